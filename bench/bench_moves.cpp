@@ -1,0 +1,162 @@
+// Replays long games through PlayMoveText with every outward port doing nothing, and times
+// perft from the initial position. Prints half-moves per second and the perft time.
+#include "core/ChessGame.h"
+#include "notation/MoveTextPlayer.h"
+#include "notation/MoveWriter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace quendric;
+
+namespace {
+
+// Master-style games of 56 to 85 half-moves, in SAN.
+const char* const kGames[] = {
+    // A Ruy Lopez with long manoeuvring and an endgame.
+    "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Nb8 d4 Nbd7 c4 c6 cxb5 axb5 Nc3 Bb7 "
+    "Bg5 b4 Nb1 h6 Bh4 c5 dxe5 Nxe4 Bxe7 Qxe7 exd6 Qf6 Nbd2 Nxd6 Nc4 Nxc4 Bxc4 Nb6 Ne5 Rae8 Bxf7+ Rxf7 "
+    "Nxf7 Rxe1+ Qxe1 Kxf7 Qe3 Qg5 Qxg5 hxg5 b3 Ke6 a3 Kd6 axb4 cxb4 Ra5 Nd5 f3 Bc8 Kf2 Bf5 Ra7 g6 Ra6+ "
+    "Kc5 Ke1 Nf4 g3 Nxh3 Kd2 Kb5 Rd6 Kc5 Ra6 Nf2 g4 Bd3 Re6",
+    // A Queen's Gambit Declined that ends in a long rook endgame.
+    "d4 d5 c4 e6 Nc3 Nf6 Bg5 Be7 e3 O-O Nf3 h6 Bh4 b6 cxd5 Nxd5 Bxe7 Qxe7 Nxd5 exd5 Rc1 Be6 Qa4 c5 "
+    "Qa3 Rc8 Bb5 a6 dxc5 bxc5 O-O Ra7 Be2 Nd7 Nd4 Qf8 Nxe6 fxe6 e4 d4 f4 Qe7 e5 Rb8 Bc4 Kh8 Qh3 Nf8 "
+    "b3 a5 f5 exf5 Rxf5 Nh7 Rcf1 Qd8 Qg3 Re7 h4 Rbb7 e6 Rbc7 Qe5 Qe8 a4 Qd8 R1f2 Qe8 R2f3 Qd8 Bd3 Qe8 "
+    "Qe4 Nf6 Rxf6 gxf6 Rxf6 Kg8 Bc4 Kh8 Qf4",
+    // A Sicilian with castling on opposite wings and many captures.
+    "e4 c5 Nf3 d6 d4 cxd4 Nxd4 Nf6 Nc3 a6 Be3 e5 Nb3 Be6 f3 Be7 Qd2 O-O O-O-O Nbd7 g4 b5 g5 b4 Ne2 Ne8 "
+    "f4 a5 f5 a4 Nbd4 exd4 Nxd4 b3 Kb1 bxc2+ Nxc2 Bb3 axb3 axb3 Na3 Rxa3 bxa3 Qa5 Qd3 Nc5 Qxb3 Nxb3 "
+    "Rd3 Qxa3 Bc1 Qa4 Rxb3 Qxe4+ Bd3 Qxh1",
+};
+
+std::vector<std::string> SplitMoves(const char* text) {
+    std::vector<std::string> moves;
+    std::istringstream in(text);
+    for (std::string m; in >> m;) moves.push_back(m);
+    return moves;
+}
+
+class NullWiring {
+public:
+    NullWiring() : game(prompts, events, display, hooks), writer(game) {
+        game.SetMoveTextWriter(&writer);
+    }
+    NullPrompts prompts;
+    NullEventSink events;
+    NullDisplay display;
+    NullHooks hooks;
+    ChessGame game;
+    GameMoveWriter writer;
+};
+
+long long Perft(ChessGame& g, int depth) {
+    long long nodes = 0;
+    const int side = g.m_nTurnColor;
+    for (int fr = 0; fr < 8; ++fr)
+        for (int fc = 0; fc < 8; ++fc) {
+            if (g.At(fr, fc).m_nColor != side) continue;
+            for (int tr = 0; tr < 8; ++tr)
+                for (int tc = 0; tc < 8; ++tc) {
+                    if (g.At(tr, tc).m_nColor == side) continue;
+                    g.m_nFromRow = fr;
+                    g.m_nFromCol = fc;
+                    if (!g.ProbeLegalMove(tr, tc)) continue;
+                    int x, y;
+                    g.SquarePoint(tr, tc, x, y);
+                    g.LiftPiece(fr, fc);
+                    if (g.DropPiece(0, x, y) != 0) continue;
+                    nodes += depth == 1 ? 1 : Perft(g, depth - 1);
+                    g.TakeBack(false);
+                }
+        }
+    return nodes;
+}
+
+// A long game made by the program itself: seeded random legal moves, written as SAN. It
+// shows that the work per move does not grow with the length of the game.
+std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
+    NullWiring w;
+    w.game.ResetBoard();
+    std::vector<std::string> moves;
+    for (int ply = 0; ply < halfMoves; ++ply) {
+        ChessGame& g = w.game;
+        std::vector<int> candidates;
+        for (int from = 0; from < 64; ++from) {
+            if (g.At(from / 8, from % 8).m_nColor != g.m_nTurnColor) continue;
+            for (int to = 0; to < 64; ++to) {
+                if (g.At(to / 8, to % 8).m_nColor == g.m_nTurnColor) continue;
+                g.m_nFromRow = from / 8;
+                g.m_nFromCol = from % 8;
+                if (g.ProbeLegalMove(to / 8, to % 8)) candidates.push_back(from * 64 + to);
+            }
+        }
+        bool moved = false;
+        while (!candidates.empty() && !moved) {
+            seed = seed * 1103515245u + 12345u;
+            const std::size_t pick = (seed >> 8) % candidates.size();
+            const int from = candidates[pick] / 64;
+            const int to = candidates[pick] % 64;
+            candidates.erase(candidates.begin() + static_cast<long>(pick));
+            g.m_pickChoice.Preset(PieceFromLetter(g.m_nTurnColor == kWhite ? 'Q' : 'q'));
+            int x, y;
+            g.SquarePoint(to / 8, to % 8, x, y);
+            g.LiftPiece(from / 8, from % 8);
+            moved = g.DropPiece(0, x, y) == 0;
+        }
+        g.m_pickChoice.state = 0;
+        if (!moved) break;
+        moves.push_back(WriteSan(g, g.m_nHistoryIndex));
+    }
+    return moves;
+}
+
+double ReplaySeconds(NullWiring& w, const std::vector<std::string>& moves, int rounds, long long& played) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        w.game.ResetBoard();
+        for (std::size_t i = 0; i < moves.size(); ++i) PlayMoveText(w.game, moves[i], i % 2 == 0 ? kWhite : kBlack);
+        played += w.game.m_nHistoryIndex + 1;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
+    std::vector<std::vector<std::string>> games;
+    for (const char* g : kGames) games.push_back(SplitMoves(g));
+
+    const std::vector<std::string> longGame = GenerateGame(1000, 20261215u);
+
+    NullWiring w;
+    long long halfMoves = 0;
+    long long played = 0;
+    double seconds = 0;
+    for (const auto& moves : games) {
+        seconds += ReplaySeconds(w, moves, rounds, played);
+        halfMoves += static_cast<long long>(moves.size()) * rounds;
+    }
+    std::printf("replay of %zu master games: %lld half-moves in %.3f s: %.0f half-moves per second\n", games.size(),
+                halfMoves, seconds, halfMoves / seconds);
+
+    const int longRounds = rounds / 10 + 1;
+    long long longPlayed = 0;
+    const double longSeconds = ReplaySeconds(w, longGame, longRounds, longPlayed);
+    const long long longHalfMoves = static_cast<long long>(longGame.size()) * longRounds;
+    std::printf("replay of a generated %zu-half-move game: %.0f half-moves per second\n", longGame.size(),
+                longHalfMoves / longSeconds);
+    halfMoves += longHalfMoves;
+    played += longPlayed;
+    if (played != halfMoves) std::printf("WARNING: %lld half-moves were not played\n", halfMoves - played);
+
+    w.game.ResetBoard();
+    const auto perftStart = std::chrono::steady_clock::now();
+    const long long nodes = Perft(w.game, 4);
+    const double perftSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - perftStart).count();
+    std::printf("perft(4) from the initial position: %lld nodes in %.3f s\n", nodes, perftSeconds);
+    return played == halfMoves ? 0 : 1;
+}

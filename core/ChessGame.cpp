@@ -1,0 +1,194 @@
+#include "core/ChessGame.h"
+
+#include <utility>
+
+namespace quendric {
+
+namespace {
+
+const int kBackRankTypes[8] = {kRook, kKnight, kBishop, kQueen, kKing, kBishop, kKnight, kRook};
+const char kBackRankLetters[] = "rnbqkbnr";
+
+}  // namespace
+
+ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display,
+                     GameHooks& hooks)
+    : m_prompts(prompts), m_events(events), m_display(display), m_hooks(hooks) {
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            Square& sq = m_squares[r][c];
+            sq.m_rect = Rect{kBoardOrigin + kSquareSize * c, kBoardOrigin + kSquareSize * r,
+                             kBoardOrigin + kSquareSize * (c + 1), kBoardOrigin + kSquareSize * (r + 1)};
+            sq.m_nShade = (r + c) % 2 == 0 ? 2 : 1;
+            sq.Empty();
+            sq.m_bTarget = 0;
+        }
+    }
+    m_history.reserve(400);
+}
+
+void ChessGame::FlipBoard() {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            Square& a = m_squares[r][c];
+            Square& b = m_squares[7 - r][7 - c];
+            const Piece pa = a.GetPiece();
+            const int va = a.m_bVisible;
+            a.SetPiece(b.GetPiece(), b.m_bVisible);
+            b.SetPiece(pa, va);
+        }
+    }
+}
+
+void ChessGame::FlipBoardCommand() {
+    FlipBoard();
+    m_bFlipped = !m_bFlipped;
+    m_rectLastFrom.left = -1;
+    m_rectLastTo.left = -1;
+    m_display.Redraw();
+}
+
+void ChessGame::ClearMoveFlags() {
+    m_bCheck = m_bCastling = m_bEnPassant = m_bPromotion = m_bNeedRank = m_bNeedFile = 0;
+}
+
+void ChessGame::ResetBoard() {
+    m_bLifted = false;
+    m_bDragSet = false;
+    m_nLastMove = -1;
+    m_nHistoryIndex = -1;
+    m_nStartFlags = 0;
+    m_hooks.OnResetBoard();
+    m_bWhiteKingMoved = m_bBlackKingMoved = false;
+    m_bWhiteRookAMoved = m_bWhiteRookHMoved = false;
+    m_bBlackRookAMoved = m_bBlackRookHMoved = false;
+    ClearMoveFlags();
+    m_display.ClearMoveList();
+    m_prompts.ShowStatus(3, "0:0:0", false);
+    m_prompts.ShowStatus(5, "0:0:0", false);
+    m_bMayMove = m_nTurnColor != kBlack;
+    m_nReplayStep = 0;
+    m_bFromPeer = false;
+    m_rectLastFrom.left = -1;
+    m_rectLastTo.left = -2;
+    if (!m_bPeerConnected) m_nTurnColor = kWhite;
+
+    for (auto& row : m_squares)
+        for (Square& sq : row) sq.Empty();
+    for (int c = 0; c < 8; ++c) {
+        const char black = kBackRankLetters[c];
+        const char white = static_cast<char>(black - 'a' + 'A');
+        m_squares[0][c].SetPiece(Piece{black, kBlack, kBackRankTypes[c]});
+        m_squares[1][c].SetPiece(Piece{'p', kBlack, kPawn});
+        m_squares[6][c].SetPiece(Piece{'P', kWhite, kPawn});
+        m_squares[7][c].SetPiece(Piece{white, kWhite, kBackRankTypes[c]});
+    }
+    if (m_bFlipped) FlipBoard();
+}
+
+int ChessGame::StartNewGame() {
+    if (m_nHistoryIndex > -1) {
+        const Answer answer = m_prompts.Ask("Do you want to save the playing game", Buttons::YesNoCancel);
+        if (answer == Answer::Cancel) return -1;
+        if (answer == Answer::Yes) m_hooks.SaveGame();
+    }
+    ResetBoard();
+    m_bMayMove = m_nTurnColor != kBlack;
+    m_display.Redraw();
+    return 0;
+}
+
+void ChessGame::NewGameCommand() {
+    if (StartNewGame() == 0) m_events.Dispatch(MakeBareEvent(EventNewGame));
+}
+
+std::uint32_t ChessGame::CurrentStateFlags() const {
+    std::uint32_t flags = 0;
+    auto set = [&flags](bool on, StateFlagBit bit) {
+        if (on) flags |= bit;
+    };
+    set(m_bWhiteRookHMoved, kFlagWhiteRookHMoved);
+    set(m_bWhiteRookAMoved, kFlagWhiteRookAMoved);
+    set(m_bBlackRookHMoved, kFlagBlackRookHMoved);
+    set(m_bBlackRookAMoved, kFlagBlackRookAMoved);
+    set(m_bWhiteKingMoved, kFlagWhiteKingMoved);
+    set(m_bBlackKingMoved, kFlagBlackKingMoved);
+    set(m_bCheck == 1, kFlagCheck);
+    set(m_bCastling == 1, kFlagCastling);
+    set(m_bPromotion == 1, kFlagPromotion);
+    set(m_bEnPassant == 1, kFlagEnPassant);
+    set(m_bNeedFile == 1, kFlagNeedFile);
+    set(m_bNeedRank == 1, kFlagNeedRank);
+    return flags;
+}
+
+void ChessGame::ApplyStateFlags(std::uint32_t flags) {
+    m_bWhiteRookHMoved = (flags & kFlagWhiteRookHMoved) != 0;
+    m_bWhiteRookAMoved = (flags & kFlagWhiteRookAMoved) != 0;
+    m_bBlackRookHMoved = (flags & kFlagBlackRookHMoved) != 0;
+    m_bBlackRookAMoved = (flags & kFlagBlackRookAMoved) != 0;
+    m_bWhiteKingMoved = (flags & kFlagWhiteKingMoved) != 0;
+    m_bBlackKingMoved = (flags & kFlagBlackKingMoved) != 0;
+    m_bCheck = (flags & kFlagCheck) ? 1 : 0;
+    m_bCastling = (flags & kFlagCastling) ? 1 : 0;
+    m_bPromotion = (flags & kFlagPromotion) ? 1 : 0;
+    m_bEnPassant = (flags & kFlagEnPassant) ? 1 : 0;
+    m_bNeedFile = (flags & kFlagNeedFile) ? 1 : 0;
+    m_bNeedRank = (flags & kFlagNeedRank) ? 1 : 0;
+}
+
+void ChessGame::PackStateFlags() {
+    if (m_nHistoryIndex < 0) return;
+    RecordForWrite(m_nHistoryIndex).flags = CurrentStateFlags();
+}
+
+void ChessGame::UnpackStateFlags() {
+    // At the start position the rights are those the game began with: none taken for a new
+    // game, whatever a set-up position allowed.
+    ApplyStateFlags(m_nHistoryIndex < 0 ? m_nStartFlags : Record(m_nHistoryIndex).flags);
+}
+
+MoveRecord& ChessGame::RecordForWrite(int index) {
+    const auto needed = static_cast<std::size_t>(index) + 1;
+    if (m_history.size() < needed) m_history.resize(needed);
+    return m_history[static_cast<std::size_t>(index)];
+}
+
+bool ChessGame::HitSquare(int x, int y, int& row, int& col) const {
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            if (m_squares[r][c].m_rect.EllipseContains(x, y)) {
+                row = r;
+                col = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ChessGame::LiftPiece(int row, int col) {
+    m_nFromRow = row;
+    m_nFromCol = col;
+    m_bLifted = true;
+}
+
+void ChessGame::SquarePoint(int row, int col, int& x, int& y) const {
+    x = m_squares[row][col].m_rect.left + 10;
+    y = m_squares[row][col].m_rect.top + 10;
+}
+
+void ChessGame::SwitchTurn() {
+    if (m_bPeerConnected) {
+        m_bMayMove = !m_bMayMove;
+    } else {
+        m_bMayMove = true;
+        m_nTurnColor = OtherColor(m_nTurnColor);
+    }
+}
+
+void ChessGame::PositionToEngines() {
+    if (m_bWhiteIsEngine || m_bBlackIsEngine) m_hooks.SendPositionToEngines();
+}
+
+}  // namespace quendric

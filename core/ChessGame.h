@@ -1,0 +1,187 @@
+#pragma once
+
+#include "core/GamePorts.h"
+#include "core/MoveRecord.h"
+#include "core/Piece.h"
+#include "core/Square.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quendric {
+
+// The pending piece choice for promotions and placements that arrive from outside.
+struct PickChoice {
+    Piece piece{kNothingChosen, kNoColor, kNoPiece};
+    int state = 0;  // 1: preset, use without asking
+
+    bool IsPreset() const { return state == 1 && piece.letter != kNothingChosen; }
+    void Preset(const Piece& p) {
+        piece = p;
+        state = 1;
+    }
+};
+
+// The whole game: the board of 64 squares, the move history and the game-state fields, with
+// the rules of moving, the history navigation and manual editing. Everything users see goes
+// out through the ports given at construction.
+class ChessGame {
+public:
+    static constexpr int kSquareSize = 40;
+    static constexpr int kBoardOrigin = 30;
+
+    ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display, GameHooks& hooks);
+
+    void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
+
+    // --- board model
+    Square& At(int row, int col) { return m_squares[row][col]; }
+    const Square& At(int row, int col) const { return m_squares[row][col]; }
+    // Exchanges the piece fields of (r, c) and (7 - r, 7 - c); does not touch m_bFlipped.
+    void FlipBoard();
+    // View > Flip Board.
+    void FlipBoardCommand();
+    void ResetBoard();
+    // 0 when a new game was started, -1 when the user cancelled the save question.
+    int StartNewGame();
+    // File > New game (clocks are set to zero by the caller).
+    void NewGameCommand();
+    void PackStateFlags();
+    void UnpackStateFlags();
+    std::uint32_t CurrentStateFlags() const;
+    void ApplyStateFlags(std::uint32_t flags);
+    // The flags that Undo restores at the start position (castling rights of a set-up position).
+    void SetStartStateFlags(std::uint32_t flags) { m_nStartFlags = flags; }
+    // Finds the square whose inscribed ellipse holds the point, in row order; false if none.
+    bool HitSquare(int x, int y, int& row, int& col) const;
+
+    // --- rules
+    bool IsLegalMove(int tr, int tc);
+    bool AttacksKing(int type, int color, int r, int c) const;
+    bool IsKingSafe(int r, int c) const;
+    void FindRival(int tr, int tc);
+    void MarkTargets(bool on);
+    // IsLegalMove asked without changing any game state.
+    bool ProbeLegalMove(int tr, int tc);
+    // The castling flags and the flags IsLegalMove may set, saved around a probe.
+    struct ProbeFlags {
+        bool whiteKing, blackKing, whiteRookA, whiteRookH, blackRookA, blackRookH;
+        int castling, enPassant;
+    };
+    ProbeFlags SaveProbeFlags() const;
+    void RestoreProbeFlags(const ProbeFlags& saved);
+    void ClearMoveFlags();
+    // 0 when a move was made, -1 otherwise.
+    int DropPiece(unsigned flags, int x, int y);
+    // Picks up the piece on a displayed square (as the move-text player and the peer do).
+    void LiftPiece(int row, int col);
+    // The point 10 pixels inside the top-left corner of a displayed square.
+    void SquarePoint(int row, int col, int& x, int& y) const;
+
+    // --- history
+    void TakeBack(bool redraw);
+    void StepForward(bool redraw);
+    void UndoCommand();
+    void RedoCommand();
+    void MoveFirst();
+    void MoveLast();
+    void GoToMove(int n);
+    const MoveRecord& Record(int index) const { return m_history[static_cast<std::size_t>(index)]; }
+    MoveRecord& Record(int index) { return m_history[static_cast<std::size_t>(index)]; }
+    // The number of records that Redo may reach (m_nLastMove + 1).
+    int RecordedMoves() const { return m_nLastMove + 1; }
+
+    // --- manual editing
+    void PlacePiece(int flag, int x, int y);
+    void StartEditing();
+    void EmptyBoard();
+    void PlayerTurn();
+    void CheckLegalMoveCommand();
+    void SetLocalPlayerName(const std::string& name) { m_strPlayerName = name; }
+    const std::string& LocalPlayerName() const { return m_strPlayerName; }
+
+    // --- state shared with the rest of the program
+    int m_nTurnColor = kWhite;
+    bool m_bMayMove = true;
+    bool m_bFlipped = false;
+    bool m_bLifted = false;
+    int m_nFromRow = -1;
+    int m_nFromCol = -1;
+    Rect m_rectDrag{};
+    bool m_bDragSet = false;
+
+    bool m_bWhiteKingMoved = false;
+    bool m_bBlackKingMoved = false;
+    bool m_bWhiteRookAMoved = false;
+    bool m_bWhiteRookHMoved = false;
+    bool m_bBlackRookAMoved = false;
+    bool m_bBlackRookHMoved = false;
+
+    int m_bCheck = 0;
+    int m_bCastling = 0;
+    int m_bEnPassant = 0;
+    int m_bPromotion = 0;
+    int m_bNeedRank = 0;
+    int m_bNeedFile = 0;
+
+    int m_nHistoryIndex = -1;
+    int m_nLastMove = -1;
+    int m_nHalfmoveCount = 0;
+    bool m_bCheckLegal = true;
+    bool m_bEditing = true;
+    bool m_bLearning = false;
+    Rect m_rectLastFrom{};
+    Rect m_rectLastTo{-2, 0, 0, 0};
+    PickChoice m_pickChoice;
+
+    // Fields of other subsystems that the rules consult.
+    bool m_bPeerConnected = false;
+    bool m_bFromPeer = false;
+    bool m_bObserverMode = false;
+    bool m_bIcsEchoPending = false;
+    bool m_bGamePaused = true;
+    bool m_bReplayRunning = false;
+    bool m_bReplayPaused = false;
+    int m_nReplayStep = 0;
+    bool m_bWhiteIsEngine = false;
+    bool m_bBlackIsEngine = false;
+    bool m_bWhiteAnalyzeOnly = false;
+    bool m_bBlackAnalyzeOnly = false;
+
+private:
+    MoveRecord& RecordForWrite(int index);
+    bool IsPawnMoveLegal(const Square& from, int fr, int fc, int tr, int tc);
+    bool IsRookMoveLegal(int fr, int fc, int tr, int tc);
+    bool IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const;
+    bool IsStraightPathClear(int fr, int fc, int tr, int tc) const;
+    bool IsKingMoveLegal(const Square& from, int fr, int fc, int tr, int tc);
+    bool IsCastlingLegal(const Square& from, int fr, int fc, int tc);
+    bool IsKingSafeWithKingOn(int fr, int fc, int r, int c);
+    bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
+    bool GivesCheck(int color) const;
+    void MarkCapturedRookCorner(int tr, int tc);
+    int RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack);
+    void UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord, bool hadRecord);
+    void FinishDrop(bool flipBack);
+    void ExecuteMove(int fr, int fc, int tr, int tc, const Piece& moved);
+    bool CompletePromotion(int fr, int fc, int tr, int tc, const Piece& moved);
+    void UpdateMoveList();
+    void UpdateHalfmoveCount(const Piece& moved, const Piece& dest);
+    void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
+    void SwitchTurn();
+    void PositionToEngines();
+
+    GamePrompts& m_prompts;
+    EventSink& m_events;
+    GameDisplay& m_display;
+    GameHooks& m_hooks;
+    const MoveTextWriter* m_moveText = nullptr;
+
+    Square m_squares[8][8];
+    std::vector<MoveRecord> m_history;
+    std::uint32_t m_nStartFlags = 0;
+    std::string m_strPlayerName;
+};
+
+}  // namespace quendric

@@ -1,0 +1,109 @@
+#pragma once
+
+// The small interfaces through which the game core reaches the outside world. The window
+// layer implements them with real widgets; tests implement them with scripts and records.
+
+#include "core/GameEvent.h"
+#include "core/Piece.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendric {
+
+enum class Answer { Yes, No, Cancel, Ok };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+
+// Status panes, message boxes, questions and the Pick piece dialog.
+class GamePrompts {
+public:
+    virtual ~GamePrompts() = default;
+    // pane 0..5 of the status bar; log true also writes the text to the action log.
+    virtual void ShowStatus(int pane, const std::string& text, bool log) = 0;
+    virtual void MessageBox(const std::string& text) = 0;
+    virtual Answer Ask(const std::string& question, Buttons buttons) = 0;
+    // The Pick piece dialog, modal. Cancel or OK without a choice gives letter kNothingChosen.
+    virtual Piece PickPiece() = 0;
+};
+
+// The one exit of local game events (DispatchEvent).
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void DispatchEvent(const std::uint8_t* record, int length) = 0;
+    void Dispatch(const GameEvent& record) {
+        DispatchEvent(record.data(), static_cast<int>(record.size()));
+    }
+};
+
+// What is shown of the game: the redraw request and the move-list control.
+class GameDisplay {
+public:
+    virtual ~GameDisplay() = default;
+    virtual void Redraw() = 0;
+    virtual void ClearMoveList() = 0;
+    virtual int MoveListCount() const = 0;
+    virtual void AppendMoveListLine(const std::string& line) = 0;
+    virtual void SelectMoveListEntry(int index) = 0;
+};
+
+// The other subsystems' part in a reset, a take-back and a new game.
+class GameHooks {
+public:
+    virtual ~GameHooks() = default;
+    // Board reset: clocks to the game time, start time now, clock timers restarted,
+    // game tags emptied, the opponent-moved notice and the paused seconds cleared.
+    virtual void OnResetBoard() = 0;
+    // The position changed by Undo or Redo while an engine plays a side.
+    virtual void SendPositionToEngines() = 0;
+    // File > Save, asked for by New game.
+    virtual void SaveGame() = 0;
+    // Edit > Copy, done by Empty before it clears the board.
+    virtual void CopyGameToClipboard() = 0;
+};
+
+// Null versions: every call does nothing (benchmarks, and defaults before wiring).
+class NullPrompts : public GamePrompts {
+public:
+    void ShowStatus(int, const std::string&, bool) override {}
+    void MessageBox(const std::string&) override {}
+    Answer Ask(const std::string&, Buttons) override { return Answer::Cancel; }
+    Piece PickPiece() override { return Piece{kNothingChosen, kNoColor, kNoPiece}; }
+};
+
+class NullEventSink : public EventSink {
+public:
+    void DispatchEvent(const std::uint8_t*, int) override {}
+};
+
+class NullDisplay : public GameDisplay {
+public:
+    void Redraw() override {}
+    void ClearMoveList() override { m_count = 0; }
+    int MoveListCount() const override { return m_count; }
+    void AppendMoveListLine(const std::string&) override { ++m_count; }
+    void SelectMoveListEntry(int) override {}
+
+private:
+    int m_count = 0;
+};
+
+class NullHooks : public GameHooks {
+public:
+    void OnResetBoard() override {}
+    void SendPositionToEngines() override {}
+    void SaveGame() override {}
+    void CopyGameToClipboard() override {}
+};
+
+// The text of recorded moves, which the notation layer writes.
+class MoveTextWriter {
+public:
+    virtual ~MoveTextWriter() = default;
+    // The move text of record index (SAN).
+    virtual std::string MoveText(int index) const = 0;
+    // Line index of the move list: "%d. " and the SAN for White, twelve spaces and the SAN for Black.
+    virtual std::string MoveListLine(int index) const = 0;
+};
+
+}  // namespace quendric

@@ -1,0 +1,95 @@
+// Manual editing: placing pieces outside the rules, emptying the board, choosing the turn and
+// switching legal-move checking.
+#include "core/ChessGame.h"
+
+namespace quendric {
+
+void ChessGame::PlacePiece(int flag, int x, int y) {
+    int r = 0;
+    int c = 0;
+    if (!HitSquare(x, y, r, c)) return;
+    Piece choice;
+    if (m_pickChoice.IsPreset()) {
+        choice = m_pickChoice.piece;
+        m_pickChoice.state = 0;
+    } else if (flag == 0) {
+        choice = m_prompts.PickPiece();
+        if (choice.letter == kNothingChosen) return;
+    } else {
+        return;
+    }
+    if (choice.letter <= 0) choice = kEmptyPiece;
+    Square& sq = m_squares[r][c];
+    const Piece old = sq.GetPiece();
+    sq.m_bVisible = 1;
+    ClearMoveFlags();
+    const int nr = m_bFlipped ? 7 - r : r;
+    const int nc = m_bFlipped ? 7 - c : c;
+    ++m_nHistoryIndex;
+    RecordForWrite(m_nHistoryIndex).Write(choice, nr, nc, old, nr, nc);
+    m_nLastMove = m_nHistoryIndex;
+    sq.SetPiece(choice);
+    m_events.Dispatch(MakePieceMoveEvent(kPlacement, m_bFlipped, r, c, r, c, choice));
+    m_bFromPeer = false;
+    PackStateFlags();
+    m_display.Redraw();
+}
+
+void ChessGame::StartEditing() {
+    if (m_bReplayRunning && !m_bReplayPaused) {
+        m_prompts.MessageBox("Replay is in progress! Puase the demo to activate this feature");
+        return;
+    }
+    if (m_bEditing) {
+        m_prompts.MessageBox("Manual editing disabled");
+    } else if (m_prompts.Ask("Requesting for Manual editing. Proceed?", Buttons::YesNo) != Answer::Yes) {
+        return;
+    }
+    if (!m_bPeerConnected) {
+        m_bEditing = !m_bEditing;
+    } else if (m_bEditing) {
+        m_bEditing = false;
+        m_events.Dispatch(MakeNameEvent(EventEditOff, m_strPlayerName));
+    } else {
+        m_events.Dispatch(MakeNameEvent(EventEditRequest, m_strPlayerName));
+    }
+}
+
+void ChessGame::EmptyBoard() {
+    m_hooks.CopyGameToClipboard();
+    if (!m_bEditing) {
+        m_prompts.MessageBox("Editing disabled");
+        return;
+    }
+    for (auto& row : m_squares)
+        for (Square& sq : row) sq.Empty();
+    m_nHistoryIndex = -1;
+    m_display.Redraw();
+    m_events.Dispatch(MakeBareEvent(EventClearBoard));
+}
+
+void ChessGame::PlayerTurn() {
+    if (!m_bEditing) {
+        m_prompts.MessageBox("Editing disabled");
+        return;
+    }
+    const Answer answer = m_prompts.Ask("Choose Player turn,White turn - Yes,Black turn - No", Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return;
+    const int chosen = answer == Answer::Yes ? kWhite : kBlack;
+    if (!m_bPeerConnected) {
+        m_nTurnColor = chosen;
+        m_bMayMove = true;
+        return;
+    }
+    m_bMayMove = chosen == m_nTurnColor;
+    m_events.Dispatch(MakeByteEvent(EventTurn, chosen != m_nTurnColor ? 1 : 0));
+}
+
+void ChessGame::CheckLegalMoveCommand() {
+    if (!m_bEditing) return;
+    m_bCheckLegal = !m_bCheckLegal;
+    m_events.Dispatch(MakeLegalCheckEvent(m_bCheckLegal, m_strPlayerName));
+    m_prompts.MessageBox(m_bCheckLegal ? "Enabled checking valid move" : "Disabled checking valid move");
+}
+
+}  // namespace quendric

@@ -1,0 +1,231 @@
+// DropPiece: the one operation that every move ends in, whatever its source.
+#include "core/ChessGame.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace quendric {
+
+namespace {
+
+std::string InvalidMoveText(int fr, int fc, std::int32_t fromLetter, int tr, int tc, std::int32_t toLetter) {
+    char text[96];
+    // An empty square's letter -1 shows as the byte 0xFF, as it always has.
+    std::snprintf(text, sizeof text, "Invalid move! %c%d %c is an invalid move to %c%d %c", 'a' + fc, 8 - fr,
+                  static_cast<char>(fromLetter), 'a' + tc, 8 - tr, static_cast<char>(toLetter));
+    return text;
+}
+
+}  // namespace
+
+int ChessGame::RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack) {
+    if (clearMarkers) {
+        m_rectLastFrom.left = -1;
+        m_rectLastTo.left = -1;
+    }
+    if (flipBack) {
+        FlipBoard();
+        m_bFlipped = true;
+    }
+    m_prompts.ShowStatus(0, text, true);
+    m_prompts.MessageBox(text);
+    m_nFromRow = m_nFromCol = -1;
+    MarkTargets(false);
+    m_display.Redraw();
+    return -1;
+}
+
+void ChessGame::UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord, bool hadRecord) {
+    // The flags of the new record tell TakeBack what to undo (en passant, castling).
+    PackStateFlags();
+    const int index = m_nHistoryIndex;
+    TakeBack(false);
+    // A refused move leaves no trace: the redo limit and the record it overwrote come back.
+    if (hadRecord) Record(index) = savedRecord;
+    m_nLastMove = savedLastMove;
+}
+
+void ChessGame::MarkCapturedRookCorner(int tr, int tc) {
+    const Square& sq = m_squares[tr][tc];
+    if (sq.m_nType != kRook || (tc != 0 && tc != 7)) return;
+    if (sq.m_nColor == kWhite && tr == 7) (tc == 0 ? m_bWhiteRookAMoved : m_bWhiteRookHMoved) = true;
+    if (sq.m_nColor == kBlack && tr == 0) (tc == 0 ? m_bBlackRookAMoved : m_bBlackRookHMoved) = true;
+}
+
+void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const Piece& moved) {
+    if (m_bEnPassant == 1 && m_nHistoryIndex > 0) {
+        const MoveRecord& passed = Record(m_nHistoryIndex - 1);
+        m_squares[passed.toRow][passed.toCol].Empty();
+    } else if (m_bCastling == 1) {
+        const int rookFrom = tc == fc + 2 ? 7 : 0;
+        const int rookTo = tc == fc + 2 ? tc - 1 : tc + 1;
+        m_squares[tr][rookTo].SetPiece(m_squares[tr][rookFrom].GetPiece());
+        m_squares[tr][rookFrom].Empty();
+    } else {
+        MarkCapturedRookCorner(tr, tc);
+    }
+    m_squares[tr][tc].SetPiece(moved);
+    m_squares[fr][fc].Empty();
+}
+
+void ChessGame::SetLastMoveMarkers(int fr, int fc, int tr, int tc) {
+    m_rectLastFrom = m_squares[fr][fc].m_rect;
+    m_rectLastTo = m_squares[tr][tc].m_rect;
+}
+
+bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const Piece& moved) {
+    Piece choice;
+    if (m_pickChoice.IsPreset()) {
+        choice = m_pickChoice.piece;
+        m_pickChoice.state = 0;
+    } else {
+        choice = m_prompts.PickPiece();
+    }
+    if (choice.letter == kNothingChosen) return false;
+    MoveRecord& record = Record(m_nHistoryIndex);
+    const Piece captured = record.destination;
+    record.Write(moved, fr, fc, choice, tr, tc);
+    record.promotionCapture = captured;
+    m_squares[tr][tc].SetPiece(choice);
+    m_bPromotion = 1;
+    // The new piece may give check where the pawn did not.
+    m_bCheck = GivesCheck(moved.color) ? 1 : 0;
+    return true;
+}
+
+void ChessGame::UpdateMoveList() {
+    if (m_moveText == nullptr || m_nLastMove < 0) return;
+    // Normally the new move is one line more than the list shows: append just that line, so
+    // the work per move does not grow with the game.
+    if (m_display.MoveListCount() == m_nHistoryIndex && m_nLastMove == m_nHistoryIndex) {
+        m_display.AppendMoveListLine(m_moveText->MoveListLine(m_nHistoryIndex));
+    } else {
+        m_display.ClearMoveList();
+        for (int i = 0; i <= m_nHistoryIndex; ++i) m_display.AppendMoveListLine(m_moveText->MoveListLine(i));
+    }
+    m_display.SelectMoveListEntry(m_nHistoryIndex);
+}
+
+void ChessGame::UpdateHalfmoveCount(const Piece& moved, const Piece& dest) {
+    if (moved.letter == 'P' || moved.letter == 'p' || dest.letter > 0)
+        m_nHalfmoveCount = 0;
+    else
+        m_nHalfmoveCount = m_nHistoryIndex > 0 ? Record(m_nHistoryIndex - 1).halfmoveCount + 1 : 1;
+    Record(m_nHistoryIndex).halfmoveCount = m_nHalfmoveCount;
+}
+
+void ChessGame::FinishDrop(bool flipBack) {
+    if (flipBack) {
+        FlipBoard();
+        m_bFlipped = true;
+    }
+    m_nFromRow = m_nFromCol = -1;
+    MarkTargets(false);
+    m_display.Redraw();
+}
+
+int ChessGame::DropPiece(unsigned /*flags*/, int x, int y) {
+    if (!m_bLifted) return -1;
+    m_bLifted = false;
+    m_bDragSet = false;
+    if (m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return -1;
+    ClearMoveFlags();
+    m_squares[m_nFromRow][m_nFromCol].m_bVisible = 1;
+
+    int tr = -1;
+    int tc = -1;
+    const Rect& fromRect = m_squares[m_nFromRow][m_nFromCol].m_rect;
+    for (int r = 0; r < 8 && tr < 0; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (m_squares[r][c].m_rect.EllipseContains(x, y) && m_squares[r][c].m_rect != fromRect) {
+                tr = r;
+                tc = c;
+                break;
+            }
+    if (tr < 0) {
+        m_rectLastFrom.left = -1;
+        m_rectLastTo.left = -1;
+        FinishDrop(false);
+        return -1;
+    }
+
+    const bool flipBack = m_bFlipped;
+    if (flipBack) {
+        m_nFromRow = 7 - m_nFromRow;
+        m_nFromCol = 7 - m_nFromCol;
+        tr = 7 - tr;
+        tc = 7 - tc;
+        m_bFlipped = false;
+        FlipBoard();
+    }
+    const int fr = m_nFromRow;
+    const int fc = m_nFromCol;
+    const Piece moved = m_squares[fr][fc].GetPiece();
+    const Piece dest = m_squares[tr][tc].GetPiece();
+
+    if (moved.color == dest.color)
+        return RefuseDrop("Invalid move! From piece color is same as to piece_color", false, flipBack);
+    if (!IsLegalMove(tr, tc) && m_bCheckLegal)
+        return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc, dest.letter), true, flipBack);
+
+    FindRival(tr, tc);
+    if (m_bPeerConnected) {
+        m_bMayMove = false;
+    } else {
+        m_bMayMove = true;
+        m_nTurnColor = OtherColor(m_nTurnColor);
+    }
+
+    const int savedLastMove = m_nLastMove;
+    const int index = m_nHistoryIndex + 1;
+    const bool hadRecord = index <= m_nLastMove;
+    const MoveRecord savedRecord = hadRecord ? Record(index) : MoveRecord{};
+    m_nHistoryIndex = index;
+    RecordForWrite(index).Write(moved, fr, fc, dest, tr, tc);
+    m_nLastMove = index;
+    ExecuteMove(fr, fc, tr, tc, moved);
+    // Checked on the new position, so that discovered checks count as well.
+    m_bCheck = GivesCheck(moved.color) ? 1 : 0;
+
+    if (!IsKingSafe(tr, tc)) {
+        UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
+        return RefuseDrop("Invalid move! King is on check after this move", flipBack, flipBack);
+    }
+
+    if ((tr == 0 || tr == 7) && m_squares[tr][tc].m_nType == kPawn) {
+        if (!CompletePromotion(fr, fc, tr, tc, moved)) {
+            // Cancel in the piece choice: the move is not made.
+            UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
+            FinishDrop(flipBack);
+            return -1;
+        }
+        PackStateFlags();
+        m_nLastMove = m_nHistoryIndex;
+        m_events.Dispatch(MakePieceMoveEvent(kPromotionMove, false, fr, fc, tr, tc, Record(index).destination));
+    } else {
+        PackStateFlags();
+        m_events.Dispatch(MakeMoveEvent(false, fr, fc, tr, tc));
+    }
+    m_bFromPeer = false;
+    SetLastMoveMarkers(fr, fc, tr, tc);
+
+    const char* note = m_bCheck == 1 ? " Check! " : m_bCastling == 1 ? " Castling! " : m_bEnPassant == 1 ? " En passent! " : "";
+    std::string status = "MOVE: ";
+    if (m_moveText != nullptr) status += m_moveText->MoveText(index);
+    status += note;
+    m_prompts.ShowStatus(0, status, true);
+    Record(index).statusText = std::move(status);
+
+    UpdateMoveList();
+    UpdateHalfmoveCount(moved, dest);
+    ClearMoveFlags();
+    if (flipBack) {
+        SetLastMoveMarkers(7 - fr, 7 - fc, 7 - tr, 7 - tc);
+        m_nFromRow = 7 - fr;
+        m_nFromCol = 7 - fc;
+    }
+    FinishDrop(flipBack);
+    return 0;
+}
+
+}  // namespace quendric

@@ -1,0 +1,277 @@
+// The rules of moving: legality of one piece's move, attacks on the king, and the probes that
+// ask about a move without changing the game.
+#include "core/ChessGame.h"
+
+#include <cstdlib>
+
+namespace quendric {
+
+namespace {
+
+bool OnBoard(int r, int c) { return r >= 0 && r < 8 && c >= 0 && c < 8; }
+
+std::int32_t OpposingKing(int color) { return color == kBlack ? 'K' : 'k'; }
+
+const int kKnightSteps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+const int kStraight[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+const int kDiagonal[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+
+}  // namespace
+
+ChessGame::ProbeFlags ChessGame::SaveProbeFlags() const {
+    return ProbeFlags{m_bWhiteKingMoved, m_bBlackKingMoved, m_bWhiteRookAMoved, m_bWhiteRookHMoved,
+                           m_bBlackRookAMoved, m_bBlackRookHMoved, m_bCastling, m_bEnPassant};
+}
+
+void ChessGame::RestoreProbeFlags(const ProbeFlags& s) {
+    m_bWhiteKingMoved = s.whiteKing;
+    m_bBlackKingMoved = s.blackKing;
+    m_bWhiteRookAMoved = s.whiteRookA;
+    m_bWhiteRookHMoved = s.whiteRookH;
+    m_bBlackRookAMoved = s.blackRookA;
+    m_bBlackRookHMoved = s.blackRookH;
+    m_bCastling = s.castling;
+    m_bEnPassant = s.enPassant;
+}
+
+bool ChessGame::ProbeLegalMove(int tr, int tc) {
+    const ProbeFlags saved = SaveProbeFlags();
+    const bool legal = IsLegalMove(tr, tc);
+    RestoreProbeFlags(saved);
+    return legal;
+}
+
+bool ChessGame::IsLegalMove(int tr, int tc) {
+    const int fr = m_nFromRow;
+    const int fc = m_nFromCol;
+    if (!OnBoard(fr, fc) || !OnBoard(tr, tc)) return false;
+    if (m_squares[tr][tc].m_nType == kKing) return false;
+    const Square& from = m_squares[fr][fc];
+    switch (from.m_nType) {
+        case kPawn: return IsPawnMoveLegal(from, fr, fc, tr, tc);
+        case kRook: return IsRookMoveLegal(fr, fc, tr, tc);
+        case kKnight: {
+            const int dr = std::abs(tr - fr);
+            const int dc = std::abs(tc - fc);
+            return (dr == 2 && dc == 1) || (dr == 1 && dc == 2);
+        }
+        case kBishop: return IsDiagonalMoveLegal(fr, fc, tr, tc);
+        case kQueen:
+            return IsStraightPathClear(fr, fc, tr, tc) || IsDiagonalMoveLegal(fr, fc, tr, tc);
+        case kKing: return IsKingMoveLegal(from, fr, fc, tr, tc);
+        case kNoPiece: return true;
+        default: return false;
+    }
+}
+
+bool ChessGame::IsPawnMoveLegal(const Square& from, int fr, int fc, int tr, int tc) {
+    const bool white = from.m_nColor == kWhite;
+    const int step = white ? -1 : 1;
+    const Square& to = m_squares[tr][tc];
+    if (tc == fc && tr == fr + step) return !to.IsOccupied();
+    if (std::abs(tc - fc) == 1 && tr == fr + step) {
+        if (to.IsOccupied()) return true;
+        if (m_nHistoryIndex < 0) return false;
+        const MoveRecord& last = Record(m_nHistoryIndex);
+        const bool passed = white ? (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3 && fr == 3)
+                                  : (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4 && fr == 4);
+        if (!passed || last.fromCol != tc) return false;
+        m_bEnPassant = 1;
+        return true;
+    }
+    const int startRow = white ? 6 : 1;
+    if (tc == fc && fr == startRow && tr == fr + 2 * step)
+        return !to.IsOccupied() && !m_squares[fr + step][fc].IsOccupied();
+    return false;
+}
+
+bool ChessGame::IsStraightPathClear(int fr, int fc, int tr, int tc) const {
+    if ((fr != tr) == (fc != tc)) return false;  // not on one line, or no move at all
+    const int dr = (tr > fr) - (tr < fr);
+    const int dc = (tc > fc) - (tc < fc);
+    for (int r = fr + dr, c = fc + dc; r != tr || c != tc; r += dr, c += dc)
+        if (m_squares[r][c].IsOccupied()) return false;
+    return true;
+}
+
+bool ChessGame::IsRookMoveLegal(int fr, int fc, int tr, int tc) {
+    if (!IsStraightPathClear(fr, fc, tr, tc)) return false;
+    if ((fr == 0 || fr == 7) && (fc == 0 || fc == 7)) {
+        const bool white = m_squares[fr][fc].m_nColor == kWhite;
+        if (fc == 0)
+            (white ? m_bWhiteRookAMoved : m_bBlackRookAMoved) = true;
+        else
+            (white ? m_bWhiteRookHMoved : m_bBlackRookHMoved) = true;
+    }
+    return true;
+}
+
+bool ChessGame::IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const {
+    if (std::abs(tr - fr) != std::abs(tc - fc) || tr == fr) return false;
+    const int dr = tr > fr ? 1 : -1;
+    const int dc = tc > fc ? 1 : -1;
+    for (int r = fr + dr, c = fc + dc; r != tr; r += dr, c += dc)
+        if (m_squares[r][c].IsOccupied()) return false;
+    return true;
+}
+
+bool ChessGame::IsKingMoveLegal(const Square& from, int fr, int fc, int tr, int tc) {
+    const int dr = std::abs(tr - fr);
+    const int dc = std::abs(tc - fc);
+    if (dr <= 1 && dc <= 1 && (dr | dc) != 0) {
+        const std::int32_t enemyKing = OpposingKing(from.m_nColor);
+        for (int r = tr - 1; r <= tr + 1; ++r)
+            for (int c = tc - 1; c <= tc + 1; ++c)
+                if (OnBoard(r, c) && m_squares[r][c].m_nLetter == enemyKing) return false;
+        (from.m_nColor == kWhite ? m_bWhiteKingMoved : m_bBlackKingMoved) = true;
+        return true;
+    }
+    if (tr == fr && (fr == 0 || fr == 7) && (tc == fc + 2 || tc == fc - 2)) return IsCastlingLegal(from, fr, fc, tc);
+    return false;
+}
+
+bool ChessGame::IsCastlingLegal(const Square& from, int fr, int fc, int tc) {
+    const bool white = from.m_nColor == kWhite;
+    const bool kingSide = tc == fc + 2;
+    const bool rookMoved = white ? (kingSide ? m_bWhiteRookHMoved : m_bWhiteRookAMoved)
+                                 : (kingSide ? m_bBlackRookHMoved : m_bBlackRookAMoved);
+    const bool kingMoved = white ? m_bWhiteKingMoved : m_bBlackKingMoved;
+    const int dir = kingSide ? 1 : -1;
+    const int rookCol = kingSide ? fc + 3 : fc - 4;
+    if (rookMoved || kingMoved || !OnBoard(fr, rookCol)) return false;
+    for (int c = fc + dir; c != rookCol; c += dir)
+        if (m_squares[fr][c].IsOccupied()) return false;
+    // Only the king's own rook may castle with it.
+    const Square& rook = m_squares[fr][rookCol];
+    if (rook.m_nType != kRook || rook.m_nColor != from.m_nColor) return false;
+    // A king in check may not castle, nor pass through an attacked square.
+    if (!IsKingSafe(fr, fc)) return false;
+    if (!IsKingSafeWithKingOn(fr, fc, fr, fc + dir) || !IsKingSafeWithKingOn(fr, fc, fr, fc + 2 * dir)) return false;
+    m_bCastling = 1;
+    (white ? m_bWhiteKingMoved : m_bBlackKingMoved) = true;
+    return true;
+}
+
+bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
+    Square& home = m_squares[fr][fc];
+    Square& probe = m_squares[r][c];
+    const Piece king = home.GetPiece();
+    const int visible = home.m_bVisible;
+    const Piece was = probe.GetPiece();
+    const int wasVisible = probe.m_bVisible;
+    probe.SetPiece(king, visible);
+    home.SetPiece(kEmptyPiece, 1);
+    const bool safe = IsKingSafe(r, c);
+    home.SetPiece(king, visible);
+    probe.SetPiece(was, wasVisible);
+    return safe;
+}
+
+bool ChessGame::RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const {
+    for (r += dr, c += dc; OnBoard(r, c); r += dr, c += dc)
+        if (m_squares[r][c].IsOccupied()) return m_squares[r][c].m_nLetter == king;
+    return false;
+}
+
+bool ChessGame::AttacksKing(int type, int color, int r, int c) const {
+    const std::int32_t king = OpposingKing(color);
+    switch (type) {
+        case kPawn: {
+            const int ahead = color == kBlack ? r + 1 : r - 1;
+            for (int dc : {-1, 1})
+                if (OnBoard(ahead, c + dc) && m_squares[ahead][c + dc].m_nLetter == king) return true;
+            return false;
+        }
+        case kKnight:
+            for (const auto& s : kKnightSteps)
+                if (OnBoard(r + s[0], c + s[1]) && m_squares[r + s[0]][c + s[1]].m_nLetter == king) return true;
+            return false;
+        case kRook:
+        case kBishop:
+        case kQueen:
+            if (type != kBishop)
+                for (const auto& d : kStraight)
+                    if (RayHitsKing(r, c, d[0], d[1], king)) return true;
+            if (type != kRook)
+                for (const auto& d : kDiagonal)
+                    if (RayHitsKing(r, c, d[0], d[1], king)) return true;
+            return false;
+        default: return false;
+    }
+}
+
+bool ChessGame::IsKingSafe(int r, int c) const {
+    if (!m_bCheckLegal) return true;
+    const int color = m_squares[r][c].m_nColor;
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const Square& sq = m_squares[row][col];
+            if (sq.IsOccupied() && sq.m_nColor != color && AttacksKing(sq.m_nType, sq.m_nColor, row, col))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool ChessGame::GivesCheck(int color) const {
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const Square& sq = m_squares[row][col];
+            if (sq.IsOccupied() && sq.m_nColor == color && AttacksKing(sq.m_nType, sq.m_nColor, row, col))
+                return true;
+        }
+    }
+    return false;
+}
+
+void ChessGame::FindRival(int tr, int tc) {
+    if (!m_bCheckLegal) return;
+    const int fr = m_nFromRow;
+    const int fc = m_nFromCol;
+    const std::int32_t letter = m_squares[fr][fc].m_nLetter;
+    if (letter <= 0) return;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            if ((r == fr && c == fc) || m_squares[r][c].m_nLetter != letter) continue;
+            m_nFromRow = r;
+            m_nFromCol = c;
+            const bool rival = ProbeLegalMove(tr, tc);
+            m_nFromRow = fr;
+            m_nFromCol = fc;
+            if (rival) {
+                (r != fr && c == fc ? m_bNeedRank : m_bNeedFile) = 1;
+                return;
+            }
+        }
+    }
+}
+
+void ChessGame::MarkTargets(bool on) {
+    if (!on) {
+        for (auto& row : m_squares)
+            for (Square& sq : row) sq.m_bTarget = 0;
+        return;
+    }
+    if (m_nFromRow < 0 || m_nFromCol < 0) return;
+    const bool flipped = m_bFlipped;
+    if (flipped) {
+        FlipBoard();
+        m_nFromRow = 7 - m_nFromRow;
+        m_nFromCol = 7 - m_nFromCol;
+    }
+    const int color = m_squares[m_nFromRow][m_nFromCol].m_nColor;
+    bool marks[8][8] = {};
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (m_squares[r][c].m_nColor != color && ProbeLegalMove(r, c)) marks[r][c] = true;
+    if (flipped) {
+        FlipBoard();
+        m_nFromRow = 7 - m_nFromRow;
+        m_nFromCol = 7 - m_nFromCol;
+    }
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (marks[r][c]) m_squares[flipped ? 7 - r : r][flipped ? 7 - c : c].m_bTarget = 1;
+}
+
+}  // namespace quendric

@@ -1,0 +1,31 @@
+#include "core/Piece.h"
+
+namespace quendric {
+
+Piece PieceFromLetter(int letter) {
+    int type = kNoPiece;
+    switch (letter | 0x20) {
+        case 'p': type = kPawn; break;
+        case 'r': type = kRook; break;
+        case 'n': type = kKnight; break;
+        case 'b': type = kBishop; break;
+        case 'q': type = kQueen; break;
+        case 'k': type = kKing; break;
+        default: return kEmptyPiece;
+    }
+    const bool white = letter >= 'A' && letter <= 'Z';
+    return Piece{letter, white ? kWhite : kBlack, type};
+}
+
+char SanLetterOfType(int type) {
+    switch (type) {
+        case kRook: return 'R';
+        case kKnight: return 'N';
+        case kBishop: return 'B';
+        case kQueen: return 'Q';
+        case kKing: return 'K';
+        default: return 0;
+    }
+}
+
+}  // namespace quendric

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+
+#include <string>
+
+namespace quendric {
+
+// SAN of record index, from what the record stored when the move was made.
+std::string WriteSan(const ChessGame& game, int index);
+// Coordinate text of record index for the engines: e2e4, e7e8q.
+std::string WriteCoordinateMove(const ChessGame& game, int index);
+// The move number text that opens a White move: "%d. ", or "%d." in the PGN mail format.
+std::string MoveNumberText(int index, bool pgnMailFormat);
+
+// The game's move texts for the status line and the move list.
+class GameMoveWriter : public MoveTextWriter {
+public:
+    explicit GameMoveWriter(const ChessGame& game) : m_game(game) {}
+    void SetPgnMailFormat(bool on) { m_bPgnMailFormat = on; }
+    std::string MoveText(int index) const override { return WriteSan(m_game, index); }
+    std::string MoveListLine(int index) const override;
+
+private:
+    const ChessGame& m_game;
+    bool m_bPgnMailFormat = false;
+};
+
+}  // namespace quendric

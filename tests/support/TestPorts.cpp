@@ -1,0 +1,96 @@
+#include "tests/support/TestPorts.h"
+
+namespace quendric::test {
+
+Answer ScriptedPrompts::Ask(const std::string& question, Buttons) {
+    questions.push_back(question);
+    if (answers.empty()) return Answer::Cancel;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+Piece ScriptedPrompts::PickPiece() {
+    ++pickDialogs;
+    if (picks.empty()) return Piece{kNothingChosen, kNoColor, kNoPiece};
+    const Piece p = picks.front();
+    picks.pop_front();
+    return p;
+}
+
+std::string ScriptedPrompts::LastStatus(int pane) const {
+    for (auto it = statuses.rbegin(); it != statuses.rend(); ++it)
+        if (it->pane == pane) return it->text;
+    return {};
+}
+
+TestGame::TestGame() : game(prompts, events, display, hooks), writer(game) {
+    game.SetMoveTextWriter(&writer);
+    game.ResetBoard();
+}
+
+void SquareOf(const std::string& name, int& row, int& col) {
+    col = name.at(0) - 'a';
+    row = '8' - name.at(1);
+}
+
+int TestGame::Move(const std::string& from, const std::string& to) {
+    int fr, fc, tr, tc;
+    SquareOf(from, fr, fc);
+    SquareOf(to, tr, tc);
+    if (game.m_bFlipped) {
+        fr = 7 - fr; fc = 7 - fc; tr = 7 - tr; tc = 7 - tc;
+    }
+    int x, y;
+    game.SquarePoint(tr, tc, x, y);
+    game.LiftPiece(fr, fc);
+    return game.DropPiece(0, x + 10, y + 10);
+}
+
+char TestGame::LetterAt(const std::string& square) const {
+    int r, c;
+    SquareOf(square, r, c);
+    const Square& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+    return sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
+}
+
+void TestGame::SetPosition(const std::string& placement, int turn, const std::string& castling) {
+    game.ResetBoard();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) game.At(r, c).Empty();
+    int r = 0, c = 0;
+    for (char ch : placement) {
+        if (ch == '/') { ++r; c = 0; }
+        else if (ch >= '1' && ch <= '8') c += ch - '0';
+        else game.At(r, c++).SetPiece(PieceFromLetter(ch));
+    }
+    game.m_nTurnColor = turn;
+    game.m_bMayMove = true;
+    std::uint32_t flags = 0;
+    if (castling.find('K') == std::string::npos) flags |= kFlagWhiteRookHMoved;
+    if (castling.find('Q') == std::string::npos) flags |= kFlagWhiteRookAMoved;
+    if (castling.find('k') == std::string::npos) flags |= kFlagBlackRookHMoved;
+    if (castling.find('q') == std::string::npos) flags |= kFlagBlackRookAMoved;
+    game.SetStartStateFlags(flags);
+    game.ApplyStateFlags(flags);
+    if (game.m_bFlipped) game.FlipBoard();
+}
+
+std::string TestGame::Placement() const {
+    std::string out;
+    for (int r = 0; r < 8; ++r) {
+        int empty = 0;
+        for (int c = 0; c < 8; ++c) {
+            const Square& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+            if (sq.m_nLetter <= 0) { ++empty; continue; }
+            if (empty) out += static_cast<char>('0' + empty);
+            empty = 0;
+            out += static_cast<char>(sq.m_nLetter);
+        }
+        if (empty) out += static_cast<char>('0' + empty);
+        if (r < 7) out += '/';
+    }
+    return out;
+}
+
+}  // namespace quendric::test

@@ -1,0 +1,90 @@
+#pragma once
+
+// Scripted and recording versions of the game core's ports, and a game wired to them.
+
+#include "core/ChessGame.h"
+#include "notation/MoveWriter.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quendric::test {
+
+struct StatusLine {
+    int pane;
+    std::string text;
+    bool log;
+};
+
+class ScriptedPrompts : public GamePrompts {
+public:
+    void ShowStatus(int pane, const std::string& text, bool log) override { statuses.push_back({pane, text, log}); }
+    void MessageBox(const std::string& text) override { messages.push_back(text); }
+    Answer Ask(const std::string& question, Buttons) override;
+    Piece PickPiece() override;
+
+    std::string LastStatus(int pane) const;
+
+    std::vector<StatusLine> statuses;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<Answer> answers;  // Cancel when empty
+    std::deque<Piece> picks;     // nothing chosen when empty
+    int pickDialogs = 0;
+};
+
+class RecordingEvents : public EventSink {
+public:
+    void DispatchEvent(const std::uint8_t* record, int length) override { records.emplace_back(record, record + length); }
+    std::vector<GameEvent> records;
+};
+
+class RecordingDisplay : public GameDisplay {
+public:
+    void Redraw() override { ++redraws; }
+    void ClearMoveList() override { lines.clear(); }
+    int MoveListCount() const override { return static_cast<int>(lines.size()); }
+    void AppendMoveListLine(const std::string& line) override { lines.push_back(line); }
+    void SelectMoveListEntry(int index) override { selected = index; }
+
+    std::vector<std::string> lines;
+    int selected = -1;
+    int redraws = 0;
+};
+
+class RecordingHooks : public GameHooks {
+public:
+    void OnResetBoard() override { ++resets; }
+    void SendPositionToEngines() override { ++enginePositions; }
+    void SaveGame() override { ++saves; }
+    void CopyGameToClipboard() override { ++copies; }
+    int resets = 0, enginePositions = 0, saves = 0, copies = 0;
+};
+
+// A game on the initial position, wired to recording ports.
+struct TestGame {
+    TestGame();
+
+    // Moves by square names ("e2", "e4") as a mouse would, on the board as displayed.
+    int Move(const std::string& from, const std::string& to);
+    // The piece letter on a square given by name, whichever way the board is shown; '.' when empty.
+    char LetterAt(const std::string& square) const;
+    // Sets up the pieces of a FEN piece-placement field, with the side to move and the castling
+    // field ("KQkq", "-"); the history is emptied.
+    void SetPosition(const std::string& placement, int turn, const std::string& castling);
+    // The piece placement of the board, in FEN's form, as seen in normal orientation.
+    std::string Placement() const;
+
+    ScriptedPrompts prompts;
+    RecordingEvents events;
+    RecordingDisplay display;
+    RecordingHooks hooks;
+    ChessGame game;
+    GameMoveWriter writer;
+};
+
+// Row and column of a square name in normal orientation.
+void SquareOf(const std::string& name, int& row, int& col);
+
+}  // namespace quendric::test
