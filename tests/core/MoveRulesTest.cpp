@@ -1,1 +1,345 @@
+// Moving pieces: legality, refusals with their messages, castling, en passant, promotion,
+// check notes, the records dispatched and the halfmove count.
+#include "tests/support/TestPorts.h"
+
 #include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+using MoveList = std::vector<std::pair<const char*, const char*>>;
+
+void PlayAll(TestGame& t, const MoveList& moves) {
+    for (const auto& m : moves) ASSERT_EQ(t.Move(m.first, m.second), 0) << m.first << "-" << m.second;
+}
+
+const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+const std::string kEmpty(1, '\xFF');  // how an empty square's letter shows in the message
+
+TEST(MoveRules, RefusedMovesShowTheirMessageAndChangeNothing) {
+    struct Case {
+        const char* placement;
+        int turn;
+        MoveList before;
+        const char* from;
+        const char* to;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {kStart, kWhite, {}, "e1", "d1", "Invalid move! From piece color is same as to piece_color"},
+        {kStart, kWhite, {}, "e2", "e5", "Invalid move! e2 P is an invalid move to e5 " + kEmpty},
+        {kStart, kWhite, {}, "d2", "e3", "Invalid move! d2 P is an invalid move to e3 " + kEmpty},
+        {kStart, kWhite, {}, "c1", "e3", "Invalid move! c1 B is an invalid move to e3 " + kEmpty},
+        {"6k1/8/8/8/8/8/8/4K1R1", kWhite, {}, "g1", "g8", "Invalid move! g1 R is an invalid move to g8 k"},
+        {"6k1/8/5K2/8/8/8/8/8", kWhite, {}, "f6", "g7", "Invalid move! f6 K is an invalid move to g7 " + kEmpty},
+        {"6k1/8/7K/8/8/8/8/8", kWhite, {}, "h6", "h7", "Invalid move! h6 K is an invalid move to h7 " + kEmpty},
+        {"4k3/8/8/8/8/8/r7/4K3", kWhite, {}, "e1", "e2", "Invalid move! King is on check after this move"},
+        {"4r1k1/8/8/8/8/8/4N3/4K3", kWhite, {}, "e2", "c3", "Invalid move! King is on check after this move"},
+        // En passant that would uncover a check along the rank.
+        {"8/2p5/8/KP5r/8/8/8/7k", kBlack, {{"c7", "c5"}}, "b5", "c6", "Invalid move! King is on check after this move"},
+    };
+    for (const Case& k : cases) {
+        TestGame t;
+        t.SetPosition(k.placement, k.turn, "-");
+        PlayAll(t, k.before);
+        const std::string before = t.Placement();
+        const int index = t.game.m_nHistoryIndex;
+        const int turn = t.game.m_nTurnColor;
+        const auto flags = t.game.CurrentStateFlags();
+        t.prompts.messages.clear();
+        t.events.records.clear();
+        EXPECT_EQ(t.Move(k.from, k.to), -1) << k.placement;
+        ASSERT_EQ(t.prompts.messages.size(), 1u) << k.placement;
+        EXPECT_EQ(t.prompts.messages[0], k.message) << k.placement;
+        EXPECT_EQ(t.prompts.LastStatus(0), k.message);
+        EXPECT_EQ(t.Placement(), before) << k.placement;
+        EXPECT_EQ(t.game.m_nHistoryIndex, index);
+        EXPECT_EQ(t.game.m_nLastMove, index);
+        EXPECT_EQ(t.game.m_nTurnColor, turn);
+        EXPECT_EQ(t.game.CurrentStateFlags(), flags);
+        EXPECT_TRUE(t.events.records.empty());
+        EXPECT_EQ(t.game.m_nFromRow, -1);
+        EXPECT_FALSE(t.game.m_bLifted);
+    }
+}
+
+TEST(MoveRules, ReleaseOnNoSquareOrTheSameSquarePutsThePieceBack) {
+    TestGame t;
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    for (auto point : {std::pair<int, int>{31, 31} /* corner of a8 */, {5, 5}, {210, 210} /* e4 itself */}) {
+        t.game.LiftPiece(4, 4);
+        EXPECT_EQ(t.game.DropPiece(0, point.first, point.second), -1);
+        EXPECT_TRUE(t.prompts.messages.empty());
+        EXPECT_EQ(t.game.m_rectLastFrom.left, -1);
+    }
+    t.game.LiftPiece(6, 4);
+    t.game.At(6, 4).m_bVisible = 0;
+    EXPECT_EQ(t.game.DropPiece(0, 210, 290), -1);  // released on e2, where it was lifted
+    EXPECT_EQ(t.game.At(6, 4).m_bVisible, 1);
+    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+}
+
+TEST(MoveRules, EnPassantCaptureRemovesThePassedPawn) {
+    TestGame t;
+    PlayAll(t, {{"e2", "e4"}, {"a7", "a6"}, {"e4", "e5"}});
+    t.game.m_nFromRow = 3;
+    t.game.m_nFromCol = 4;
+    EXPECT_FALSE(t.game.ProbeLegalMove(2, 3)) << "no pawn has passed";
+    PlayAll(t, {{"d7", "d5"}});
+    EXPECT_EQ(t.Move("e5", "d6"), 0);
+    EXPECT_EQ(t.LetterAt("d5"), '.');
+    EXPECT_EQ(t.LetterAt("d6"), 'P');
+    EXPECT_TRUE(t.game.Record(4).Has(kFlagEnPassant));
+    EXPECT_EQ(t.prompts.LastStatus(0), "MOVE: exd6 En passent! ");
+}
+
+TEST(MoveRules, EnPassantIsOnlyForTheMoveRightAfterAndOnlyDiagonally) {
+    TestGame t;
+    PlayAll(t, {{"e2", "e4"}, {"a7", "a6"}, {"e4", "e5"}, {"d7", "d5"}});
+    ASSERT_EQ(t.Move("e5", "e6"), 0);  // straight ahead: takes nothing
+    EXPECT_EQ(t.LetterAt("d5"), 'p');
+    TestGame late;
+    PlayAll(late, {{"e2", "e4"}, {"d7", "d5"}, {"e4", "e5"}, {"a7", "a6"}});
+    EXPECT_EQ(late.Move("e5", "d6"), -1);
+}
+
+TEST(MoveRules, Castling) {
+    struct Case {
+        const char* name;
+        const char* placement;
+        const char* castling;
+        MoveList before;
+        const char* to;
+        bool legal;
+        const char* placementAfter;  // checked when legal
+    };
+    const char* const both = "r3k2r/8/8/8/8/8/8/R3K2R";
+    const std::vector<Case> cases = {
+        {"king side", both, "KQkq", {}, "g1", true, "r3k2r/8/8/8/8/8/8/R4RK1"},
+        {"queen side", both, "KQkq", {}, "c1", true, "r3k2r/8/8/8/8/8/8/2KR3R"},
+        {"through an attacked square", "r3k2r/8/8/8/8/8/5r2/R3K2R", "KQkq", {}, "g1", false, nullptr},
+        {"out of check", "r3k2r/8/8/8/8/8/4r3/R3K2R", "KQkq", {}, "g1", false, nullptr},
+        {"attacked rook square only", "r3k2r/8/8/8/8/8/1r6/R3K2R", "KQkq", {}, "c1", true, "r3k2r/8/8/8/8/8/1r6/2KR3R"},
+        {"with the other side's rook", "4k3/8/8/8/8/8/8/4K2r", "KQkq", {}, "g1", false, nullptr},
+        {"without the right", both, "Qkq", {}, "g1", false, nullptr},
+        {"after the rook went and came back", both, "KQkq", {{"h1", "h2"}, {"a8", "a7"}, {"h2", "h1"}, {"a7", "a8"}},
+         "g1", false, nullptr},
+        {"after the king went and came back", both, "KQkq", {{"e1", "e2"}, {"a8", "a7"}, {"e2", "e1"}, {"a7", "a8"}},
+         "c1", false, nullptr},
+    };
+    for (const Case& k : cases) {
+        TestGame t;
+        t.SetPosition(k.placement, kWhite, k.castling);
+        PlayAll(t, k.before);
+        EXPECT_EQ(t.Move("e1", k.to) == 0, k.legal) << k.name;
+        if (k.legal && k.placementAfter) EXPECT_EQ(t.Placement(), k.placementAfter) << k.name;
+        if (k.legal) {
+            EXPECT_TRUE(t.game.Record(t.game.m_nHistoryIndex).Has(kFlagCastling)) << k.name;
+            EXPECT_EQ(t.prompts.LastStatus(0).substr(0, 9), "MOVE: O-O") << k.name;
+        }
+    }
+}
+
+TEST(MoveRules, ARookTakenOnItsCornerTakesTheCastlingRightWithIt) {
+    TestGame t;
+    t.SetPosition("r3k3/8/8/8/8/8/r7/4K2B", kWhite, "q");
+    PlayAll(t, {{"h1", "a8"}});
+    EXPECT_TRUE(t.game.m_bBlackRookAMoved);
+    // Another black rook arriving on a8 does not bring the right back.
+    PlayAll(t, {{"a2", "a7"}, {"a8", "b7"}, {"a7", "a8"}, {"e1", "e2"}});
+    EXPECT_EQ(t.Move("e8", "c8"), -1);
+    // Going back to before the capture gives the right back.
+    t.game.MoveFirst();
+    EXPECT_FALSE(t.game.m_bBlackRookAMoved);
+    t.game.m_nTurnColor = kBlack;
+    EXPECT_EQ(t.Move("e8", "c8"), 0);
+}
+
+TEST(MoveRules, PromotionChoices) {
+    const char* const placement = "3r3k/4P3/8/8/8/8/8/4K3";
+    {  // the Pick piece dialog is asked, and its choice is recorded and dispatched
+        TestGame t;
+        t.SetPosition(placement, kWhite, "-");
+        t.prompts.picks = {PieceFromLetter('N')};
+        ASSERT_EQ(t.Move("e7", "e8"), 0);
+        EXPECT_EQ(t.prompts.pickDialogs, 1);
+        EXPECT_EQ(t.LetterAt("e8"), 'N');
+        const MoveRecord& rec = t.game.Record(0);
+        EXPECT_EQ(rec.destination, PieceFromLetter('N'));
+        EXPECT_TRUE(rec.Has(kFlagPromotion));
+        EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 1, 4, 0, 4, 1, 'N', 0, 0, 0, 2, 3}));
+        EXPECT_EQ(t.prompts.LastStatus(0), "MOVE: e8=N");
+    }
+    {  // a preset choice is used once, without asking
+        TestGame t;
+        t.SetPosition(placement, kWhite, "-");
+        t.game.m_pickChoice.Preset(PieceFromLetter('Q'));
+        ASSERT_EQ(t.Move("e7", "d8"), 0);
+        EXPECT_EQ(t.prompts.pickDialogs, 0);
+        EXPECT_EQ(t.LetterAt("d8"), 'Q');
+        EXPECT_EQ(t.prompts.LastStatus(0), "MOVE: exd8=Q+ Check! ");
+        t.game.TakeBack(false);
+        EXPECT_EQ(t.LetterAt("d8"), 'r') << "Undo brings the captured rook back";
+        EXPECT_EQ(t.LetterAt("e7"), 'P');
+        t.game.StepForward(false);
+        EXPECT_EQ(t.LetterAt("d8"), 'Q');
+        t.game.TakeBack(false);
+        t.prompts.picks = {PieceFromLetter('R')};
+        ASSERT_EQ(t.Move("e7", "e8"), 0);
+        EXPECT_EQ(t.prompts.pickDialogs, 1) << "the next promotion asks again";
+    }
+    {  // Cancel: the move is not made and nothing is sent
+        TestGame t;
+        t.SetPosition(placement, kWhite, "-");
+        ASSERT_EQ(t.Move("e7", "e8"), -1);
+        EXPECT_EQ(t.prompts.pickDialogs, 1);
+        EXPECT_EQ(t.Placement(), placement);
+        EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+        EXPECT_EQ(t.game.m_nLastMove, -1);
+        EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+        EXPECT_TRUE(t.events.records.empty());
+    }
+}
+
+TEST(MoveRules, EveryCheckIsMarked) {
+    struct Case {
+        const char* name;
+        const char* placement;
+        const char* from;
+        const char* to;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"direct", "4k3/8/8/8/8/8/8/R3K3", "a1", "a8", "MOVE: Ra8+ Check! "},
+        {"by the castling rook", "5k2/8/8/8/8/8/8/4K2R", "e1", "g1", "MOVE: O-O+ Check! "},
+        {"by discovery", "4k3/8/8/8/8/8/4N3/4R1K1", "e2", "c3", "MOVE: Nc3+ Check! "},
+        {"rook moving away along the line", "8/8/8/8/k1R4K/8/8/8", "c4", "f4", "MOVE: Rf4+ Check! "},
+        {"by the piece promoted to", "7k/1P6/8/8/8/8/8/4K3", "b7", "b8", "MOVE: b8=Q+ Check! "},
+        {"no check", "4k3/8/8/8/8/8/8/R3K3", "a1", "a2", "MOVE: Ra2"},
+    };
+    for (const Case& k : cases) {
+        TestGame t;
+        t.SetPosition(k.placement, kWhite, "K");
+        t.game.m_pickChoice.Preset(PieceFromLetter('Q'));
+        ASSERT_EQ(t.Move(k.from, k.to), 0) << k.name;
+        EXPECT_EQ(t.prompts.LastStatus(0), k.status) << k.name;
+    }
+}
+
+TEST(MoveRules, FindRivalTellsWhatTheMoveTextNeeds) {
+    struct Case {
+        const char* placement;
+        const char* from;
+        const char* to;
+        const char* san;
+    };
+    const std::vector<Case> cases = {
+        {"4k3/8/8/8/8/5N2/8/1N2K3", "b1", "d2", "Nbd2"},
+        {"4k3/8/8/8/8/1N6/8/1N2K3", "b1", "d2", "N1d2"},
+        {"4k3/8/8/8/8/8/8/R4RK1", "a1", "d1", "Rad1"},
+        {"4k3/8/8/8/8/8/8/R3K2R", "a1", "d1", "Rd1"},  // the other rook is blocked
+        {"4k3/8/8/8/8/8/8/1N2K3", "b1", "d2", "Nd2"},
+    };
+    for (const Case& k : cases) {
+        TestGame t;
+        t.SetPosition(k.placement, kWhite, "-");
+        ASSERT_EQ(t.Move(k.from, k.to), 0) << k.san;
+        EXPECT_EQ(t.prompts.LastStatus(0), std::string("MOVE: ") + k.san);
+    }
+}
+
+TEST(MoveRules, WithCheckingOffAnyMoveButOntoAnOwnPieceIsMade) {
+    TestGame t;
+    t.game.m_bCheckLegal = false;
+    PlayAll(t, {{"b1", "b3"}});
+    EXPECT_EQ(t.LetterAt("b3"), 'N');
+    EXPECT_EQ(t.Move("a8", "a7"), -1);
+    EXPECT_EQ(t.prompts.messages.back(), "Invalid move! From piece color is same as to piece_color");
+}
+
+TEST(MoveRules, HalfmoveCount) {
+    TestGame t;
+    const MoveList moves = {{"g1", "f3"}, {"g8", "f6"}, {"e2", "e4"}, {"b8", "c6"}, {"f3", "g1"}, {"f6", "e4"}};
+    const int expected[] = {1, 2, 0, 1, 2, 0};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        ASSERT_EQ(t.Move(moves[i].first, moves[i].second), 0);
+        EXPECT_EQ(t.game.m_nHalfmoveCount, expected[i]) << i;
+        EXPECT_EQ(t.game.Record(static_cast<int>(i)).halfmoveCount, expected[i]);
+    }
+    t.game.TakeBack(false);
+    t.game.TakeBack(false);
+    ASSERT_EQ(t.Move("f3", "h4"), 0);  // counted from the position the move was made in
+    EXPECT_EQ(t.game.m_nHalfmoveCount, 2);
+}
+
+TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
+    TestGame t;
+    t.game.FlipBoardCommand();
+    ASSERT_EQ(t.Move("g1", "f3"), 0);
+    const MoveRecord& rec = t.game.Record(0);
+    EXPECT_EQ(rec.fromRow, 7);
+    EXPECT_EQ(rec.fromCol, 6);
+    EXPECT_EQ(rec.toRow, 5);
+    EXPECT_EQ(rec.toCol, 5);
+    EXPECT_TRUE(t.game.m_bFlipped);
+    EXPECT_EQ(t.game.At(2, 2).m_nLetter, 'N');  // f3 shown turned
+    EXPECT_EQ(t.game.m_rectLastTo, t.game.At(2, 2).GetRect());
+    EXPECT_EQ(t.game.m_rectLastFrom, t.game.At(0, 1).GetRect());
+    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 6, 5, 5, 0}));
+}
+
+TEST(MoveRules, TheTurnAlternatesAndWithAPeerOnlyMayMoveChanges) {
+    TestGame t;
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    TestGame net;
+    net.game.m_bPeerConnected = true;
+    ASSERT_EQ(net.Move("e2", "e4"), 0);
+    EXPECT_EQ(net.game.m_nTurnColor, kWhite);
+    EXPECT_FALSE(net.game.m_bMayMove);
+}
+
+TEST(MoveRules, TheHistoryGrowsBeyondFourHundredHalfMoves) {
+    TestGame t;
+    const MoveList shuffle = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    for (int i = 0; i < 520; ++i) ASSERT_EQ(t.Move(shuffle[i % 4].first, shuffle[i % 4].second), 0) << i;
+    EXPECT_EQ(t.game.m_nHistoryIndex, 519);
+    EXPECT_EQ(t.display.lines.size(), 520u);
+    EXPECT_EQ(t.display.lines[400], "201. Nf3");
+    t.game.MoveFirst();
+    EXPECT_EQ(t.Placement(), kStart);
+    t.game.MoveLast();
+    EXPECT_EQ(t.game.m_nHistoryIndex, 519);
+}
+
+TEST(MoveRules, ARefusedMoveKeepsTheRedoLimitAndTheRecordItWouldOverwrite) {
+    TestGame t;
+    t.SetPosition("4r1k1/p7/8/8/8/8/4N2P/4K3", kWhite, "-");
+    PlayAll(t, {{"h2", "h3"}, {"a7", "a6"}, {"h3", "h4"}});
+    t.game.TakeBack(false);
+    ASSERT_EQ(t.Move("e2", "c3"), -1);  // the knight is pinned
+    ASSERT_EQ(t.game.m_nLastMove, 2);
+    t.game.StepForward(false);
+    EXPECT_EQ(t.LetterAt("h4"), 'P');
+    EXPECT_EQ(t.LetterAt("e2"), 'N');
+    EXPECT_EQ(t.LetterAt("c3"), '.');
+}
+
+TEST(MoveRules, MarkTargetsMarksEveryLegalDestinationWithoutChangingState) {
+    TestGame t;
+    t.game.FlipBoardCommand();
+    t.game.LiftPiece(0, 1);  // g1 as displayed on the turned board
+    t.game.MarkTargets(true);
+    int marks = 0;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) marks += t.game.At(r, c).m_bTarget;
+    EXPECT_EQ(marks, 2);
+    EXPECT_EQ(t.game.At(2, 2).m_bTarget, 1);  // f3 shown turned
+    EXPECT_EQ(t.game.At(2, 0).m_bTarget, 1);  // h3 shown turned
+    EXPECT_EQ(t.game.CurrentStateFlags(), 0u);
+    t.game.MarkTargets(false);
+    EXPECT_EQ(t.game.At(2, 2).m_bTarget, 0);
+}
+
+}  // namespace
+}  // namespace quendric::test
