@@ -1,1 +1,138 @@
+// Manual editing: placements, Empty, Player Turn, Check Legal Move and Start Editing.
+#include "tests/support/TestPorts.h"
+
 #include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+// The click point at the centre of a square given by name, on the board as displayed.
+void PointOf(const TestGame& t, const std::string& name, int& x, int& y) {
+    int r, c;
+    SquareOf(name, r, c);
+    if (t.game.m_bFlipped) r = 7 - r, c = 7 - c;
+    t.game.SquarePoint(r, c, x, y);
+    x += 10;
+    y += 10;
+}
+
+TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
+    TestGame t;
+    int x, y;
+    PointOf(t, "e4", x, y);
+    t.prompts.picks = {PieceFromLetter('Q')};
+    t.game.PlacePiece(0, x, y);
+    EXPECT_EQ(t.LetterAt("e4"), 'Q');
+    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+    const MoveRecord& rec = t.game.Record(0);
+    EXPECT_EQ(rec.fromRow, 4);
+    EXPECT_EQ(rec.toRow, 4);
+    EXPECT_EQ(rec.destination.letter, -1);
+    EXPECT_EQ(rec.halfmoveCount, 0);
+    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 4, 4, 4, 4, 2, 'Q', 0, 0, 0, 2, 5}));
+    t.game.UndoCommand();
+    EXPECT_EQ(t.LetterAt("e4"), '.');
+    EXPECT_EQ(t.game.m_nTurnColor, kBlack);  // every step switches the turn
+    t.game.m_nTurnColor = kWhite;
+    t.game.RedoCommand();
+    ASSERT_EQ(t.Move("g1", "f3"), 0);
+    EXPECT_EQ(t.game.m_nHalfmoveCount, 1);
+}
+
+TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
+    TestGame t;
+    t.game.FlipBoardCommand();
+    int x, y;
+    PointOf(t, "a1", x, y);
+    t.prompts.picks = {Piece{-1, 0, 0}};
+    t.game.PlacePiece(0, x, y);
+    EXPECT_EQ(t.LetterAt("a1"), '.');
+    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 1, 0, 7, 0, 7, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+    t.game.TakeBack(true);
+    EXPECT_EQ(t.LetterAt("a1"), 'R');
+}
+
+TEST(ManualEditing, APresetPieceIsUsedWithoutAskingAndCancelPlacesNothing) {
+    TestGame t;
+    int x, y;
+    PointOf(t, "d4", x, y);
+    t.game.m_pickChoice.Preset(PieceFromLetter('n'));
+    t.game.PlacePiece(0, x, y);
+    EXPECT_EQ(t.prompts.pickDialogs, 0);
+    EXPECT_EQ(t.LetterAt("d4"), 'n');
+    EXPECT_FALSE(t.game.m_pickChoice.IsPreset());
+    PointOf(t, "d5", x, y);
+    t.game.PlacePiece(0, x, y);  // the scripted dialog answers Cancel
+    EXPECT_EQ(t.prompts.pickDialogs, 1);
+    EXPECT_EQ(t.LetterAt("d5"), '.');
+    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    t.game.PlacePiece(1, x, y);  // from the peer without a preset: nothing
+    EXPECT_EQ(t.prompts.pickDialogs, 1);
+}
+
+TEST(ManualEditing, EmptyKeepsWhatCanBeRedone) {
+    TestGame t;
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    t.game.UndoCommand();
+    t.game.EmptyBoard();
+    EXPECT_EQ(t.hooks.copies, 1);
+    EXPECT_EQ(t.Placement(), "8/8/8/8/8/8/8/8");
+    EXPECT_EQ(t.events.records.back(), GameEvent{EventClearBoard});
+    t.game.RedoCommand();
+    EXPECT_EQ(t.LetterAt("e4"), 'P');
+
+    t.game.m_bEditing = false;
+    t.game.EmptyBoard();
+    EXPECT_EQ(t.prompts.messages.back(), "Editing disabled");
+    EXPECT_EQ(t.hooks.copies, 2);
+    EXPECT_EQ(t.LetterAt("e4"), 'P');
+}
+
+TEST(ManualEditing, PlayerTurn) {
+    TestGame t;
+    t.prompts.answers = {Answer::No};
+    t.game.PlayerTurn();
+    EXPECT_EQ(t.prompts.questions.back(), "Choose Player turn,White turn - Yes,Black turn - No");
+    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+
+    TestGame net;  // the local player has Black and gives the move to White, the peer
+    net.game.m_bPeerConnected = true;
+    net.game.m_nTurnColor = kBlack;
+    net.prompts.answers = {Answer::Yes};
+    net.game.PlayerTurn();
+    EXPECT_FALSE(net.game.m_bMayMove);
+    EXPECT_EQ(net.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(net.events.records.back(), (GameEvent{EventTurn, 1}));
+}
+
+TEST(ManualEditing, CheckLegalMoveAndStartEditing) {
+    TestGame t;
+    t.game.SetLocalPlayerName("ann");
+    t.game.CheckLegalMoveCommand();
+    EXPECT_FALSE(t.game.m_bCheckLegal);
+    EXPECT_EQ(t.prompts.messages.back(), "Disabled checking valid move");
+    EXPECT_EQ(t.events.records.back(), (GameEvent{EventLegalCheck, 0, 'a', 'n', 'n', 0}));
+
+    t.game.StartEditing();  // editing is on: it goes off
+    EXPECT_EQ(t.prompts.messages.back(), "Manual editing disabled");
+    EXPECT_FALSE(t.game.m_bEditing);
+    const auto records = t.events.records.size();
+    t.game.CheckLegalMoveCommand();  // does nothing with editing off
+    EXPECT_EQ(t.events.records.size(), records);
+    EXPECT_FALSE(t.game.m_bCheckLegal);
+
+    t.game.m_bPeerConnected = true;
+    t.prompts.answers = {Answer::Yes};
+    t.game.StartEditing();
+    EXPECT_EQ(t.prompts.questions.back(), "Requesting for Manual editing. Proceed?");
+    EXPECT_FALSE(t.game.m_bEditing) << "on until the peer agrees";
+    EXPECT_EQ(t.events.records.back(), (GameEvent{EventEditRequest, 'a', 'n', 'n', 0}));
+
+    t.game.m_bReplayRunning = true;
+    t.game.StartEditing();
+    EXPECT_EQ(t.prompts.messages.back(), "Replay is in progress! Puase the demo to activate this feature");
+}
+
+}  // namespace
+}  // namespace quendric::test
