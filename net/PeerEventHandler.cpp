@@ -1,0 +1,346 @@
+#include "net/PeerEventHandler.h"
+
+#include "net/RecordParser.h"
+
+#include <algorithm>
+
+namespace quendric {
+
+bool PeerEventHandler::HandlePeerEvent(const std::uint8_t* record, int length, int mode) {
+    if (mode == kIcsTextMode) {
+        const RecordReader text(record, length);
+        m_ports.notices.HandleIcsText(text.TextToEnd(0));
+        m_ports.notices.NotifyReceivedData();
+        return true;
+    }
+    if (!IsWellFormedRecord(record, length)) return false;
+    Apply(RecordReader(record, length));
+    m_links.ForwardToObservers(record, length);
+    m_ports.notices.NotifyReceivedData();
+    return true;
+}
+
+void PeerEventHandler::Apply(const RecordReader& r) {
+    if (ApplyNavigation(r) || ApplyConversation(r) || ApplyEditing(r) || ApplyReplay(r) ||
+        ApplyObserverRecords(r) || ApplyPositionRecords(r))
+        return;
+    // Unknown types are ignored.
+}
+
+bool PeerEventHandler::ApplyNavigation(const RecordReader& r) {
+    switch (*r.Byte(0)) {
+        case EventUndo:
+            m_game.TakeBack(*r.Byte(1) != 0);
+            break;
+        case EventRedo:
+            m_game.StepForward(*r.Byte(1) != 0);
+            break;
+        case EventFirstMove:
+            for (int n = m_game.m_nHistoryIndex + 1; n > 0; --n) m_game.TakeBack(false);
+            break;
+        case EventLastMove:
+            for (int n = m_game.m_nLastMove + 1; n > 0; --n) m_game.StepForward(false);
+            break;
+        case EventGotoMove:
+            ApplyGotoMove(*r.Int32(1));
+            return true;
+        default:
+            return false;
+    }
+    m_display.Redraw();
+    return true;
+}
+
+void PeerEventHandler::ApplyGotoMove(std::int32_t n) {
+    for (int k = m_game.m_nHistoryIndex + 1; k > 0; --k) m_game.TakeBack(false);
+    // Steps past the recorded moves would do nothing; a number from outside may be huge.
+    const std::int32_t steps = n < 0 ? 0 : std::min(n, m_game.m_nLastMove + 1);
+    for (std::int32_t k = 0; k < steps; ++k) m_game.StepForward(false);
+    m_game.m_nReplayStep = n;
+    m_display.Redraw();
+}
+
+bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
+    const std::string name = r.TerminatedText(1).value_or(std::string());
+    switch (*r.Byte(0)) {
+        case EventChat:
+            m_ports.notices.AppendChatLine(r.TextToEnd(1));
+            m_display.Redraw();
+            break;
+        case EventObserverChat:
+            m_ports.notices.AppendChatLine(*r.TerminatedText(5));
+            m_display.Redraw();
+            break;
+        case EventNewGame:
+            ApplyNewGame(r);
+            break;
+        case EventRejected:
+            m_prompts.MessageBox("server not accepted");
+            break;
+        case EventAccepted:
+            ApplyAccepted(r);
+            break;
+        case EventPlayerName:
+            m_ports.files.SetTag(m_game.m_nTurnColor == kWhite ? kTagBlack : kTagWhite, name);
+            break;
+        case EventResign:
+        case EventDrawAccepted:
+            m_prompts.MessageBox(name + (*r.Byte(0) == EventResign ? " resigned from the game" : " accepted for draw"));
+            NewGameCommand();
+            m_ports.engines.PassToEngines(r.Data(), r.Length());
+            break;
+        case EventDrawOffer:
+            AnswerRequest(name + " requested for draw, Accept", EventDrawAccepted, EventDrawRejected, true);
+            break;
+        case EventDrawRejected:
+            m_prompts.MessageBox(name + " rejected for draw");
+            break;
+        case EventAreYouOk:
+            Dispatch(MakeIdEvent(EventFine, *r.Int32(1)));
+            break;
+        case EventFine:
+            if (m_links.Peer() != nullptr && *r.Int32(1) == m_links.Peer()->Id()) m_prompts.MessageBox("Yes. I am fine!");
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+void PeerEventHandler::AnswerRequest(const std::string& question, EventType yes, EventType no, bool withName) {
+    const bool accepted = m_prompts.Ask(question, Buttons::YesNo) == Answer::Yes;
+    const EventType answer = accepted ? yes : no;
+    Dispatch(withName ? MakeNameEvent(answer, m_game.LocalPlayerName()) : MakeBareEvent(answer));
+}
+
+void PeerEventHandler::NewGameCommand() {
+    m_ports.clocks.ZeroClocks();
+    m_game.NewGameCommand();
+}
+
+void PeerEventHandler::ApplyNewGame(const RecordReader& r) {
+    m_display.Redraw();
+    m_ports.clocks.ZeroClocks();
+    if (!m_game.m_bObserverMode) m_prompts.MessageBox("Your opponent has requested for new game");
+    m_game.StartNewGame();
+    m_ports.engines.PassToEngines(r.Data(), r.Length());
+}
+
+void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
+    const int color = *r.Byte(1);
+    const std::string serverName = *r.TerminatedText(6);
+    const std::string& localName = m_game.LocalPlayerName();
+    if (color == kWhite || color == kBlack) {
+        const bool serverWhite = color == kWhite;
+        m_prompts.ShowStatus(1, serverWhite ? "BLACK" : "WHITE", false);
+        m_game.m_nTurnColor = serverWhite ? kBlack : kWhite;
+        m_game.m_bFlipped = serverWhite;
+        if (serverWhite) m_game.FlipBoard();
+        m_game.m_bMayMove = !serverWhite;
+        m_ports.files.SetTag(serverWhite ? kTagBlack : kTagWhite, localName);
+        m_ports.files.SetTag(serverWhite ? kTagWhite : kTagBlack, serverName);
+        m_links.m_nMyId = *r.Int32(2);
+        if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
+    }
+    m_display.Redraw();
+    Dispatch(MakeNameEvent(EventPlayerName, localName));
+    m_ports.clocks.ResetForConnection();
+    m_game.m_bEditing = false;
+    m_game.m_bReplayRunning = false;
+    m_prompts.MessageBox(serverName + " Accepted for playing chess with " + (color == kWhite ? "White" : "Black") + "Side");
+}
+
+bool PeerEventHandler::ApplyEditing(const RecordReader& r) {
+    const std::string name = r.TerminatedText(1).value_or(std::string());
+    switch (*r.Byte(0)) {
+        case EventEditRequest: {
+            const bool yes = m_prompts.Ask(name + " " + " Requested for Manual editing. Accept?", Buttons::YesNo) == Answer::Yes;
+            m_game.m_bEditing = yes;
+            Dispatch(MakeBareEvent(yes ? EventEditAccepted : EventEditRejected));
+            break;
+        }
+        case EventEditOff:
+            m_prompts.MessageBox("Manual editing disabled!");
+            m_game.m_bEditing = false;
+            break;
+        case EventClearBoard:
+            if (!m_game.m_bEditing) break;
+            for (int row = 0; row < 8; ++row)
+                for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
+            m_game.m_nHistoryIndex = -1;
+            m_display.Redraw();
+            break;
+        case EventEditAccepted:
+            m_game.m_bEditing = true;
+            m_prompts.MessageBox("Manual editing request accepted!");
+            break;
+        case EventLegalCheck:
+            m_game.m_bCheckLegal = *r.Byte(1) != 0;
+            m_prompts.MessageBox(m_game.m_bCheckLegal ? "Enabled checking valid move" : "Disabled checking valid move");
+            break;
+        case EventEditRejected:
+            m_game.m_bEditing = false;
+            m_prompts.MessageBox("Manual editing request rejected!");
+            break;
+        case EventTurn:
+            m_game.m_bMayMove = *r.Byte(1) != 0;
+            m_prompts.MessageBox("Player turn changed!");
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
+    switch (*r.Byte(0)) {
+        case EventReplayRequest: {
+            const std::string name = *r.TerminatedText(1);
+            const bool yes = m_prompts.Ask(name + " " + " Requested for Replay, Accept?", Buttons::YesNo) == Answer::Yes;
+            m_game.m_bReplayRunning = yes;
+            if (yes) m_game.m_bEditing = false;
+            Dispatch(MakeBareEvent(yes ? EventReplayAccepted : EventReplayRejected));
+            break;
+        }
+        case EventReplayAccepted:
+            m_game.m_bReplayRunning = true;
+            m_game.m_bEditing = false;
+            m_game.MoveFirst();
+            m_game.m_nReplayStep = 0;
+            m_ports.replay.StartReplayTimer();
+            break;
+        case EventReplayRejected:
+            m_game.m_bReplayRunning = false;
+            m_prompts.MessageBox("Replay request rejected!");
+            break;
+        case EventReplayOver:
+            m_prompts.MessageBox("Demo stopped/over: Result-" + m_ports.files.Tag(kTagResult));
+            m_game.m_bReplayRunning = false;
+            break;
+        case EventReplayPosition:
+            m_game.m_nReplayStep = *r.Byte(1);
+            m_display.Redraw();
+            break;
+        case EventPause:
+            ApplyPause(*r.Byte(1) != 0);
+            break;
+        case EventEngineLine: {
+            const std::string line = *r.TerminatedText(1);
+            if (m_game.m_bWhiteIsEngine) m_ports.engines.WriteLine(kWhite, line);
+            if (m_game.m_bBlackIsEngine) m_ports.engines.WriteLine(kBlack, line);
+            break;
+        }
+        default:
+            return false;
+    }
+    return true;
+}
+
+void PeerEventHandler::ApplyPause(bool paused) {
+    m_game.m_bGamePaused = paused;
+    if (!paused) {
+        m_prompts.ShowStatus(0, "Game started!", false);
+        WriteToPausingEngine("resume");
+    } else {
+        m_prompts.ShowStatus(0, "Game paused!", false);
+        if (m_game.m_nHistoryIndex >= 1) WriteToPausingEngine("pause");
+    }
+}
+
+void PeerEventHandler::WriteToPausingEngine(const std::string& line) {
+    if (m_game.m_bWhiteIsEngine && m_ports.engines.IsWinboard2(kWhite))
+        m_ports.engines.WriteLine(kWhite, line);
+    else if (m_game.m_bBlackIsEngine && m_ports.engines.IsWinboard2(kBlack))
+        m_ports.engines.WriteLine(kBlack, line);
+}
+
+bool PeerEventHandler::ApplyObserverRecords(const RecordReader& r) {
+    switch (*r.Byte(0)) {
+        case EventObserverAccepted:
+            m_links.m_nMyId = *r.Int32(1);
+            if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
+            m_game.m_bObserverMode = true;
+            m_game.m_bEditing = false;
+            m_prompts.MessageBox(*r.TerminatedText(5) + " Accepted you as observer");
+            Dispatch(MakeIdEvent(EventObserverJoin, m_links.m_nMyId));
+            break;
+        case EventObserverJoin: {
+            const GameEvent game = MakeObserverGameEvent(*r.Int32(1), m_ports.files.WritePgn() + "*\r\n\r\n");
+            m_links.ForwardToObservers(game.data(), static_cast<int>(game.size()));
+            break;
+        }
+        case EventObserverGame:
+            if (m_links.Peer() != nullptr && *r.Int32(1) == m_links.Peer()->Id())
+                m_ports.files.ReadPgn(*r.TerminatedText(5));
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+bool PeerEventHandler::ApplyPositionRecords(const RecordReader& r) {
+    switch (*r.Byte(0)) {
+        case EventMove:
+            ApplyMove(r.Data(), r.Length());
+            break;
+        case EventResetBoard:
+            m_game.ResetBoard();
+            break;
+        case EventGameInfo:
+            m_ports.files.SetGameTags(*ParseGameInfo(r.Data(), r.Length()));
+            break;
+        case EventSetPosition:
+            ApplySetPosition(r.Data(), r.Length());
+            break;
+        case EventFen:
+            m_ports.files.ReadFenPosition(r.TextToEnd(1));
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
+    const MoveEventFields f = *ParseMoveEvent(record, length);
+    m_game.m_bFromPeer = true;
+    if (f.kind != kPlainMove) m_game.m_pickChoice.Preset(f.piece);
+    const bool mirror = f.senderFlipped != m_game.m_bFlipped;
+    const int fromRow = mirror ? 7 - f.fromRow : f.fromRow;
+    const int fromCol = mirror ? 7 - f.fromCol : f.fromCol;
+    const int toRow = mirror ? 7 - f.toRow : f.toRow;
+    const int toCol = mirror ? 7 - f.toCol : f.toCol;
+    int x = 0;
+    int y = 0;
+    m_game.SquarePoint(toRow, toCol, x, y);
+    if (f.kind == kPlacement) {
+        m_game.m_bLifted = false;
+        m_game.PlacePiece(0, x, y);
+    } else {
+        m_game.m_nFromRow = fromRow;
+        m_game.m_nFromCol = fromCol;
+        m_game.m_bLifted = true;
+        m_game.DropPiece(0, x, y);
+        m_game.m_bMayMove = true;
+    }
+    // A refused move leaves no dispatch behind to clear these: the next local move must still
+    // reach the peer, and the next local promotion must still ask.
+    m_game.m_bFromPeer = false;
+    m_game.m_pickChoice.state = 0;
+}
+
+void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {
+    const std::vector<PlacedPiece> pieces = *ParseSetPosition(record, length);
+    m_game.ResetBoard();
+    if (m_game.m_bFlipped) {
+        m_game.FlipBoard();
+        m_game.m_bFlipped = false;
+    }
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
+    for (const PlacedPiece& p : pieces) m_game.At(p.row, p.col).SetPiece(p.piece);
+    m_display.Redraw();
+}
+
+}  // namespace quendric

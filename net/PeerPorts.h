@@ -1,0 +1,81 @@
+#pragma once
+
+// What the peer handling needs from the other subsystems: game files and tags, clocks, engines,
+// replay, and what the window shows. The window plugs the real parts in; tests record.
+
+#include "net/EventRecords.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendric {
+
+// Game information tags, FEN positions and PGN games.
+class PeerGameFiles {
+public:
+    virtual ~PeerGameFiles() = default;
+    // Empties all thirteen tags, then sets them in record order.
+    virtual void SetGameTags(const GameTagValues& tags) = 0;
+    virtual void SetTag(GameTagIndex tag, const std::string& value) = 0;
+    virtual std::string Tag(GameTagIndex tag) const = 0;
+    // ReadFenPosition: sets the board from FEN text.
+    virtual void ReadFenPosition(const std::string& fen) = 0;
+    // ReadPgn: loads the game of a PGN text.
+    virtual void ReadPgn(const std::string& pgn) = 0;
+    // WritePgn in mode 0: the current game as PGN text, for a joining observer.
+    virtual std::string WritePgn() = 0;
+};
+
+// The clock fields of the game.
+class PeerClocks {
+public:
+    virtual ~PeerClocks() = default;
+    // Both counters to 0 and the game start time to now (New game).
+    virtual void ZeroClocks() = 0;
+    // ZeroClocks and the paused seconds to 0 (a new connection).
+    virtual void ResetForConnection() = 0;
+};
+
+// The local engines.
+class PeerEngines {
+public:
+    virtual ~PeerEngines() = default;
+    // PassToEngines: the commands that a record means to the engines.
+    virtual void PassToEngines(const std::uint8_t* record, int length) = 0;
+    // Whether the engine of a side (2 White, 1 Black) speaks WinBoard protocol version 2.
+    virtual bool IsWinboard2(int color) const = 0;
+    virtual void WriteLine(int color, const std::string& line) = 0;
+};
+
+// The replay timer (its interval belongs to the replay settings).
+class PeerReplay {
+public:
+    virtual ~PeerReplay() = default;
+    virtual void StartReplayTimer() = 0;
+};
+
+// What the window shows for the network side.
+class PeerNotices {
+public:
+    virtual ~PeerNotices() = default;
+    // Appends a line to the "Chat" window's transcript and scrolls it to the end.
+    virtual void AppendChatLine(const std::string& line) = 0;
+    virtual void ShowChatWindow() = 0;
+    // Received data: tray icon with "Received data", blink timer, opponent-moved flag.
+    virtual void NotifyReceivedData() = 0;
+    // Text from the chess-server connection.
+    virtual void HandleIcsText(const std::string& text) = 0;
+    // Appends to the chess-server console transcript if the console window exists.
+    virtual void AppendIcsConsole(const std::string& text) = 0;
+};
+
+// The ports bundled, as the handler and the commands take them.
+struct PeerPorts {
+    PeerGameFiles& files;
+    PeerClocks& clocks;
+    PeerEngines& engines;
+    PeerReplay& replay;
+    PeerNotices& notices;
+};
+
+}  // namespace quendric

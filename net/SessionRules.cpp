@@ -1,0 +1,73 @@
+#include "net/SessionRules.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quendric {
+
+std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links) {
+    auto id = static_cast<std::int32_t>(now);
+    // Two connections in one second would share an id and their chat would be misrouted.
+    while (links.IdInUse(id)) ++id;
+    return id;
+}
+
+void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
+                    PeerClocks& clocks, int color) {
+    game.m_nTurnColor = color;
+    if (color == kWhite) {
+        game.m_bMayMove = true;
+        game.m_bFlipped = false;
+        prompts.ShowStatus(1, "WHITE", false);
+        files.SetTag(kTagWhite, game.LocalPlayerName());
+    } else {
+        game.m_bMayMove = false;
+        game.FlipBoard();
+        game.m_bFlipped = true;
+        prompts.ShowStatus(1, "BLACK", false);
+        files.SetTag(kTagBlack, game.LocalPlayerName());
+    }
+    clocks.ResetForConnection();
+    game.m_bEditing = false;
+    game.m_bReplayRunning = false;
+    display.Redraw();
+}
+
+bool OfferToSaveGame(ChessGame& game, GamePrompts& prompts, GameHooks& hooks, Buttons buttons) {
+    if (game.m_nHistoryIndex < 0) return true;
+    const Answer answer = prompts.Ask("Do you want to save the playing game", buttons);
+    if (answer == Answer::Cancel && buttons == Buttons::YesNoCancel) return false;
+    if (answer == Answer::Yes) hooks.SaveGame();
+    return true;
+}
+
+std::pair<std::string, std::string> ConnectionStatusLines(const SessionState& state) {
+    char first[80];
+    char second[300];
+    if (state.listening) {
+        std::snprintf(first, sizeof first, "Running as Server, listening on %d", state.listenPort);
+        if (state.hasPeer)
+            std::snprintf(second, sizeof second, "Connected from %s", state.peerAddress.c_str());
+        else
+            std::snprintf(second, sizeof second, "Not connected to client");
+        return {first, second};
+    }
+    if (state.hasPeer) {
+        std::snprintf(second, sizeof second, "Connected to %s on %d", state.peerAddress.c_str(),
+                      static_cast<int>(state.peerPort));
+        return {"Running as Client", second};
+    }
+    return {"Not running as client/server", " "};
+}
+
+std::string CheckServerInfo(const std::string& name, const std::string& portText) {
+    if (name.size() > 10) return "Please enter no more than 10 characters.";
+    char* end = nullptr;
+    const long port = std::strtol(portText.c_str(), &end, 10);
+    if (portText.empty() || end == nullptr || *end != '\0') return "Please enter an integer.";
+    if (port < 1 || port > 65535) return "Please enter an integer between 1 and 65535.";
+    if (name.empty()) return "Enter name";
+    return {};
+}
+
+}  // namespace quendric

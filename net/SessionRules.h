@@ -1,0 +1,42 @@
+#pragma once
+
+// The parts of the network session that need no socket: connection ids, the local side of a
+// new game, the save question, the status lines and the "Server Info" checks.
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+#include "net/PeerLinks.h"
+#include "net/PeerPorts.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quendric {
+
+// The time in seconds since 1970, as the id of a new connection; the next free value when
+// another connection of this program already has that id.
+std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links);
+
+// The server's side of a new game with colour c (2 White, 1 Black).
+void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
+                    PeerClocks& clocks, int color);
+
+// "Do you want to save the playing game" when the game has moves; Yes saves. False only when
+// the question had a Cancel button and Cancel was chosen.
+bool OfferToSaveGame(ChessGame& game, GamePrompts& prompts, GameHooks& hooks, Buttons buttons);
+
+// What the "Connection Status" dialog shows.
+struct SessionState {
+    bool listening = false;
+    int listenPort = 0;
+    bool hasPeer = false;
+    std::string peerAddress;
+    unsigned peerPort = 0;
+};
+std::pair<std::string, std::string> ConnectionStatusLines(const SessionState& state);
+
+// The checks of the "Server Info" dialog on OK: the text of the refusal, or empty when valid.
+std::string CheckServerInfo(const std::string& name, const std::string& portText);
+
+}  // namespace quendric
