@@ -1,0 +1,227 @@
+#include "net/CNetworkSession.h"
+
+#include "net/EventRecords.h"
+#include "net/RecordParser.h"
+#include "net/SessionRules.h"
+
+#include <ctime>
+
+namespace quendric {
+
+CNetworkSession::CNetworkSession(const NetworkSessionParts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts), m_now([] { return static_cast<std::int64_t>(std::time(nullptr)); }) {}
+
+CNetworkSession::~CNetworkSession() {
+    // The links must not keep pointers to sockets that go with this object.
+    m_parts.links.SetPeer(nullptr);
+    for (CPeerSocket* o : m_observers) m_parts.links.RemoveObserver(o);
+    if (m_ics != nullptr) m_parts.links.SetIcs(nullptr);
+}
+
+bool CNetworkSession::OfferSaveAndReset(Buttons buttons) {
+    const bool hadMoves = m_parts.game.m_nHistoryIndex >= 0;
+    if (!OfferToSaveGame(m_parts.game, m_parts.prompts, m_parts.hooks, buttons)) return false;
+    if (hadMoves) {
+        m_parts.game.ResetBoard();
+        m_parts.display.Redraw();
+    }
+    return true;
+}
+
+void CNetworkSession::ServerCommand() {
+    if (m_listen != nullptr) return m_parts.prompts.MessageBox("Already running as server");
+    if (m_peer != nullptr) return m_parts.prompts.MessageBox("Already running as client");
+    if (!OfferSaveAndReset(Buttons::YesNoCancel)) return;
+    const auto info = m_parts.dialogs.AskServerInfo(false);
+    if (!info) return;
+    m_parts.game.SetLocalPlayerName(info->name);
+    auto* listen = new CListenSocket(this);
+    if (!listen->Listen(static_cast<quint16>(info->port))) {
+        // Another program holds the port. Ending here would lose the user's game: stay
+        // running, just not as a server.
+        delete listen;
+        m_parts.prompts.MessageBox("Chess is already running");
+        return;
+    }
+    m_listen = listen;
+    connect(listen, &QTcpServer::newConnection, this, &CNetworkSession::OnNewConnection);
+    connect(listen, &QTcpServer::acceptError, this, [this] { m_parts.prompts.MessageBox("Connection closed"); });
+    emit connectionChanged();
+}
+
+void CNetworkSession::ClientCommand() {
+    if (m_listen != nullptr) return m_parts.prompts.MessageBox("Running as Server, cannot run as client");
+    if (m_peer != nullptr) return m_parts.prompts.MessageBox("Already running as client");
+    if (!OfferToSaveGame(m_parts.game, m_parts.prompts, m_parts.hooks, Buttons::YesNoCancel)) return;
+    m_parts.game.ResetBoard();
+    m_parts.display.Redraw();
+    const auto info = m_parts.dialogs.AskServerInfo(true);
+    if (!info) return;
+    m_parts.game.SetLocalPlayerName(info->name);
+    auto* socket = new CPeerSocket(CPeerSocket::kRecordMode, this);
+    Watch(socket);
+    m_peer = socket;
+    m_parts.links.SetPeer(socket);
+    m_parts.game.m_bPeerConnected = true;
+    socket->m_strAddress = QString::fromStdString(info->address);
+    socket->m_nPort = static_cast<quint16>(info->port);
+    socket->ConnectTo(socket->m_strAddress, socket->m_nPort);
+    m_parts.game.m_nTurnColor = kWhite;
+    emit connectionChanged();
+}
+
+void CNetworkSession::Watch(CPeerSocket* socket) {
+    connect(socket, &CPeerSocket::connectFinished, this, &CNetworkSession::OnConnectFinished, Qt::UniqueConnection);
+    connect(socket, &CPeerSocket::recordReceived, this, &CNetworkSession::OnRecord, Qt::UniqueConnection);
+    connect(socket, &CPeerSocket::textReceived, this, &CNetworkSession::OnText, Qt::UniqueConnection);
+    connect(socket, &CPeerSocket::closed, this, &CNetworkSession::OnClosed, Qt::UniqueConnection);
+    connect(socket, &CPeerSocket::framingFailed, this, &CNetworkSession::OnFramingFailed, Qt::UniqueConnection);
+}
+
+void CNetworkSession::SetConnection(CPeerSocket* socket, int mode) {
+    OfferSaveAndReset(Buttons::YesNo);
+    if (socket != nullptr) Watch(socket);
+    if (mode == CPeerSocket::kIcsMode) {
+        m_ics = socket;
+        m_parts.links.SetIcs(socket);
+    } else {
+        m_peer = socket;
+        m_parts.links.SetPeer(socket);
+        m_parts.game.m_bPeerConnected = socket != nullptr;
+    }
+    emit connectionChanged();
+}
+
+void CNetworkSession::OnConnectFinished(CPeerSocket* socket, bool ok) {
+    if (ok) return;  // now waiting for the server's answer
+    m_parts.prompts.MessageBox("Could not be conneted to Server");
+    const int mode = socket->m_nMode;
+    socket->Dispose();
+    if (socket == m_peer || socket == m_ics) SetConnection(nullptr, mode);
+}
+
+void CNetworkSession::OnNewConnection() {
+    while (m_listen != nullptr && m_listen->hasPendingConnections()) {
+        auto* socket = new CPeerSocket(m_listen->nextPendingConnection(), this);
+        socket->StorePeerAddress();
+        if (m_peer != nullptr)
+            AcceptObserver(socket);
+        else
+            AcceptPlayer(socket);
+    }
+}
+
+void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
+    const std::string address = socket->m_strAddress.toStdString();
+    const int color = m_parts.dialogs.AskAccept(address + " requested for playing chess", m_toss);
+    if (color != kWhite && color != kBlack) {
+        const GameEvent rejected = MakeRejectedEvent();
+        socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
+        socket->Dispose();
+        return;
+    }
+    SetConnection(socket, CPeerSocket::kRecordMode);
+    socket->m_nId = NewConnectionId(m_now(), m_parts.links);
+    const GameEvent accepted = MakeAcceptedEvent(color, socket->m_nId, m_parts.game.LocalPlayerName());
+    socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
+    SetUpLocalSide(m_parts.game, m_parts.prompts, m_parts.display, m_parts.files, m_parts.clocks, color);
+}
+
+void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
+    socket->m_bObserver = true;
+    Watch(socket);
+    const std::string address = socket->m_strAddress.toStdString();
+    if (m_parts.prompts.Ask(address + " requested as observer,Accept", Buttons::YesNo) != Answer::Yes) {
+        // Refused observers stay connected but unlisted; whatever they send is dropped.
+        const GameEvent rejected = MakeRejectedEvent(m_parts.game.LocalPlayerName());
+        socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
+        return;
+    }
+    socket->m_nId = NewConnectionId(m_now(), m_parts.links);
+    m_observers.append(socket);
+    m_parts.links.AddObserver(socket);
+    const GameEvent accepted = MakeObserverAcceptedEvent(socket->m_nId, m_parts.game.LocalPlayerName());
+    socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
+    emit connectionChanged();
+}
+
+void CNetworkSession::OnRecord(CPeerSocket* socket, const QByteArray& record) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(record.constData());
+    const int length = static_cast<int>(record.size());
+    if (socket == m_peer) {
+        m_parts.handler.HandlePeerEvent(bytes, length, PeerEventHandler::kRecordMode);
+    } else if (m_observers.contains(socket) && length > 0 && IsObserverRecordType(bytes[0])) {
+        // An observer may chat, join and ask; it never changes the game.
+        m_parts.handler.HandlePeerEvent(bytes, length, PeerEventHandler::kRecordMode);
+    }
+}
+
+void CNetworkSession::OnText(CPeerSocket* socket, const QByteArray& text) {
+    if (socket != m_ics) return;
+    m_parts.handler.HandlePeerEvent(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                                    static_cast<int>(text.size()), PeerEventHandler::kIcsTextMode);
+}
+
+void CNetworkSession::OnClosed(CPeerSocket* socket) {
+    if (socket->m_bObserver) {
+        m_observers.removeAll(socket);
+        m_parts.links.RemoveObserver(socket);
+        socket->Dispose();
+        m_parts.prompts.MessageBox("Observer " + socket->m_strAddress.toStdString() + " Closed the connection");
+        emit connectionChanged();
+        return;
+    }
+    socket->Dispose();
+    m_parts.prompts.MessageBox("Connection closed");
+    if (socket == m_peer || socket == m_ics) SetConnection(nullptr, socket->m_nMode);
+}
+
+void CNetworkSession::OnFramingFailed(CPeerSocket* socket, qint32 length) {
+    m_parts.prompts.MessageBox("Dropped the connection to " + socket->m_strAddress.toStdString() +
+                               ": it announced a record of " + std::to_string(length) + " bytes");
+    // From here on as if the other side had closed the connection.
+    OnClosed(socket);
+}
+
+void CNetworkSession::DropPeer() {
+    CPeerSocket* peer = m_peer;
+    m_peer = nullptr;
+    m_parts.links.SetPeer(nullptr);
+    m_parts.game.m_bPeerConnected = false;
+    peer->Dispose();
+    emit connectionChanged();
+}
+
+void CNetworkSession::DisconnectCommand() {
+    if (m_peer == nullptr) {
+        m_parts.prompts.MessageBox("Not connected to network");
+        if (m_listen != nullptr &&
+            m_parts.prompts.Ask("Are you sure, you want to disconnect", Buttons::YesNo) == Answer::Yes) {
+            delete m_listen.data();
+            emit connectionChanged();
+        }
+        return;
+    }
+    if (m_parts.prompts.Ask("Are you sure, you want to disconnect", Buttons::YesNo) == Answer::Yes) DropPeer();
+}
+
+void CNetworkSession::ConnectionStatusCommand() {
+    SessionState state;
+    state.listening = m_listen != nullptr;
+    state.listenPort = m_listen != nullptr ? m_listen->m_nPort : 0;
+    state.hasPeer = m_peer != nullptr;
+    if (m_peer != nullptr) {
+        state.peerAddress = m_peer->m_strAddress.toStdString();
+        state.peerPort = m_peer->m_nPort;
+    }
+    const auto lines = ConnectionStatusLines(state);
+    m_parts.dialogs.ShowConnectionStatus(lines.first, lines.second);
+}
+
+void CNetworkSession::ObserversListCommand() {
+    std::vector<std::string> addresses;
+    for (const CPeerSocket* o : m_observers) addresses.push_back(o->m_strAddress.toStdString());
+    m_parts.dialogs.ShowObserversList(addresses);
+}
+
+}  // namespace quendric

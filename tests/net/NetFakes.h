@@ -1,0 +1,145 @@
+#pragma once
+
+// Recording versions of the network side's ports, and one whole program side (game, dispatch,
+// peer handler, commands) wired to them.
+
+#include "core/ChessGame.h"
+#include "net/EventDispatcher.h"
+#include "net/PeerChannel.h"
+#include "net/PeerCommands.h"
+#include "net/PeerEventHandler.h"
+#include "net/PeerLinks.h"
+#include "net/PeerPorts.h"
+#include "net/SessionDialogs.h"
+#include "notation/MoveWriter.h"
+#include "tests/support/TestPorts.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quendric::test {
+
+class RecordingChannel : public PeerChannel {
+public:
+    explicit RecordingChannel(std::int32_t id = 0) : id(id) {}
+    void SendFrame(const std::uint8_t* record, int length) override { frames.emplace_back(record, record + length); }
+    void SendText(const std::string& text) override { texts.push_back(text); }
+    std::int32_t Id() const override { return id; }
+    void SetId(std::int32_t value) override { id = value; }
+
+    std::int32_t id;
+    std::vector<GameEvent> frames;
+    std::vector<std::string> texts;
+};
+
+class FakeGameFiles : public PeerGameFiles {
+public:
+    void SetGameTags(const GameTagValues& values) override { tags = values; ++tagSets; }
+    void SetTag(GameTagIndex tag, const std::string& value) override { tags[tag] = value; }
+    std::string Tag(GameTagIndex tag) const override { return tags[tag]; }
+    void ReadFenPosition(const std::string& fen) override { fens.push_back(fen); }
+    void ReadPgn(const std::string& pgn) override { pgnsRead.push_back(pgn); }
+    std::string WritePgn() override { return pgnToWrite; }
+
+    GameTagValues tags;
+    int tagSets = 0;
+    std::vector<std::string> fens;
+    std::vector<std::string> pgnsRead;
+    std::string pgnToWrite = "[Event \"?\"]\r\n\r\n1. e4 ";
+};
+
+class FakeClocks : public PeerClocks {
+public:
+    void ZeroClocks() override { ++zeroed; }
+    void ResetForConnection() override { ++connectionResets; }
+    int zeroed = 0;
+    int connectionResets = 0;
+};
+
+class FakeEngines : public PeerEngines {
+public:
+    void PassToEngines(const std::uint8_t* record, int length) override { passed.emplace_back(record, record + length); }
+    bool IsWinboard2(int color) const override { return color == kWhite ? whiteIsWinboard2 : blackIsWinboard2; }
+    void WriteLine(int color, const std::string& line) override { lines.emplace_back(color, line); }
+
+    std::vector<GameEvent> passed;
+    std::vector<std::pair<int, std::string>> lines;
+    bool whiteIsWinboard2 = false;
+    bool blackIsWinboard2 = false;
+};
+
+class FakeReplay : public PeerReplay {
+public:
+    void StartReplayTimer() override { ++timerStarts; }
+    int timerStarts = 0;
+};
+
+class FakeNotices : public PeerNotices {
+public:
+    void AppendChatLine(const std::string& line) override { chat.push_back(line); }
+    void ShowChatWindow() override { ++chatShown; }
+    void NotifyReceivedData() override { ++notifications; }
+    void HandleIcsText(const std::string& text) override { icsTexts.push_back(text); }
+    void AppendIcsConsole(const std::string& text) override { console.push_back(text); }
+
+    std::vector<std::string> chat;
+    int chatShown = 0;
+    int notifications = 0;
+    std::vector<std::string> icsTexts;
+    std::vector<std::string> console;
+};
+
+// Answers of the session dialogs, in order; a toss answer presses Toss and accepts.
+class ScriptedDialogs : public SessionDialogs {
+public:
+    static constexpr int kToss = -1;
+
+    std::optional<ServerInfo> AskServerInfo(bool clientMode) override;
+    int AskAccept(const std::string& text, TossGenerator& toss) override;
+    void ShowConnectionStatus(const std::string& first, const std::string& second) override {
+        statusLines.emplace_back(first, second);
+    }
+    void ShowObserversList(const std::vector<std::string>& addresses) override { observerLists.push_back(addresses); }
+
+    std::deque<std::optional<ServerInfo>> serverInfos;
+    std::deque<int> acceptAnswers;  // colour, 0 for Reject, kToss
+    std::vector<std::string> acceptTexts;
+    std::vector<bool> serverInfoModes;  // true for client mode
+    std::vector<std::pair<std::string, std::string>> statusLines;
+    std::vector<std::vector<std::string>> observerLists;
+};
+
+// One program's network side without sockets: the game dispatches through the real
+// EventDispatcher, received records go through the real PeerEventHandler.
+struct NetSide {
+    NetSide();
+
+    // A move as the mouse makes it, by square names, whichever way the board is shown.
+    int Move(const std::string& from, const std::string& to);
+    // Places a piece in manual editing by square name (the Pick piece answer is given here).
+    void Place(const std::string& square, const Piece& piece);
+    // The 64 letters of the board in normal orientation, rank 8 first, '.' for empty squares.
+    std::string Board() const;
+    // Feeds a record to the peer handler as if it had arrived.
+    bool Receive(const GameEvent& record);
+
+    ScriptedPrompts prompts;
+    RecordingDisplay display;
+    RecordingHooks hooks;
+    FakeGameFiles files;
+    FakeClocks clocks;
+    FakeEngines engines;
+    FakeReplay replay;
+    FakeNotices notices;
+    PeerLinks links;
+    EventDispatcher dispatcher;
+    ChessGame game;
+    GameMoveWriter writer;
+    PeerPorts ports;
+    PeerEventHandler handler;
+    PeerCommands commands;
+};
+
+}  // namespace quendric::test
