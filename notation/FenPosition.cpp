@@ -1,0 +1,185 @@
+#include "notation/FenPosition.h"
+
+#include <cstdio>
+
+namespace quendric {
+
+namespace {
+
+bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
+
+const Square& NormalSquare(const ChessGame& game, int row, int col) {
+    return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
+}
+
+std::string Placement(const ChessGame& game) {
+    std::string out;
+    out.reserve(72);
+    for (int r = 0; r < 8; ++r) {
+        int empty = 0;
+        for (int c = 0; c < 8; ++c) {
+            const Square& sq = NormalSquare(game, r, c);
+            if (!sq.IsOccupied()) {
+                ++empty;
+                continue;
+            }
+            if (empty > 0) out += static_cast<char>('0' + empty);
+            empty = 0;
+            out += static_cast<char>(sq.m_nLetter);
+        }
+        if (empty > 0) out += static_cast<char>('0' + empty);
+        if (r < 7) out += '/';
+    }
+    return out;
+}
+
+std::string CastlingField(const ChessGame& game, bool force) {
+    if (force) return "KQkq";
+    std::string field;
+    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookHMoved) field += 'K';
+    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookAMoved) field += 'Q';
+    if (!game.m_bBlackKingMoved && !game.m_bBlackRookHMoved) field += 'k';
+    if (!game.m_bBlackKingMoved && !game.m_bBlackRookAMoved) field += 'q';
+    return field.empty() ? "-" : field;
+}
+
+// The square behind a pawn that has just made a double step, written after every such step.
+std::string EnPassantField(const ChessGame& game) {
+    if (game.m_nHistoryIndex < 0) return "-";
+    const MoveRecord& last = game.Record(game.m_nHistoryIndex);
+    std::string field(1, static_cast<char>('a' + last.toCol));
+    if (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4) return field + '3';
+    if (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3) return field + '6';
+    return "-";
+}
+
+std::string MoveCounters(const ChessGame& game) {
+    const int index = game.m_nHistoryIndex;
+    if (index < 0) return "0 1";
+    return std::to_string(game.Record(index).halfmoveCount) + ' ' + std::to_string((index + 1) / 2 + 1);
+}
+
+// A comment may hold line breaks (the Comment dialog keeps them); inside an EPD line they
+// would start a new line, so they are written as spaces.
+std::string CommentOperation(const ChessGame& game) {
+    std::string comment = game.Record(game.m_nHistoryIndex).comment;
+    for (char& ch : comment)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    return "c0 \"" + comment + "\";";
+}
+
+void SetCastlingRights(ChessGame& game, const std::string& field) {
+    game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = game.m_bWhiteRookHMoved = true;
+    game.m_bBlackKingMoved = game.m_bBlackRookAMoved = game.m_bBlackRookHMoved = true;
+    for (char ch : field) {
+        switch (ch) {
+            case 'K': game.m_bWhiteKingMoved = game.m_bWhiteRookHMoved = false; break;
+            case 'Q': game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = false; break;
+            case 'k': game.m_bBlackKingMoved = game.m_bBlackRookHMoved = false; break;
+            case 'q': game.m_bBlackKingMoved = game.m_bBlackRookAMoved = false; break;
+            default: break;
+        }
+    }
+    constexpr std::uint32_t kCastlingBits = kFlagWhiteRookHMoved | kFlagWhiteRookAMoved | kFlagBlackRookHMoved |
+                                            kFlagBlackRookAMoved | kFlagWhiteKingMoved | kFlagBlackKingMoved;
+    // Undo back to the start must restore these rights, not those of the initial position.
+    game.SetStartStateFlags(game.CurrentStateFlags() & kCastlingBits);
+}
+
+void SetPlacement(ChessGame& game, const std::string& field) {
+    int row = 0;
+    int col = 0;
+    for (char ch : field) {
+        if (ch == '/') {
+            ++row;
+            col = 0;
+        } else if (ch >= '1' && ch <= '8') {
+            col += ch - '0';
+        } else {
+            if (row < 8 && col < 8) game.At(row, col).SetPiece(FenLetterToPiece(static_cast<unsigned char>(ch)));
+            ++col;
+        }
+        if (row > 7) return;
+    }
+}
+
+void SetSide(ChessGame& game, const std::string& field) {
+    int named = kNoColor;
+    if (field == "w") named = kWhite;
+    if (field == "b") named = kBlack;
+    if (named == kNoColor) return;
+    if (game.m_bPeerConnected) {
+        game.m_bMayMove = game.m_nTurnColor == named;
+    } else {
+        game.m_nTurnColor = named;
+        game.m_bMayMove = true;
+    }
+}
+
+}  // namespace
+
+Piece FenLetterToPiece(int letter) {
+    const Piece piece = PieceFromLetter(letter);
+    if (piece.letter == kEmptyLetter) return Piece{letter, kNoColor, kNoPiece};
+    return piece;
+}
+
+char SideLetter(const ChessGame& game) { return game.m_nTurnColor == kWhite ? 'w' : 'b'; }
+
+std::string WritePosition(const ChessGame& game, PositionFormat format, char& side, bool forceCastling,
+                          bool withComment) {
+    const bool fen = format == PositionFormat::Fen;
+    const std::string counters = fen ? MoveCounters(game) : std::string();
+    const std::string comment =
+        !fen && withComment && game.m_nHistoryIndex >= 0 ? CommentOperation(game) : std::string();
+    std::string line = Placement(game);
+    line += ' ';
+    line += side;
+    line += ' ' + CastlingField(game, forceCastling) + ' ' + EnPassantField(game) + ' ' + counters + ' ' + comment;
+    line += "\r\n";
+    side = side == 'w' ? 'b' : 'w';
+    return line;
+}
+
+std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool withComment) {
+    const bool flipped = game.m_bFlipped;
+    if (flipped) {
+        game.FlipBoard();
+        game.m_bFlipped = false;
+    }
+    const int standing = game.m_nHistoryIndex;
+    for (int n = standing + 1; n > 0; --n) game.TakeBack(false);
+    char side = 'w';
+    std::string lines = WritePosition(game, format, side, false, withComment);
+    for (int i = 0; i <= standing; ++i) {
+        game.StepForward(false);
+        lines += WritePosition(game, format, side, false, withComment);
+    }
+    if (flipped) {
+        game.FlipBoard();
+        game.m_bFlipped = true;
+    }
+    return lines;
+}
+
+void ReadFenPosition(ChessGame& game, const std::string& text) {
+    if (game.m_bFlipped) {
+        game.FlipBoard();
+        game.m_bFlipped = false;
+    }
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) game.At(r, c).Empty();
+    std::string fields[4];
+    std::size_t pos = 0;
+    for (std::string& field : fields) {
+        while (pos < text.size() && IsSpace(text[pos])) ++pos;
+        const std::size_t start = pos;
+        while (pos < text.size() && !IsSpace(text[pos])) ++pos;
+        field = text.substr(start, pos - start);
+    }
+    SetPlacement(game, fields[0]);
+    SetSide(game, fields[1]);
+    SetCastlingRights(game, fields[2]);
+}
+
+}  // namespace quendric

@@ -1,0 +1,37 @@
+#pragma once
+
+// The FEN and EPD text of a position: the writers and the reader of one position line.
+
+#include "core/ChessGame.h"
+
+#include <string>
+
+namespace quendric {
+
+enum class PositionFormat { Fen, Epd };
+
+// The colour and kind of a FEN letter: upper case White, lower case Black; anything else is
+// colour 0 and kind 0. The letter field holds the character itself.
+Piece FenLetterToPiece(int letter);
+
+// One position line with CR LF, rank 8 first whatever the orientation. side is the side letter
+// to write ('w' or 'b'); it is toggled afterwards so that a caller can step through positions.
+// forceCastling writes "KQkq" whatever the castling flags say. withComment adds the c0 operation
+// with the last move's comment to an EPD line once a move has been made (SaveWithComments).
+std::string WritePosition(const ChessGame& game, PositionFormat format, char& side, bool forceCastling,
+                          bool withComment);
+
+// The side letter of a single position: 'w' when m_nTurnColor is White, else 'b'.
+char SideLetter(const ChessGame& game);
+
+// The lines of every position of the game from its start up to the current move. Steps the game
+// back and forward with TakeBack and StepForward and leaves it where it stood.
+std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool withComment);
+
+// Sets the board from the first four fields of text (placement, side, castling; the en passant
+// field is read over). The board is shown unturned afterwards; the history is not touched, and the
+// castling rights read become those that Undo restores at the start. Any text is accepted.
+// The caller redraws and restarts the one-second clock timer.
+void ReadFenPosition(ChessGame& game, const std::string& text);
+
+}  // namespace quendric

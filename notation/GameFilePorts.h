@@ -1,0 +1,62 @@
+#pragma once
+
+// The small interfaces through which the game file commands reach the window: file choice,
+// file contents, the clipboard, the Comment and Enter PGN data dialogs, the timer of a load
+// and the wait cursor. The window implements them with Qt; tests with scripts and records.
+
+#include <cstddef>
+#include <string>
+
+namespace quendric {
+
+// The standard open and save dialogs (no type filter, no default extension; the save dialog
+// asks before overwriting). False on Cancel.
+class GameFileDialogs {
+public:
+    virtual ~GameFileDialogs() = default;
+    virtual bool ChooseOpenFile(std::string& path) = 0;
+    virtual bool ChooseSaveFile(std::string& path) = 0;
+};
+
+// Whole files as bytes, opened anew for each read or write.
+class GameFileStore {
+public:
+    virtual ~GameFileStore() = default;
+    // Reads at most maxBytes from the start of the file; false when it cannot be opened.
+    virtual bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) = 0;
+    // Replaces the file's contents with text; false when it cannot be opened for writing.
+    virtual bool WriteText(const std::string& path, const std::string& text) = 0;
+};
+
+// Plain clipboard text. Failures are silent: GetText gives false, SetText does nothing.
+class GameClipboard {
+public:
+    virtual ~GameClipboard() = default;
+    virtual bool GetText(std::string& text) = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// The modal dialogs whose values the commands use. Each returns false on Cancel.
+class GameTextDialogs {
+public:
+    virtual ~GameTextDialogs() = default;
+    // "Comment", label "Enter comment": edits text in place (at most 1024 characters).
+    virtual bool EditComment(std::string& text) = 0;
+    // "Enter PGN data": a multi-line field with OK, Open and Cancel; its Open button fills the
+    // field from GameLoadCommands::EntryFileText. True on OK, with the field's text.
+    virtual bool EnterPgnData(std::string& text) = 0;
+};
+
+// The timer between the moves of a loaded game, and the wait cursor of a load.
+class GameLoadTimer {
+public:
+    virtual ~GameLoadTimer() = default;
+    // One shot: after ms milliseconds the window calls GameLoader::Step.
+    virtual void ScheduleStep(int ms) = 0;
+    virtual void CancelStep() = 0;
+    virtual void ShowWaitCursor(bool on) = 0;
+    // A position was read from FEN: the one-second clock timer starts again.
+    virtual void RestartClockTimer() = 0;
+};
+
+}  // namespace quendric

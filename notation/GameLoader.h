@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "notation/GameFileFormat.h"
+#include "notation/GameFilePorts.h"
+#include "notation/GameFileSettings.h"
+#include "notation/GameScriptPlayer.h"
+#include "notation/GameTags.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quendric {
+
+// Brings a game or position onto the board from text: the FEN sequence, the PGN reader and the
+// single position, tried in a fixed order until one gives moves. The moves are played as if
+// entered on the board, with the Interval between them as timers: a load with a non-zero
+// Interval goes on in Step, called by the window's timer; with Interval 0 it is done on return.
+class GameLoader {
+public:
+    GameLoader(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags, GameLoadTimer& timer,
+               const GameFileSettings& settings);
+
+    // LoadGameText without its save question: reset, FEN sequence, PGN, else one position.
+    void LoadGameText(const std::string& text);
+    // Open without its dialogs, for a file's text already read: the loaders chosen by the
+    // extension of path, then PGN, else the file's first line as one position.
+    void LoadFileText(const std::string& path, const std::string& text);
+
+    // PlayFenSequence: the moves between consecutive position lines; then runs next.
+    void PlayFenSequence(const std::string& text, std::function<void()> next);
+    // ReadPgn: the first game's tags and moves; then runs next.
+    void ReadPgn(const std::string& text, std::function<void()> next);
+
+    // The timer's call when a wait between moves is over.
+    void Step() { m_player.Step(); }
+    // Stops a load that is still playing in (a new game or another load); the moves played stay.
+    void Cancel();
+    bool IsLoading() const { return m_loading; }
+
+private:
+    using SharedText = std::shared_ptr<const std::string>;
+    void Begin();
+    void Finish();
+    void ResetBoard();
+    void SetSinglePosition(const std::string& text);
+    void ReadPgnThen(const SharedText& text, std::function<void()> next);
+    int IntervalMs() const;
+
+    ChessGame& m_game;
+    EventSink& m_events;
+    GameDisplay& m_display;
+    GameTags& m_tags;
+    GameLoadTimer& m_timer;
+    const GameFileSettings& m_settings;
+    GameScriptPlayer m_player;
+    bool m_loading = false;
+};
+
+}  // namespace quendric

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "notation/GameFileFormat.h"
+#include "notation/GameFileSettings.h"
+#include "notation/GameTags.h"
+
+#include <string>
+
+namespace quendric {
+
+// The game as Save writes it and the History dialog shows it: the FEN or EPD lines of every
+// position, or PGN (for Pgn and Other).
+std::string WriteGameText(ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
+                          GameFileFormat format);
+
+}  // namespace quendric

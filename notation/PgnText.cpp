@@ -1,0 +1,133 @@
+#include "notation/PgnText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quendric {
+
+namespace {
+
+// The index just after the bracket that closes the one at text[i], counting nesting; the end of
+// the text when it is never closed.
+std::size_t SkipNested(const std::string& text, std::size_t i, char open, char close) {
+    int depth = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == open) ++depth;
+        if (text[i] == close && --depth == 0) return i + 1;
+    }
+    return text.size();
+}
+
+std::size_t SkipPast(const std::string& text, std::size_t i, char c) {
+    const std::size_t at = text.find(c, i);
+    return at == std::string::npos ? text.size() : at + 1;
+}
+
+std::size_t SkipGlyph(const std::string& text, std::size_t i) {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') return i + 2;
+    if (i < text.size() && (text[i] == ' ' || text[i] == '\n')) ++i;
+    return i;
+}
+
+class Cleaner {
+public:
+    explicit Cleaner(const std::string& text) : m_text(text) { m_out.reserve(text.size() + text.size() / 8); }
+    std::string Run();
+
+private:
+    void CopyTag();
+    void Dot();
+    void SkipTo(std::size_t i) {
+        m_pos = i;
+        m_wordStart = m_out.size();
+    }
+
+    const std::string& m_text;
+    std::string m_out;
+    std::size_t m_pos = 0;
+    // Where the word being copied began in the output, for removing a move number.
+    std::size_t m_wordStart = 0;
+};
+
+std::string Cleaner::Run() {
+    const std::string& t = m_text;
+    while (m_pos < t.size()) {
+        const char ch = t[m_pos];
+        switch (ch) {
+            case '[': CopyTag(); break;
+            case '{': SkipTo(SkipNested(t, m_pos, '{', '}')); break;
+            case '(': SkipTo(SkipNested(t, m_pos, '(', ')')); break;
+            case '<': SkipTo(SkipPast(t, m_pos, '>')); break;
+            case ';':
+            case '%': SkipTo(SkipPast(t, m_pos, '\n')); break;
+            case '$': SkipTo(SkipGlyph(t, m_pos)); break;
+            case '!':
+            case '?': ++m_pos; break;
+            case '.': Dot(); break;
+            default:
+                m_out += ch;
+                ++m_pos;
+                if (IsPgnSpace(ch)) m_wordStart = m_out.size();
+                break;
+        }
+    }
+    return std::move(m_out);
+}
+
+void Cleaner::CopyTag() {
+    const std::size_t close = m_text.find(']', m_pos);
+    if (close == std::string::npos) {
+        m_out.append(m_text, m_pos, std::string::npos);
+        SkipTo(m_text.size());
+        return;
+    }
+    m_out.append(m_text, m_pos, close - m_pos);
+    m_out += "]\n";
+    std::size_t next = close + 1;
+    // The line break after the tag gives way to the LF written; anything else is kept, so that
+    // tags written on one line are not broken.
+    if (next < m_text.size() && IsPgnSpace(m_text[next])) ++next;
+    SkipTo(next);
+}
+
+void Cleaner::Dot() {
+    const std::string& t = m_text;
+    if (m_pos + 2 < t.size() && t[m_pos + 1] == '.' && t[m_pos + 2] == '.') {
+        // 12... : the move number of a Black move goes, with the dots.
+        while (m_out.size() > m_wordStart && m_out.back() >= '0' && m_out.back() <= '9') m_out.pop_back();
+        SkipTo(m_pos + 3);
+        return;
+    }
+    m_out += '.';
+    ++m_pos;
+    if (m_pos >= t.size() || t[m_pos] != ' ') {
+        m_out += ' ';
+        m_wordStart = m_out.size();
+    }
+}
+
+}  // namespace
+
+bool IsPgnSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
+
+std::string CleanPgnText(const std::string& text) { return Cleaner(text).Run(); }
+
+bool PgnTokenizer::Next(std::string& token) {
+    while (m_pos < m_text.size() && IsPgnSpace(m_text[m_pos])) ++m_pos;
+    if (m_pos >= m_text.size()) return false;
+    const std::size_t start = m_pos;
+    while (m_pos < m_text.size() && !IsPgnSpace(m_text[m_pos])) ++m_pos;
+    token.assign(m_text, start, std::min(m_pos - start, kMaxToken));
+    return true;
+}
+
+std::string PgnTokenizer::ReadUntil(char c) {
+    const std::size_t start = m_pos;
+    const std::size_t at = m_text.find(c, m_pos);
+    m_pos = at == std::string::npos ? m_text.size() : at + 1;
+    return m_text.substr(start, (at == std::string::npos ? m_text.size() : at) - start);
+}
+
+}  // namespace quendric

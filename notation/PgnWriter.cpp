@@ -1,0 +1,65 @@
+#include "notation/PgnWriter.h"
+
+#include "notation/FenPosition.h"
+#include "notation/MoveWriter.h"
+
+namespace quendric {
+
+namespace {
+
+const GameTag kWrittenTags[] = {GameTag::Event, GameTag::Site,     GameTag::Date,     GameTag::Round,
+                                GameTag::White, GameTag::Black,    GameTag::Result,   GameTag::Eco,
+                                GameTag::WhiteElo, GameTag::BlackElo, GameTag::PlyCount, GameTag::EventDate};
+
+void AppendTag(std::string& out, const char* name, const std::string& value) {
+    out += '[';
+    out += name;
+    out += " \"";
+    out += value;
+    out += "\"]\r\n";
+}
+
+void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings& settings) {
+    for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
+        const std::string san = WriteSan(game, i);
+        const std::string& comment = game.Record(i).comment;
+        const bool withComment = settings.saveWithComments && !comment.empty();
+        if (i % 2 == 0) {
+            out += MoveNumberText(i, settings.pgnMailFormat);
+            out += san;
+            if (withComment) out += " {" + comment + "} " + std::to_string(i / 2 + 1) + "... ";
+        } else if (withComment) {
+            out += ' ' + san + " {" + comment + " } ";
+        } else {
+            out += ' ' + san + ' ';
+        }
+    }
+}
+
+}  // namespace
+
+std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings) {
+    std::string out;
+    for (GameTag tag : kWrittenTags)
+        if (!tags[tag].empty()) AppendTag(out, GameTags::Name(tag), tags[tag]);
+    if (game.m_nLastMove == -1) {
+        char side = SideLetter(game);
+        std::string fen = WritePosition(game, PositionFormat::Fen, side, true, false);
+        fen.resize(fen.size() - 2);
+        AppendTag(out, "FEN", fen);
+        out += "1...";
+        return out;
+    }
+    // Without it the moves of a game from a set-up position would be read from the initial one.
+    if (!tags[GameTag::Fen].empty()) AppendTag(out, "FEN", tags[GameTag::Fen]);
+    AppendMoves(out, game, settings);
+    return out;
+}
+
+void WritePgnMoveList(const ChessGame& game, const GameFileSettings& settings, std::vector<std::string>& lines) {
+    GameMoveWriter writer(game);
+    writer.SetPgnMailFormat(settings.pgnMailFormat);
+    for (int i = 0; i <= game.m_nLastMove; ++i) lines.push_back(writer.MoveListLine(i));
+}
+
+}  // namespace quendric
