@@ -1,0 +1,135 @@
+// DispatchEvent's four steps and ForwardToObservers' routing, with recording connections.
+#include "net/EventRecords.h"
+#include "net/PeerLinks.h"
+#include "tests/net/NetFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        side.links.SetPeer(&opponent);
+        side.links.AddObserver(&observer1);
+        side.links.AddObserver(&observer2);
+        side.game.m_bPeerConnected = true;
+    }
+
+    NetSide side;
+    RecordingChannel opponent{100};
+    RecordingChannel observer1{201};
+    RecordingChannel observer2{202};
+};
+
+TEST_F(DispatchTest, LocalMoveGoesToPeerObserversAndEnginesOnce) {
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    const GameEvent move = MakeMoveEvent(false, 6, 4, 4, 4);
+    EXPECT_EQ(opponent.frames, std::vector<GameEvent>{move});
+    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{move});
+    EXPECT_EQ(observer2.frames, std::vector<GameEvent>{move});
+    EXPECT_EQ(side.engines.passed, std::vector<GameEvent>{move});
+    // With a peer connection step 1 marks the echo and shows the text in the console.
+    EXPECT_TRUE(side.game.m_bIcsEchoPending);
+    EXPECT_EQ(side.notices.console, std::vector<std::string>{"e4\r\n"});
+}
+
+TEST_F(DispatchTest, ReceivedMoveIsAppliedForwardedOnceAndNeverSentBack) {
+    const GameEvent received = MakeMoveEvent(true, 1, 3, 3, 3);  // e2-e4 on a turned board
+    ASSERT_TRUE(side.Receive(received));
+    EXPECT_EQ(side.Board().substr(32, 8), "....P...");
+    EXPECT_TRUE(opponent.frames.empty());
+    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{received});
+    EXPECT_EQ(observer2.frames, std::vector<GameEvent>{received});
+    ASSERT_EQ(side.engines.passed.size(), 1u);
+    EXPECT_EQ(side.engines.passed[0][0], EventMove);
+    EXPECT_EQ(side.notices.notifications, 1);
+    EXPECT_FALSE(side.game.m_bFromPeer);
+
+    // The next local record reaches the opponent again, also after a promotion or a placement.
+    side.commands.SendChat("hi");
+    EXPECT_EQ(opponent.frames.size(), 1u);
+    side.game.m_bEditing = true;
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 3, 3, 3, 3, Piece{'Q', kWhite, kQueen})));
+    EXPECT_FALSE(side.game.m_bFromPeer);
+    side.commands.SendChat("again");
+    EXPECT_EQ(opponent.frames.size(), 2u);
+}
+
+TEST_F(DispatchTest, ForwardingFollowsTheTypeList) {
+    struct Case {
+        GameEvent record;
+        bool forwarded;
+    };
+    const Case cases[] = {
+        {MakeChatEvent("a: x"), true},           {MakeByteEvent(EventUndo, 1), true},
+        {MakeByteEvent(EventRedo, 1), true},     {MakeByteEvent(EventFirstMove, 0), true},
+        {MakeByteEvent(EventLastMove, 0), true}, {MakeBareEvent(EventNewGame), true},
+        {MakeGotoMoveEvent(3), true},            {MakeGameInfoEvent({}), true},
+        {MakeFenEvent("8/8/8/8/8/8/8/8 w - - 0 1"), true},
+        {MakeByteEvent(EventReplayPosition, 1), true},
+        {MakeNameEvent(EventDrawOffer, "a"), false}, {MakeNameEvent(EventResign, "a"), false},
+        {MakeByteEvent(EventPause, 1), false},       {MakeNameEvent(EventEditRequest, "a"), false},
+        {MakeByteEvent(EventTurn, 1), false},        {MakeIdEvent(EventFine, 1), false},
+    };
+    for (const Case& c : cases) {
+        observer1.frames.clear();
+        side.dispatcher.Dispatch(c.record);
+        EXPECT_EQ(observer1.frames.size(), c.forwarded ? 1u : 0u) << "type " << int(c.record[0]);
+    }
+}
+
+TEST_F(DispatchTest, ObserverLineGoesToEveryoneButItsWriter) {
+    const GameEvent line = MakeObserverChatEvent(202, "Obs: hello");
+    ASSERT_TRUE(side.Receive(line));
+    EXPECT_EQ(side.notices.chat, std::vector<std::string>{"Obs: hello"});
+    EXPECT_EQ(opponent.frames, std::vector<GameEvent>{line});
+    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{line});
+    EXPECT_TRUE(observer2.frames.empty());
+}
+
+TEST_F(DispatchTest, ObserverGameGoesToAllObservers) {
+    side.files.pgnToWrite = "1. e4 ";
+    ASSERT_TRUE(side.Receive(MakeIdEvent(EventObserverJoin, 202)));
+    const GameEvent game = MakeObserverGameEvent(202, "1. e4 *\r\n\r\n");
+    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{game});
+    EXPECT_EQ(observer2.frames, std::vector<GameEvent>{game});
+    EXPECT_TRUE(opponent.frames.empty());
+}
+
+TEST_F(DispatchTest, ObserverBoardIsItsOwn) {
+    side.game.m_bObserverMode = true;
+    side.links.SetIcs(nullptr);
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    side.game.UndoCommand();
+    EXPECT_TRUE(opponent.frames.empty());
+    EXPECT_TRUE(side.engines.passed.empty());
+    side.commands.SendChat("hi");
+    side.commands.AreYouOkCommand();
+    side.dispatcher.Dispatch(MakeIdEvent(EventObserverJoin, 100));
+    ASSERT_EQ(opponent.frames.size(), 3u);
+    EXPECT_EQ(opponent.frames[0][0], EventObserverChat);
+    EXPECT_EQ(opponent.frames[1], MakeIdEvent(EventAreYouOk, 100));
+    EXPECT_EQ(opponent.frames[2][0], EventObserverJoin);
+}
+
+TEST(DispatchIcs, MoveTextGoesToTheServerButNotBackToIt) {
+    NetSide side;
+    RecordingChannel ics;
+    side.links.SetIcs(&ics);
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    EXPECT_EQ(ics.texts, std::vector<std::string>{"e4\r\n"});
+    EXPECT_TRUE(ics.frames.empty());
+    EXPECT_TRUE(side.game.m_bIcsEchoPending);
+
+    side.links.m_bFromIcs = true;
+    ASSERT_EQ(side.Move("e7", "e5"), 0);
+    EXPECT_EQ(ics.texts.size(), 1u);
+    EXPECT_FALSE(side.links.m_bFromIcs);
+    // The engines get the server's move once.
+    EXPECT_EQ(side.engines.passed.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quendric::test

@@ -1,0 +1,316 @@
+// HandlePeerEvent for each record type, with scripted answers and recording ports.
+#include "net/EventRecords.h"
+#include "tests/net/NetFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace quendric::test {
+namespace {
+
+class PeerEventHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        side.links.SetPeer(&peer);
+        side.game.m_bPeerConnected = true;
+        side.game.SetLocalPlayerName("Ann");
+    }
+    std::vector<GameEvent>& Sent() { return peer.frames; }
+
+    NetSide side;
+    RecordingChannel peer{55};
+};
+
+TEST_F(PeerEventHandlerTest, MoveFromTurnedBoardIsMirrored) {
+    ASSERT_TRUE(side.Receive(MakeMoveEvent(true, 6, 4, 4, 4)));
+    EXPECT_EQ(side.game.At(1, 3).m_nLetter, kEmptyLetter);
+    EXPECT_EQ(side.game.At(3, 3).m_nLetter, 'p');
+    EXPECT_TRUE(side.game.m_bMayMove);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
+    side.game.ResetBoard();
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) side.game.At(r, c).Empty();
+    side.game.At(7, 4).SetPiece(Piece{'K', kWhite, kKing});
+    side.game.At(0, 7).SetPiece(Piece{'k', kBlack, kKing});
+    side.game.At(1, 0).SetPiece(Piece{'P', kWhite, kPawn});
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, Piece{'N', kWhite, kKnight})));
+    EXPECT_EQ(side.game.At(0, 0).GetPiece(), (Piece{'N', kWhite, kKnight}));
+    EXPECT_EQ(side.prompts.pickDialogs, 0);
+    EXPECT_FALSE(side.game.m_pickChoice.IsPreset());
+}
+
+TEST_F(PeerEventHandlerTest, RefusedMoveLeavesNoMarksBehind) {
+    // A promotion record for a move the rules refuse: the preset piece and the peer mark
+    // must not stay for the next local move.
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 6, 4, 3, 4, Piece{'Q', kWhite, kQueen})));
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_FALSE(side.game.m_bFromPeer);
+    EXPECT_FALSE(side.game.m_pickChoice.IsPreset());
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(PeerEventHandlerTest, PlacementKeepsTheTurn) {
+    side.game.m_bMayMove = false;
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, Piece{'q', kBlack, kQueen})));
+    EXPECT_EQ(side.game.At(4, 4).m_nLetter, 'q');
+    EXPECT_FALSE(side.game.m_bMayMove);
+    EXPECT_EQ(side.prompts.pickDialogs, 0);
+}
+
+TEST_F(PeerEventHandlerTest, ClearBoardOnlyWhileEditing) {
+    side.game.m_bEditing = false;
+    const std::string before = side.Board();
+    ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
+    EXPECT_EQ(side.Board(), before);
+    side.game.m_bEditing = true;
+    ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
+    EXPECT_EQ(side.Board(), std::string(64, '.'));
+}
+
+TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
+    struct Case {
+        GameEvent request;
+        Answer answer;
+        std::string question;
+        GameEvent reply;
+    };
+    const Case cases[] = {
+        {MakeNameEvent(EventDrawOffer, "Bob"), Answer::Yes, "Bob requested for draw, Accept",
+         MakeNameEvent(EventDrawAccepted, "Ann")},
+        {MakeNameEvent(EventDrawOffer, "Bob"), Answer::No, "Bob requested for draw, Accept",
+         MakeNameEvent(EventDrawRejected, "Ann")},
+        {MakeNameEvent(EventEditRequest, "Bob"), Answer::Yes, "Bob  Requested for Manual editing. Accept?",
+         MakeBareEvent(EventEditAccepted)},
+        {MakeNameEvent(EventEditRequest, "Bob"), Answer::No, "Bob  Requested for Manual editing. Accept?",
+         MakeBareEvent(EventEditRejected)},
+        {MakeNameEvent(EventReplayRequest, "Bob"), Answer::Yes, "Bob  Requested for Replay, Accept?",
+         MakeBareEvent(EventReplayAccepted)},
+        {MakeNameEvent(EventReplayRequest, "Bob"), Answer::No, "Bob  Requested for Replay, Accept?",
+         MakeBareEvent(EventReplayRejected)},
+    };
+    for (const Case& c : cases) {
+        Sent().clear();
+        side.prompts.questions.clear();
+        side.prompts.answers = {c.answer};
+        ASSERT_TRUE(side.Receive(c.request));
+        EXPECT_EQ(side.prompts.questions, std::vector<std::string>{c.question});
+        EXPECT_EQ(Sent(), std::vector<GameEvent>{c.reply});
+    }
+    EXPECT_FALSE(side.game.m_bReplayRunning);
+    EXPECT_FALSE(side.game.m_bEditing);
+}
+
+TEST_F(PeerEventHandlerTest, NoticesSetTheStateAndShowTheirText) {
+    struct Case {
+        GameEvent record;
+        std::string message;
+    };
+    side.files.tags[kTagResult] = "1/2-1/2";
+    const Case cases[] = {
+        {MakeBareEvent(EventRejected), "server not accepted"},
+        {MakeNameEvent(EventDrawRejected, "Bob"), "Bob rejected for draw"},
+        {MakeNameEvent(EventEditOff, "Bob"), "Manual editing disabled!"},
+        {MakeBareEvent(EventEditAccepted), "Manual editing request accepted!"},
+        {MakeLegalCheckEvent(false, "Bob"), "Disabled checking valid move"},
+        {MakeBareEvent(EventEditRejected), "Manual editing request rejected!"},
+        {MakeByteEvent(EventTurn, 0), "Player turn changed!"},
+        {MakeBareEvent(EventReplayRejected), "Replay request rejected!"},
+        {MakeBareEvent(EventReplayOver), "Demo stopped/over: Result-1/2-1/2"},
+    };
+    for (const Case& c : cases) {
+        side.prompts.messages.clear();
+        ASSERT_TRUE(side.Receive(c.record));
+        EXPECT_EQ(side.prompts.messages, std::vector<std::string>{c.message});
+    }
+    EXPECT_FALSE(side.game.m_bCheckLegal);
+    EXPECT_FALSE(side.game.m_bEditing);
+    EXPECT_FALSE(side.game.m_bMayMove);
+}
+
+TEST_F(PeerEventHandlerTest, HandshakeAsBlackTurnsTheBoard) {
+    ASSERT_TRUE(side.Receive(MakeAcceptedEvent(kWhite, 4242, "Srv")));
+    EXPECT_EQ(side.prompts.LastStatus(1), "BLACK");
+    EXPECT_EQ(side.game.m_nTurnColor, kBlack);
+    EXPECT_TRUE(side.game.m_bFlipped);
+    EXPECT_EQ(side.game.At(7, 3).m_nLetter, 'k');  // e8 at the bottom
+    EXPECT_FALSE(side.game.m_bMayMove);
+    EXPECT_EQ(side.files.tags[kTagBlack], "Ann");
+    EXPECT_EQ(side.files.tags[kTagWhite], "Srv");
+    EXPECT_EQ(side.links.m_nMyId, 4242);
+    EXPECT_EQ(peer.id, 4242);
+    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeNameEvent(EventPlayerName, "Ann")});
+    EXPECT_EQ(side.clocks.connectionResets, 1);
+    EXPECT_EQ(side.prompts.messages, std::vector<std::string>{"Srv Accepted for playing chess with WhiteSide"});
+}
+
+TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
+    ASSERT_TRUE(side.Receive(MakeAcceptedEvent(kBlack, 7, "Srv")));
+    EXPECT_EQ(side.prompts.LastStatus(1), "WHITE");
+    EXPECT_EQ(side.game.m_nTurnColor, kWhite);
+    EXPECT_FALSE(side.game.m_bFlipped);
+    EXPECT_TRUE(side.game.m_bMayMove);
+    EXPECT_EQ(side.files.tags[kTagWhite], "Ann");
+    EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
+
+    NetSide other;
+    RecordingChannel link(3);
+    other.links.SetPeer(&link);
+    ASSERT_TRUE(other.Receive(MakeAcceptedEvent(9, 77, "Srv")));
+    EXPECT_EQ(link.id, 3);
+    EXPECT_FALSE(other.game.m_bFlipped);
+    EXPECT_EQ(link.frames.size(), 1u);
+    EXPECT_EQ(other.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
+}
+
+TEST_F(PeerEventHandlerTest, ObserverHandshakeAndItsGame) {
+    ASSERT_TRUE(side.Receive(MakeObserverAcceptedEvent(31, "Srv")));
+    EXPECT_TRUE(side.game.m_bObserverMode);
+    EXPECT_EQ(peer.id, 31);
+    EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted you as observer");
+    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeIdEvent(EventObserverJoin, 31)});
+    ASSERT_TRUE(side.Receive(MakeObserverGameEvent(32, "other game")));
+    EXPECT_TRUE(side.files.pgnsRead.empty());
+    ASSERT_TRUE(side.Receive(MakeObserverGameEvent(31, "1. e4 *")));
+    EXPECT_EQ(side.files.pgnsRead, std::vector<std::string>{"1. e4 *"});
+    // No question for an observer when the players start again.
+    side.prompts.messages.clear();
+    ASSERT_TRUE(side.Receive(MakeBareEvent(EventNewGame)));
+    EXPECT_TRUE(side.prompts.messages.empty());
+}
+
+TEST_F(PeerEventHandlerTest, AreYouOkIsAnsweredAndFineShownForOwnIdOnly) {
+    ASSERT_TRUE(side.Receive(MakeIdEvent(EventAreYouOk, 9)));
+    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeIdEvent(EventFine, 9)});
+    ASSERT_TRUE(side.Receive(MakeIdEvent(EventFine, 9)));
+    EXPECT_TRUE(side.prompts.messages.empty());
+    ASSERT_TRUE(side.Receive(MakeIdEvent(EventFine, 55)));
+    EXPECT_EQ(side.prompts.messages, std::vector<std::string>{"Yes. I am fine!"});
+}
+
+TEST_F(PeerEventHandlerTest, ResignAndDrawEndTheGameOnBothSides) {
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    Sent().clear();
+    side.prompts.answers = {Answer::No};  // the save question of New game
+    ASSERT_TRUE(side.Receive(MakeNameEvent(EventResign, "Bob")));
+    EXPECT_EQ(side.prompts.messages.front(), "Bob resigned from the game");
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeBareEvent(EventNewGame)});
+    EXPECT_EQ(side.engines.passed.back(), MakeNameEvent(EventResign, "Bob"));
+    EXPECT_GE(side.clocks.zeroed, 1);
+
+    side.prompts.messages.clear();
+    ASSERT_TRUE(side.Receive(MakeBareEvent(EventNewGame)));
+    EXPECT_EQ(side.prompts.messages, std::vector<std::string>{"Your opponent has requested for new game"});
+    EXPECT_EQ(side.engines.passed.back(), MakeBareEvent(EventNewGame));
+}
+
+TEST_F(PeerEventHandlerTest, HistoryRecordsMirrorNavigation) {
+    side.game.m_bPeerConnected = false;
+    for (auto [from, to] : {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}}) ASSERT_EQ(side.Move(from, to), 0);
+    const std::string end = side.Board();
+    side.game.m_bPeerConnected = true;
+    Sent().clear();
+    ASSERT_TRUE(side.Receive(MakeByteEvent(EventFirstMove, 0)));
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    ASSERT_TRUE(side.Receive(MakeByteEvent(EventRedo, 1)));
+    EXPECT_EQ(side.game.m_nHistoryIndex, 0);
+    ASSERT_TRUE(side.Receive(MakeByteEvent(EventLastMove, 0)));
+    EXPECT_EQ(side.Board(), end);
+    ASSERT_TRUE(side.Receive(MakeByteEvent(EventUndo, 1)));
+    EXPECT_EQ(side.game.m_nHistoryIndex, 1);
+    ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(1)));
+    EXPECT_EQ(side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(side.game.m_nReplayStep, 1);
+    // A huge number only goes as far as the recorded moves.
+    ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(INT_MAX)));
+    EXPECT_EQ(side.Board(), end);
+    ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(-5)));
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
+    GameTagValues tags;
+    tags[kTagWhite] = "W";
+    ASSERT_TRUE(side.Receive(MakeGameInfoEvent(tags)));
+    EXPECT_EQ(side.files.tags, tags);
+    ASSERT_TRUE(side.Receive(MakeFenEvent("8/8/8/8/8/8/8/K6k w - - 0 1")));
+    EXPECT_EQ(side.files.fens, std::vector<std::string>{"8/8/8/8/8/8/8/K6k w - - 0 1"});
+
+    side.game.FlipBoardCommand();
+    ASSERT_TRUE(side.Receive(MakeSetPositionEvent({{7, 0, Piece{'K', kWhite, kKing}}, {0, 7, Piece{'k', kBlack, kKing}}})));
+    EXPECT_FALSE(side.game.m_bFlipped);
+    EXPECT_EQ(side.Board(), "......." "k" + std::string(48, '.') + "K.......");
+
+    side.game.m_bWhiteIsEngine = true;
+    side.game.m_bBlackIsEngine = true;
+    side.engines.blackIsWinboard2 = true;
+    ASSERT_TRUE(side.Receive(MakeByteEvent(EventPause, 0)));
+    EXPECT_FALSE(side.game.m_bGamePaused);
+    EXPECT_EQ(side.prompts.LastStatus(0), "Game started!");
+    ASSERT_TRUE(side.Receive(MakeEngineLineEvent("result 1-0")));
+    const std::vector<std::pair<int, std::string>> lines = {
+        {kBlack, "resume"}, {kWhite, "result 1-0"}, {kBlack, "result 1-0"}};
+    EXPECT_EQ(side.engines.lines, lines);
+    // "pause" only once a move or two have been made.
+    ASSERT_TRUE(side.Receive(MakeByteEvent(EventPause, 1)));
+    EXPECT_TRUE(side.game.m_bGamePaused);
+    EXPECT_EQ(side.engines.lines.size(), 3u);
+}
+
+TEST_F(PeerEventHandlerTest, ReplayAcceptedStartsFromTheFirstMove) {
+    side.game.m_bPeerConnected = false;
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    side.game.m_bPeerConnected = true;
+    Sent().clear();
+    side.game.m_bEditing = true;
+    ASSERT_TRUE(side.Receive(MakeBareEvent(EventReplayAccepted)));
+    EXPECT_TRUE(side.game.m_bReplayRunning);
+    EXPECT_FALSE(side.game.m_bEditing);
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.replay.timerStarts, 1);
+    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeByteEvent(EventFirstMove, 0)});
+}
+
+TEST_F(PeerEventHandlerTest, MalformedRecordsChangeNothing) {
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    Sent().clear();
+    const std::string board = side.Board();
+    const GameEvent malformed[] = {
+        GameEvent{},
+        GameEvent{0, 0, 6, 4, 4}, GameEvent{0, 0, 9, 9, 9, 9, 0},
+        GameEvent{EventUndo}, GameEvent{EventGotoMove, 1, 0},
+        GameEvent{EventResign, 'B', 'o', 'b'}, GameEvent{EventAccepted, 2, 1, 0, 0, 0, 'S'},
+        GameEvent{EventGameInfo, 200, 'x'}, GameEvent{EventSetPosition, 3, 0, 0, 0, 1, 1},
+        GameEvent{EventObserverGame, 1, 0, 0}, GameEvent{EventAreYouOk, 1},
+    };
+    for (const GameEvent& record : malformed) {
+        EXPECT_FALSE(side.handler.HandlePeerEvent(record.data(), static_cast<int>(record.size()), 0));
+    }
+    EXPECT_EQ(side.Board(), board);
+    EXPECT_EQ(side.game.m_nHistoryIndex, 0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(side.prompts.messages.empty());
+    EXPECT_TRUE(side.prompts.questions.empty());
+    EXPECT_EQ(side.notices.notifications, 0);
+}
+
+TEST_F(PeerEventHandlerTest, ChatAndServerTextGoToTheirWindows) {
+    ASSERT_TRUE(side.Receive(MakeChatEvent("Bob: hi")));
+    EXPECT_EQ(side.notices.chat, std::vector<std::string>{"Bob: hi"});
+    const std::string text = "fics% ";
+    side.handler.HandlePeerEvent(reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()), 1);
+    EXPECT_EQ(side.notices.icsTexts, std::vector<std::string>{"fics% "});
+    EXPECT_EQ(side.notices.notifications, 2);
+    // Types nobody sends are ignored, with the received-data notice all the same.
+    ASSERT_TRUE(side.Receive(GameEvent{9, 1, 2}));
+    EXPECT_EQ(side.notices.notifications, 3);
+}
+
+}  // namespace
+}  // namespace quendric::test
