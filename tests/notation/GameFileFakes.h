@@ -10,8 +10,10 @@
 #include "notation/GameLoader.h"
 #include "notation/GameSaveCommands.h"
 #include "notation/GameTags.h"
+#include "notation/MoveTextPlayer.h"
 #include "tests/support/TestPorts.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -150,5 +152,15 @@ struct FileTestGame : TestGame {
     GameCommentCommands comments;
     GameLoadCommands load;
 };
+
+// Plays space-separated move texts, each for the side to move.
+inline void PlayMoves(TestGame& t, const std::string& moves) {
+    std::size_t pos = 0;
+    while (pos < moves.size()) {
+        const std::size_t end = std::min(moves.find(' ', pos), moves.size());
+        if (end > pos) PlayMoveText(t.game, moves.substr(pos, end - pos), t.game.m_nTurnColor);
+        pos = end + 1;
+    }
+}
 
 }  // namespace quendric::test

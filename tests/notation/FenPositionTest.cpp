@@ -1,0 +1,162 @@
+#include "notation/FenPosition.h"
+#include "tests/notation/GameFileFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+const char kInitial[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+
+std::string Fen(const ChessGame& game, bool force = false) {
+    char side = SideLetter(game);
+    return WritePosition(game, PositionFormat::Fen, side, force, false);
+}
+
+TEST(WritePosition, LinesAsLaidOutWithTrailingBlankAndCrLf) {
+    FileTestGame t;
+    char side = 'w';
+    EXPECT_EQ(WritePosition(t.game, PositionFormat::Fen, side, false, false),
+              std::string(kInitial) + " w KQkq - 0 1 \r\n");
+    EXPECT_EQ(side, 'b');  // toggled for the next position
+    EXPECT_EQ(WritePosition(t.game, PositionFormat::Epd, side, false, true), std::string(kInitial) + " b KQkq -  \r\n");
+    EXPECT_EQ(side, 'w');
+
+    PlayMoves(t, "e4");
+    EXPECT_EQ(Fen(t.game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1 \r\n");
+    PlayMoves(t, "e5 Nf3");
+    EXPECT_EQ(Fen(t.game), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2 \r\n");
+    PlayMoves(t, "Nc6 Bc4 Nf6 O-O");
+    EXPECT_EQ(Fen(t.game), "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 5 4 \r\n");
+    // Copy FEN Position forces the castling field whatever the rights.
+    EXPECT_EQ(Fen(t.game, true), "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b KQkq - 5 4 \r\n");
+}
+
+TEST(WritePosition, EpdCarriesTheLastCommentOnOneLine) {
+    FileTestGame t;
+    PlayMoves(t, "d4");
+    t.game.Record(0).SetComment("solid\r\nand sound");
+    char side = 'b';
+    EXPECT_EQ(WritePosition(t.game, PositionFormat::Epd, side, false, true),
+              "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3  c0 \"solid  and sound\";\r\n");
+    side = 'b';
+    EXPECT_EQ(WritePosition(t.game, PositionFormat::Epd, side, false, false),
+              "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3  \r\n");
+}
+
+TEST(WritePosition, TurnedBoardStillListsRankEightFirst) {
+    FileTestGame t;
+    PlayMoves(t, "e4");
+    const std::string normal = Fen(t.game);
+    t.game.FlipBoardCommand();
+    EXPECT_EQ(Fen(t.game), normal);
+}
+
+TEST(WriteGamePositions, ListsEveryPositionAndLeavesTheGameWhereItStood) {
+    FileTestGame t;
+    PlayMoves(t, "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Nb8 d4 Nbd7");
+    ASSERT_EQ(t.game.m_nLastMove, 19);
+    t.game.GoToMove(10);
+    t.game.FlipBoardCommand();
+    const std::string placementBefore = t.Placement();
+    const std::string lines = WriteGamePositions(t.game, PositionFormat::Fen, false);
+
+    EXPECT_EQ(t.game.m_nHistoryIndex, 9);
+    EXPECT_EQ(t.game.m_nLastMove, 19);
+    EXPECT_TRUE(t.game.m_bFlipped);
+    EXPECT_EQ(t.Placement(), placementBefore);
+    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+
+    std::vector<std::string> list;
+    for (std::size_t pos = 0, end; (end = lines.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+        list.push_back(lines.substr(pos, end - pos));
+    ASSERT_EQ(list.size(), 11u);
+    EXPECT_EQ(list[0], std::string(kInitial) + " w KQkq - 0 1 ");
+    EXPECT_EQ(list[1], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1 ");
+    EXPECT_EQ(list[10], "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1 w kq - 4 6 ");
+}
+
+TEST(ReadFenPosition, SetsPlacementSideAndCastlingRights) {
+    FileTestGame t;
+    t.game.FlipBoardCommand();
+    ReadFenPosition(t.game, "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30");
+    EXPECT_FALSE(t.game.m_bFlipped);
+    EXPECT_EQ(t.Placement(), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R");
+    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(Fen(t.game), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 0 1 \r\n");
+    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (Piece{'r', kBlack, kRook}));
+}
+
+TEST(ReadFenPosition, CastlingFieldDecidesWhichCastlingIsLegal) {
+    struct Case {
+        const char* castling;
+        const char* move;
+        bool castles;
+    };
+    const Case cases[] = {
+        {"K", "O-O", true}, {"K", "O-O-O", false}, {"Q", "O-O-O", true}, {"-", "O-O", false}, {"KQkq", "O-O-O", true},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        ReadFenPosition(t.game, std::string("r3k2r/8/8/8/8/8/8/R3K2R w ") + c.castling + " - 0 1");
+        PlayMoveText(t.game, c.move, kWhite);
+        EXPECT_EQ(t.game.m_nHistoryIndex == 0, c.castles) << c.castling << " " << c.move;
+    }
+}
+
+TEST(ReadFenPosition, UndoToTheStartKeepsTheRightsRead) {
+    FileTestGame t;
+    ReadFenPosition(t.game, "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1");
+    PlayMoves(t, "O-O O-O-O");
+    t.game.MoveFirst();
+    EXPECT_EQ(Fen(t.game), "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1 \r\n");
+}
+
+TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {
+    struct Case {
+        const char* text;
+        const char* placement;
+    };
+    const Case cases[] = {
+        {"rnbqkbnrr/8/8/8/8/8/8/8 w", "rnbqkbnr/8/8/8/8/8/8/8"},  // the ninth square is ignored
+        {"8/8/8/8/8/8/8/8/KQ/kq w", "8/8/8/8/8/8/8/8"},          // a ninth rank too
+        {"", "8/8/8/8/8/8/8/8"},
+        {"xyz/9", "xyz5/97/8/8/8/8/8/8"},  // other characters stand as letters without colour
+        {"\xff\x80Z", "\xff\x80Z5/8/8/8/8/8/8/8"},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        ReadFenPosition(t.game, c.text);
+        std::string placement;
+        for (int r = 0; r < 8; ++r) {
+            int empty = 0;
+            for (int col = 0; col < 8; ++col) {
+                const Square& sq = t.game.At(r, col);
+                if (sq.m_nLetter <= 0) { ++empty; continue; }
+                if (empty) placement += static_cast<char>('0' + empty);
+                empty = 0;
+                placement += static_cast<char>(sq.m_nLetter);
+            }
+            if (empty) placement += static_cast<char>('0' + empty);
+            if (r < 7) placement += '/';
+        }
+        EXPECT_EQ(placement, c.placement) << c.text;
+    }
+    FileTestGame t;
+    ReadFenPosition(t.game, "xyz/9");
+    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (Piece{'x', kNoColor, kNoPiece}));
+    EXPECT_EQ(t.game.At(1, 0).GetPiece(), (Piece{'9', kNoColor, kNoPiece}));
+}
+
+TEST(FenLetterToPiece, ColourAndKindOfEveryLetter) {
+    const std::pair<char, Piece> cases[] = {
+        {'P', {'P', kWhite, kPawn}},   {'R', {'R', kWhite, kRook}},   {'N', {'N', kWhite, kKnight}},
+        {'B', {'B', kWhite, kBishop}}, {'Q', {'Q', kWhite, kQueen}},  {'K', {'K', kWhite, kKing}},
+        {'p', {'p', kBlack, kPawn}},   {'k', {'k', kBlack, kKing}},   {'n', {'n', kBlack, kKnight}},
+        {'x', {'x', kNoColor, kNoPiece}}, {'1', {'1', kNoColor, kNoPiece}},
+    };
+    for (const auto& [letter, piece] : cases) EXPECT_EQ(FenLetterToPiece(letter), piece) << letter;
+}
+
+}  // namespace
+}  // namespace quendric::test

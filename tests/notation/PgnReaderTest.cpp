@@ -1,0 +1,143 @@
+#include "notation/GameEventRecords.h"
+#include "notation/PgnGameScript.h"
+#include "notation/PgnText.h"
+#include "tests/notation/GameFileFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+TEST(CleanPgnText, LeavesTagsMoveNumbersAndMoves) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"1.e4 e5 2.Nf3", "1. e4 e5 2. Nf3"},
+        {"1. e4 {best {by} test} e5", "1. e4  e5"},
+        {"1. e4 (1. d4 (1. c4) d5) e5", "1. e4  e5"},
+        {"1. e4 $14 e5 $2\n2. Nf3", "1. e4 e5 2. Nf3"},
+        {"1. e4!? e5?? 2. Nf3!", "1. e4 e5 2. Nf3"},
+        {"1. e4 {x} 1... e5 12... Nf6", "1. e4   e5  Nf6"},
+        {"1. e4 ; rest of line\ne5", "1. e4 e5"},
+        {"%escape\n1. e4 <reserved> e5", "1. e4  e5"},
+        {"[Event \"A. B {1}\"]\r\n1. e4", "[Event \"A. B {1}\"]\n\n1. e4"},
+        {"[A \"1\"][B \"2\"]", "[A \"1\"]\n[B \"2\"]\n"},
+        // Nothing is read past the end of an unclosed construct.
+        {"1. e4 {open", "1. e4 "}, {"1. e4 (open", "1. e4 "}, {"[Event \"x", "[Event \"x"}, {"e4 $", "e4 "},
+        {"e4 <x", "e4 "}, {"1.", "1. "}, {"1..", "1. . "}, {"...", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CleanPgnText(c.in), c.out) << c.in;
+}
+
+TEST(PgnTokenizer, SplitsOnWhitespaceAndCutsLongTokens) {
+    const std::string text = " a\tbb\r\n" + std::string(300, 'x') + " [Event \"Big Cup\"] c";
+    PgnTokenizer tokens(text);
+    std::string t;
+    ASSERT_TRUE(tokens.Next(t));
+    EXPECT_EQ(t, "a");
+    ASSERT_TRUE(tokens.Next(t));
+    EXPECT_EQ(t, "bb");
+    ASSERT_TRUE(tokens.Next(t));
+    EXPECT_EQ(t, std::string(255, 'x'));
+    ASSERT_TRUE(tokens.Next(t));
+    EXPECT_EQ(t, "[Event");
+    EXPECT_EQ(tokens.ReadUntil(']'), " \"Big Cup\"");
+    ASSERT_TRUE(tokens.Next(t));
+    EXPECT_EQ(t, "c");
+    EXPECT_FALSE(tokens.Next(t));
+}
+
+TEST(ReadPgn, TagsAreReadAsTheFileWritesThem) {
+    FileTestGame t;
+    t.tags[GameTag::Eco] = "kept";
+    t.loader.ReadPgn("[Event \"World Cup 2001\"]\n[EventDate \"2001.05.??\"]\n[White \"Kim, Lee\"]\n"
+                     "[Unknown \"x\"]\n[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]\n[event \"lower\"]\n", nullptr);
+    EXPECT_EQ(t.tags[GameTag::Event], "WorldCup2001");
+    EXPECT_EQ(t.tags[GameTag::EventDate], "2001.05.??");
+    EXPECT_EQ(t.tags[GameTag::White], "Kim,Lee");
+    EXPECT_EQ(t.tags[GameTag::Fen], "8/8/8/8/8/8/8/K6k w - - 0 1");
+    EXPECT_EQ(t.tags[GameTag::Eco], "kept");  // tags not present keep their values
+    EXPECT_EQ(t.Placement(), "8/8/8/8/8/8/8/K6k");
+}
+
+TEST(ReadPgn, RecordsGoOutInOrderWithTheirLayouts) {
+    FileTestGame t;
+    t.loader.ReadPgn("[Event \"E\"]\n[Site \"S\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e4 Kd7 *", nullptr);
+    ASSERT_EQ(t.RecordTypes(), (std::vector<int>{EventResetBoard, EventGameInfo, EventFen, EventMove, EventMove}));
+    EXPECT_EQ(t.events.records[0], (GameEvent{3, 1}));
+    GameEvent info{33, 1, 'E', 1, 'S', 0, 0, 0, 0, 0, 31};
+    const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    info.insert(info.end(), fen.begin(), fen.end());
+    info.insert(info.end(), {0, 0, 0, 0, 0});
+    EXPECT_EQ(t.events.records[1], info);
+    GameEvent fenRecord{39};
+    fenRecord.insert(fenRecord.end(), fen.begin(), fen.end());
+    EXPECT_EQ(t.events.records[2], fenRecord);
+    EXPECT_EQ(t.Moves(), "e4 Kd7");
+}
+
+TEST(ReadPgn, PlaysTheMovesOfTheFirstGameOnly) {
+    struct Case {
+        const char* text;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"1.e4 e5 2.Nf3 Nc6 1-0", "e4 e5 Nf3 Nc6"},
+        {"1. e4 {A {nested} comment} (1. d4 d5 (1... Nf6)) e5 $1 2. Nf3!? 1/2-1/2", "e4 e5 Nf3"},
+        {"[Event \"a\"]\n1. e4 e5 *\n\n[Event \"b\"]\n1. d4 d5 *", "e4 e5"},
+        // The triple that meets the next game's first tag is not played.
+        {"1. e4 e5 2. Nf3 [Event \"next\"] 1. d4", "e4 e5"},
+        {"1. e4 e5 2. Nf3 0-1 3. Nc3", "e4 e5 Nf3"},
+        // A move that does not fit is passed over; the next one is tried for the other side.
+        {"1. e4 Qh4 2. Nf3 e5 *", "e4 Nf3 e5"},
+        // The last move is played even when nothing follows it.
+        {"1. e4 e5 2. Nf3", "e4 e5 Nf3"},
+        {"1. e4 e5", "e4 e5"},
+        {"1. e4", "e4"},
+        {"1.", ""},
+        {"no moves at all", ""},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        t.loader.ReadPgn(c.text, nullptr);
+        EXPECT_EQ(t.Moves(), c.moves) << c.text;
+    }
+}
+
+TEST(ReadPgn, GameThatBeginsWithBlackGetsItsPositionButNoMoves) {
+    FileTestGame t;
+    t.loader.ReadPgn("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n1... Kd7 2. e4 *", nullptr);
+    EXPECT_EQ(t.game.m_nLastMove, -1);
+    EXPECT_EQ(t.Placement(), "4k3/8/8/8/8/8/4P3/4K3");
+    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+}
+
+TEST(PgnGameScript, SpacesMovesWithAWaitBeforeEveryMoveButTheFirst) {
+    PgnGameScript script("[Event \"x\"]\n1. e4 e5 2. Nf3 *");
+    GameTags tags;
+    ASSERT_TRUE(script.ReadTags(tags));
+    std::string steps;
+    for (GameLoadStep s; script.Next(s);)
+        steps += s.kind == GameLoadStep::Kind::Wait ? "wait " : s.text + (s.side == kWhite ? "/w " : "/b ");
+    EXPECT_EQ(steps, "e4/w wait e5/b wait Nf3/w ");
+}
+
+TEST(GameInfoRecord, ValuesAreCutToFitTheRecord) {
+    GameTags tags;
+    for (std::size_t i = 0; i < kGameTagCount; ++i) tags[GameTags::At(i)] = std::string(300, 'a' + static_cast<char>(i));
+    const GameEvent record = MakeGameInfoEvent(tags);
+    EXPECT_EQ(record.size(), kMaxGameInfoRecord);
+    std::size_t pos = 1;
+    for (std::size_t i = 0; i < kGameTagCount; ++i) {
+        ASSERT_LT(pos, record.size());
+        pos += 1 + record[pos];
+    }
+    EXPECT_EQ(pos, record.size());
+    EXPECT_EQ(record[1], 255);
+    EXPECT_EQ(MakeFenEvent(std::string(2000, 'f')).size(), kMaxFenRecord);
+}
+
+}  // namespace
+}  // namespace quendric::test
