@@ -69,6 +69,12 @@ std::string NetSide::Board() const {
     return letters;
 }
 
+char NetSide::LetterAt(const std::string& square) const {
+    int r, c;
+    SquareOf(square, r, c);
+    return Board()[static_cast<std::size_t>(r * 8 + c)];
+}
+
 bool NetSide::Receive(const GameEvent& record) {
     return handler.HandlePeerEvent(record.data(), static_cast<int>(record.size()), PeerEventHandler::kRecordMode);
 }

@@ -122,6 +122,8 @@ struct NetSide {
     void Place(const std::string& square, const Piece& piece);
     // The 64 letters of the board in normal orientation, rank 8 first, '.' for empty squares.
     std::string Board() const;
+    // The letter on a square given by name, '.' when empty.
+    char LetterAt(const std::string& square) const;
     // Feeds a record to the peer handler as if it had arrived.
     bool Receive(const GameEvent& record);
 
