@@ -31,7 +31,9 @@ void GameCopyCommands::CopyFenPosition() {
 void GameCopyCommands::CopyEpdPosition() { CopyFenPosition(); }
 
 std::string GameCopyCommands::HistoryText(GameFileFormat format) {
-    return WriteGameText(m_game, m_tags, m_settings, format);
+    if (format == GameFileFormat::Fen || format == GameFileFormat::Epd)
+        return WriteGameText(m_game, m_tags, m_settings, format);
+    return WritePgn(m_game, m_tags, m_settings);
 }
 
 }  // namespace quendric

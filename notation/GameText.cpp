@@ -10,7 +10,7 @@ std::string WriteGameText(ChessGame& game, const GameTags& tags, const GameFileS
     switch (format) {
         case GameFileFormat::Fen: return WriteGamePositions(game, PositionFormat::Fen, settings.saveWithComments);
         case GameFileFormat::Epd: return WriteGamePositions(game, PositionFormat::Epd, settings.saveWithComments);
-        default: return WritePgn(game, tags, settings);
+        default: return WritePgnFile(game, tags, settings);
     }
 }
 

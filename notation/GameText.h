@@ -9,8 +9,8 @@
 
 namespace quendric {
 
-// The game as Save writes it and the History dialog shows it: the FEN or EPD lines of every
-// position, or PGN (for Pgn and Other).
+// The game as Save writes it: the FEN or EPD lines of every position, or for Pgn and Other the
+// PGN of a game file.
 std::string WriteGameText(ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
                           GameFileFormat format);
 

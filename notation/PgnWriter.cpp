@@ -56,6 +56,16 @@ std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFile
     return out;
 }
 
+std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings) {
+    std::string out = WritePgn(game, tags, settings);
+    const std::string& result = tags[GameTag::Result];
+    const bool known = result == "1-0" || result == "0-1" || result == "1/2-1/2";
+    if (!out.empty() && out.back() != ' ' && out.back() != '\n') out += ' ';
+    out += known ? result : "*";
+    out += "\r\n";
+    return out;
+}
+
 void WritePgnMoveList(const ChessGame& game, const GameFileSettings& settings, std::vector<std::string>& lines) {
     GameMoveWriter writer(game);
     writer.SetPgnMailFormat(settings.pgnMailFormat);

@@ -15,6 +15,10 @@ namespace quendric {
 // A game with moves that began from a set-up position (a FEN tag value) keeps that FEN tag.
 std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings);
 
+// The PGN of a game file: WritePgn, then the game termination (the Result tag's value when it is
+// a result, else "*") and CR LF, which other programs need to read the game.
+std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings);
+
 // WritePgn mode 1: appends one move-list line per recorded move, up to m_nLastMove.
 void WritePgnMoveList(const ChessGame& game, const GameFileSettings& settings, std::vector<std::string>& lines);
 

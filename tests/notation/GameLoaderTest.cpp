@@ -99,7 +99,7 @@ TEST(LoadGameText, AsksToSaveAPlayedGameFirst) {
     t.prompts.answers = {Answer::Yes};
     t.dialogs.paths = {"kept.pgn"};
     t.load.LoadGameText(kGame);
-    EXPECT_EQ(t.files.files["kept.pgn"], "1. e4");
+    EXPECT_EQ(t.files.files["kept.pgn"], "1. e4 *\r\n");
     EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6 Bb5");
 }
 

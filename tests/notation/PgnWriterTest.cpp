@@ -1,0 +1,65 @@
+#include "notation/PgnWriter.h"
+#include "tests/notation/GameFileFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+TEST(WritePgn, TagsThenMovesOnOneLine) {
+    FileTestGame t;
+    t.tags[GameTag::EventDate] = "2001.05.01";
+    t.tags[GameTag::Event] = "Cup";
+    t.tags[GameTag::WhiteElo] = "2100";
+    t.tags[GameTag::Eco] = "C60";
+    PlayMoves(t, "e4 e5 Nf3 Nc6 Bb5");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
+              "[Event \"Cup\"]\r\n[ECO \"C60\"]\r\n[WhiteElo \"2100\"]\r\n[EventDate \"2001.05.01\"]\r\n"
+              "1. e4 e5 2. Nf3 Nc6 3. Bb5");
+    t.settings.pgnMailFormat = true;
+    t.tags.Clear();
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1.e4 e5 2.Nf3 Nc6 3.Bb5");
+    EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings), "1.e4 e5 2.Nf3 Nc6 3.Bb5 *\r\n");
+    t.tags[GameTag::Result] = "1-0";
+    EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings), "[Result \"1-0\"]\r\n1.e4 e5 2.Nf3 Nc6 3.Bb5 1-0\r\n");
+}
+
+TEST(WritePgn, CommentsOnlyWithSaveWithComments) {
+    FileTestGame t;
+    PlayMoves(t, "e4 e5 Nf3");
+    t.game.Record(0).SetComment("text");
+    t.game.Record(1).SetComment("two\nlines");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1. e4 e5 2. Nf3");
+    t.settings.saveWithComments = true;
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1. e4 {text} 1...  e5 {two\nlines } 2. Nf3");
+    t.settings.pgnMailFormat = true;
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1.e4 {text} 1...  e5 {two\nlines } 2.Nf3");
+}
+
+TEST(WritePgn, NoMovesGivesTheBoardAsFenTagWithCastlingForced) {
+    FileTestGame t;
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
+              "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \"]\r\n1...");
+    t.SetPosition("4k3/8/8/8/8/8/8/4K3", kBlack, "-");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"4k3/8/8/8/8/8/8/4K3 b KQkq - 0 1 \"]\r\n1...");
+}
+
+TEST(WritePgn, GameFromASetUpPositionKeepsItsFenTag) {
+    FileTestGame t;
+    t.load.LoadGameText("[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n1. e4 Kd7 *");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\r\n1. e4 Kd7 ");
+}
+
+TEST(WritePgn, WritesUpToTheCurrentMoveWhileTheMoveListShowsAll) {
+    FileTestGame t;
+    PlayMoves(t, "d4 d5 c4 e6");
+    t.game.TakeBack(true);
+    t.game.TakeBack(true);
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1. d4 d5 ");
+    std::vector<std::string> lines{"kept"};
+    WritePgnMoveList(t.game, t.settings, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"kept", "1. d4", "            d5", "2. c4", "            e6"}));
+}
+
+}  // namespace
+}  // namespace quendric::test
