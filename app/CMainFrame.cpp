@@ -1,6 +1,236 @@
 #include "app/CMainFrame.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle("Quendric");
-    resize(400, 460);
+#include "app/AppIcons.h"
+#include "app/CStatusPanes.h"
+#include "app/CTrayNotifier.h"
+#include "app/MenuTable.h"
+#include "view/CQuendricView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include <vector>
+
+const CMainFrame::PaneWidths CMainFrame::kNormalWidthsAtStart = {170, 30, 30, 40, 30, 40};
+const CMainFrame::PaneWidths CMainFrame::kNormalWidths = {140, 60, 30, 40, 30, 40};
+const CMainFrame::PaneWidths CMainFrame::kExtendedWidths = {355, 55, 35, 40, 35, 40};
+
+namespace {
+
+const QPoint kWindowPosition(40, 10);
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_view(new CQuendricView(this)),
+      m_panes(std::make_unique<CStatusPanes>(statusBar())),
+      m_tray(new CTrayNotifier(this)) {
+    setWindowTitle(QStringLiteral("Quendric by Orvell"));
+    setWindowIcon(app_icons::ProgramIcon());
+    setCentralWidget(m_view);
+    m_view->SetStatusPanes(m_panes.get());
+    m_view->SetNotificationPort(m_tray);
+    m_panes->SetWidths(kNormalWidthsAtStart);
+    m_panes->SetPaneText(2, QStringLiteral("WHITE"));
+    m_panes->SetPaneText(3, QStringLiteral("0:0:0"));
+    m_panes->SetPaneText(4, QStringLiteral("BLACK"));
+    m_panes->SetPaneText(5, QStringLiteral("0:0:0"));
+
+    RegisterViewCommands();
+    RegisterWindowCommands();
+    BuildMenus();
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setFloatable(false);
+    BuildToolBar(false);
+    for (const char* keys : IdleKeys()) {
+        auto* idle = new QAction(this);
+        idle->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        addAction(idle);
+    }
+    connect(m_view, &CQuendricView::redrawn, this, &CMainFrame::UpdateCommandStates);
+    FitToView();
+    move(kWindowPosition);
+    m_view->setFocus();
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::SetCommand(const QString& command, std::function<void()> handler, std::function<bool()> enabled,
+                            std::function<bool()> checked) {
+    m_commands[command] = Command{std::move(handler), std::move(enabled), std::move(checked)};
+    if (QAction* action = Action(command)) action->setCheckable(static_cast<bool>(m_commands[command].checked));
+    UpdateCommandStates();
+}
+
+void CMainFrame::RunCommand(const QString& command) {
+    const auto found = m_commands.constFind(command);
+    if (found == m_commands.constEnd() || !found->run) return;
+    if (found->enabled && !found->enabled()) return;
+    const std::function<void()> run = found->run;
+    run();
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
+        const auto found = m_commands.constFind(it.key());
+        const bool known = found != m_commands.constEnd() && found->run;
+        it.value()->setEnabled(known && (!found->enabled || found->enabled()));
+        if (known && found->checked) it.value()->setChecked(found->checked());
+    }
+}
+
+QAction* CMainFrame::MakeAction(const QString& command, const QString& text, const QString& keys) {
+    auto* action = new QAction(text, this);
+    if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
+    action->setIcon(app_icons::ToolbarIcon(command));
+    action->setIconVisibleInMenu(false);
+    const auto found = m_commands.constFind(command);
+    action->setCheckable(found != m_commands.constEnd() && static_cast<bool>(found->checked));
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    m_actions.insert(command, action);
+    return action;
+}
+
+void CMainFrame::BuildMenus() {
+    // A smaller face than the desktop's, so that all eight menus fit the narrow window.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(12);
+    menuBar()->setFont(font);
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
+    std::vector<QMenu*> open;
+    for (const MenuRow& row : MenuBarRows()) {
+        const QString text = QString::fromLatin1(row.text);
+        switch (row.kind) {
+        case MenuRow::Begin: {
+            QMenu* menu = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            open.push_back(menu);
+            break;
+        }
+        case MenuRow::End:
+            open.pop_back();
+            break;
+        case MenuRow::Separator:
+            open.back()->addSeparator();
+            break;
+        case MenuRow::Command: {
+            QAction* action = MakeAction(QString::fromLatin1(row.id), text, QString::fromLatin1(row.keys));
+            action->setStatusTip(QString::fromLatin1(row.prompt));
+            if (*row.tip != '\0') action->setToolTip(QString::fromLatin1(row.tip));
+            open.back()->addAction(action);
+            break;
+        }
+        }
+    }
+    QAction* help = MakeAction(QStringLiteral("ContextHelp"), QStringLiteral("Help"), QStringLiteral("Shift+F1"));
+    help->setStatusTip(QStringLiteral("Display help for clicked on buttons, menus and windows"));
+    help->setToolTip(QStringLiteral("Help"));
+    addAction(help);
+}
+
+void CMainFrame::BuildToolBar(bool extended) {
+    m_toolBar->clear();
+    for (const char* name : extended ? ExtendedToolbar() : NormalToolbar()) {
+        const QString command = QString::fromLatin1(name);
+        if (command == QLatin1String("|")) {
+            m_toolBar->addSeparator();
+        } else if (command.isEmpty()) {
+            QAction* unbound = m_toolBar->addAction(app_icons::ToolbarIcon(command), QString());
+            unbound->setEnabled(false);
+        } else {
+            m_toolBar->addAction(Action(command));
+        }
+    }
+}
+
+void CMainFrame::RegisterViewCommands() {
+    CQuendricView* v = m_view;
+    quendric::ChessGame& g = v->Game();
+    const auto editing = [&g] { return g.m_bEditing; };
+    SetCommand("NewGame", [v] { v->NewGameCommand(); });
+    SetCommand("GameState", [v] { v->GameStateCommand(); });
+    SetCommand("StartEditing", [v] { v->StartEditingCommand(); }, [&g] { return !g.m_bObserverMode; }, editing);
+    SetCommand("Undo", [v] { v->UndoCommand(); }, editing);
+    SetCommand("Redo", [v] { v->RedoCommand(); }, editing);
+    SetCommand("MoveFirst", [v] { v->MoveFirstCommand(); }, editing);
+    SetCommand("MoveLast", [v] { v->MoveLastCommand(); }, editing);
+    SetCommand("Empty", [v] { v->EmptyCommand(); }, editing);
+    SetCommand("PlayerTurn", [v] { v->PlayerTurnCommand(); }, editing);
+    SetCommand("PauseClock", [v] { v->PauseClockCommand(); }, editing, [&g] { return g.m_bGamePaused; });
+    SetCommand("CheckLegalMove", [v] { v->CheckLegalMoveCommand(); }, editing, [&g] { return g.m_bCheckLegal; });
+    SetCommand("EnterMove", [v] { v->EnterMoveCommand(); });
+    SetCommand("Letter", [v] { v->LetterCommand(); }, {}, [v] { return v->ShowsLetters(); });
+    SetCommand("Number", [v] { v->NumberCommand(); }, {}, [v] { return v->ShowsNumbers(); });
+    SetCommand("LostPieces", [v] { v->LostPiecesCommand(); });
+    SetCommand("ReplayGoto", [v] { v->GoToMoveCommand(); });
+    SetCommand("FlipBoard", [v] { v->FlipBoardCommand(); });
+    SetCommand("Learning", [v] { v->LearningCommand(); }, {}, [&g] { return g.m_bLearning; });
+}
+
+void CMainFrame::RegisterWindowCommands() {
+    SetCommand("Print", [this] { PrintCommand(); });
+    SetCommand("Exit", [this] { close(); });
+    SetCommand("Hide", [this] { HideCommand(); });
+    SetCommand("ExtendedView", [this] { ExtendedViewCommand(); }, {}, [this] { return m_bExtended; });
+    SetCommand("ContextHelp", [] { QWhatsThis::enterWhatsThisMode(); });
+}
+
+void CMainFrame::ExtendedViewCommand() {
+    m_bExtended = !m_bExtended;
+    m_view->SetExtendedView(m_bExtended);
+    BuildToolBar(m_bExtended);
+    m_panes->SetWidths(m_bExtended ? kExtendedWidths : kNormalWidths);
+    m_panes->SetPaneText(2, QStringLiteral("WHITE"));
+    m_panes->SetPaneText(3, QStringLiteral("0:0:0"));
+    m_panes->SetPaneText(4, QStringLiteral("BLACK"));
+    m_panes->SetPaneText(5, QStringLiteral("0:0:0"));
+    FitToView();
+    move(kWindowPosition);
+    update();
+}
+
+void CMainFrame::FitToView() {
+    // Not resizable, and as wide as the board view: the toolbar's last buttons and the menu
+    // bar's last menus give way rather than widen the window.
+    layout()->activate();
+    setFixedSize(m_view->width(), minimumSizeHint().height());
+}
+
+void CMainFrame::HideCommand() { m_tray->HideWindow(); }
+
+void CMainFrame::PrintCommand() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) m_view->PrintTo(printer);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // Command prompts go to the message pane, not over the whole status bar.
+    if (event->type() == QEvent::StatusTip) {
+        m_panes->ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_tray->RemoveIcon();
+    emit closing();
+    event->accept();
 }

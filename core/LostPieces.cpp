@@ -1,0 +1,20 @@
+#include "core/LostPieces.h"
+
+namespace quendric {
+
+std::vector<Piece> LostPieces(const ChessGame& game) {
+    std::vector<Piece> lost;
+    for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
+        const MoveRecord& rec = game.Record(i);
+        if (rec.Has(kFlagEnPassant)) {
+            lost.push_back(rec.moved.color == kWhite ? Piece{'p', kBlack, kPawn} : Piece{'P', kWhite, kPawn});
+        } else if (rec.Has(kFlagPromotion)) {
+            if (rec.promotionCapture.letter > 0) lost.push_back(rec.promotionCapture);
+        } else if (rec.destination.letter > 0) {
+            lost.push_back(rec.destination);
+        }
+    }
+    return lost;
+}
+
+}  // namespace quendric

@@ -1,0 +1,100 @@
+#include "view/BoardInput.h"
+
+#include <utility>
+
+namespace quendric {
+
+BoardInput::BoardInput(ChessGame& game, GamePrompts& prompts, GameDisplay& display)
+    : m_game(game), m_prompts(prompts), m_display(display) {}
+
+void BoardInput::SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev) {
+    m_loadNextGame = std::move(loadNext);
+    m_loadPrevGame = std::move(loadPrev);
+}
+
+bool BoardInput::EngineToMove() const {
+    return (m_game.m_bWhiteIsEngine && m_game.m_nTurnColor == kWhite && !m_game.m_bWhiteAnalyzeOnly) ||
+           (m_game.m_bBlackIsEngine && m_game.m_nTurnColor == kBlack && !m_game.m_bBlackAnalyzeOnly);
+}
+
+void BoardInput::LeftButtonDown(int x, int y) {
+    if (m_game.m_bGamePaused) {
+        m_prompts.MessageBox("Enable Clock(Ctrl+K) to (re)start the game");
+        return;
+    }
+    m_notice->StopReceivedNotice();
+    if (!m_game.m_bMayMove) {
+        m_prompts.ShowStatus(0, "Your opponnent's turn to move", false);
+        return;
+    }
+    m_prompts.ShowStatus(0, "It is your turn to move", false);
+    if (m_game.m_bReplayRunning) {
+        m_prompts.ShowStatus(0, "Replay is in progress", true);
+        return;
+    }
+    if (EngineToMove()) {
+        m_prompts.ShowStatus(0, "Engine is playing", false);
+        return;
+    }
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            Square& square = m_game.At(r, c);
+            if (square.m_nColor != m_game.m_nTurnColor || !square.m_rect.EllipseContains(x, y)) continue;
+            m_game.m_nFromRow = r;
+            m_game.m_nFromCol = c;
+            square.m_bVisible = 0;
+            m_game.MarkTargets(true);
+            m_game.m_bLifted = true;
+            return;
+        }
+    }
+}
+
+void BoardInput::MouseMove(int x, int y) {
+    if (!m_game.m_bLifted || EngineToMove()) return;
+    m_game.m_rectDrag = Rect{x - 25, y - 25, x + 25, y + 25};
+    m_game.m_bDragSet = true;
+    m_display.Redraw();
+}
+
+void BoardInput::LeftButtonUp(unsigned flags, int x, int y) { m_game.DropPiece(flags, x, y); }
+
+void BoardInput::RightButtonDown(int x, int y) {
+    if (!m_game.m_bEditing) {
+        m_prompts.ShowStatus(0, "Editing disabled", true);
+        return;
+    }
+    if (m_game.m_bPeerConnected && ((m_game.m_bWhiteIsEngine && m_game.m_nTurnColor == kWhite) ||
+                                    (m_game.m_bBlackIsEngine && m_game.m_nTurnColor == kBlack))) {
+        m_prompts.ShowStatus(0, "Connected to network and Engine is playing", false);
+        return;
+    }
+    m_game.PlacePiece(0, x, y);
+}
+
+void BoardInput::KeyPressed(Key key) {
+    switch (key) {
+    case Key::End:
+        if (m_game.m_bEditing) m_game.MoveLast();
+        break;
+    case Key::Home:
+        if (m_game.m_bEditing) m_game.MoveFirst();
+        break;
+    case Key::Left:
+        if (m_game.m_bEditing) m_game.UndoCommand();
+        break;
+    case Key::Right:
+        if (m_game.m_bEditing) m_game.RedoCommand();
+        break;
+    case Key::Up:
+        if (m_loadNextGame) m_loadNextGame();
+        break;
+    case Key::Down:
+        if (m_loadPrevGame) m_loadPrevGame();
+        break;
+    case Key::Other:
+        break;
+    }
+}
+
+}  // namespace quendric

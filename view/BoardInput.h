@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+#include "view/NotificationPort.h"
+
+#include <functional>
+
+namespace quendric {
+
+// Mouse buttons and keys on the board, turned into game actions with the turn prompts.
+class BoardInput {
+public:
+    enum class Key { End, Home, Left, Right, Up, Down, Other };
+
+    BoardInput(ChessGame& game, GamePrompts& prompts, GameDisplay& display);
+
+    void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
+    // Up and Down browse the loaded games (the game-collection commands).
+    void SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev);
+
+    void LeftButtonDown(int x, int y);
+    void MouseMove(int x, int y);
+    void LeftButtonUp(unsigned flags, int x, int y);
+    void RightButtonDown(int x, int y);
+    void KeyPressed(Key key);
+
+    // An engine plays the side to move (and does not merely analyse).
+    bool EngineToMove() const;
+
+private:
+    ChessGame& m_game;
+    GamePrompts& m_prompts;
+    GameDisplay& m_display;
+    NullNotificationPort m_noNotice;
+    NotificationPort* m_notice = &m_noNotice;
+    std::function<void()> m_loadNextGame;
+    std::function<void()> m_loadPrevGame;
+};
+
+}  // namespace quendric

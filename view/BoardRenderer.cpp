@@ -1,0 +1,140 @@
+#include "view/BoardRenderer.h"
+
+#include "view/CanvasDrawing.h"
+#include "view/FontGlyphs.h"
+#include "view/PiecePictures.h"
+
+#include <QFontMetrics>
+
+namespace quendric {
+
+namespace {
+
+const BoardStyle kDefaultStyle;
+constexpr int kPictureInset = 7;
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+}  // namespace
+
+BoardRenderer::BoardRenderer(QPainter& painter, const ChessGame& game, const BoardScene& scene)
+    : m_painter(painter),
+      m_game(game),
+      m_scene(scene),
+      m_style(scene.style != nullptr ? *scene.style : kDefaultStyle),
+      m_dragBackground(colors::kBackground) {}
+
+void BoardRenderer::DrawCanvas() {
+    m_painter.fillRect(0, 0, m_scene.width, m_scene.height, colors::kBackground);
+    DrawFrames();
+    DrawSquares();
+    DrawLabels();
+    DrawLiftedPiece();
+}
+
+void BoardRenderer::DrawConversion() {
+    m_painter.fillRect(0, 0, m_scene.width, m_scene.height, Qt::white);
+    m_painter.setFont(CanvasFont());
+    DrawCellText(m_painter, 10, 150,
+                 QStringLiteral("Chess format convertion is in progress. This will take several minutes, please wait!"),
+                 Qt::white);
+    DrawCellText(m_painter, 10, 180,
+                 QStringLiteral("Converting %1/%2 game").arg(m_scene.convertingGame).arg(m_scene.convertingTotal),
+                 Qt::white);
+}
+
+void BoardRenderer::DrawFrames() {
+    const int w = m_scene.width;
+    const int h = m_scene.height;
+    if (m_scene.extended) {
+        DrawFramedRect(m_painter, 4, 4, w - 225, h - 48, colors::kOuterFrame);
+        DrawFramedRect(m_painter, 21, 21, w - 241, h - 66, colors::kInnerFrame);
+    } else {
+        DrawFramedRect(m_painter, 4, 4, w - 4, h - 4, colors::kOuterFrame);
+        DrawFramedRect(m_painter, 21, 21, w - 21, h - 21, colors::kInnerFrame);
+    }
+}
+
+void BoardRenderer::DrawSquares() {
+    const int dragX = m_game.m_rectDrag.left + 25;
+    const int dragY = m_game.m_rectDrag.top + 25;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            const Square& square = m_game.At(r, c);
+            const QRect area = ToQRect(square.m_rect);
+            const QColor& color = m_style.SquareColor(square.m_nShade);
+            if (square.m_rect == m_game.m_rectLastFrom || square.m_rect == m_game.m_rectLastTo) {
+                m_painter.fillRect(area, colors::kLastMove);
+                m_painter.fillRect(area.adjusted(1, 1, -1, -1), color);
+            } else {
+                m_painter.fillRect(area, color);
+            }
+            if (m_game.m_bDragSet && area.contains(dragX, dragY)) m_dragBackground = color;
+            if (!DrawPiece(square, color)) break;
+            if (m_game.m_bLearning && square.m_bTarget == 1)
+                m_painter.fillRect(area.adjusted(15, 15, -15, -15), colors::kLearningMark);
+        }
+    }
+}
+
+bool BoardRenderer::DrawPiece(const Square& square, const QColor& background) {
+    if (square.m_nType == kNoPiece || square.m_bVisible != 1) return true;
+    if (square.m_nLetter < 1) return false;
+    const QRect area = ToQRect(square.m_rect);
+    if (m_style.UsesFont()) {
+        DrawGlyph(area, square.m_nLetter, background, true);
+    } else {
+        const int size = ChessGame::kSquareSize - 15;
+        m_painter.drawImage(area.left() + kPictureInset, area.top() + kPictureInset,
+                            PiecePictures::Instance().Ink(square.m_nLetter, size));
+    }
+    return true;
+}
+
+void BoardRenderer::DrawGlyph(const QRect& box, int letter, const QColor& background, bool centred) {
+    m_painter.setFont(m_style.BoardFont());
+    const QString glyph = FontGlyph(letter);
+    const QFontMetrics metrics(m_painter.font());
+    const int width = metrics.horizontalAdvance(glyph);
+    const int x = centred ? box.left() + (box.width() - width) / 2 : box.left();
+    DrawCellText(m_painter, x, box.top(), glyph, background);
+}
+
+void BoardRenderer::DrawLabels() {
+    const int s = ChessGame::kSquareSize;
+    const bool flipped = m_game.m_bFlipped;
+    const int bottomY = m_scene.extended ? m_scene.height - 65 : m_scene.height - 21;
+    const int rightX = m_scene.extended ? m_scene.width - 240 : m_scene.width - 20;
+    m_painter.setFont(CanvasFont());
+    for (int i = 0; i < 8; ++i) {
+        const int at = s * (i + 1);
+        if (m_scene.showLetters) {
+            const QString file(QChar(flipped ? 'h' - i : 'a' + i));
+            DrawCellText(m_painter, at, 5, file, colors::kLabelBackground);
+            DrawCellText(m_painter, at, bottomY, file, colors::kLabelBackground);
+        }
+        if (m_scene.showNumbers) {
+            const QString rank(QChar(flipped ? '1' + i : '8' - i));
+            DrawCellText(m_painter, 10, at, rank, colors::kLabelBackground);
+            DrawCellText(m_painter, rightX, at, rank, colors::kLabelBackground);
+        }
+    }
+}
+
+void BoardRenderer::DrawLiftedPiece() {
+    if (!m_game.m_bLifted || !m_game.m_bDragSet) return;
+    if (m_game.m_nFromRow < 0 || m_game.m_nFromCol < 0 || m_game.m_nFromRow > 7 || m_game.m_nFromCol > 7) return;
+    const Square& from = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol);
+    if (from.m_nLetter < 0) return;
+    const QRect drag = ToQRect(m_game.m_rectDrag);
+    if (m_style.UsesFont()) {
+        DrawGlyph(drag, from.m_nLetter, m_dragBackground, false);
+        return;
+    }
+    const int size = ChessGame::kSquareSize - 15;
+    const QRect box(drag.left() + kPictureInset, drag.top() + kPictureInset, size, size);
+    m_painter.fillRect(box, m_dragBackground);
+    m_painter.drawImage(box.topLeft(), PiecePictures::Instance().Ink(from.m_nLetter, size));
+}
+
+}  // namespace quendric

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "view/BoardScene.h"
+
+#include <QColor>
+#include <QPainter>
+
+namespace quendric {
+
+// Draws the board canvas from the game state: the frames, the squares with their pieces, the
+// last-move frame, the Learning marks, the coordinate labels and the lifted piece.
+class BoardRenderer {
+public:
+    BoardRenderer(QPainter& painter, const ChessGame& game, const BoardScene& scene);
+
+    void DrawCanvas();
+    // The screen shown while game files are converted.
+    void DrawConversion();
+
+private:
+    void DrawFrames();
+    void DrawSquares();
+    // False when the square's piece is broken (a type without a letter): its row stops there.
+    bool DrawPiece(const Square& square, const QColor& background);
+    void DrawLabels();
+    void DrawLiftedPiece();
+    void DrawGlyph(const QRect& box, int letter, const QColor& background, bool centred);
+
+    QPainter& m_painter;
+    const ChessGame& m_game;
+    const BoardScene& m_scene;
+    const BoardStyle& m_style;
+    QColor m_dragBackground;
+};
+
+}  // namespace quendric

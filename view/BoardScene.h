@@ -1,0 +1,21 @@
+#pragma once
+
+#include "view/BoardStyle.h"
+
+namespace quendric {
+
+// What the board drawing needs beside the game: the view's size and switches.
+struct BoardScene {
+    int width = 380;
+    int height = 380;
+    bool extended = false;
+    bool showLetters = true;
+    bool showNumbers = true;
+    const BoardStyle* style = nullptr;
+    // A conversion of game files is running: the canvas shows its progress instead.
+    bool converting = false;
+    int convertingGame = 0;
+    int convertingTotal = 0;
+};
+
+}  // namespace quendric

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace quendric {
+
+// How the board is drawn: the user's square colours and the piece drawing mode, as the
+// Preferences hold them.
+struct BoardStyle {
+    static constexpr int kPictureBoard = 1;
+    static constexpr int kFontBoard = 2;
+
+    QColor lightColor{192, 192, 192};
+    QColor darkColor{64, 128, 128};
+    int boardMode = kPictureBoard;
+    QString fontFaceName;
+    int fontSize = 0;  // points
+
+    bool UsesFont() const { return boardMode == kFontBoard; }
+    QFont BoardFont() const {
+        QFont font(fontFaceName);
+        if (fontSize > 0) font.setPointSize(fontSize);
+        return font;
+    }
+    const QColor& SquareColor(int shade) const { return shade == 2 ? lightColor : darkColor; }
+};
+
+// The fixed colours of the view.
+namespace colors {
+const QColor kBackground(216, 207, 169);
+const QColor kOuterFrame(192, 192, 192);
+const QColor kInnerFrame(205, 177, 207);
+const QColor kLastMove(0, 0, 255);
+const QColor kLearningMark(255, 0, 0);
+const QColor kLabelBackground(192, 192, 192);
+const QColor kPanelPicture(224, 218, 190);
+}  // namespace colors
+
+}  // namespace quendric

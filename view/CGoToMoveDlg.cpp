@@ -1,0 +1,24 @@
+#include "view/CGoToMoveDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+CGoToMoveDlg::CGoToMoveDlg(const std::vector<std::string>& lines, std::function<void(int)> onSelect, QWidget* parent)
+    : QDialog(parent), m_list(new QListWidget), m_onSelect(std::move(onSelect)) {
+    setWindowTitle(QStringLiteral("Go to move number"));
+    for (const std::string& line : lines) m_list->addItem(QString::fromLatin1(line.c_str()));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && m_onSelect) m_onSelect(row);
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Move History")));
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+}

@@ -1,0 +1,302 @@
+#include "view/CQuendricView.h"
+
+#include "core/LostPieces.h"
+#include "notation/MoveTextPlayer.h"
+#include "view/BoardPrinter.h"
+#include "view/BoardRenderer.h"
+#include "view/SidePanelRenderer.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+// Only this much of the canvas is shown; the side panels sit to its right.
+constexpr int kCanvasShownWidth = 377;
+constexpr int kCanvasShownHeight = 400;
+constexpr int kClockPeriodMs = 1000;
+
+quendric::BoardInput::Key InputKey(int key) {
+    using Key = quendric::BoardInput::Key;
+    switch (key) {
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+CQuendricView::CQuendricView(QWidget* parent)
+    : QWidget(parent),
+      m_ownPrompts(this),
+      m_promptRelay(m_ownPrompts),
+      m_ownDialogs(this),
+      m_hooks(m_clock, [this] { RestartClockTimers(); }),
+      m_game(m_promptRelay, m_eventRelay, *this, m_hooks),
+      m_moveWriter(m_game),
+      m_clock(m_game, m_promptRelay, m_eventRelay),
+      m_input(m_game, m_promptRelay, *this) {
+    m_game.SetMoveTextWriter(&m_moveWriter);
+    setFixedSize(kNormalWidth, kNormalHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_elapsedTimer.setInterval(kClockPeriodMs);
+    m_countdownTimer.setInterval(kClockPeriodMs);
+    connect(&m_elapsedTimer, &QTimer::timeout, this, [this] { m_clock.ElapsedTick(); });
+    connect(&m_countdownTimer, &QTimer::timeout, this, [this] { m_clock.CountdownTick(); });
+    CreateSideControls();
+}
+
+CQuendricView::~CQuendricView() {
+    m_elapsedTimer.stop();
+    m_countdownTimer.stop();
+}
+
+void CQuendricView::SetPrompts(quendric::GamePrompts* prompts) {
+    m_promptRelay.SetTarget(prompts != nullptr ? *prompts : static_cast<quendric::GamePrompts&>(m_ownPrompts));
+}
+
+void CQuendricView::SetActionLog(quendric::ActionLog* log) {
+    m_log = log != nullptr ? log : &m_noLog;
+    m_ownPrompts.SetActionLog(log);
+}
+
+void CQuendricView::SetNotificationPort(quendric::NotificationPort* port) {
+    m_notice = port != nullptr ? port : &m_noNotice;
+    m_input.SetNotificationPort(port);
+    m_hooks.SetNotificationPort(port);
+}
+
+void CQuendricView::CreateSideControls() {
+    m_commentBox = new QTextEdit(this);
+    m_commentBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_commentBox->setAcceptRichText(false);
+    m_addButton = new QPushButton(QStringLiteral("Add"), this);
+    m_moveList = new QListWidget(this);
+    m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_moveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(m_addButton, &QPushButton::clicked, this, &CQuendricView::AddCommentCommand);
+    LayoutSideControls();
+}
+
+void CQuendricView::LayoutSideControls() {
+    m_commentBox->setGeometry(0, 380, 325, 45);
+    m_addButton->setGeometry(326, 380, 51, 45);
+    m_moveList->setGeometry(378, 78, 220, 222);
+    // They belong to the extended view's area; the normal view has no room for them.
+    m_commentBox->setVisible(m_bExtended);
+    m_addButton->setVisible(m_bExtended);
+    m_moveList->setVisible(m_bExtended && !m_bConverting);
+}
+
+void CQuendricView::InitialUpdate() {
+    if (m_bInitialised) return;
+    m_bInitialised = true;
+    m_log->LogAction("Welcome to Orvell's Quendric game!");
+    m_game.ResetBoard();
+    Redraw();
+}
+
+void CQuendricView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    InitialUpdate();
+}
+
+void CQuendricView::RestartClockTimers() {
+    m_elapsedTimer.start();
+    m_countdownTimer.start();
+}
+
+void CQuendricView::SetExtendedView(bool extended) {
+    m_bExtended = extended;
+    setFixedSize(extended ? kExtendedWidth : kNormalWidth, extended ? kExtendedHeight : kNormalHeight);
+    LayoutSideControls();
+    Redraw();
+}
+
+void CQuendricView::SetPlayerNames(const QString& white, const QString& black) {
+    m_strWhiteName = white;
+    m_strBlackName = black;
+    Redraw();
+}
+
+void CQuendricView::SetConversionProgress(bool running, int game, int total) {
+    m_bConverting = running;
+    m_nConvertingGame = game;
+    m_nConvertingTotal = total;
+    Redraw();
+}
+
+void CQuendricView::Redraw() {
+    if (m_canvas.size() != size()) m_canvas = QImage(size(), QImage::Format_RGB32);
+    quendric::BoardScene scene;
+    scene.width = width();
+    scene.height = height();
+    scene.extended = m_bExtended;
+    scene.showLetters = m_bShowLetters;
+    scene.showNumbers = m_bShowNumbers;
+    scene.style = &m_style;
+    scene.converting = m_bConverting;
+    scene.convertingGame = m_nConvertingGame;
+    scene.convertingTotal = m_nConvertingTotal;
+    {
+        QPainter painter(&m_canvas);
+        quendric::BoardRenderer renderer(painter, m_game, scene);
+        if (m_bConverting)
+            renderer.DrawConversion();
+        else
+            renderer.DrawCanvas();
+    }
+    LayoutSideControls();
+    if (m_bExtended && !m_bConverting) {
+        m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName);
+        m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_game.m_bFlipped, m_style);
+        ShowCurrentComment();
+    }
+    update();
+    emit redrawn();
+}
+
+void CQuendricView::paintEvent(QPaintEvent*) {
+    if (m_canvas.size() != size()) Redraw();
+    QPainter painter(this);
+    painter.fillRect(rect(), quendric::colors::kBackground);
+    if (m_bConverting) {
+        painter.drawImage(0, 0, m_canvas);
+        return;
+    }
+    painter.drawImage(QPoint(0, 0), m_canvas, QRect(0, 0, kCanvasShownWidth, kCanvasShownHeight));
+    if (m_bExtended) {
+        painter.drawImage(378, 1, m_headerPanel);
+        painter.drawImage(378, 300, m_lostPanel);
+    }
+}
+
+void CQuendricView::ShowCurrentComment() {
+    const int index = m_game.m_nHistoryIndex;
+    if (index < 0) return;
+    const std::string& comment = m_game.Record(index).comment;
+    // Only a change of move or comment replaces the box's text, so typing survives a redraw.
+    if (index == m_nCommentShownFor && comment == m_strCommentShown) return;
+    m_nCommentShownFor = index;
+    m_strCommentShown = comment;
+    m_commentBox->setPlainText(QString::fromLatin1(comment.c_str()));
+}
+
+void CQuendricView::AddCommentCommand() {
+    const int index = m_game.m_nHistoryIndex;
+    if (index == -1) {
+        m_promptRelay.ShowStatus(0, "Move history not found", false);
+        return;
+    }
+    if (index < 0) return;
+    std::string text = m_commentBox->toPlainText().toLatin1().toStdString();
+    std::string flat;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        flat += (text[i] == '\r' || text[i] == '\n') ? ' ' : text[i];
+    }
+    m_game.Record(index).SetComment(flat);
+    m_nCommentShownFor = index;
+    m_strCommentShown = m_game.Record(index).comment;
+    m_promptRelay.ShowStatus(0, "Comment set to recent played move", false);
+}
+
+void CQuendricView::ClearMoveList() { m_moveList->clear(); }
+
+int CQuendricView::MoveListCount() const { return m_moveList->count(); }
+
+void CQuendricView::AppendMoveListLine(const std::string& line) {
+    m_moveList->addItem(QString::fromLatin1(line.c_str()));
+}
+
+void CQuendricView::SelectMoveListEntry(int index) {
+    if (index >= 0 && index < m_moveList->count()) m_moveList->setCurrentRow(index);
+}
+
+void CQuendricView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) m_input.LeftButtonDown(at.x(), at.y());
+    if (event->button() == Qt::RightButton) m_input.RightButtonDown(at.x(), at.y());
+}
+
+void CQuendricView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    m_input.MouseMove(at.x(), at.y());
+}
+
+void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
+    // Qt keeps the mouse with the view while a button is down, so a release outside the view
+    // arrives here as well and puts the lifted piece back.
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    m_input.LeftButtonUp(static_cast<unsigned>(event->buttons().toInt()), at.x(), at.y());
+}
+
+void CQuendricView::keyPressEvent(QKeyEvent* event) {
+    m_input.KeyPressed(InputKey(event->key()));
+    QWidget::keyPressEvent(event);
+}
+
+void CQuendricView::NewGameCommand() {
+    m_clock.ZeroForNewGame();
+    m_game.NewGameCommand();
+}
+
+void CQuendricView::LetterCommand() {
+    m_bShowLetters = !m_bShowLetters;
+    Redraw();
+}
+
+void CQuendricView::NumberCommand() {
+    m_bShowNumbers = !m_bShowNumbers;
+    Redraw();
+}
+
+void CQuendricView::LearningCommand() {
+    m_game.m_bLearning = !m_game.m_bLearning;
+    Redraw();
+}
+
+void CQuendricView::GameStateCommand() {
+    quendric::GameStateValues values = quendric::GameStateValues::FromGame(m_game);
+    if (!m_dialogs->EditGameState(values)) return;
+    values.ApplyTo(m_game);
+    m_promptRelay.MessageBox("Changed game state, Use Edit->Manual Edit->Player Turn to chage Player's turn");
+}
+
+void CQuendricView::EnterMoveCommand() {
+    std::string text;
+    if (m_dialogs->AskMoveText(text)) quendric::EnterMove(m_game, text);
+}
+
+void CQuendricView::GoToMoveCommand() {
+    if (!((m_game.m_bReplayRunning && m_game.m_bReplayPaused) || m_game.m_bEditing)) {
+        m_promptRelay.MessageBox("Start and pause the Replay or enable editing!");
+        return;
+    }
+    std::vector<std::string> lines;
+    for (int i = 0; i <= m_game.m_nLastMove; ++i) lines.push_back(m_moveWriter.MoveListLine(i));
+    if (lines.empty()) {
+        m_promptRelay.MessageBox("No data found!");
+        return;
+    }
+    m_dialogs->ShowGoToMove(lines, [this](int k) { m_game.GoToMove(k + 1); });
+}
+
+void CQuendricView::LostPiecesCommand() { m_dialogs->ShowLostPieces(quendric::LostPieces(m_game)); }
+
+void CQuendricView::PrintTo(QPrinter& printer) {
+    QPainter painter(&printer);
+    quendric::BoardPrinter::PrintPage(painter, QRect(0, 0, printer.width(), printer.height()), m_game, m_style);
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "engine/GameClock.h"
+#include "notation/MoveWriter.h"
+#include "view/ActionLog.h"
+#include "view/BoardInput.h"
+#include "view/BoardStyle.h"
+#include "view/CViewDialogs.h"
+#include "view/CWindowPrompts.h"
+#include "view/EventRelay.h"
+#include "view/NotificationPort.h"
+#include "view/PromptRelay.h"
+#include "view/ViewGameHooks.h"
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QPrinter;
+class QPushButton;
+class QTextEdit;
+
+// The board view: owns the game and draws it, turns mouse and keys into moves, runs the clocks
+// and carries the board commands of the menus. The logic lives in the game and in small
+// collaborators; the view wires them to widgets.
+class CQuendricView : public QWidget, public quendric::GameDisplay {
+    Q_OBJECT
+
+public:
+    static constexpr int kNormalWidth = 380;
+    static constexpr int kNormalHeight = 380;
+    static constexpr int kExtendedWidth = 600;
+    static constexpr int kExtendedHeight = 425;
+
+    explicit CQuendricView(QWidget* parent = nullptr);
+    ~CQuendricView() override;
+
+    quendric::ChessGame& Game() { return m_game; }
+    const quendric::ChessGame& Game() const { return m_game; }
+    quendric::GameClock& Clock() { return m_clock; }
+    quendric::BoardInput& Input() { return m_input; }
+    quendric::BoardStyle& Style() { return m_style; }
+    const quendric::MoveTextWriter& MoveWriter() const { return m_moveWriter; }
+
+    // --- ports; nullptr puts back the window's own (or none)
+    void SetPrompts(quendric::GamePrompts* prompts);
+    quendric::GamePrompts& Prompts() { return m_promptRelay; }
+    void SetEventSink(quendric::EventSink* sink) { m_eventRelay.SetTarget(sink); }
+    quendric::EventSink& Events() { return m_eventRelay; }
+    void SetDialogs(quendric::ViewDialogs* dialogs) { m_dialogs = dialogs != nullptr ? dialogs : &m_ownDialogs; }
+    void SetStatusPanes(quendric::StatusPanes* panes) { m_ownPrompts.SetStatusPanes(panes); }
+    void SetActionLog(quendric::ActionLog* log);
+    void SetNotificationPort(quendric::NotificationPort* port);
+    void SetOtherHooks(quendric::GameHooks* hooks) { m_hooks.SetOtherHooks(hooks); }
+    void SetWallClock(const quendric::WallClock* clock) { m_clock.SetWallClock(clock); }
+
+    // Welcome line, side controls, board reset; done once, when the view is first shown.
+    void InitialUpdate();
+    void SetExtendedView(bool extended);
+    bool IsExtendedView() const { return m_bExtended; }
+    bool ShowsLetters() const { return m_bShowLetters; }
+    bool ShowsNumbers() const { return m_bShowNumbers; }
+    void SetPlayerNames(const QString& white, const QString& black);
+    void SetConversionProgress(bool running, int game, int total);
+    // Data arrived from the peer or the server while the user may not be looking.
+    void NotifyReceivedData() { m_notice->StartReceivedNotice(); }
+
+    // --- GameDisplay
+    void Redraw() override;
+    void ClearMoveList() override;
+    int MoveListCount() const override;
+    void AppendMoveListLine(const std::string& line) override;
+    void SelectMoveListEntry(int index) override;
+
+    QListWidget* MoveListControl() const { return m_moveList; }
+    QTextEdit* CommentBox() const { return m_commentBox; }
+    QPushButton* AddButton() const { return m_addButton; }
+    QTimer& ElapsedTimer() { return m_elapsedTimer; }
+    QTimer& CountdownTimer() { return m_countdownTimer; }
+
+    // Draws one page of the board on the printer.
+    void PrintTo(QPrinter& printer);
+
+public slots:
+    void NewGameCommand();
+    void FlipBoardCommand() { m_game.FlipBoardCommand(); }
+    void LetterCommand();
+    void NumberCommand();
+    void LearningCommand();
+    void UndoCommand() { m_game.UndoCommand(); }
+    void RedoCommand() { m_game.RedoCommand(); }
+    void MoveFirstCommand() { m_game.MoveFirst(); }
+    void MoveLastCommand() { m_game.MoveLast(); }
+    void StartEditingCommand() { m_game.StartEditing(); }
+    void EmptyCommand() { m_game.EmptyBoard(); }
+    void PlayerTurnCommand() { m_game.PlayerTurn(); }
+    void CheckLegalMoveCommand() { m_game.CheckLegalMoveCommand(); }
+    void PauseClockCommand() { m_clock.PauseClockCommand(); }
+    void GameStateCommand();
+    void EnterMoveCommand();
+    void GoToMoveCommand();
+    void LostPiecesCommand();
+    void AddCommentCommand();
+
+signals:
+    // The board was drawn anew: menu and toolbar states may have changed.
+    void redrawn();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateSideControls();
+    void LayoutSideControls();
+    void ShowCurrentComment();
+    void RestartClockTimers();
+
+    // Ports first: the game is built on them.
+    CWindowPrompts m_ownPrompts;
+    quendric::PromptRelay m_promptRelay;
+    quendric::EventRelay m_eventRelay;
+    CViewDialogs m_ownDialogs;
+    quendric::ViewDialogs* m_dialogs = &m_ownDialogs;
+    quendric::NullNotificationPort m_noNotice;
+    quendric::NotificationPort* m_notice = &m_noNotice;
+    quendric::ViewGameHooks m_hooks;
+    quendric::ChessGame m_game;
+    quendric::GameMoveWriter m_moveWriter;
+    quendric::GameClock m_clock;
+    quendric::BoardInput m_input;
+    quendric::NullActionLog m_noLog;
+    quendric::ActionLog* m_log = &m_noLog;
+
+    quendric::BoardStyle m_style;
+    bool m_bShowLetters = true;
+    bool m_bShowNumbers = true;
+    bool m_bExtended = false;
+    bool m_bInitialised = false;
+    bool m_bConverting = false;
+    int m_nConvertingGame = 0;
+    int m_nConvertingTotal = 0;
+    QString m_strWhiteName;
+    QString m_strBlackName;
+
+    QImage m_canvas;
+    QImage m_headerPanel;
+    QImage m_lostPanel;
+    QTimer m_elapsedTimer;
+    QTimer m_countdownTimer;
+    QTextEdit* m_commentBox = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QListWidget* m_moveList = nullptr;
+    int m_nCommentShownFor = -2;
+    std::string m_strCommentShown;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "view/ViewDialogs.h"
+
+class QWidget;
+
+// The view's dialogs shown modally over the window.
+class CViewDialogs : public quendric::ViewDialogs {
+public:
+    explicit CViewDialogs(QWidget* parent) : m_parent(parent) {}
+
+    bool AskMoveText(std::string& text) override;
+    void ShowGoToMove(const std::vector<std::string>& lines, const std::function<void(int)>& onSelect) override;
+    bool EditGameState(quendric::GameStateValues& values) override;
+    void ShowLostPieces(const std::vector<quendric::Piece>& lost) override;
+
+private:
+    QWidget* m_parent;
+};

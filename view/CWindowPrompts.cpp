@@ -1,0 +1,38 @@
+#include "view/CWindowPrompts.h"
+
+#include "view/CPickPieceDlg.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quendric");
+
+}  // namespace
+
+void CWindowPrompts::ShowStatus(int pane, const std::string& text, bool log) {
+    if (log) m_log->LogAction(text);
+    if (m_panes != nullptr) m_panes->SetPaneText(pane, QString::fromLatin1(text.c_str()));
+}
+
+void CWindowPrompts::MessageBox(const std::string& text) {
+    QMessageBox::warning(m_parent, kTitle, QString::fromLatin1(text.c_str()));
+}
+
+quendric::Answer CWindowPrompts::Ask(const std::string& question, quendric::Buttons buttons) {
+    QMessageBox::StandardButtons choices = QMessageBox::Ok;
+    if (buttons == quendric::Buttons::YesNo) choices = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == quendric::Buttons::YesNoCancel) choices = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (QMessageBox::question(m_parent, kTitle, QString::fromLatin1(question.c_str()), choices)) {
+    case QMessageBox::Yes: return quendric::Answer::Yes;
+    case QMessageBox::No: return quendric::Answer::No;
+    case QMessageBox::Ok: return quendric::Answer::Ok;
+    default: return quendric::Answer::Cancel;
+    }
+}
+
+quendric::Piece CWindowPrompts::PickPiece() {
+    CPickPieceDlg dialog(m_parent);
+    if (dialog.exec() != QDialog::Accepted) return quendric::Piece{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
+    return dialog.Choice();
+}

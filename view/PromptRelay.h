@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/GamePorts.h"
+
+namespace quendric {
+
+// Hands every prompt to the prompt object in use, which can be exchanged at any time (the
+// window's own, or a test's script).
+class PromptRelay : public GamePrompts {
+public:
+    explicit PromptRelay(GamePrompts& target) : m_target(&target) {}
+    void SetTarget(GamePrompts& target) { m_target = &target; }
+    GamePrompts& Target() const { return *m_target; }
+
+    void ShowStatus(int pane, const std::string& text, bool log) override { m_target->ShowStatus(pane, text, log); }
+    void MessageBox(const std::string& text) override { m_target->MessageBox(text); }
+    Answer Ask(const std::string& question, Buttons buttons) override { return m_target->Ask(question, buttons); }
+    Piece PickPiece() override { return m_target->PickPiece(); }
+
+private:
+    GamePrompts* m_target;
+};
+
+}  // namespace quendric

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/GamePorts.h"
+#include "engine/GameClock.h"
+#include "view/NotificationPort.h"
+
+#include <functional>
+
+namespace quendric {
+
+// The view's part in a board reset (clocks, their timers, the opponent-moved flag), with the
+// rest handed to the hooks of the other subsystems (game tags, engines, saving, copying).
+class ViewGameHooks : public GameHooks {
+public:
+    ViewGameHooks(GameClock& clock, std::function<void()> restartClockTimers);
+
+    void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
+    void SetOtherHooks(GameHooks* hooks) { m_other = hooks != nullptr ? hooks : &m_noHooks; }
+
+    void OnResetBoard() override;
+    void SendPositionToEngines() override { m_other->SendPositionToEngines(); }
+    void SaveGame() override { m_other->SaveGame(); }
+    void CopyGameToClipboard() override { m_other->CopyGameToClipboard(); }
+
+private:
+    GameClock& m_clock;
+    std::function<void()> m_restartClockTimers;
+    NullNotificationPort m_noNotice;
+    NotificationPort* m_notice = &m_noNotice;
+    NullHooks m_noHooks;
+    GameHooks* m_other = &m_noHooks;
+};
+
+}  // namespace quendric
