@@ -1,6 +1,7 @@
 #include "net/EventRecords.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace quendric {
 
@@ -58,21 +59,6 @@ GameEvent MakeIdEvent(EventType type, std::int32_t id) {
 GameEvent MakeObserverGameEvent(std::int32_t id, const std::string& pgn) {
     return IdTextEvent(EventObserverGame, id, pgn, kMaxRecordLength - 6);
 }
-
-GameEvent MakeGameInfoEvent(const GameTagValues& tags) {
-    GameEvent record{EventGameInfo};
-    // The 13 length bytes always fit; the text shares what is left of the 500.
-    std::size_t budget = kMaxGameInfoLength - 1 - kGameTagCount;
-    for (const std::string& value : tags) {
-        const std::size_t n = std::min({value.size(), std::size_t{255}, budget});
-        budget -= n;
-        record.push_back(static_cast<std::uint8_t>(n));
-        record.insert(record.end(), value.begin(), value.begin() + static_cast<std::ptrdiff_t>(n));
-    }
-    return record;
-}
-
-GameEvent MakeFenEvent(const std::string& fen) { return TextEvent(EventFen, fen, kMaxFenLength - 1, false); }
 
 GameEvent MakeEngineLineEvent(const std::string& line) {
     return TextEvent(EventEngineLine, line, kMaxEngineLineLength - 2, true);

@@ -1,11 +1,11 @@
 #pragma once
 
 // Builders of the game event records that the network side sends, beside the ones the game
-// core builds (core/GameEvent.h), and the size limits every sender keeps.
+// core builds (core/GameEvent.h) and those a game load sends (notation/GameEventRecords.h),
+// and the size limits every sender keeps.
 
 #include "core/GameEvent.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,15 +17,7 @@ namespace quendric {
 constexpr int kMaxRecordLength = 64 * 1024;
 
 constexpr int kMaxObserverChatLength = 1001;
-constexpr int kMaxGameInfoLength = 500;
-constexpr int kMaxFenLength = 1024;
 constexpr int kMaxEngineLineLength = 200;
-
-// The thirteen game-information values in record order: Event, Site, Date, Round, White, Black,
-// Result, FEN, ECO, PlyCount, BlackElo, WhiteElo, EventDate.
-constexpr int kGameTagCount = 13;
-using GameTagValues = std::array<std::string, kGameTagCount>;
-enum GameTagIndex { kTagEvent = 0, kTagWhite = 4, kTagBlack = 5, kTagResult = 6 };
 
 // One entry of an EventSetPosition record.
 struct PlacedPiece {
@@ -45,9 +37,6 @@ GameEvent MakeObserverAcceptedEvent(std::int32_t id, const std::string& serverNa
 GameEvent MakeIdEvent(EventType type, std::int32_t id);
 // The game text is cut only where it would pass kMaxRecordLength.
 GameEvent MakeObserverGameEvent(std::int32_t id, const std::string& pgn);
-// Each value is cut to 255 bytes, and later values shortened so that the record keeps to 500.
-GameEvent MakeGameInfoEvent(const GameTagValues& tags);
-GameEvent MakeFenEvent(const std::string& fen);
 GameEvent MakeEngineLineEvent(const std::string& line);
 GameEvent MakeSetPositionEvent(const std::vector<PlacedPiece>& pieces);
 

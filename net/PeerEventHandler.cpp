@@ -81,7 +81,7 @@ bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
             ApplyAccepted(r);
             break;
         case EventPlayerName:
-            m_ports.files.SetTag(m_game.m_nTurnColor == kWhite ? kTagBlack : kTagWhite, name);
+            m_ports.files.SetTag(m_game.m_nTurnColor == kWhite ? GameTag::Black : GameTag::White, name);
             break;
         case EventResign:
         case EventDrawAccepted:
@@ -137,8 +137,8 @@ void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
         m_game.m_bFlipped = serverWhite;
         if (serverWhite) m_game.FlipBoard();
         m_game.m_bMayMove = !serverWhite;
-        m_ports.files.SetTag(serverWhite ? kTagBlack : kTagWhite, localName);
-        m_ports.files.SetTag(serverWhite ? kTagWhite : kTagBlack, serverName);
+        m_ports.files.SetTag(serverWhite ? GameTag::Black : GameTag::White, localName);
+        m_ports.files.SetTag(serverWhite ? GameTag::White : GameTag::Black, serverName);
         m_links.m_nMyId = *r.Int32(2);
         if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
     }
@@ -214,7 +214,7 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             m_prompts.MessageBox("Replay request rejected!");
             break;
         case EventReplayOver:
-            m_prompts.MessageBox("Demo stopped/over: Result-" + m_ports.files.Tag(kTagResult));
+            m_prompts.MessageBox("Demo stopped/over: Result-" + m_ports.files.Tag(GameTag::Result));
             m_game.m_bReplayRunning = false;
             break;
         case EventReplayPosition:

@@ -3,7 +3,7 @@
 // What the peer handling needs from the other subsystems: game files and tags, clocks, engines,
 // replay, and what the window shows. The window plugs the real parts in; tests record.
 
-#include "net/EventRecords.h"
+#include "notation/GameTags.h"
 
 #include <cstdint>
 #include <string>
@@ -15,9 +15,9 @@ class PeerGameFiles {
 public:
     virtual ~PeerGameFiles() = default;
     // Empties all thirteen tags, then sets them in record order.
-    virtual void SetGameTags(const GameTagValues& tags) = 0;
-    virtual void SetTag(GameTagIndex tag, const std::string& value) = 0;
-    virtual std::string Tag(GameTagIndex tag) const = 0;
+    virtual void SetGameTags(const GameTags& tags) = 0;
+    virtual void SetTag(GameTag tag, const std::string& value) = 0;
+    virtual std::string Tag(GameTag tag) const = 0;
     // ReadFenPosition: sets the board from FEN text.
     virtual void ReadFenPosition(const std::string& fen) = 0;
     // ReadPgn: loads the game of a PGN text.

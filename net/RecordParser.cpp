@@ -68,14 +68,14 @@ std::optional<MoveEventFields> ParseMoveEvent(const std::uint8_t* record, int le
     return f;
 }
 
-std::optional<GameTagValues> ParseGameInfo(const std::uint8_t* record, int length) {
+std::optional<GameTags> ParseGameInfo(const std::uint8_t* record, int length) {
     const RecordReader r(record, length);
-    GameTagValues tags;
+    GameTags tags;
     int offset = 1;
-    for (std::string& value : tags) {
+    for (std::size_t i = 0; i < kGameTagCount; ++i) {
         const auto n = r.Byte(offset);
         if (!n || !r.Has(offset + 1 + *n)) return std::nullopt;
-        value.assign(reinterpret_cast<const char*>(record + offset + 1), *n);
+        tags[GameTags::At(i)].assign(reinterpret_cast<const char*>(record + offset + 1), *n);
         offset += 1 + *n;
     }
     return tags;

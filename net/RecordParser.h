@@ -5,6 +5,7 @@
 
 #include "core/Piece.h"
 #include "net/EventRecords.h"
+#include "notation/GameTags.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ struct MoveEventFields {
 // real piece (of a placement a real piece or an emptied square).
 std::optional<MoveEventFields> ParseMoveEvent(const std::uint8_t* record, int length);
 // Every one of the thirteen values must lie inside the record.
-std::optional<GameTagValues> ParseGameInfo(const std::uint8_t* record, int length);
+std::optional<GameTags> ParseGameInfo(const std::uint8_t* record, int length);
 // The piece count must fit the record and every entry be a real piece on the board.
 std::optional<std::vector<PlacedPiece>> ParseSetPosition(const std::uint8_t* record, int length);
 

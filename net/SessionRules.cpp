@@ -19,13 +19,13 @@ void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display,
         game.m_bMayMove = true;
         game.m_bFlipped = false;
         prompts.ShowStatus(1, "WHITE", false);
-        files.SetTag(kTagWhite, game.LocalPlayerName());
+        files.SetTag(GameTag::White, game.LocalPlayerName());
     } else {
         game.m_bMayMove = false;
         game.FlipBoard();
         game.m_bFlipped = true;
         prompts.ShowStatus(1, "BLACK", false);
-        files.SetTag(kTagBlack, game.LocalPlayerName());
+        files.SetTag(GameTag::Black, game.LocalPlayerName());
     }
     clocks.ResetForConnection();
     game.m_bEditing = false;

@@ -1,5 +1,6 @@
 // DispatchEvent's four steps and ForwardToObservers' routing, with recording connections.
 #include "net/EventRecords.h"
+#include "notation/GameEventRecords.h"
 #include "net/PeerLinks.h"
 #include "tests/net/NetFakes.h"
 
@@ -66,7 +67,7 @@ TEST_F(DispatchTest, ForwardingFollowsTheTypeList) {
         {MakeChatEvent("a: x"), true},           {MakeByteEvent(EventUndo, 1), true},
         {MakeByteEvent(EventRedo, 1), true},     {MakeByteEvent(EventFirstMove, 0), true},
         {MakeByteEvent(EventLastMove, 0), true}, {MakeBareEvent(EventNewGame), true},
-        {MakeGotoMoveEvent(3), true},            {MakeGameInfoEvent({}), true},
+        {MakeGotoMoveEvent(3), true},            {MakeGameInfoEvent(GameTags{}), true},
         {MakeFenEvent("8/8/8/8/8/8/8/8 w - - 0 1"), true},
         {MakeByteEvent(EventReplayPosition, 1), true},
         {MakeNameEvent(EventDrawOffer, "a"), false}, {MakeNameEvent(EventResign, "a"), false},

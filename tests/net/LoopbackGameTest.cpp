@@ -1,6 +1,7 @@
 // Two real programs' network sides over loopback TCP, plus observers: a whole game, history
 // navigation, manual editing, chat, the requests and their answers.
 #include "net/EventRecords.h"
+#include "notation/GameEventRecords.h"
 #include "tests/net/LoopbackSide.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
         // The first toss of a run gives Black: the server plays Black, its board turned.
         server.dialogs.acceptAnswers = {ScriptedDialogs::kToss};
         client.StartClient("Cli", port);
-        ASSERT_TRUE(WaitUntil([&] { return server.files.tags[kTagWhite] == "Cli"; }));
+        ASSERT_TRUE(WaitUntil([&] { return server.files.tags[GameTag::White] == "Cli"; }));
         ASSERT_EQ(server.dialogs.acceptTexts, std::vector<std::string>{"127.0.0.1 requested for playing chess"});
     }
 
@@ -60,8 +61,8 @@ TEST_F(LoopbackGame, HandshakeSettlesColoursNamesAndIds) {
     EXPECT_EQ(client.game.m_nTurnColor, kWhite);
     EXPECT_FALSE(client.game.m_bFlipped);
     EXPECT_TRUE(client.game.m_bMayMove);
-    EXPECT_EQ(client.files.tags[kTagBlack], "Srv");
-    EXPECT_EQ(server.files.tags[kTagBlack], "Srv");
+    EXPECT_EQ(client.files.tags[GameTag::Black], "Srv");
+    EXPECT_EQ(server.files.tags[GameTag::Black], "Srv");
     EXPECT_TRUE(client.HasMessage("Srv Accepted for playing chess with BlackSide"));
     EXPECT_EQ(client.links.m_nMyId, server.session.PeerSocket()->m_nId);
     EXPECT_NE(client.links.m_nMyId, 0);

@@ -2,6 +2,7 @@
 // crashes or hangs, a malformed record leaves the game as it was, and a stream that is not
 // ours is dropped as if the peer had closed it.
 #include "net/EventRecords.h"
+#include "notation/GameEventRecords.h"
 #include "tests/net/LoopbackSide.h"
 
 #include <QTcpSocket>
@@ -63,7 +64,7 @@ TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
         MakeAcceptedEvent(2, 5, "Srv"), MakeNameEvent(EventPlayerName, "Bob"), MakeNameEvent(EventResign, "Bob"),
         MakeNameEvent(EventDrawOffer, "Bob"), MakeNameEvent(EventEditRequest, "Bob"),
         MakeByteEvent(EventTurn, 1), MakeNameEvent(EventReplayRequest, "Bob"),
-        MakeByteEvent(EventReplayPosition, 1), MakeGotoMoveEvent(0), MakeGameInfoEvent({"E", "S", "D"}),
+        MakeByteEvent(EventReplayPosition, 1), MakeGotoMoveEvent(0), MakeGameInfoEvent(GameTags{}),
         MakeByteEvent(EventPause, 0), MakeObserverAcceptedEvent(5, "Srv"), MakeIdEvent(EventObserverJoin, 5),
         MakeObserverGameEvent(5, "1. d4 *"), MakeSetPositionEvent({{0, 0, Piece{'k', kBlack, kKing}}}),
         MakeIdEvent(EventAreYouOk, 5), MakeIdEvent(EventFine, 5), MakeEngineLineEvent("resign"),

@@ -36,14 +36,14 @@ public:
 
 class FakeGameFiles : public PeerGameFiles {
 public:
-    void SetGameTags(const GameTagValues& values) override { tags = values; ++tagSets; }
-    void SetTag(GameTagIndex tag, const std::string& value) override { tags[tag] = value; }
-    std::string Tag(GameTagIndex tag) const override { return tags[tag]; }
+    void SetGameTags(const GameTags& values) override { tags = values; ++tagSets; }
+    void SetTag(GameTag tag, const std::string& value) override { tags[tag] = value; }
+    std::string Tag(GameTag tag) const override { return tags[tag]; }
     void ReadFenPosition(const std::string& fen) override { fens.push_back(fen); }
     void ReadPgn(const std::string& pgn) override { pgnsRead.push_back(pgn); }
     std::string WritePgn() override { return pgnToWrite; }
 
-    GameTagValues tags;
+    GameTags tags;
     int tagSets = 0;
     std::vector<std::string> fens;
     std::vector<std::string> pgnsRead;

@@ -1,5 +1,6 @@
 // HandlePeerEvent for each record type, with scripted answers and recording ports.
 #include "net/EventRecords.h"
+#include "notation/GameEventRecords.h"
 #include "tests/net/NetFakes.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST_F(PeerEventHandlerTest, NoticesSetTheStateAndShowTheirText) {
         GameEvent record;
         std::string message;
     };
-    side.files.tags[kTagResult] = "1/2-1/2";
+    side.files.tags[GameTag::Result] = "1/2-1/2";
     const Case cases[] = {
         {MakeBareEvent(EventRejected), "server not accepted"},
         {MakeNameEvent(EventDrawRejected, "Bob"), "Bob rejected for draw"},
@@ -139,8 +140,8 @@ TEST_F(PeerEventHandlerTest, HandshakeAsBlackTurnsTheBoard) {
     EXPECT_TRUE(side.game.m_bFlipped);
     EXPECT_EQ(side.game.At(7, 3).m_nLetter, 'k');  // e8 at the bottom
     EXPECT_FALSE(side.game.m_bMayMove);
-    EXPECT_EQ(side.files.tags[kTagBlack], "Ann");
-    EXPECT_EQ(side.files.tags[kTagWhite], "Srv");
+    EXPECT_EQ(side.files.tags[GameTag::Black], "Ann");
+    EXPECT_EQ(side.files.tags[GameTag::White], "Srv");
     EXPECT_EQ(side.links.m_nMyId, 4242);
     EXPECT_EQ(peer.id, 4242);
     EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeNameEvent(EventPlayerName, "Ann")});
@@ -154,7 +155,7 @@ TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     EXPECT_EQ(side.game.m_nTurnColor, kWhite);
     EXPECT_FALSE(side.game.m_bFlipped);
     EXPECT_TRUE(side.game.m_bMayMove);
-    EXPECT_EQ(side.files.tags[kTagWhite], "Ann");
+    EXPECT_EQ(side.files.tags[GameTag::White], "Ann");
     EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
 
     NetSide other;
@@ -235,10 +236,10 @@ TEST_F(PeerEventHandlerTest, HistoryRecordsMirrorNavigation) {
 }
 
 TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
-    GameTagValues tags;
-    tags[kTagWhite] = "W";
+    GameTags tags;
+    tags[GameTag::White] = "W";
     ASSERT_TRUE(side.Receive(MakeGameInfoEvent(tags)));
-    EXPECT_EQ(side.files.tags, tags);
+    EXPECT_TRUE(side.files.tags == tags);
     ASSERT_TRUE(side.Receive(MakeFenEvent("8/8/8/8/8/8/8/K6k w - - 0 1")));
     EXPECT_EQ(side.files.fens, std::vector<std::string>{"8/8/8/8/8/8/8/K6k w - - 0 1"});
 

@@ -1,5 +1,6 @@
 // Record layouts, the bounds-checked parsing and the frame reader.
 #include "net/EventRecords.h"
+#include "notation/GameEventRecords.h"
 #include "net/FrameReader.h"
 #include "net/RecordParser.h"
 
@@ -25,47 +26,35 @@ TEST(EventRecords, LayoutsAreByteExact) {
     EXPECT_EQ(MakeRejectedEvent("S"), Bytes({10, 'S', 0}));
     EXPECT_EQ(MakeIdEvent(EventAreYouOk, 5), Bytes({40, 5, 0, 0, 0}));
     EXPECT_EQ(MakeObserverGameEvent(1, "*"), Bytes({37, 1, 0, 0, 0, '*', 0}));
-    EXPECT_EQ(MakeFenEvent("8/8"), Bytes({39, '8', '/', '8'}));
     EXPECT_EQ(MakeEngineLineEvent("resign"), Bytes({42, 'r', 'e', 's', 'i', 'g', 'n', 0}));
     EXPECT_EQ(MakeSetPositionEvent({{7, 4, Piece{'K', kWhite, kKing}}}),
               Bytes({38, 1, 0, 0, 0, 7, 4, kKing, kWhite, 'K', 0, 0, 0}));
-    GameTagValues tags;
-    tags[kTagWhite] = "Ann";
-    tags[kTagResult] = "1-0";
-    const GameEvent info = MakeGameInfoEvent(tags);
-    EXPECT_EQ(info.size(), 3u + 3u + 14u);
-    EXPECT_EQ(info, Bytes({33, 0, 0, 0, 0, 3, 'A', 'n', 'n', 0, 3, '1', '-', '0', 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(EventRecords, SendersKeepTheSizeLimits) {
     const std::string longText(5000, 'x');
     EXPECT_EQ(MakeObserverChatEvent(1, longText).size(), static_cast<std::size_t>(kMaxObserverChatLength));
-    EXPECT_EQ(MakeFenEvent(longText).size(), static_cast<std::size_t>(kMaxFenLength));
     EXPECT_EQ(MakeEngineLineEvent(longText).size(), static_cast<std::size_t>(kMaxEngineLineLength));
     EXPECT_EQ(MakeEngineLineEvent(longText).back(), 0);
-    GameTagValues tags;
-    tags.fill(longText);
-    const GameEvent info = MakeGameInfoEvent(tags);
-    EXPECT_EQ(info.size(), static_cast<std::size_t>(kMaxGameInfoLength));
-    ASSERT_TRUE(ParseGameInfo(info.data(), static_cast<int>(info.size())));
-    EXPECT_EQ(ParseGameInfo(info.data(), static_cast<int>(info.size()))->at(0), std::string(255, 'x'));
     const std::string huge(kMaxRecordLength * 2, 'p');
     EXPECT_LE(MakeObserverGameEvent(1, huge).size(), static_cast<std::size_t>(kMaxRecordLength));
 }
 
 TEST(EventRecords, ParsersReadBackWhatTheBuildersWrote) {
-    GameTagValues tags;
-    for (int i = 0; i < kGameTagCount; ++i) tags[static_cast<std::size_t>(i)] = std::string(static_cast<std::size_t>(i), 'a' + i);
+    GameTags tags;
+    for (std::size_t i = 0; i < kGameTagCount; ++i) tags[GameTags::At(i)] = std::string(i, static_cast<char>('a' + i));
     const GameEvent info = MakeGameInfoEvent(tags);
-    EXPECT_EQ(ParseGameInfo(info.data(), static_cast<int>(info.size())), tags);
+    const auto parsed = ParseGameInfo(info.data(), static_cast<int>(info.size()));
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(*parsed == tags);
 
     const std::vector<PlacedPiece> pieces = {{0, 0, Piece{'r', kBlack, kRook}}, {6, 3, Piece{'P', kWhite, kPawn}}};
     const GameEvent position = MakeSetPositionEvent(pieces);
-    const auto parsed = ParseSetPosition(position.data(), static_cast<int>(position.size()));
-    ASSERT_TRUE(parsed);
-    ASSERT_EQ(parsed->size(), 2u);
-    EXPECT_EQ((*parsed)[1].row, 6);
-    EXPECT_EQ((*parsed)[1].piece, (Piece{'P', kWhite, kPawn}));
+    const auto placed = ParseSetPosition(position.data(), static_cast<int>(position.size()));
+    ASSERT_TRUE(placed);
+    ASSERT_EQ(placed->size(), 2u);
+    EXPECT_EQ((*placed)[1].row, 6);
+    EXPECT_EQ((*placed)[1].piece, (Piece{'P', kWhite, kPawn}));
 
     const GameEvent promotion = MakePieceMoveEvent(kPromotionMove, true, 1, 2, 0, 2, Piece{'N', kWhite, kKnight});
     const auto move = ParseMoveEvent(promotion.data(), static_cast<int>(promotion.size()));
@@ -82,8 +71,8 @@ TEST(EventRecords, TruncatedRecordsOfEveryTypeAreRefused) {
         GameEvent record;
         std::size_t shortest;
     };
-    GameTagValues tags;
-    tags[kTagEvent] = "Club";
+    GameTags tags;
+    tags[GameTag::Event] = "Club";
     const Case cases[] = {
         {MakeMoveEvent(false, 6, 4, 4, 4), 7},
         {MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, Piece{'Q', kWhite, kQueen}), 13},

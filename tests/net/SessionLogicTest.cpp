@@ -1,6 +1,7 @@
 // The toss, connection ids, status lines, the "Server Info" checks and the chat and game
 // commands, without sockets.
 #include "net/EventRecords.h"
+#include "notation/GameEventRecords.h"
 #include "net/SessionRules.h"
 #include "net/TossGenerator.h"
 #include "tests/net/NetFakes.h"
@@ -84,7 +85,7 @@ TEST(SessionRules, SetUpLocalSideForBlackTurnsTheBoard) {
     EXPECT_FALSE(side.game.m_bMayMove);
     EXPECT_EQ(side.game.At(0, 0).m_nLetter, 'R');
     EXPECT_EQ(side.prompts.LastStatus(1), "BLACK");
-    EXPECT_EQ(side.files.tags[kTagBlack], "Srv");
+    EXPECT_EQ(side.files.tags[GameTag::Black], "Srv");
     EXPECT_EQ(side.clocks.connectionResets, 1);
 }
 
