@@ -87,6 +87,17 @@ TEST(ReadFenPosition, SetsPlacementSideAndCastlingRights) {
     EXPECT_EQ(t.game.At(0, 0).GetPiece(), (Piece{'r', kBlack, kRook}));
 }
 
+TEST(ReadFenPosition, WithAPeerTheSideDecidesWhetherWeMayMove) {
+    FileTestGame t;
+    t.game.m_bPeerConnected = true;
+    t.game.m_nTurnColor = kBlack;
+    ReadFenPosition(t.game, "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    EXPECT_FALSE(t.game.m_bMayMove);
+    ReadFenPosition(t.game, "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+    EXPECT_TRUE(t.game.m_bMayMove);
+}
+
 TEST(ReadFenPosition, CastlingFieldDecidesWhichCastlingIsLegal) {
     struct Case {
         const char* castling;

@@ -1,7 +1,11 @@
 #include "notation/FenPosition.h"
+#include "notation/GameDiskFiles.h"
 #include "tests/notation/GameFileFakes.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace quendric::test {
 namespace {
@@ -148,6 +152,29 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     t.tags[GameTag::Event] = "ClubCup";
     EXPECT_EQ(u.tags, t.tags);
     EXPECT_EQ(u.prompts.messages.size(), 0u);
+}
+
+TEST(GameDiskFiles, ReadsAndWritesWholeFilesAndRefusesWhatIsNoFile) {
+    char pattern[] = "/tmp/quendric-disk-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    GameDiskFiles disk;
+    const std::string bytes = std::string("[Event \"x\"]\r\n\0\xff", 15) + std::string(100000, 'e');
+    ASSERT_TRUE(disk.WriteText((dir / "g.pgn").string(), bytes));
+    std::string text;
+    ASSERT_TRUE(disk.ReadText((dir / "g.pgn").string(), 1u << 20, text));
+    EXPECT_EQ(text, bytes);
+    ASSERT_TRUE(disk.ReadText((dir / "g.pgn").string(), 10, text));
+    EXPECT_EQ(text, bytes.substr(0, 10));
+    EXPECT_FALSE(disk.ReadText(dir.string(), 100, text));  // a folder
+    EXPECT_FALSE(disk.ReadText((dir / "none.pgn").string(), 100, text));
+    EXPECT_FALSE(disk.WriteText((dir / "no" / "such.pgn").string(), "x"));
+
+    FileTestGame t;
+    GameLoadCommands load(t.game, t.loader, t.save, GameLoadCommands::Ports{t.prompts, t.display, t.dialogs, disk, t.clipboard, t.textDialogs});
+    load.OpenFile(dir.string());
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file " + dir.string()}));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

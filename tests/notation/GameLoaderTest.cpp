@@ -127,7 +127,9 @@ TEST(Open, ChoosesTheLoaderByExtensionAndFallsBackToTheFirstLine) {
         t.dialogs.paths = {c.path};
         t.load.Open();
         EXPECT_EQ(t.Moves(), c.moves) << c.path;
-        if (c.placement != nullptr) EXPECT_EQ(t.Placement(), c.placement) << c.path;
+        if (c.placement != nullptr) {
+            EXPECT_EQ(t.Placement(), c.placement) << c.path;
+        }
         EXPECT_EQ(t.prompts.messages.size(), 0u) << c.path;
     }
 }
