@@ -138,20 +138,7 @@ TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {
     for (const Case& c : cases) {
         FileTestGame t;
         ReadFenPosition(t.game, c.text);
-        std::string placement;
-        for (int r = 0; r < 8; ++r) {
-            int empty = 0;
-            for (int col = 0; col < 8; ++col) {
-                const Square& sq = t.game.At(r, col);
-                if (sq.m_nLetter <= 0) { ++empty; continue; }
-                if (empty) placement += static_cast<char>('0' + empty);
-                empty = 0;
-                placement += static_cast<char>(sq.m_nLetter);
-            }
-            if (empty) placement += static_cast<char>('0' + empty);
-            if (r < 7) placement += '/';
-        }
-        EXPECT_EQ(placement, c.placement) << c.text;
+        EXPECT_EQ(t.Placement(), c.placement) << c.text;
     }
     FileTestGame t;
     ReadFenPosition(t.game, "xyz/9");
