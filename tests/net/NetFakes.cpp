@@ -34,27 +34,32 @@ NetSide::NetSide()
     game.ResetBoard();
 }
 
-int NetSide::Move(const std::string& from, const std::string& to) {
-    int fr, fc, tr, tc;
-    SquareOf(from, fr, fc);
-    SquareOf(to, tr, tc);
+namespace {
+
+// The displayed row and column of a square name, whichever way the board is turned.
+void DisplayedSquare(const ChessGame& game, const std::string& name, int& row, int& col) {
+    SquareOf(name, row, col);
     if (game.m_bFlipped) {
-        fr = 7 - fr; fc = 7 - fc; tr = 7 - tr; tc = 7 - tc;
+        row = 7 - row;
+        col = 7 - col;
     }
-    int x, y;
-    game.SquarePoint(tr, tc, x, y);
-    game.LiftPiece(fr, fc);
+}
+
+}  // namespace
+
+int NetSide::Move(const std::string& from, const std::string& to) {
+    int fromRow, fromCol, toRow, toCol, x, y;
+    DisplayedSquare(game, from, fromRow, fromCol);
+    DisplayedSquare(game, to, toRow, toCol);
+    game.SquarePoint(toRow, toCol, x, y);
+    game.LiftPiece(fromRow, fromCol);
     return game.DropPiece(0, x, y);
 }
 
 void NetSide::Place(const std::string& square, const Piece& piece) {
-    int r, c;
-    SquareOf(square, r, c);
-    if (game.m_bFlipped) {
-        r = 7 - r; c = 7 - c;
-    }
-    int x, y;
-    game.SquarePoint(r, c, x, y);
+    int row, col, x, y;
+    DisplayedSquare(game, square, row, col);
+    game.SquarePoint(row, col, x, y);
     prompts.picks.push_back(piece);
     game.PlacePiece(0, x, y);
 }
