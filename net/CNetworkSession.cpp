@@ -163,11 +163,12 @@ void CNetworkSession::OnText(CPeerSocket* socket, const QByteArray& text) {
 }
 
 void CNetworkSession::OnClosed(CPeerSocket* socket) {
+    const std::string address = socket->m_strAddress.toStdString();
     if (socket->m_bObserver) {
         m_observers.removeAll(socket);
         m_parts.links.RemoveObserver(socket);
         socket->Dispose();
-        m_parts.prompts.MessageBox("Observer " + socket->m_strAddress.toStdString() + " Closed the connection");
+        m_parts.prompts.MessageBox("Observer " + address + " Closed the connection");
         emit connectionChanged();
         return;
     }

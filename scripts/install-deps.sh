@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core
   pgn-extract
+  clang libclang-rt-14-dev
 )
 
 missing=()
