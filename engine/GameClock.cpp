@@ -8,7 +8,9 @@ GameClock::GameClock(ChessGame& game, GamePrompts& prompts, EventSink& events)
     : m_game(game), m_prompts(prompts), m_events(events) {}
 
 void GameClock::Reset() {
-    m_nWhiteSeconds = m_nBlackSeconds = m_nConventionalMinutes * 60;
+    // The elapsed display counts used time up from zero; only the countdown starts from the
+    // game time (starting the elapsed counters there would show five minutes less than used).
+    m_nWhiteSeconds = m_nBlackSeconds = CountdownRuns() ? m_nConventionalMinutes * 60 : 0;
     m_tGameStart = m_wall->Now();
     m_nPausedSeconds = 0;
 }

@@ -22,7 +22,8 @@ public:
     void SetWallClock(const WallClock* clock) { m_wall = clock != nullptr ? clock : &m_systemClock; }
     void SetEnginePort(ClockEnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
 
-    // Board reset: both counters to the conventional time, the start time now, no paused seconds.
+    // Board reset: both counters to the conventional time (to zero for the elapsed display), the
+    // start time now, no paused seconds.
     void Reset();
     // New game: both counters 0 and the start time now, before the board is reset.
     void ZeroForNewGame();

@@ -22,6 +22,7 @@ struct BoardStyle {
     QFont BoardFont() const {
         QFont font(fontFaceName);
         if (fontSize > 0) font.setPointSize(fontSize);
+        font.setStyleStrategy(QFont::NoAntialias);
         return font;
     }
     const QColor& SquareColor(int shade) const { return shade == 2 ? lightColor : darkColor; }

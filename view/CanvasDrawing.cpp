@@ -7,6 +7,8 @@ namespace quendric {
 QFont CanvasFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
+    // Crisp one-colour text, as on the rest of the board.
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

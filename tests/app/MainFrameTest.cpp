@@ -1,0 +1,207 @@
+// The main window: menus with their keys and prompts, toolbars, status panes, Extended View.
+#include "app/CMainFrame.h"
+#include "app/CStatusPanes.h"
+#include "tests/view/ViewHarness.h"
+#include "view/CQuendricView.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+std::vector<std::string> Texts(const QList<QAction*>& actions) {
+    std::vector<std::string> texts;
+    for (QAction* action : actions) texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return texts;
+}
+
+QMenu* MenuNamed(CMainFrame& frame, const QString& title) {
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->text() == title) return action->menu();
+    return nullptr;
+}
+
+std::vector<std::string> ToolbarCommands(CMainFrame& frame) {
+    std::vector<std::string> names;
+    for (QAction* action : frame.ToolBar()->actions()) {
+        if (action->isSeparator()) {
+            names.push_back("|");
+            continue;
+        }
+        std::string name;
+        for (const char* command : {"NewGame", "Open", "Save", "SendMessage", "MoveFirst", "Undo", "Redo", "MoveLast",
+                                    "LoadFirstGame", "LoadPrevGame", "LoadNextGame", "LoadLastGame", "ReloadGame", "Hide",
+                                    "Preferences", "Server", "Client", "FlipBoard", "History", "Disconnect", "PauseClock",
+                                    "About", "ContextHelp"})
+            if (frame.Action(command) == action) name = command;
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
+    CMainFrame frame;
+    EXPECT_EQ(frame.windowTitle(), "Quendric by Orvell");
+    EXPECT_EQ(Texts(frame.menuBar()->actions()),
+              (std::vector<std::string>{"&File", "&Edit", "&White Engine", "&Black Engine", "&ICS", "&Tools", "&View", "&Help"}));
+    EXPECT_EQ(Texts(MenuNamed(frame, "&File")->actions()),
+              (std::vector<std::string>{"&New game", "&Open...", "-", "&Save", "S&ave As..", "Save Positio&n", "-", "&Print",
+                                        "-", "&Load games", "Load &First Game", "&Reload the game", "Load Pre&v Game",
+                                        "Load Ne&xt Game", "Load Las&t Game", "&Goto Game", "&Convert", "-", "E&xit"}));
+    QMenu* edit = MenuNamed(frame, "&Edit");
+    QMenu* manual = nullptr;
+    for (QAction* action : edit->actions())
+        if (action->menu() != nullptr) manual = action->menu();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(Texts(manual->actions()),
+              (std::vector<std::string>{"&Start Editing", "&Undo", "&Redo", "Move &First", "Move &Last", "&Empty",
+                                        "&Player Turn", "P&ause clock", "&Check Legal Move"}));
+    EXPECT_EQ(Texts(MenuNamed(frame, "&Tools")->actions()),
+              (std::vector<std::string>{"&Client", "&Server", "&Disconnect", "&Are you OK?", "-", "Send &Message",
+                                        "&Resign", "&Draw"}));
+    EXPECT_EQ(MenuNamed(frame, "&Black Engine")->actions().first()->text(), "&Black as engine ");
+}
+
+TEST(MainFrame, KeysAreBoundAsTheWindowHasAlwaysBoundThem) {
+    CMainFrame frame;
+    const std::pair<const char*, const char*> bindings[] = {
+        {"NewGame", "Ctrl+N"}, {"Open", "Ctrl+O"},     {"Save", "Ctrl+S"},          {"Copy", "Ctrl+C"},
+        {"Paste", "Ctrl+V"},   {"Preferences", "Ctrl+P"}, {"ConnectionStatus", "Ctrl+R"}, {"Disconnect", "Ctrl+D"},
+        {"Server", "Ctrl+E"},  {"Client", "Ctrl+Alt+C"}, {"Draw", "Ctrl+Alt+D"},    {"Resign", "Ctrl+Alt+R"},
+        {"SendMessage", "Ctrl+M"}, {"Hide", "Ctrl+H"}, {"History", "Ctrl+I"},       {"PauseClock", "Ctrl+K"},
+        {"LostPieces", "Ctrl+L"}, {"EnterMove", "Ctrl+T"}, {"Empty", "Alt+X"},      {"Redo", "Ctrl+Y"},
+        {"Undo", "Ctrl+Z"}};
+    for (const auto& [command, keys] : bindings) {
+        ASSERT_NE(frame.Action(command), nullptr) << command;
+        EXPECT_EQ(frame.Action(command)->shortcut(), QKeySequence(keys)) << command;
+    }
+}
+
+TEST(MainFrame, PromptsGoToTheMessagePaneAndTooltipsToTheButtons) {
+    CMainFrame frame;
+    EXPECT_EQ(frame.Action("NewGame")->statusTip(), "Start new game in the same session");
+    EXPECT_EQ(frame.Action("Client")->statusTip(), "Enter Server IP and Port");
+    EXPECT_EQ(frame.Action("Client")->toolTip(), "Client");
+    EXPECT_EQ(frame.Action("Hide")->toolTip(), "Hide");
+    EXPECT_EQ(frame.Action("ExtendedView")->statusTip(), "View complete window");
+    EXPECT_EQ(frame.Action("PauseClock")->statusTip(), "Pause/Start clock");
+    EXPECT_EQ(frame.Action("Log")->statusTip(), "View Quendric actions");
+
+    frame.Panes().SetPaneText(0, "MOVE: e4");
+    QStatusTipEvent tip(frame.Action("Hide")->statusTip());
+    QCoreApplication::sendEvent(&frame, &tip);
+    EXPECT_EQ(frame.Panes().PaneText(0), "Hide the current active window");
+    EXPECT_EQ(frame.Panes().PaneText(2), "WHITE") << "the other panes stay";
+    QStatusTipEvent gone{QString()};
+    QCoreApplication::sendEvent(&frame, &gone);
+    EXPECT_EQ(frame.Panes().PaneText(0), "MOVE: e4");
+}
+
+TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
+    CMainFrame frame;
+    frame.View()->InitialUpdate();
+    for (const char* later : {"Open", "Save", "Copy", "Paste", "Preferences", "Server", "WhiteLoad", "IcsConfigure", "History",
+                              "ReplayStart", "Log", "About"})
+        EXPECT_FALSE(frame.Action(later)->isEnabled()) << later;
+    for (const char* now : {"NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
+                            "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock"})
+        EXPECT_TRUE(frame.Action(now)->isEnabled()) << now;
+    EXPECT_TRUE(frame.Action("PauseClock")->isChecked()) << "the game starts paused";
+    EXPECT_TRUE(frame.Action("Letter")->isChecked());
+    EXPECT_TRUE(frame.Action("StartEditing")->isChecked());
+
+    ScriptedPrompts prompts;
+    frame.View()->SetPrompts(&prompts);
+    frame.Action("PauseClock")->trigger();
+    EXPECT_FALSE(frame.Action("PauseClock")->isChecked());
+    EXPECT_EQ(prompts.LastStatus(0), "Game started!");
+    frame.Action("StartEditing")->trigger();
+    for (const char* editing : {"Undo", "Redo", "MoveFirst", "MoveLast", "Empty", "PlayerTurn", "PauseClock", "CheckLegalMove"})
+        EXPECT_FALSE(frame.Action(editing)->isEnabled()) << editing;
+    frame.View()->Game().m_bObserverMode = true;
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(frame.Action("StartEditing")->isEnabled());
+}
+
+TEST(MainFrame, ACommandPluggedInLaterIsEnabledAndRuns) {
+    CMainFrame frame;
+    int runs = 0;
+    bool allowed = true;
+    frame.SetCommand("Open", [&runs] { ++runs; }, [&allowed] { return allowed; });
+    EXPECT_TRUE(frame.Action("Open")->isEnabled());
+    frame.Action("Open")->trigger();
+    EXPECT_EQ(runs, 1);
+    allowed = false;
+    frame.UpdateCommandStates();
+    EXPECT_FALSE(frame.Action("Open")->isEnabled());
+}
+
+TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
+    CMainFrame frame;
+    frame.show();
+    EXPECT_EQ(frame.pos(), QPoint(40, 10));
+    EXPECT_EQ(frame.View()->size(), QSize(380, 380));
+    const int normalHeight = frame.height();
+    std::vector<std::string> normal = ToolbarCommands(frame);
+    EXPECT_EQ(std::vector<std::string>(normal.begin(), normal.begin() + 17),
+              (std::vector<std::string>{"NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo",
+                                        "MoveLast", "|", "Hide", "Preferences", "Server", "Client", "FlipBoard", "History",
+                                        "Disconnect"}));
+    EXPECT_EQ(normal.size(), 25u) << "eight buttons bound to nothing";
+    for (int pane = 0; pane < 6; ++pane)
+        EXPECT_EQ(frame.Panes().PaneWidth(pane), CMainFrame::kNormalWidthsAtStart[static_cast<std::size_t>(pane)]);
+
+    frame.Panes().SetPaneText(3, "0:3:10");
+    frame.Action("ExtendedView")->trigger();
+    EXPECT_TRUE(frame.IsExtendedView());
+    EXPECT_TRUE(frame.Action("ExtendedView")->isChecked());
+    EXPECT_EQ(frame.View()->size(), QSize(600, 425));
+    EXPECT_EQ(frame.width(), 600);
+    EXPECT_GT(frame.height(), normalHeight);
+    EXPECT_EQ(frame.pos(), QPoint(40, 10));
+    EXPECT_EQ(ToolbarCommands(frame),
+              (std::vector<std::string>{"NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo",
+                                        "MoveLast", "|", "LoadFirstGame", "LoadPrevGame", "LoadNextGame", "LoadLastGame",
+                                        "ReloadGame", "|", "Hide", "Preferences", "Server", "Client", "FlipBoard",
+                                        "History", "Disconnect", "PauseClock", "About", "ContextHelp"}));
+    EXPECT_EQ(frame.Panes().PaneText(3), "0:0:0");
+    EXPECT_EQ(frame.Panes().PaneText(4), "BLACK");
+    for (int pane = 0; pane < 6; ++pane)
+        EXPECT_EQ(frame.Panes().PaneWidth(pane), CMainFrame::kExtendedWidths[static_cast<std::size_t>(pane)]);
+
+    frame.Action("ExtendedView")->trigger();
+    EXPECT_EQ(frame.View()->size(), QSize(380, 380));
+    EXPECT_EQ(frame.height(), normalHeight);
+    const int widths[] = {140, 60, 30, 40, 30, 40};
+    for (int pane = 0; pane < 6; ++pane) EXPECT_EQ(frame.Panes().PaneWidth(pane), widths[pane]);
+}
+
+TEST(MainFrame, ClosingTellsTheEnginesToQuit) {
+    CMainFrame frame;
+    frame.show();
+    QSignalSpy closing(&frame, &CMainFrame::closing);
+    frame.Action("Exit")->trigger();
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST(MainFrame, TheStatusPanesShowTheBoardsMessagesAndClocks) {
+    CMainFrame frame;
+    frame.View()->InitialUpdate();
+    frame.View()->PauseClockCommand();
+    EXPECT_EQ(frame.Panes().PaneText(0), "Game started!");
+    EXPECT_EQ(frame.Panes().PaneText(3), "0:0:0");
+    frame.View()->Clock().CountdownTick();
+    EXPECT_EQ(frame.Panes().PaneText(3), "0:4:59");
+    EXPECT_EQ(frame.Panes().PaneText(5), "0:4:59");
+}
+
+}  // namespace
+}  // namespace quendric::test

@@ -1,0 +1,84 @@
+// The board commands of the menus, through the view.
+#include "tests/view/ViewHarness.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+TEST(ViewCommands, NewGameAsksToSaveThenEmptiesTheMoveListAndTheBoard) {
+    ViewHarness h;
+    h.Drag("e2", "e4");
+    ASSERT_EQ(h.view.MoveListControl()->count(), 1);
+    h.prompts.answers = {Answer::Cancel};
+    h.view.NewGameCommand();
+    EXPECT_EQ(h.prompts.questions.back(), "Do you want to save the playing game");
+    EXPECT_EQ(h.LetterAt("e4"), 'P') << "cancelled";
+    h.prompts.answers = {Answer::No};
+    h.view.NewGameCommand();
+    EXPECT_EQ(h.LetterAt("e2"), 'P');
+    EXPECT_EQ(h.view.MoveListControl()->count(), 0);
+    EXPECT_EQ(h.Game().m_rectLastFrom.left, -1);
+    EXPECT_EQ(h.events.records.back(), (GameEvent{EventNewGame}));
+}
+
+TEST(ViewCommands, ManualEditingCommandsReachTheGame) {
+    ViewHarness h;
+    h.view.EmptyCommand();
+    EXPECT_EQ(h.LetterAt("e1"), '.');
+    EXPECT_EQ(h.events.records.back(), (GameEvent{EventClearBoard}));
+
+    h.prompts.answers = {Answer::No};
+    h.view.PlayerTurnCommand();
+    EXPECT_EQ(h.Game().m_nTurnColor, kBlack);
+
+    h.view.CheckLegalMoveCommand();
+    EXPECT_FALSE(h.Game().m_bCheckLegal);
+    EXPECT_EQ(h.prompts.messages.back(), "Disabled checking valid move");
+
+    h.view.StartEditingCommand();
+    EXPECT_FALSE(h.Game().m_bEditing);
+    EXPECT_EQ(h.prompts.messages.back(), "Manual editing disabled");
+    h.view.EmptyCommand();
+    EXPECT_EQ(h.prompts.messages.back(), "Editing disabled");
+    h.prompts.answers = {Answer::Yes};
+    h.view.StartEditingCommand();
+    EXPECT_EQ(h.prompts.questions.back(), "Requesting for Manual editing. Proceed?");
+    EXPECT_TRUE(h.Game().m_bEditing);
+}
+
+TEST(ViewCommands, LetterNumberAndLearningAreSwitches) {
+    ViewHarness h;
+    EXPECT_TRUE(h.view.ShowsLetters());
+    h.view.LetterCommand();
+    EXPECT_FALSE(h.view.ShowsLetters());
+    h.view.LetterCommand();
+    EXPECT_TRUE(h.view.ShowsLetters());
+    h.view.NumberCommand();
+    EXPECT_FALSE(h.view.ShowsNumbers());
+    EXPECT_FALSE(h.Game().m_bLearning);
+    h.view.LearningCommand();
+    EXPECT_TRUE(h.Game().m_bLearning);
+}
+
+TEST(ViewCommands, TheWelcomeLineAndLoggedStatusTextsGoToTheActionLog) {
+    class RecordingLog : public ActionLog {
+    public:
+        void LogAction(const std::string& text) override { lines.push_back(text); }
+        std::vector<std::string> lines;
+    };
+    RecordingLog log;
+    CQuendricView view;
+    view.SetActionLog(&log);
+    view.InitialUpdate();
+    view.InitialUpdate();
+    ASSERT_EQ(log.lines.size(), 1u) << "set up once";
+    EXPECT_EQ(log.lines[0], "Welcome to Orvell's Quendric game!");
+    view.PauseClockCommand();
+    EXPECT_EQ(log.lines.back(), "Game started!");
+}
+
+}  // namespace
+}  // namespace quendric::test
