@@ -54,6 +54,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setFloatable(false);
+    // Tight buttons, so that the extended layout fits the window's width.
+    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; }"));
     BuildToolBar(false);
     for (const char* keys : IdleKeys()) {
         auto* idle = new QAction(this);

@@ -1,0 +1,8 @@
+# The board window: time to the first painted board and memory after start (the real program,
+# started anew each run), and the time of one Redraw.
+if(QUENDRIC_BUILD_APP)
+  add_executable(bench_view bench_view.cpp)
+  target_link_libraries(bench_view PRIVATE quendric_view)
+  target_compile_definitions(bench_view PRIVATE QUENDRIC_PROGRAM="$<TARGET_FILE:quendric>")
+  add_dependencies(bench_view quendric)
+endif()
