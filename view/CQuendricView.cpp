@@ -199,7 +199,6 @@ void CQuendricView::AddCommentCommand() {
         m_promptRelay.ShowStatus(0, "Move history not found", false);
         return;
     }
-    if (index < 0) return;
     std::string text = m_commentBox->toPlainText().toLatin1().toStdString();
     std::string flat;
     for (std::size_t i = 0; i < text.size(); ++i) {
