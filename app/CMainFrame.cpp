@@ -3,7 +3,10 @@
 #include "app/AppIcons.h"
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
+#include "app/FrameGameHooks.h"
+#include "app/GameFilesWiring.h"
 #include "app/MenuTable.h"
+#include "app/NetworkWiring.h"
 #include "view/CQuendricView.h"
 
 #include <QAction>
@@ -49,6 +52,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 
     RegisterViewCommands();
     RegisterWindowCommands();
+    WireSubsystems();
     BuildMenus();
     m_toolBar = addToolBar(QStringLiteral("Toolbar"));
     m_toolBar->setMovable(false);
@@ -69,7 +73,30 @@ CMainFrame::CMainFrame(QWidget* parent)
     UpdateCommandStates();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The view outlives the subsystems (it is a child widget): it must not call into them.
+    m_view->SetEventSink(nullptr);
+    m_view->SetOtherHooks(nullptr);
+    m_view->SetPgnEntryFileText({});
+    m_view->SetPlayerNameSource({});
+    m_network.reset();
+    m_hooks.reset();
+    m_files.reset();
+}
+
+void CMainFrame::WireSubsystems() {
+    m_files = std::make_unique<GameFilesWiring>(*this, *m_view);
+    m_hooks = std::make_unique<FrameGameHooks>(*m_files, [this] {
+        if (m_network) m_network->OnResetBoard();
+    });
+    m_view->SetOtherHooks(m_hooks.get());
+    m_network = std::make_unique<NetworkWiring>(*this, *m_view, *m_files, *m_hooks);
+}
+
+void CMainFrame::OpenFromCommandLine(const std::string& path) {
+    m_view->InitialUpdate();
+    m_files->OpenFile(path);
+}
 
 void CMainFrame::SetCommand(const QString& command, std::function<void()> handler, std::function<bool()> enabled,
                             std::function<bool()> checked) {
@@ -122,6 +149,9 @@ void CMainFrame::BuildMenus() {
         case MenuRow::Begin: {
             QMenu* menu = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            // A command chosen from the menu may open a modal window at once, and the
+            // highlighted item's prompt would then stand in the message pane.
+            connect(menu, &QMenu::aboutToHide, this, [this] { m_panes->ShowPrompt(QString()); });
             open.push_back(menu);
             break;
         }

@@ -7,10 +7,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class CQuendricView;
 class CStatusPanes;
 class CTrayNotifier;
+class FrameGameHooks;
+class GameFilesWiring;
+class NetworkWiring;
 class QAction;
 class QToolBar;
 
@@ -32,6 +36,8 @@ public:
     CQuendricView* View() const { return m_view; }
     CStatusPanes& Panes() { return *m_panes; }
     CTrayNotifier& Tray() { return *m_tray; }
+    GameFilesWiring& Files() { return *m_files; }
+    NetworkWiring& Network() { return *m_network; }
     QToolBar* ToolBar() const { return m_toolBar; }
     // The action of a command name (as in the menu table), or nullptr.
     QAction* Action(const QString& command) const { return m_actions.value(command, nullptr); }
@@ -47,6 +53,9 @@ public:
     void ExtendedViewCommand();
     void HideCommand();
     void PrintCommand();
+    // A game or position file named on the command line: the board is set up, then the file
+    // opens as File > Open opens it.
+    void OpenFromCommandLine(const std::string& path);
 
 signals:
     // The window is closing: engines are told to quit.
@@ -67,12 +76,16 @@ private:
     void BuildToolBar(bool extended);
     void RegisterViewCommands();
     void RegisterWindowCommands();
+    void WireSubsystems();
     void FitToView();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
     CQuendricView* m_view;
     std::unique_ptr<CStatusPanes> m_panes;
     CTrayNotifier* m_tray;
+    std::unique_ptr<GameFilesWiring> m_files;
+    std::unique_ptr<FrameGameHooks> m_hooks;
+    std::unique_ptr<NetworkWiring> m_network;
     QToolBar* m_toolBar = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<QString, Command> m_commands;

@@ -41,5 +41,7 @@ int main(int argc, char* argv[]) {
     if (std::getenv("QUENDRIC_EXIT_AFTER_FIRST_PAINT") != nullptr)
         frame.View()->installEventFilter(new FirstPaintReporter(&frame));
     frame.show();
+    // The standard handling of a single document: a file named on the command line opens.
+    if (argc > 1) frame.OpenFromCommandLine(argv[1]);
     return app.exec();
 }

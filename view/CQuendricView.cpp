@@ -41,11 +41,14 @@ CQuendricView::CQuendricView(QWidget* parent)
       m_ownPrompts(this),
       m_promptRelay(m_ownPrompts),
       m_ownDialogs(this),
+      m_ownTextDialogs(this, m_promptRelay),
+      m_textDialogs(m_ownTextDialogs),
       m_hooks(m_clock, [this] { RestartClockTimers(); }),
       m_game(m_promptRelay, m_eventRelay, *this, m_hooks),
       m_moveWriter(m_game),
       m_clock(m_game, m_promptRelay, m_eventRelay),
-      m_input(m_game, m_promptRelay, *this) {
+      m_input(m_game, m_promptRelay, *this),
+      m_comments(m_game, m_promptRelay, m_textDialogs) {
     m_game.SetMoveTextWriter(&m_moveWriter);
     setFixedSize(kNormalWidth, kNormalHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -159,6 +162,11 @@ void CQuendricView::Redraw() {
     }
     LayoutSideControls();
     if (m_bExtended && !m_bConverting) {
+        if (m_playerNames) {
+            const auto names = m_playerNames();
+            m_strWhiteName = QString::fromLatin1(names.first.c_str());
+            m_strBlackName = QString::fromLatin1(names.second.c_str());
+        }
         m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName);
         m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_game.m_bFlipped, m_style);
         ShowCurrentComment();
@@ -194,21 +202,11 @@ void CQuendricView::ShowCurrentComment() {
 }
 
 void CQuendricView::AddCommentCommand() {
-    const int index = m_game.m_nHistoryIndex;
-    if (index == -1) {
-        m_promptRelay.ShowStatus(0, "Move history not found", false);
-        return;
-    }
-    std::string text = m_commentBox->toPlainText().toLatin1().toStdString();
-    std::string flat;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        flat += (text[i] == '\r' || text[i] == '\n') ? ' ' : text[i];
-    }
-    m_game.Record(index).SetComment(flat);
-    m_nCommentShownFor = index;
-    m_strCommentShown = m_game.Record(index).comment;
-    m_promptRelay.ShowStatus(0, "Comment set to recent played move", false);
+    m_comments.AddComment(m_commentBox->toPlainText().toLatin1().toStdString());
+    // The box keeps what was typed: it now is the move's comment.
+    if (m_game.m_nHistoryIndex < 0) return;
+    m_nCommentShownFor = m_game.m_nHistoryIndex;
+    m_strCommentShown = m_game.Record(m_nCommentShownFor).comment;
 }
 
 void CQuendricView::ClearMoveList() { m_moveList->clear(); }

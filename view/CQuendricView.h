@@ -2,15 +2,18 @@
 
 #include "core/ChessGame.h"
 #include "engine/GameClock.h"
+#include "notation/GameCommentCommands.h"
 #include "notation/MoveWriter.h"
 #include "view/ActionLog.h"
 #include "view/BoardInput.h"
 #include "view/BoardStyle.h"
+#include "view/CGameTextDialogs.h"
 #include "view/CViewDialogs.h"
 #include "view/CWindowPrompts.h"
 #include "view/EventRelay.h"
 #include "view/NotificationPort.h"
 #include "view/PromptRelay.h"
+#include "view/TextDialogsRelay.h"
 #include "view/ViewGameHooks.h"
 
 #include <QImage>
@@ -18,7 +21,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QListWidget;
@@ -54,6 +59,13 @@ public:
     void SetEventSink(quendric::EventSink* sink) { m_eventRelay.SetTarget(sink); }
     quendric::EventSink& Events() { return m_eventRelay; }
     void SetDialogs(quendric::ViewDialogs* dialogs) { m_dialogs = dialogs != nullptr ? dialogs : &m_ownDialogs; }
+    // The "Comment" and "Enter PGN data" dialogs.
+    void SetTextDialogs(quendric::GameTextDialogs* dialogs) { m_textDialogs.SetTarget(dialogs); }
+    quendric::GameTextDialogs& TextDialogs() { return m_textDialogs; }
+    // What the "Open" button of the window's own "Enter PGN data" dialog reads.
+    void SetPgnEntryFileText(std::function<bool(std::string&)> fileText) {
+        m_ownTextDialogs.SetEntryFileText(std::move(fileText));
+    }
     void SetStatusPanes(quendric::StatusPanes* panes) { m_ownPrompts.SetStatusPanes(panes); }
     void SetActionLog(quendric::ActionLog* log);
     void SetNotificationPort(quendric::NotificationPort* port);
@@ -67,6 +79,10 @@ public:
     bool ShowsLetters() const { return m_bShowLetters; }
     bool ShowsNumbers() const { return m_bShowNumbers; }
     void SetPlayerNames(const QString& white, const QString& black);
+    // The names over the move list are read from here at each redraw (the game's White and
+    // Black tags); an empty source leaves those of SetPlayerNames.
+    using PlayerNameSource = std::function<std::pair<std::string, std::string>()>;
+    void SetPlayerNameSource(PlayerNameSource source) { m_playerNames = std::move(source); }
     void SetConversionProgress(bool running, int game, int total);
     // Data arrived from the peer or the server while the user may not be looking.
     void NotifyReceivedData() { m_notice->StartReceivedNotice(); }
@@ -86,6 +102,8 @@ public:
 
     // Draws one page of the board on the printer.
     void PrintTo(QPrinter& printer);
+    // Both one-second clock timers start again (a board reset, a position read from FEN).
+    void RestartClockTimers();
 
 public slots:
     void NewGameCommand();
@@ -107,6 +125,7 @@ public slots:
     void GoToMoveCommand();
     void LostPiecesCommand();
     void AddCommentCommand();
+    void CommentCommand() { m_comments.Comment(); }
 
 signals:
     // The board was drawn anew: menu and toolbar states may have changed.
@@ -124,7 +143,6 @@ private:
     void CreateSideControls();
     void LayoutSideControls();
     void ShowCurrentComment();
-    void RestartClockTimers();
 
     // Ports first: the game is built on them.
     CWindowPrompts m_ownPrompts;
@@ -132,6 +150,8 @@ private:
     quendric::EventRelay m_eventRelay;
     CViewDialogs m_ownDialogs;
     quendric::ViewDialogs* m_dialogs = &m_ownDialogs;
+    CGameTextDialogs m_ownTextDialogs;
+    quendric::TextDialogsRelay m_textDialogs;
     quendric::NullNotificationPort m_noNotice;
     quendric::NotificationPort* m_notice = &m_noNotice;
     quendric::ViewGameHooks m_hooks;
@@ -139,6 +159,7 @@ private:
     quendric::GameMoveWriter m_moveWriter;
     quendric::GameClock m_clock;
     quendric::BoardInput m_input;
+    quendric::GameCommentCommands m_comments;
     quendric::NullActionLog m_noLog;
     quendric::ActionLog* m_log = &m_noLog;
 
@@ -152,6 +173,7 @@ private:
     int m_nConvertingTotal = 0;
     QString m_strWhiteName;
     QString m_strBlackName;
+    PlayerNameSource m_playerNames;
 
     QImage m_canvas;
     QImage m_headerPanel;

@@ -107,11 +107,11 @@ TEST(MainFrame, PromptsGoToTheMessagePaneAndTooltipsToTheButtons) {
 TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
     CMainFrame frame;
     frame.View()->InitialUpdate();
-    for (const char* later : {"Open", "Save", "Copy", "Paste", "Preferences", "Server", "WhiteLoad", "IcsConfigure", "History",
-                              "ReplayStart", "Log", "About"})
+    for (const char* later : {"Preferences", "WhiteLoad", "IcsConfigure", "ReplayStart", "Log", "About", "LoadGames"})
         EXPECT_FALSE(frame.Action(later)->isEnabled()) << later;
     for (const char* now : {"NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
-                            "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock"})
+                            "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock", "Open", "Save",
+                            "Copy", "Paste", "Server", "Client", "History", "Comment", "SendMessage"})
         EXPECT_TRUE(frame.Action(now)->isEnabled()) << now;
     EXPECT_TRUE(frame.Action("PauseClock")->isChecked()) << "the game starts paused";
     EXPECT_TRUE(frame.Action("Letter")->isChecked());

@@ -1,0 +1,18 @@
+#include "app/CGameClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+bool CGameClipboard::GetText(std::string& text) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
+    if (data == nullptr || !data->hasText()) return false;
+    text = data->text().toLatin1().toStdString();
+    return true;
+}
+
+void CGameClipboard::SetText(const std::string& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "notation/GameFilePorts.h"
+
+// The system clipboard as plain single-byte text.
+class CGameClipboard : public quendric::GameClipboard {
+public:
+    // False when the clipboard holds no text.
+    bool GetText(std::string& text) override;
+    void SetText(const std::string& text) override;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/CGameClipboard.h"
+#include "app/CGameLoadTimer.h"
+#include "app/FileDialogsRelay.h"
+#include "notation/GameCopyCommands.h"
+#include "notation/GameDiskFiles.h"
+#include "notation/GameFileSettings.h"
+#include "notation/GameLoadCommands.h"
+#include "notation/GameLoader.h"
+#include "notation/GameSaveCommands.h"
+#include "notation/GameTags.h"
+#include "view/CGameFileDialogs.h"
+
+#include <string>
+
+class CMainFrame;
+class CQuendricView;
+
+// The game files in the window: the game's tags, the loader and the Open, Save, Copy, Paste,
+// History, Comment and Enter PGN data commands on the menus, with the platform's file dialogs,
+// disk and clipboard behind them.
+class GameFilesWiring {
+public:
+    GameFilesWiring(CMainFrame& frame, CQuendricView& view);
+
+    quendric::GameTags& Tags() { return m_tags; }
+    // Read by every save and load; the Preferences keep them up to date.
+    quendric::GameFileSettings& Settings() { return m_settings; }
+    quendric::GameLoader& Loader() { return m_loader; }
+    quendric::GameSaveCommands& Saving() { return m_save; }
+    quendric::GameLoadCommands& Loading() { return m_load; }
+    CGameLoadTimer& LoadTimer() { return m_timer; }
+    // The open and save dialogs; nullptr puts back the window's own.
+    void SetFileDialogs(quendric::GameFileDialogs* dialogs) { m_fileDialogs.SetTarget(dialogs); }
+
+    // A file named on the command line, opened as File > Open opens it.
+    void OpenFile(const std::string& path) { m_load.OpenFile(path); }
+    // ReadPgn of a game text that came from elsewhere (an observer's copy of the game), on a
+    // board set up anew.
+    void ReadPgnText(const std::string& text);
+    void HistoryCommand();
+
+    // The parts of a board reset and of New game that are the files' business.
+    void OnResetBoard() { m_tags.Clear(); }
+    void NewGameCommand();
+    // Edit > Copy, which Empty does before it clears the board.
+    void CopyGame() { m_copy.Copy(); }
+
+private:
+    void RegisterCommands(CMainFrame& frame);
+
+    CQuendricView& m_view;
+    quendric::GameTags m_tags;
+    quendric::GameFileSettings m_settings;
+    CGameFileDialogs m_ownFileDialogs;
+    FileDialogsRelay m_fileDialogs;
+    quendric::GameDiskFiles m_disk;
+    CGameClipboard m_clipboard;
+    CGameLoadTimer m_timer;
+    quendric::GameLoader m_loader;
+    quendric::GameSaveCommands m_save;
+    quendric::GameCopyCommands m_copy;
+    quendric::GameLoadCommands m_load;
+};
