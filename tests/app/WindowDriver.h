@@ -1,0 +1,88 @@
+#pragma once
+
+// Drives whole main windows as a user does: scripted file dialogs and questions, mouse drags
+// on the board, answers typed into the modal dialogs the commands open, and waiting for the
+// event loop.
+
+#include "app/CMainFrame.h"
+#include "notation/GameFilePorts.h"
+#include "tests/support/TestPorts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CQuendricView;
+
+namespace quendric::test {
+
+// The open and save dialogs with the paths the user picks; Cancel when none is left.
+class ScriptedFileDialogs : public GameFileDialogs {
+public:
+    bool ChooseOpenFile(std::string& path) override { return Take(opens, path); }
+    bool ChooseSaveFile(std::string& path) override { return Take(saves, path); }
+
+    std::deque<std::string> opens;
+    std::deque<std::string> saves;
+
+private:
+    static bool Take(std::deque<std::string>& paths, std::string& path);
+};
+
+// One main window with scripted questions and file dialogs, its board set up and the clock
+// started, as after the user's Pause clock.
+struct Window {
+    Window();
+    // Runs the command as its menu item does.
+    void Run(const char* command);
+    bool Enabled(const char* command);
+    bool Checked(const char* command);
+    CQuendricView& View() const;
+    ChessGame& Game() const;
+    // Drags a piece from one square to another on the board as displayed.
+    void Drag(const std::string& from, const std::string& to);
+    // The piece letter on a named square, '.' when empty, whichever way the board is turned.
+    char LetterAt(const std::string& square) const;
+    // The placement field of the board's FEN, rank 8 first.
+    std::string Placement() const;
+    bool HasMessage(const std::string& text) const;
+
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs fileDialogs;
+    CMainFrame frame;
+};
+
+// Runs the event loop until the condition holds, for at most a few seconds.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs the event loop for a while.
+void Settle(int ms);
+
+// Answers the next modal dialog of type Dialog that opens: answer runs with the dialog while it
+// is shown, as the user's typing and clicking. Returns a flag that is set once it has run.
+template <class Dialog>
+std::shared_ptr<bool> WhenDialogOpens(std::function<void(Dialog&)> answer) {
+    auto done = std::make_shared<bool>(false);
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, done, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        *done = true;
+        answer(*dialog);
+    });
+    poll->start();
+    return done;
+}
+
+// Writes a file with the given bytes.
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+}  // namespace quendric::test
