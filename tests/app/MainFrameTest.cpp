@@ -104,6 +104,19 @@ TEST(MainFrame, PromptsGoToTheMessagePaneAndTooltipsToTheButtons) {
     EXPECT_EQ(frame.Panes().PaneText(0), "MOVE: e4");
 }
 
+TEST(MainFrame, AMenuThatClosesTakesItsPromptAway) {
+    CMainFrame frame;
+    frame.Panes().SetPaneText(0, "MOVE: e4");
+    QMenu* tools = MenuNamed(frame, "&Tools");
+    tools->popup(QPoint(10, 10));
+    QStatusTipEvent tip(frame.Action("Client")->statusTip());
+    QCoreApplication::sendEvent(&frame, &tip);
+    EXPECT_EQ(frame.Panes().PaneText(0), "Enter Server IP and Port");
+    // Chosen: the menu closes and the command may open a modal window before the pointer moves.
+    tools->hide();
+    EXPECT_EQ(frame.Panes().PaneText(0), "MOVE: e4");
+}
+
 TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
     CMainFrame frame;
     frame.View()->InitialUpdate();
