@@ -20,7 +20,10 @@ GameFilesWiring::GameFilesWiring(CMainFrame& frame, CQuendricView& view)
         return std::make_pair(m_tags[quendric::GameTag::White], m_tags[quendric::GameTag::Black]);
     });
     RegisterCommands(frame);
+    ApplySettings();
 }
+
+void GameFilesWiring::ApplySettings() { m_view.SetPgnMailFormat(m_settings.pgnMailFormat); }
 
 void GameFilesWiring::RegisterCommands(CMainFrame& frame) {
     CQuendricView* v = &m_view;

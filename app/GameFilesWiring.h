@@ -25,8 +25,10 @@ public:
     GameFilesWiring(CMainFrame& frame, CQuendricView& view);
 
     quendric::GameTags& Tags() { return m_tags; }
-    // Read by every save and load; the Preferences keep them up to date.
+    // Read by every save and load; whoever changes them calls ApplySettings.
     quendric::GameFileSettings& Settings() { return m_settings; }
+    // The settings changed: the move list follows PGNMailFormat from the next move on.
+    void ApplySettings();
     quendric::GameLoader& Loader() { return m_loader; }
     quendric::GameSaveCommands& Saving() { return m_save; }
     quendric::GameLoadCommands& Loading() { return m_load; }

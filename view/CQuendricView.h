@@ -52,6 +52,8 @@ public:
     quendric::BoardInput& Input() { return m_input; }
     quendric::BoardStyle& Style() { return m_style; }
     const quendric::MoveTextWriter& MoveWriter() const { return m_moveWriter; }
+    // PGNMailFormat: no space after the move numbers of the move list.
+    void SetPgnMailFormat(bool on) { m_moveWriter.SetPgnMailFormat(on); }
 
     // --- ports; nullptr puts back the window's own (or none)
     void SetPrompts(quendric::GamePrompts* prompts);

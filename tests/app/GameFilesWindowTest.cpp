@@ -2,6 +2,7 @@
 // Comment and Enter PGN data dialogs, the Add button, and a file named on the command line.
 #include "app/GameFilesWiring.h"
 #include "tests/app/WindowDriver.h"
+#include "tests/view/ViewHarness.h"
 #include "view/CCommentDlg.h"
 #include "view/CEnterPgnDataDlg.h"
 #include "view/CHistoryDlg.h"
@@ -45,7 +46,13 @@ protected:
     Window w;
 };
 
+int BlackInNamesPanel(CQuendricView& view) {
+    return CountColor(view.grab().toImage().convertToFormat(QImage::Format_RGB32), QRect(378, 1, 220, 50), Qt::black);
+}
+
 TEST_F(GameFilesWindow, OpenPlaysTheGameInToItsLastMove) {
+    w.Run("ExtendedView");
+    const int withoutNames = BlackInNamesPanel(w.View());
     Open(FileWith("club.pgn", kRuyLopez));
     EXPECT_EQ(w.Game().m_nHistoryIndex, 9);
     EXPECT_EQ(w.Placement(), "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1");
@@ -55,6 +62,16 @@ TEST_F(GameFilesWindow, OpenPlaysTheGameInToItsLastMove) {
     EXPECT_FALSE(Files().LoadTimer().ShowsWaitCursor());
     ASSERT_EQ(w.View().MoveListControl()->count(), 10);
     EXPECT_EQ(w.View().MoveListControl()->item(8)->text(), "5. O-O");
+    EXPECT_GT(BlackInNamesPanel(w.View()), withoutNames) << "the players' names from the tags";
+}
+
+TEST_F(GameFilesWindow, TheMoveListAndSaveFollowThePgnMailFormat) {
+    Files().Settings().pgnMailFormat = true;
+    Files().ApplySettings();
+    w.Drag("e2", "e4");
+    EXPECT_EQ(w.View().MoveListControl()->item(0)->text(), "1.e4");
+    w.Run("Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.e4");
 }
 
 TEST_F(GameFilesWindow, ARealProblemFileOpensAtItsFirstGamesMate) {
