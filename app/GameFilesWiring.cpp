@@ -53,7 +53,12 @@ void GameFilesWiring::NewGameCommand() {
 void GameFilesWiring::ReadPgnText(const std::string& text) {
     m_loader.Cancel();
     m_view.Game().ResetBoard();
+    // The moves that arrive after this copy of the game must find all of it on the board, so
+    // it is played in at once, without the Interval's waits.
+    const int interval = m_settings.intervalSeconds;
+    m_settings.intervalSeconds = 0;
     m_loader.ReadPgn(text, nullptr);
+    m_settings.intervalSeconds = interval;
 }
 
 void GameFilesWiring::HistoryCommand() {

@@ -172,9 +172,12 @@ TEST_F(TwoWindows, AnObserverGetsTheGameSoFarAndEveryLaterMove) {
     Play(server, "d2", "d4", {&client});
     Play(client, "g8", "f6", {&server});
     NetWindow observer;
+    // The observer's copy of the game so far is there at once, whatever its Interval: the
+    // moves that follow must find it complete.
+    observer.frame.Files().Settings().intervalSeconds = 5;
     server.prompts.answers.push_back(Answer::Yes);  // "127.0.0.1 requested as observer,Accept"
     observer.Connect("Olga", port);
-    ASSERT_TRUE(WaitUntil([&] { return observer.Game().m_nHistoryIndex == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return observer.Game().m_nHistoryIndex == 1; }, 3000));
     EXPECT_TRUE(observer.Game().m_bObserverMode);
     EXPECT_EQ(observer.Placement(), server.Placement());
     EXPECT_EQ(server.prompts.questions.back(), "127.0.0.1 requested as observer,Accept");
