@@ -258,6 +258,9 @@ bool CMainFrame::event(QEvent* event) {
         m_panes->ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // A prompt belongs to the item under the pointer: once the pointer has left the window, or
+    // a modal window has taken the input, the messages show again.
+    if (event->type() == QEvent::Leave || event->type() == QEvent::WindowBlocked) m_panes->ShowPrompt(QString());
     return QMainWindow::event(event);
 }
 

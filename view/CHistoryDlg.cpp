@@ -15,6 +15,8 @@ CHistoryDlg::CHistoryDlg(TextSource textFor, QWidget* parent)
     using quendric::GameFileFormat;
     setWindowTitle(QStringLiteral("History"));
     m_text->setReadOnly(true);
+    // Lines as they are in a file: one FEN or EPD position per line.
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setMinimumSize(460, 260);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

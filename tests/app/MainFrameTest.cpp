@@ -104,7 +104,7 @@ TEST(MainFrame, PromptsGoToTheMessagePaneAndTooltipsToTheButtons) {
     EXPECT_EQ(frame.Panes().PaneText(0), "MOVE: e4");
 }
 
-TEST(MainFrame, AMenuThatClosesTakesItsPromptAway) {
+TEST(MainFrame, APromptGoesWithItsMenuOrThePointer) {
     CMainFrame frame;
     frame.Panes().SetPaneText(0, "MOVE: e4");
     QMenu* tools = MenuNamed(frame, "&Tools");
@@ -115,6 +115,17 @@ TEST(MainFrame, AMenuThatClosesTakesItsPromptAway) {
     // Chosen: the menu closes and the command may open a modal window before the pointer moves.
     tools->hide();
     EXPECT_EQ(frame.Panes().PaneText(0), "MOVE: e4");
+
+    // A prompt left by a button under the pointer goes when a modal window opens or the
+    // pointer leaves the window; messages that came meanwhile show then.
+    for (QEvent::Type away : {QEvent::WindowBlocked, QEvent::Leave}) {
+        QCoreApplication::sendEvent(&frame, &tip);
+        frame.Panes().SetPaneText(0, "MOVE: e5");
+        EXPECT_EQ(frame.Panes().PaneText(0), "Enter Server IP and Port");
+        QEvent event(away);
+        QCoreApplication::sendEvent(&frame, &event);
+        EXPECT_EQ(frame.Panes().PaneText(0), "MOVE: e5");
+    }
 }
 
 TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
