@@ -7,7 +7,8 @@
 bool CGameClipboard::GetText(std::string& text) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
-    if (data == nullptr || !data->hasText()) return false;
+    // An empty text is no text: pasting it would empty the board.
+    if (data == nullptr || !data->hasText() || data->text().isEmpty()) return false;
     text = data->text().toLatin1().toStdString();
     return true;
 }

@@ -5,7 +5,7 @@
 // The system clipboard as plain single-byte text.
 class CGameClipboard : public quendric::GameClipboard {
 public:
-    // False when the clipboard holds no text.
+    // False when the clipboard holds no text, or an empty one.
     bool GetText(std::string& text) override;
     void SetText(const std::string& text) override;
 };

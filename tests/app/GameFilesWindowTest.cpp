@@ -177,6 +177,17 @@ TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
     EXPECT_EQ(w.LetterAt("c4"), 'P');
     w.Run("Copy");
     EXPECT_EQ(clipboard->text(), "[White \"Ann\"]\r\n1. d4 d5 2. c4");
+
+    // A clipboard without text changes nothing.
+    const std::string before = w.Placement();
+    for (bool empty : {true, false}) {
+        if (empty) clipboard->setText(QString());
+        else clipboard->clear();
+        w.Run("Paste");
+        EXPECT_EQ(w.Placement(), before);
+        EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+        EXPECT_TRUE(w.prompts.questions.empty()) << "not even the save question";
+    }
 }
 
 TEST_F(GameFilesWindow, TheHistoryDialogShowsThePgnTheFenAndTheEpdOfTheGame) {
