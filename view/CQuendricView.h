@@ -127,7 +127,11 @@ public slots:
     void GoToMoveCommand();
     void LostPiecesCommand();
     void AddCommentCommand();
-    void CommentCommand() { m_comments.Comment(); }
+    // Edit > Comment; the comment box then shows what the dialog set.
+    void CommentCommand() {
+        m_comments.Comment();
+        Redraw();
+    }
 
 signals:
     // The board was drawn anew: menu and toolbar states may have changed.

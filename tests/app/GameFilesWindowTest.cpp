@@ -224,6 +224,7 @@ TEST_F(GameFilesWindow, TheCommentDialogKeepsLineBreaksAndRefusesTooLongAText) {
     w.Run("Comment");
     EXPECT_TRUE(w.HasMessage("Move history not available"));
 
+    w.Run("ExtendedView");
     w.Drag("e2", "e4");
     auto tooLong = WhenDialogOpens<CCommentDlg>([this](CCommentDlg& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Comment");
@@ -237,6 +238,7 @@ TEST_F(GameFilesWindow, TheCommentDialogKeepsLineBreaksAndRefusesTooLongAText) {
     w.Run("Comment");
     ASSERT_TRUE(*tooLong);
     EXPECT_EQ(w.Game().Record(0).comment, "Best by test,\r\nsome say");
+    EXPECT_EQ(w.View().CommentBox()->toPlainText(), "Best by test,\nsome say") << "the comment box shows it";
 
     // The dialog opens on the move's comment; Cancel leaves it.
     std::string opened;
