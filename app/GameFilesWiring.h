@@ -17,9 +17,10 @@
 class CMainFrame;
 class CQuendricView;
 
-// The game files in the window: the game's tags, the loader and the Open, Save, Copy, Paste,
-// History, Comment and Enter PGN data commands on the menus, with the platform's file dialogs,
-// disk and clipboard behind them.
+// The game files in the window: the game's tags, the loader and the commands Open, Save, Save As,
+// Save Position, Save History, Copy (and its FEN and EPD kinds), Paste, Enter PGN data, History
+// and Comment, with the platform's file dialogs, disk and clipboard behind them. Save History and
+// Enter PGN data have no menu item of their own; they run through CMainFrame::RunCommand.
 class GameFilesWiring {
 public:
     GameFilesWiring(CMainFrame& frame, CQuendricView& view);
