@@ -5,6 +5,7 @@
 #include "app/CTrayNotifier.h"
 #include "app/FrameGameHooks.h"
 #include "app/GameFilesWiring.h"
+#include "app/LoadGuardSink.h"
 #include "app/MenuTable.h"
 #include "app/NetworkWiring.h"
 #include "view/CQuendricView.h"
@@ -79,6 +80,7 @@ CMainFrame::~CMainFrame() {
     m_view->SetOtherHooks(nullptr);
     m_view->SetPgnEntryFileText({});
     m_view->SetPlayerNameSource({});
+    m_loadGuard.reset();
     m_network.reset();
     m_hooks.reset();
     m_files.reset();
@@ -91,6 +93,8 @@ void CMainFrame::WireSubsystems() {
     });
     m_view->SetOtherHooks(m_hooks.get());
     m_network = std::make_unique<NetworkWiring>(*this, *m_view, *m_files, *m_hooks);
+    m_loadGuard = std::make_unique<LoadGuardSink>(m_files->Loader(), m_network->Dispatcher());
+    m_view->SetEventSink(m_loadGuard.get());
 }
 
 void CMainFrame::OpenFromCommandLine(const std::string& path) {

@@ -13,6 +13,7 @@ class CQuendricView;
 class CStatusPanes;
 class CTrayNotifier;
 class FrameGameHooks;
+class LoadGuardSink;
 class GameFilesWiring;
 class NetworkWiring;
 class QAction;
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<GameFilesWiring> m_files;
     std::unique_ptr<FrameGameHooks> m_hooks;
     std::unique_ptr<NetworkWiring> m_network;
+    std::unique_ptr<LoadGuardSink> m_loadGuard;
     QToolBar* m_toolBar = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<QString, Command> m_commands;

@@ -45,7 +45,10 @@ public:
     void HistoryCommand();
 
     // The parts of a board reset and of New game that are the files' business.
-    void OnResetBoard() { m_tags.Clear(); }
+    void OnResetBoard() {
+        m_tags.Clear();
+        m_loader.GameChangedElsewhere();
+    }
     void NewGameCommand();
     // Edit > Copy, which Empty does before it clears the board.
     void CopyGame() { m_copy.Copy(); }

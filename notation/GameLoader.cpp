@@ -45,6 +45,15 @@ void GameLoader::Finish() {
     m_timer.ShowWaitCursor(false);
 }
 
+void GameLoader::Step() {
+    const ActiveScope active(*this);
+    m_player.Step();
+}
+
+void GameLoader::GameChangedElsewhere() {
+    if (m_nActive == 0) Cancel();
+}
+
 void GameLoader::Cancel() {
     m_player.Cancel();
     if (!m_loading) return;
@@ -63,12 +72,18 @@ void GameLoader::SetSinglePosition(const std::string& text) {
     ReadFenPosition(m_game, text);
     m_timer.RestartClockTimer();
     // Remembered as the game's start, so that moves played from here are saved with it.
+    // The side to move is the text's own: with a peer connected the turn field holds the
+    // local player's colour instead.
     char side = SideLetter(m_game);
+    const std::size_t field = text.find_first_of(" \t");
+    const std::size_t sideAt = field == std::string::npos ? field : text.find_first_not_of(" \t", field);
+    if (sideAt != std::string::npos && (text[sideAt] == 'w' || text[sideAt] == 'b')) side = text[sideAt];
     std::string fen = WritePosition(m_game, PositionFormat::Fen, side, false, false);
     m_tags[GameTag::Fen] = fen.substr(0, fen.find(" \r\n"));
 }
 
 void GameLoader::LoadGameText(const std::string& text) {
+    const ActiveScope active(*this);
     Begin();
     ResetBoard();
     const SharedText shared = std::make_shared<const std::string>(text);
@@ -85,6 +100,7 @@ void GameLoader::LoadGameText(const std::string& text) {
 }
 
 void GameLoader::LoadFileText(const std::string& path, const std::string& text) {
+    const ActiveScope active(*this);
     Begin();
     ResetBoard();
     const SharedText shared = std::make_shared<const std::string>(text);
@@ -109,6 +125,7 @@ void GameLoader::LoadFileText(const std::string& path, const std::string& text) 
 }
 
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {
+    const ActiveScope active(*this);
     if (m_game.m_bFlipped) {
         m_game.FlipBoard();
         m_game.m_bFlipped = false;
@@ -121,6 +138,7 @@ void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> 
 }
 
 void GameLoader::ReadPgn(const std::string& text, std::function<void()> next) {
+    const ActiveScope active(*this);
     ReadPgnThen(std::make_shared<const std::string>(text), std::move(next));
 }
 

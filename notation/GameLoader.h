@@ -34,12 +34,28 @@ public:
     void ReadPgn(const std::string& text, std::function<void()> next);
 
     // The timer's call when a wait between moves is over.
-    void Step() { m_player.Step(); }
+    void Step();
     // Stops a load that is still playing in (a new game or another load); the moves played stay.
     void Cancel();
     bool IsLoading() const { return m_loading; }
+    // The game was changed by something other than this load (a reset, a move by the user or
+    // the peer): a load still waiting between its moves stops, so that its remaining moves
+    // cannot land on a game they do not belong to. Changes made by the load itself pass.
+    void GameChangedElsewhere();
 
 private:
+    // Marks the time the loader itself is changing the game.
+    class ActiveScope {
+    public:
+        explicit ActiveScope(GameLoader& loader) : m_loader(loader) { ++m_loader.m_nActive; }
+        ~ActiveScope() { --m_loader.m_nActive; }
+        ActiveScope(const ActiveScope&) = delete;
+        ActiveScope& operator=(const ActiveScope&) = delete;
+
+    private:
+        GameLoader& m_loader;
+    };
+
     using SharedText = std::shared_ptr<const std::string>;
     void Begin();
     void Finish();
@@ -56,6 +72,7 @@ private:
     const GameFileSettings& m_settings;
     GameScriptPlayer m_player;
     bool m_loading = false;
+    int m_nActive = 0;
 };
 
 }  // namespace quendric

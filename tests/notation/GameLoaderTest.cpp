@@ -54,6 +54,47 @@ TEST(GameLoader, ANewLoadStopsTheOneStillPlaying) {
     EXPECT_FALSE(t.loader.IsLoading());
 }
 
+// A reset or a move from elsewhere during a wait stops the load: its remaining moves would
+// otherwise be played on a game they do not belong to.
+TEST(GameLoader, AChangeFromElsewhereStopsALoadWaitingBetweenMoves) {
+    FileTestGame t;
+    t.settings.intervalSeconds = 1;
+    t.loader.LoadFileText("club.pgn", kGame);
+    ASSERT_EQ(t.Moves(), "e4");
+    t.game.ResetBoard();  // say the peer started a new game
+    t.loader.GameChangedElsewhere();
+    EXPECT_FALSE(t.loader.IsLoading());
+    t.loader.Step();  // the timer that was already due
+    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
+}
+
+TEST(GameLoader, ItsOwnChangesDoNotStopTheLoad) {
+    FileTestGame t;
+    t.settings.intervalSeconds = 1;
+    // The window reports every dispatched record and every reset; those of the load are its own.
+    struct Reporting : EventSink {
+        GameLoader* loader = nullptr;
+        void DispatchEvent(const std::uint8_t*, int) override { loader->GameChangedElsewhere(); }
+    } reporting;
+    GameLoader loader(t.game, reporting, t.display, t.tags, t.timer, t.settings);
+    reporting.loader = &loader;
+    loader.LoadFileText("club.pgn", kGame);
+    while (t.timer.pending) {
+        t.timer.pending = false;
+        loader.Step();
+    }
+    EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6 Bb5");
+}
+
+TEST(GameLoader, AKeptPositionTagHasTheSideOfTheText) {
+    FileTestGame t;
+    t.game.m_bPeerConnected = true;  // the turn field then holds the local colour, Black here
+    t.game.m_nTurnColor = kBlack;
+    t.load.LoadGameText("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\r\n");
+    EXPECT_EQ(t.tags[GameTag::Fen].rfind("4k3/8/8/8/8/8/4P3/4K3 w ", 0), 0u) << t.tags[GameTag::Fen];
+}
+
 TEST(LoadGameText, TriesFenSequenceThenPgnThenOnePosition) {
     struct Case {
         const char* name;
