@@ -18,6 +18,9 @@ std::vector<MenuRow> FileAndEdit() {
         Item("Save", "&Save", "Ctrl+S", "Save the game", "Save"),
         Item("SaveAs", "S&ave As..", "", "Save the game with a new name", "Save As"),
         Item("SavePosition", "Save Positio&n", "", "Save the board position", "Save Position"),
+        // Save History and Enter PGN data have no place of their own in the menus: they sit
+        // beside their kin so that users can reach them.
+        Item("SaveHistory", "Save &History", "", "Save History", "Save History"),
         Line(),
         Item("Print", "&Print", "", "Print the board", "Print"),
         Line(),
@@ -41,6 +44,8 @@ std::vector<MenuRow> FileAndEdit() {
         Item("CopyEpd", "Copy EP&D", "", "Copy the positions of the game as EPD", "Copy EPD"),
         Item("CopyEpdPosition", "Copy EPD P&osition", "", "Copy the board position as EPD", "Copy EPD Position"),
         Item("Paste", "&Paste", "Ctrl+V", "Paste a game or position from the clipboard", "Paste"),
+        Item("EnterPgnData", "Enter PGN &data", "", "Submit PGN/FEN/EPD game data in edit box, copy and paste",
+             "Enter PGN data"),
         Line(),
         Item("ConnectionStatus", "Connection &Status", "Ctrl+R", "Show the network connection status", "Connection Status"),
         Item("GameInfo", "&Game Info", "", "Edit the game information", "Game Info"),

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quendric::test {
 namespace {
 
@@ -52,7 +54,7 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
     EXPECT_EQ(Texts(frame.menuBar()->actions()),
               (std::vector<std::string>{"&File", "&Edit", "&White Engine", "&Black Engine", "&ICS", "&Tools", "&View", "&Help"}));
     EXPECT_EQ(Texts(MenuNamed(frame, "&File")->actions()),
-              (std::vector<std::string>{"&New game", "&Open...", "-", "&Save", "S&ave As..", "Save Positio&n", "-", "&Print",
+              (std::vector<std::string>{"&New game", "&Open...", "-", "&Save", "S&ave As..", "Save Positio&n", "Save &History", "-", "&Print",
                                         "-", "&Load games", "Load &First Game", "&Reload the game", "Load Pre&v Game",
                                         "Load Ne&xt Game", "Load Las&t Game", "&Goto Game", "&Convert", "-", "E&xit"}));
     QMenu* edit = MenuNamed(frame, "&Edit");
@@ -60,6 +62,10 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
     for (QAction* action : edit->actions())
         if (action->menu() != nullptr) manual = action->menu();
     ASSERT_NE(manual, nullptr);
+    const std::vector<std::string> editTexts = Texts(edit->actions());
+    const auto paste = std::find(editTexts.begin(), editTexts.end(), "&Paste");
+    ASSERT_NE(paste, editTexts.end());
+    EXPECT_EQ(*(paste + 1), "Enter PGN &data");
     EXPECT_EQ(Texts(manual->actions()),
               (std::vector<std::string>{"&Start Editing", "&Undo", "&Redo", "Move &First", "Move &Last", "&Empty",
                                         "&Player Turn", "P&ause clock", "&Check Legal Move"}));
