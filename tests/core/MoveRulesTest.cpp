@@ -133,7 +133,9 @@ TEST(MoveRules, Castling) {
         PlayAll(t, k.before);
         EXPECT_EQ(t.Move("e1", k.to) == 0, k.legal) << k.name;
         if (k.legal) {
-            if (k.placementAfter) EXPECT_EQ(t.Placement(), k.placementAfter) << k.name;
+            if (k.placementAfter) {
+                EXPECT_EQ(t.Placement(), k.placementAfter) << k.name;
+            }
             EXPECT_TRUE(t.game.Record(t.game.m_nHistoryIndex).Has(kFlagCastling)) << k.name;
             EXPECT_EQ(t.prompts.LastStatus(0).substr(0, 9), "MOVE: O-O") << k.name;
         }
