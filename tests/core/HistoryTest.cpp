@@ -6,12 +6,6 @@
 namespace quendric::test {
 namespace {
 
-using MoveList = std::vector<std::pair<const char*, const char*>>;
-
-void PlayAll(TestGame& t, const MoveList& moves) {
-    for (const auto& m : moves) ASSERT_EQ(t.Move(m.first, m.second), 0) << m.first << "-" << m.second;
-}
-
 // Every special move undone and redone: the position before and after each must come back.
 TEST(History, UndoAndRedoRestoreEveryKindOfMove) {
     struct Case {

@@ -7,12 +7,6 @@
 namespace quendric::test {
 namespace {
 
-using MoveList = std::vector<std::pair<const char*, const char*>>;
-
-void PlayAll(TestGame& t, const MoveList& moves) {
-    for (const auto& m : moves) ASSERT_EQ(t.Move(m.first, m.second), 0) << m.first << "-" << m.second;
-}
-
 const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
 const std::string kEmpty(1, '\xFF');  // how an empty square's letter shows in the message
 

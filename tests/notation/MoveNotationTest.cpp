@@ -10,12 +10,6 @@
 namespace quendric::test {
 namespace {
 
-using MoveList = std::vector<std::pair<const char*, const char*>>;
-
-void PlayAll(TestGame& t, const MoveList& moves) {
-    for (const auto& m : moves) ASSERT_EQ(t.Move(m.first, m.second), 0) << m.first << "-" << m.second;
-}
-
 TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quendric::test {
@@ -83,6 +84,11 @@ struct TestGame {
     ChessGame game;
     GameMoveWriter writer;
 };
+
+using MoveList = std::vector<std::pair<const char*, const char*>>;
+
+// Makes each move by square names; a refused move fails the test.
+void PlayAll(TestGame& t, const MoveList& moves);
 
 // Row and column of a square name in normal orientation.
 void SquareOf(const std::string& name, int& row, int& col);
