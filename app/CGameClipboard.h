@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notation/GameFilePorts.h"
+#include "games/GameFilePorts.h"
 
 // The system clipboard as plain single-byte text.
 class CGameClipboard : public quendric::GameClipboard {

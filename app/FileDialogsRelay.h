@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notation/GameFilePorts.h"
+#include "games/GameFilePorts.h"
 
 // Hands the open and save dialogs to the object in use: the window's own, or a test's script.
 class FileDialogsRelay : public quendric::GameFileDialogs {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GamePorts.h"
-#include "notation/GameLoader.h"
+#include "games/GameLoader.h"
 
 // Sits in front of the dispatcher: every change of the game passes here, so a game still
 // playing in learns when something else changed the board and stops.

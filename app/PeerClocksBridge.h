@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameClock.h"
+#include "clock/GameClock.h"
 #include "net/PeerPorts.h"
 
 // The peer handling's way to the two clocks.

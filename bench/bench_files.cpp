@@ -2,7 +2,7 @@
 // with every outward port doing nothing. Prints the time of each, in milliseconds.
 #include "core/ChessGame.h"
 #include "notation/FenPosition.h"
-#include "notation/GameLoader.h"
+#include "games/GameLoader.h"
 #include "notation/MoveWriter.h"
 #include "notation/PgnWriter.h"
 

@@ -1,4 +1,5 @@
 #include "core/ChessGame.h"
+#include "core/GameEventRecords.h"
 
 #include <utility>
 

@@ -64,17 +64,4 @@ using GameEvent = std::vector<std::uint8_t>;
 void AppendInt32(GameEvent& record, std::int32_t value);
 std::int32_t ReadInt32(const std::uint8_t* bytes);
 
-// EventMove of kind 0 (7 bytes): coordinates as the sender's board shows them.
-GameEvent MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int toCol);
-// EventMove of kind 1 or 2 (13 bytes), carrying the promoted or placed piece.
-GameEvent MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int fromCol,
-                             int toRow, int toCol, const Piece& piece);
-// A record of just a type byte, or a type byte and one flag byte.
-GameEvent MakeBareEvent(EventType type);
-GameEvent MakeByteEvent(EventType type, std::uint8_t value);
-// A record of a type byte followed by a NUL-terminated name (EventResign, EventEditRequest, ...).
-GameEvent MakeNameEvent(EventType type, const std::string& name);
-GameEvent MakeGotoMoveEvent(std::int32_t moveNumber);
-GameEvent MakeLegalCheckEvent(bool checking, const std::string& name);
-
 }  // namespace quendric

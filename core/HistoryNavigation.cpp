@@ -1,5 +1,6 @@
 // Undo, Redo, Move First, Move Last and Go to move over the recorded history.
 #include "core/ChessGame.h"
+#include "core/GameEventRecords.h"
 
 #include <algorithm>
 

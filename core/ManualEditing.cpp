@@ -1,6 +1,7 @@
 // Manual editing: placing pieces outside the rules, emptying the board, choosing the turn and
 // switching legal-move checking.
 #include "core/ChessGame.h"
+#include "core/GameEventRecords.h"
 
 namespace quendric {
 

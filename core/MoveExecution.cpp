@@ -1,5 +1,6 @@
 // DropPiece: the one operation that every move ends in, whatever its source.
 #include "core/ChessGame.h"
+#include "core/GameEventRecords.h"
 
 #include <cstdio>
 #include <utility>

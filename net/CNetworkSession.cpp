@@ -1,7 +1,7 @@
 #include "net/CNetworkSession.h"
 
-#include "net/EventRecords.h"
-#include "net/RecordParser.h"
+#include "core/GameEventRecords.h"
+#include "core/GameEventParser.h"
 #include "net/SessionRules.h"
 
 #include <ctime>

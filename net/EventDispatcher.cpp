@@ -1,6 +1,6 @@
 #include "net/EventDispatcher.h"
 
-#include "net/RecordParser.h"
+#include "core/GameEventParser.h"
 #include "notation/MoveWriter.h"
 
 namespace quendric {

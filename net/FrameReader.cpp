@@ -1,6 +1,6 @@
 #include "net/FrameReader.h"
 
-#include "net/EventRecords.h"
+#include "core/GameEventRecords.h"
 
 namespace quendric {
 

@@ -1,6 +1,7 @@
 #include "net/PeerEventHandler.h"
+#include "core/GameEventRecords.h"
 
-#include "net/RecordParser.h"
+#include "core/GameEventParser.h"
 
 #include <algorithm>
 

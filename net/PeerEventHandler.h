@@ -4,7 +4,7 @@
 #include "core/GamePorts.h"
 #include "net/PeerLinks.h"
 #include "net/PeerPorts.h"
-#include "net/RecordReader.h"
+#include "core/RecordReader.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "net/PeerLinks.h"
 
 #include "core/GameEvent.h"
-#include "net/RecordReader.h"
+#include "core/RecordReader.h"
 
 #include <algorithm>
 

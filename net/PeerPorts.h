@@ -3,7 +3,7 @@
 // What the peer handling needs from the other subsystems: game files and tags, clocks, engines,
 // replay, and what the window shows. The window plugs the real parts in; tests record.
 
-#include "notation/GameTags.h"
+#include "core/GameTags.h"
 
 #include <cstdint>
 #include <string>

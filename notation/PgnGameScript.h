@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notation/GameLoadScript.h"
-#include "notation/GameTags.h"
+#include "core/GameTags.h"
 #include "notation/PgnText.h"
 
 #include <deque>

@@ -2,7 +2,7 @@
 
 #include "core/ChessGame.h"
 #include "notation/GameFileSettings.h"
-#include "notation/GameTags.h"
+#include "core/GameTags.h"
 
 #include <string>
 #include <vector>

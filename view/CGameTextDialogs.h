@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GamePorts.h"
-#include "notation/GameFilePorts.h"
+#include "games/GameFilePorts.h"
 
 #include <functional>
 #include <string>

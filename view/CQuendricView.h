@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ChessGame.h"
-#include "engine/GameClock.h"
-#include "notation/GameCommentCommands.h"
+#include "clock/GameClock.h"
+#include "games/GameCommentCommands.h"
 #include "notation/MoveWriter.h"
 #include "view/ActionLog.h"
 #include "view/BoardInput.h"

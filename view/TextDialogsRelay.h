@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notation/GameFilePorts.h"
+#include "games/GameFilePorts.h"
 
 namespace quendric {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GamePorts.h"
-#include "engine/GameClock.h"
+#include "clock/GameClock.h"
 #include "view/NotificationPort.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 // event loop.
 
 #include "app/CMainFrame.h"
-#include "notation/GameFilePorts.h"
+#include "games/GameFilePorts.h"
 #include "tests/support/TestPorts.h"
 
 #include <QApplication>

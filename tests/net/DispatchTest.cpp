@@ -1,6 +1,5 @@
 // DispatchEvent's four steps and ForwardToObservers' routing, with recording connections.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "net/PeerLinks.h"
 #include "tests/net/NetFakes.h"
 

@@ -1,7 +1,6 @@
 // Two real programs' network sides over loopback TCP, plus observers: a whole game, history
 // navigation, manual editing, chat, the requests and their answers.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "tests/net/LoopbackSide.h"
 
 #include <gtest/gtest.h>

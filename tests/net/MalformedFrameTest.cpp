@@ -1,8 +1,7 @@
 // Malformed frames and records sent over a real connection to a live session: nothing
 // crashes or hangs, a malformed record leaves the game as it was, and a stream that is not
 // ours is dropped as if the peer had closed it.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "tests/net/LoopbackSide.h"
 
 #include <QTcpSocket>

@@ -1,7 +1,6 @@
 // Seeded random inputs for the fuzz target where libFuzzer is not at hand: real records,
 // framed and then cut, bit-flipped, re-prefixed or mixed with noise. Argument: iterations.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 
 #include <cstdint>
 #include <cstdio>

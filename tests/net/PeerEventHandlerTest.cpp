@@ -1,6 +1,5 @@
 // HandlePeerEvent for each record type, with scripted answers and recording ports.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "tests/net/NetFakes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 // Record layouts, the bounds-checked parsing and the frame reader.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "net/FrameReader.h"
-#include "net/RecordParser.h"
+#include "core/GameEventParser.h"
 
 #include <gtest/gtest.h>
 

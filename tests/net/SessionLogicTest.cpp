@@ -1,7 +1,6 @@
 // The toss, connection ids, status lines, the "Server Info" checks and the chat and game
 // commands, without sockets.
-#include "net/EventRecords.h"
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "net/SessionRules.h"
 #include "net/TossGenerator.h"
 #include "tests/net/NetFakes.h"

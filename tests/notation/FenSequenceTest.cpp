@@ -1,6 +1,6 @@
 #include "notation/FenPosition.h"
 #include "notation/FenSequenceScript.h"
-#include "tests/notation/GameFileFakes.h"
+#include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A real consumer of the PGN that Save writes: pgn-extract reads it without a complaint and
 // finds the same moves.
-#include "notation/GameDiskFiles.h"
-#include "tests/notation/GameFileFakes.h"
+#include "games/GameDiskFiles.h"
+#include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
 

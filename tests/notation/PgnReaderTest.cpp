@@ -1,7 +1,7 @@
-#include "notation/GameEventRecords.h"
+#include "core/GameEventRecords.h"
 #include "notation/PgnGameScript.h"
 #include "notation/PgnText.h"
-#include "tests/notation/GameFileFakes.h"
+#include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
 

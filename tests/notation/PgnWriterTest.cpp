@@ -1,5 +1,5 @@
 #include "notation/PgnWriter.h"
-#include "tests/notation/GameFileFakes.h"
+#include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The PGN files in ../shared/data were written by other programs. Every game is opened on its
 // own; each one whose moves begin with White's plays through to its last move.
-#include "notation/GameDiskFiles.h"
-#include "tests/notation/GameFileFakes.h"
+#include "games/GameDiskFiles.h"
+#include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The two clock displays and Pause clock, with a time of day the test controls.
-#include "engine/GameClock.h"
+#include "clock/GameClock.h"
 #include "tests/view/ViewHarness.h"
 
 #include <gtest/gtest.h>

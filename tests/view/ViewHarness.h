@@ -3,7 +3,7 @@
 // A board view wired to scripted prompts and dialogs, recorded events and a clock the test
 // sets, with the mouse moves a user makes.
 
-#include "engine/WallClock.h"
+#include "clock/WallClock.h"
 #include "tests/support/TestPorts.h"
 #include "view/CQuendricView.h"
 #include "view/ViewDialogs.h"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+#include "clock/ClockEnginePort.h"
+#include "clock/WallClock.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendric {
+
+// The two clocks of the status bar and Pause clock. The window's two one-second timers call
+// ElapsedTick and CountdownTick; each does its work only while its display is the one that runs.
+class GameClock {
+public:
+    static constexpr int kWhiteClockPane = 3;
+    static constexpr int kBlackClockPane = 5;
+
+    GameClock(ChessGame& game, GamePrompts& prompts, EventSink& events);
+
+    void SetWallClock(const WallClock* clock) { m_wall = clock != nullptr ? clock : &m_systemClock; }
+    void SetEnginePort(ClockEnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
+
+    // Board reset: both counters to the conventional time (to zero for the elapsed display), the
+    // start time now, no paused seconds.
+    void Reset();
+    // New game: both counters 0 and the start time now, before the board is reset.
+    void ZeroForNewGame();
+    // The countdown display runs after an ICS login, or in the conventional and exact modes.
+    bool CountdownRuns() const;
+    void ElapsedTick();
+    void CountdownTick();
+    // Edit > Manual Edit > Pause clock.
+    void PauseClockCommand();
+
+    // "%d:%d:%d": hours modulo 24, minutes and seconds modulo 60, no leading zeros.
+    static std::string ClockText(std::int64_t seconds);
+
+    int m_nWhiteSeconds = 0;
+    int m_nBlackSeconds = 0;
+    std::int64_t m_tGameStart = 0;
+    int m_nPausedSeconds = 0;
+    int m_nTickCount = 0;
+    // Time control: 1 conventional, 2 exact seconds per move, 3 incremental.
+    int m_nTimeControlMode = 1;
+    int m_nConventionalMinutes = 5;
+    // Set by the chess-server login and kept for the run.
+    bool m_bIcsLoggedIn = false;
+
+private:
+    void RefreshMessageLine();
+    // 2 White, 1 Black, 0 nobody.
+    int SideToMove() const;
+    void TellWinBoard2Engine(const std::string& line);
+
+    ChessGame& m_game;
+    GamePrompts& m_prompts;
+    EventSink& m_events;
+    SystemWallClock m_systemClock;
+    const WallClock* m_wall = &m_systemClock;
+    NullClockEnginePort m_noEngines;
+    ClockEnginePort* m_engines = &m_noEngines;
+};
+
+}  // namespace quendric

@@ -1,0 +1,147 @@
+#include "core/GameEventRecords.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace quendric {
+
+namespace {
+
+GameEvent TextEvent(EventType type, const std::string& text, std::size_t maxText, bool withNul) {
+    GameEvent record{type};
+    const std::size_t n = std::min(text.size(), maxText);
+    record.insert(record.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+    if (withNul) record.push_back(0);
+    return record;
+}
+
+GameEvent IdTextEvent(EventType type, std::int32_t id, const std::string& text, std::size_t maxText) {
+    GameEvent record{type};
+    AppendInt32(record, id);
+    const std::size_t n = std::min(text.size(), maxText);
+    record.insert(record.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+    record.push_back(0);
+    return record;
+}
+
+}  // namespace
+
+GameEvent MakeChatEvent(const std::string& line) {
+    return TextEvent(EventChat, line, kMaxRecordLength - 1, false);
+}
+
+GameEvent MakeObserverChatEvent(std::int32_t id, const std::string& line) {
+    return IdTextEvent(EventObserverChat, id, line, kMaxObserverChatLength - 6);
+}
+
+GameEvent MakeRejectedEvent() { return MakeBareEvent(EventRejected); }
+
+GameEvent MakeRejectedEvent(const std::string& serverName) { return MakeNameEvent(EventRejected, serverName); }
+
+GameEvent MakeAcceptedEvent(int serverColor, std::int32_t id, const std::string& serverName) {
+    GameEvent record{EventAccepted, static_cast<std::uint8_t>(serverColor)};
+    AppendInt32(record, id);
+    record.insert(record.end(), serverName.begin(), serverName.end());
+    record.push_back(0);
+    return record;
+}
+
+GameEvent MakeObserverAcceptedEvent(std::int32_t id, const std::string& serverName) {
+    return IdTextEvent(EventObserverAccepted, id, serverName, serverName.size());
+}
+
+GameEvent MakeIdEvent(EventType type, std::int32_t id) {
+    GameEvent record{type};
+    AppendInt32(record, id);
+    return record;
+}
+
+GameEvent MakeObserverGameEvent(std::int32_t id, const std::string& pgn) {
+    return IdTextEvent(EventObserverGame, id, pgn, kMaxRecordLength - 6);
+}
+
+GameEvent MakeEngineLineEvent(const std::string& line) {
+    return TextEvent(EventEngineLine, line, kMaxEngineLineLength - 2, true);
+}
+
+GameEvent MakeSetPositionEvent(const std::vector<PlacedPiece>& pieces) {
+    GameEvent record{EventSetPosition};
+    AppendInt32(record, static_cast<std::int32_t>(pieces.size()));
+    for (const PlacedPiece& p : pieces) {
+        record.push_back(static_cast<std::uint8_t>(p.row));
+        record.push_back(static_cast<std::uint8_t>(p.col));
+        record.push_back(static_cast<std::uint8_t>(p.piece.type));
+        record.push_back(static_cast<std::uint8_t>(p.piece.color));
+        AppendInt32(record, p.piece.letter);
+    }
+    return record;
+}
+
+GameEvent MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int toCol) {
+    return GameEvent{EventMove,
+                     static_cast<std::uint8_t>(flipped ? 1 : 0),
+                     static_cast<std::uint8_t>(fromRow),
+                     static_cast<std::uint8_t>(fromCol),
+                     static_cast<std::uint8_t>(toRow),
+                     static_cast<std::uint8_t>(toCol),
+                     kPlainMove};
+}
+
+GameEvent MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int fromCol,
+                             int toRow, int toCol, const Piece& piece) {
+    GameEvent record = MakeMoveEvent(flipped, fromRow, fromCol, toRow, toCol);
+    record[6] = kind;
+    AppendInt32(record, piece.letter);
+    record.push_back(static_cast<std::uint8_t>(piece.color));
+    record.push_back(static_cast<std::uint8_t>(piece.type));
+    return record;
+}
+
+GameEvent MakeBareEvent(EventType type) { return GameEvent{type}; }
+
+GameEvent MakeByteEvent(EventType type, std::uint8_t value) { return GameEvent{type, value}; }
+
+GameEvent MakeNameEvent(EventType type, const std::string& name) {
+    GameEvent record{type};
+    record.insert(record.end(), name.begin(), name.end());
+    record.push_back(0);
+    return record;
+}
+
+GameEvent MakeGotoMoveEvent(std::int32_t moveNumber) {
+    GameEvent record{EventGotoMove};
+    AppendInt32(record, moveNumber);
+    return record;
+}
+
+GameEvent MakeLegalCheckEvent(bool checking, const std::string& name) {
+    GameEvent record{EventLegalCheck, static_cast<std::uint8_t>(checking ? 1 : 0)};
+    record.insert(record.end(), name.begin(), name.end());
+    record.push_back(0);
+    return record;
+}
+
+GameEvent MakeResetBoardEvent() { return MakeByteEvent(EventResetBoard, 1); }
+
+GameEvent MakeGameInfoEvent(const GameTags& tags) {
+    GameEvent record{EventGameInfo};
+    for (std::size_t i = 0; i < kGameTagCount; ++i) {
+        const std::string& value = tags[GameTags::At(i)];
+        // Keep room for the length bytes of the values still to come.
+        const std::size_t lengthBytesLeft = kGameTagCount - i;
+        const std::size_t room = kMaxGameInfoRecord - record.size() - lengthBytesLeft;
+        const std::size_t length = std::min({value.size(), std::size_t{255}, room});
+        record.push_back(static_cast<std::uint8_t>(length));
+        record.insert(record.end(), value.begin(), value.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    return record;
+}
+
+GameEvent MakeFenEvent(const std::string& text) {
+    GameEvent record{EventFen};
+    const std::size_t length = std::min(text.size(), kMaxFenRecord - 1);
+    record.insert(record.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+    return record;
+}
+
+}  // namespace quendric

@@ -1,0 +1,66 @@
+#include "games/GameLoadCommands.h"
+
+namespace quendric {
+
+bool GameLoadCommands::AskToSave() {
+    if (m_game.m_nHistoryIndex < 0) return true;
+    const Answer answer = m_ports.prompts.Ask("Do you want to save the playing game", Buttons::YesNoCancel);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) m_save.Save();
+    return true;
+}
+
+bool GameLoadCommands::ReadFile(const std::string& path, std::string& text) {
+    if (m_ports.files.ReadText(path, kMaxGameText, text)) return true;
+    m_ports.prompts.MessageBox("Could not open the file " + path);
+    return false;
+}
+
+void GameLoadCommands::Open() {
+    if (!AskToSave()) return;
+    std::string path;
+    if (!m_ports.dialogs.ChooseOpenFile(path)) return m_ports.display.Redraw();
+    OpenFile(path);
+}
+
+void GameLoadCommands::OpenFile(const std::string& path) {
+    // Read once: a file that cannot be opened gives one message and leaves the board alone.
+    std::string text;
+    if (!ReadFile(path, text)) return;
+    m_loader.LoadFileText(path, text);
+}
+
+void GameLoadCommands::Paste() {
+    std::string text;
+    if (!m_ports.clipboard.GetText(text)) return;
+    if (text.size() > kMaxGameText) text.resize(kMaxGameText);
+    LoadGameText(text);
+}
+
+void GameLoadCommands::LoadGameText(const std::string& text) {
+    if (!AskToSave()) return;
+    m_loader.LoadGameText(text);
+}
+
+void GameLoadCommands::EnterPgnData() {
+    if (!AskToSave()) return;
+    std::string text;
+    if (!m_ports.textDialogs.EnterPgnData(text) || text.empty()) return;
+    m_loader.LoadGameText(text);
+}
+
+bool GameLoadCommands::EntryFileText(std::string& text) {
+    std::string path;
+    std::string raw;
+    if (!m_ports.dialogs.ChooseOpenFile(path) || !ReadFile(path, raw)) return false;
+    text.clear();
+    text.reserve(raw.size() + raw.size() / 16);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+        if (raw[i] == '\n') text += '\r';
+        text += raw[i];
+    }
+    return true;
+}
+
+}  // namespace quendric

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "games/GameFilePorts.h"
+#include "games/GameLoader.h"
+#include "games/GameSaveCommands.h"
+
+#include <cstddef>
+#include <string>
+
+namespace quendric {
+
+// File > Open, Edit > Paste, Enter PGN data, and a file named on the command line.
+class GameLoadCommands {
+public:
+    // Game text read from a file or the clipboard is taken up to this size: far beyond any
+    // single game, and a bound on what untrusted input can make us hold.
+    static constexpr std::size_t kMaxGameText = 16u << 20;
+
+    struct Ports {
+        GamePrompts& prompts;
+        GameDisplay& display;
+        GameFileDialogs& dialogs;
+        GameFileStore& files;
+        GameClipboard& clipboard;
+        GameTextDialogs& textDialogs;
+    };
+
+    GameLoadCommands(ChessGame& game, GameLoader& loader, GameSaveCommands& save, const Ports& ports)
+        : m_game(game), m_loader(loader), m_save(save), m_ports(ports) {}
+
+    void Open();
+    // Opens a file as Open does after its dialogs: the file named on the command line.
+    void OpenFile(const std::string& path);
+    void Paste();
+    // LoadGameText: the save question, then the loaders in turn.
+    void LoadGameText(const std::string& text);
+    void EnterPgnData();
+    // The Enter PGN data dialog's Open button: a chosen file's text with CR LF line ends.
+    // False on Cancel or when the file cannot be opened (with its message).
+    bool EntryFileText(std::string& text);
+
+private:
+    // "Do you want to save the playing game" once moves were made; false on Cancel.
+    bool AskToSave();
+    bool ReadFile(const std::string& path, std::string& text);
+
+    ChessGame& m_game;
+    GameLoader& m_loader;
+    GameSaveCommands& m_save;
+    Ports m_ports;
+};
+
+}  // namespace quendric

@@ -1,0 +1,165 @@
+#include "games/GameLoader.h"
+
+#include "notation/FenPosition.h"
+#include "notation/FenSequenceScript.h"
+#include "core/GameEventRecords.h"
+#include "notation/PgnGameScript.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quendric {
+
+namespace {
+
+// A script with no steps, for a game without moves.
+class EmptyScript : public GameLoadScript {
+public:
+    bool Next(GameLoadStep&) override { return false; }
+};
+
+std::string FirstLine(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+GameLoader::GameLoader(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags,
+                       GameLoadTimer& timer, const GameFileSettings& settings)
+    : m_game(game), m_events(events), m_display(display), m_tags(tags), m_timer(timer), m_settings(settings),
+      m_player(game, timer) {}
+
+int GameLoader::IntervalMs() const { return std::clamp(m_settings.intervalSeconds, 0, 3600) * 1000; }
+
+void GameLoader::Begin() {
+    Cancel();
+    m_loading = true;
+    m_timer.ShowWaitCursor(true);
+}
+
+void GameLoader::Finish() {
+    m_loading = false;
+    m_display.Redraw();
+    m_timer.ShowWaitCursor(false);
+}
+
+void GameLoader::Step() {
+    const ActiveScope active(*this);
+    m_player.Step();
+}
+
+void GameLoader::GameChangedElsewhere() {
+    if (m_nActive == 0) Cancel();
+}
+
+void GameLoader::Cancel() {
+    m_player.Cancel();
+    if (!m_loading) return;
+    m_loading = false;
+    m_timer.ShowWaitCursor(false);
+}
+
+void GameLoader::ResetBoard() {
+    m_game.ResetBoard();
+    // The window's reset hook empties the tags as well; a load must not depend on it.
+    m_tags.Clear();
+}
+
+void GameLoader::SetSinglePosition(const std::string& text) {
+    ResetBoard();
+    ReadFenPosition(m_game, text);
+    m_timer.RestartClockTimer();
+    // Remembered as the game's start, so that moves played from here are saved with it.
+    // The side to move is the text's own: with a peer connected the turn field holds the
+    // local player's colour instead.
+    char side = SideLetter(m_game);
+    const std::size_t field = text.find_first_of(" \t");
+    const std::size_t sideAt = field == std::string::npos ? field : text.find_first_not_of(" \t", field);
+    if (sideAt != std::string::npos && (text[sideAt] == 'w' || text[sideAt] == 'b')) side = text[sideAt];
+    std::string fen = WritePosition(m_game, PositionFormat::Fen, side, false, false);
+    m_tags[GameTag::Fen] = fen.substr(0, fen.find(" \r\n"));
+}
+
+void GameLoader::LoadGameText(const std::string& text) {
+    const ActiveScope active(*this);
+    Begin();
+    ResetBoard();
+    const SharedText shared = std::make_shared<const std::string>(text);
+    PlayFenSequence(*shared, [this, shared] {
+        if (m_game.m_nHistoryIndex >= 0) return Finish();
+        ReadPgnThen(shared, [this, shared] {
+            if (m_game.m_nHistoryIndex < 0 && m_tags[GameTag::Fen].empty()) {
+                SetSinglePosition(*shared);
+                m_events.Dispatch(MakeFenEvent(*shared));
+            }
+            Finish();
+        });
+    });
+}
+
+void GameLoader::LoadFileText(const std::string& path, const std::string& text) {
+    const ActiveScope active(*this);
+    Begin();
+    ResetBoard();
+    const SharedText shared = std::make_shared<const std::string>(text);
+    auto asPosition = [this, shared] {
+        if (m_game.m_nHistoryIndex == -1 && m_tags[GameTag::Fen].empty()) {
+            const std::string line = FirstLine(*shared);
+            SetSinglePosition(line);
+            m_events.Dispatch(MakeFenEvent(line));
+        }
+        Finish();
+    };
+    auto asPgn = [this, shared, asPosition] {
+        if (m_game.m_nHistoryIndex == -1) return ReadPgnThen(shared, asPosition);
+        asPosition();
+    };
+    switch (FormatOfDotExtension(path)) {
+        case GameFileFormat::Fen:
+        case GameFileFormat::Epd: return PlayFenSequence(*shared, asPgn);
+        case GameFileFormat::Pgn: return ReadPgnThen(shared, asPgn);
+        case GameFileFormat::Other: return asPgn();
+    }
+}
+
+void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {
+    const ActiveScope active(*this);
+    if (m_game.m_bFlipped) {
+        m_game.FlipBoard();
+        m_game.m_bFlipped = false;
+    }
+    m_events.Dispatch(MakeResetBoardEvent());
+    m_player.Run(std::make_unique<FenSequenceScript>(text), IntervalMs(), [this, next = std::move(next)] {
+        m_display.Redraw();
+        if (next) next();
+    });
+}
+
+void GameLoader::ReadPgn(const std::string& text, std::function<void()> next) {
+    const ActiveScope active(*this);
+    ReadPgnThen(std::make_shared<const std::string>(text), std::move(next));
+}
+
+void GameLoader::ReadPgnThen(const SharedText& text, std::function<void()> next) {
+    m_events.Dispatch(MakeResetBoardEvent());
+    auto script = std::make_unique<PgnGameScript>(*text);
+    const bool hasMoves = script->ReadTags(m_tags);
+    m_events.Dispatch(MakeGameInfoEvent(m_tags));
+    const std::string& fen = m_tags[GameTag::Fen];
+    if (!fen.empty()) {
+        ReadFenPosition(m_game, fen);
+        m_timer.RestartClockTimer();
+        m_events.Dispatch(MakeFenEvent(fen));
+    }
+    std::unique_ptr<GameLoadScript> moves;
+    if (hasMoves) moves = std::move(script);
+    else moves = std::make_unique<EmptyScript>();
+    m_player.Run(std::move(moves), IntervalMs(), [this, next = std::move(next)] {
+        m_display.Redraw();
+        if (next) next();
+    });
+}
+
+}  // namespace quendric

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "notation/GameFileFormat.h"
+#include "games/GameFilePorts.h"
+#include "notation/GameFileSettings.h"
+#include "games/GameScriptPlayer.h"
+#include "core/GameTags.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quendric {
+
+// Brings a game or position onto the board from text: the FEN sequence, the PGN reader and the
+// single position, tried in a fixed order until one gives moves. The moves are played as if
+// entered on the board, with the Interval between them as timers: a load with a non-zero
+// Interval goes on in Step, called by the window's timer; with Interval 0 it is done on return.
+class GameLoader {
+public:
+    GameLoader(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags, GameLoadTimer& timer,
+               const GameFileSettings& settings);
+
+    // LoadGameText without its save question: reset, FEN sequence, PGN, else one position.
+    void LoadGameText(const std::string& text);
+    // Open without its dialogs, for a file's text already read: the loaders chosen by the
+    // extension of path, then PGN, else the file's first line as one position.
+    void LoadFileText(const std::string& path, const std::string& text);
+
+    // PlayFenSequence: the moves between consecutive position lines; then runs next.
+    void PlayFenSequence(const std::string& text, std::function<void()> next);
+    // ReadPgn: the first game's tags and moves; then runs next.
+    void ReadPgn(const std::string& text, std::function<void()> next);
+
+    // The timer's call when a wait between moves is over.
+    void Step();
+    // Stops a load that is still playing in (a new game or another load); the moves played stay.
+    void Cancel();
+    bool IsLoading() const { return m_loading; }
+    // The game was changed by something other than this load (a reset, a move by the user or
+    // the peer): a load still waiting between its moves stops, so that its remaining moves
+    // cannot land on a game they do not belong to. Changes made by the load itself pass.
+    void GameChangedElsewhere();
+
+private:
+    // Marks the time the loader itself is changing the game.
+    class ActiveScope {
+    public:
+        explicit ActiveScope(GameLoader& loader) : m_loader(loader) { ++m_loader.m_nActive; }
+        ~ActiveScope() { --m_loader.m_nActive; }
+        ActiveScope(const ActiveScope&) = delete;
+        ActiveScope& operator=(const ActiveScope&) = delete;
+
+    private:
+        GameLoader& m_loader;
+    };
+
+    using SharedText = std::shared_ptr<const std::string>;
+    void Begin();
+    void Finish();
+    void ResetBoard();
+    void SetSinglePosition(const std::string& text);
+    void ReadPgnThen(const SharedText& text, std::function<void()> next);
+    int IntervalMs() const;
+
+    ChessGame& m_game;
+    EventSink& m_events;
+    GameDisplay& m_display;
+    GameTags& m_tags;
+    GameLoadTimer& m_timer;
+    const GameFileSettings& m_settings;
+    GameScriptPlayer m_player;
+    bool m_loading = false;
+    int m_nActive = 0;
+};
+
+}  // namespace quendric

@@ -1,0 +1,181 @@
+#include "notation/FenPosition.h"
+#include "games/GameDiskFiles.h"
+#include "tests/games/GameFileFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace quendric::test {
+namespace {
+
+const char kInitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \r\n";
+
+TEST(Save, FormatFollowsTheNameAndTheNameIsKept) {
+    struct Case {
+        bool saveAs;
+        const char* name;
+        const char* begins;
+    };
+    const Case cases[] = {
+        {false, "game.pgn", "1. e4"}, {false, "game.fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \r\n"},
+        {false, "game.EPD", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -  \r\n"},
+        {false, "game.Fen", "1. e4"},  // only FEN and fen select FEN
+        {false, "gamefen", "rnbqkbnr"},  // Save looks at the last three characters
+        {true, "gamefen", "1. e4"},      // Save As at the extension
+        {true, "a.b.fen", "rnbqkbnr"},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        PlayMoves(t, "e4");
+        t.dialogs.paths = {c.name};
+        c.saveAs ? t.save.SaveAs() : t.save.Save();
+        EXPECT_EQ(t.save.CurrentFileName(), c.name);
+        EXPECT_EQ(t.files.files[c.name].rfind(c.begins, 0), 0u) << c.name << ": " << t.files.files[c.name];
+    }
+}
+
+TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotOpen) {
+    FileTestGame t;
+    PlayMoves(t, "e4 e5");
+    t.dialogs.paths = {"g.pgn"};
+    t.save.Save();
+    PlayMoves(t, "Nf3");
+    t.save.Save();
+    EXPECT_EQ(t.dialogs.shown, 1);
+    EXPECT_EQ(t.files.files["g.pgn"], "1. e4 e5 2. Nf3 *\r\n");
+
+    t.files.readOnly.insert("ro.pgn");
+    t.dialogs.paths = {"ro.pgn"};
+    t.save.SaveAs();
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file ro.pgn"}));
+    EXPECT_EQ(t.save.CurrentFileName(), "ro.pgn");
+
+    t.save.SaveAs();  // cancelled: the name stays
+    EXPECT_EQ(t.save.CurrentFileName(), "ro.pgn");
+}
+
+TEST(SaveHistoryAndSavePosition, WriteWithoutChangingTheName) {
+    FileTestGame t;
+    t.save.SaveHistory();
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Game not started"}));
+    PlayMoves(t, "e4");
+    t.dialogs.paths = {"h.fen", "p.pgn"};
+    t.save.SaveHistory();
+    t.save.SavePosition();
+    EXPECT_EQ(t.files.files["h.fen"], "1. e4 *\r\n");  // PGN whatever the extension
+    EXPECT_EQ(t.files.files["p.pgn"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1 \r\n");
+    EXPECT_EQ(t.save.CurrentFileName(), "");
+}
+
+TEST(Copy, PutsTheGameOrThePositionOnTheClipboard) {
+    FileTestGame t;
+    t.copy.Copy();
+    EXPECT_EQ(t.clipboard.text, kInitialFen);
+    PlayMoves(t, "e4 e5 Ke2");
+    t.copy.Copy();
+    EXPECT_EQ(t.clipboard.text, "1. e4 e5 2. Ke2");
+    t.copy.CopyFenPosition();
+    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b KQkq - 1 2 \r\n");
+    t.clipboard.text.clear();
+    t.copy.CopyEpdPosition();
+    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b KQkq - 1 2 \r\n");
+    t.copy.CopyFen();
+    EXPECT_EQ(t.clipboard.text.rfind(kInitialFen, 0), 0u);
+    EXPECT_EQ(t.clipboard.text.size() - t.clipboard.text.rfind("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n"),
+              std::string("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n").size());
+    t.copy.CopyEpd();
+    EXPECT_NE(t.clipboard.text.find("RNBQ1BNR b kq -  \r\n"), std::string::npos);
+}
+
+TEST(HistoryDialog, ShowsPgnFenOrEpd) {
+    FileTestGame t;
+    PlayMoves(t, "d4");
+    EXPECT_EQ(t.copy.HistoryText(GameFileFormat::Pgn), "1. d4");
+    EXPECT_EQ(t.copy.HistoryText(GameFileFormat::Fen),
+              std::string(kInitialFen) + "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1 \r\n");
+    EXPECT_EQ(t.copy.HistoryText(GameFileFormat::Epd),
+              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -  \r\n"
+              "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3  \r\n");
+}
+
+TEST(Comment, DialogAndAddButtonSetTheCurrentMovesComment) {
+    FileTestGame t;
+    t.comments.Comment();
+    t.comments.AddComment("x");
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Move history not available"}));
+    EXPECT_EQ(t.prompts.LastStatus(0), "Move history not found");
+
+    PlayMoves(t, "e4 e5");
+    t.textDialogs.commentOk = true;
+    t.textDialogs.commentAnswer = "first\r\nsecond";
+    t.comments.Comment();
+    EXPECT_EQ(t.game.Record(1).comment, "first\r\nsecond");
+    t.textDialogs.commentAnswer = std::string(2000, 'c');
+    t.comments.Comment();
+    EXPECT_EQ(t.textDialogs.commentShown, "first\r\nsecond");
+    EXPECT_EQ(t.game.Record(1).comment.size(), 1023u);
+    t.textDialogs.commentOk = false;
+    t.comments.Comment();  // Cancel keeps the comment
+    EXPECT_EQ(t.game.Record(1).comment.size(), 1023u);
+
+    t.game.TakeBack(true);
+    t.comments.AddComment("a\r\nb\nc\rd");
+    EXPECT_EQ(t.game.Record(0).comment, "a b c d");
+    EXPECT_EQ(t.prompts.LastStatus(0), "Comment set to recent played move");
+}
+
+// A game played on the board, saved as PGN and opened again, gives the same moves and tags.
+TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
+    FileTestGame t;
+    t.tags[GameTag::Event] = "Club Cup";
+    t.tags[GameTag::White] = "Ann";
+    t.tags[GameTag::Black] = "Bob";
+    t.tags[GameTag::EventDate] = "2024.01.02 to 03";
+    t.tags[GameTag::Eco] = "C00";
+    t.settings.saveWithComments = true;
+    t.prompts.picks = {Piece{'N', kWhite, kKnight}};
+    PlayMoves(t, "e4 d5 e5 f5 exf6 Nc6 fxg7 Be6 gxh8 Qd7 Nf3 O-O-O Bc4 a6 O-O dxc4 d3 cxd3 Qxd3 Bf5 Qxf5");
+    t.game.Record(2).SetComment("space gain");
+    ASSERT_EQ(t.game.m_nLastMove, 20) << t.Moves();
+    t.dialogs.paths = {"game.pgn"};
+    t.save.Save();
+
+    FileTestGame u;
+    u.dialogs.paths = {"game.pgn"};
+    u.files = t.files;
+    u.load.Open();
+    EXPECT_EQ(u.Moves(), t.Moves());
+    EXPECT_EQ(u.Placement(), t.Placement());
+    // Spaces in the first seven tags are not kept by the reader, as in every file it reads.
+    t.tags[GameTag::Event] = "ClubCup";
+    EXPECT_EQ(u.tags, t.tags);
+    EXPECT_EQ(u.prompts.messages.size(), 0u);
+}
+
+TEST(GameDiskFiles, ReadsAndWritesWholeFilesAndRefusesWhatIsNoFile) {
+    char pattern[] = "/tmp/quendric-disk-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    GameDiskFiles disk;
+    const std::string bytes = std::string("[Event \"x\"]\r\n\0\xff", 15) + std::string(100000, 'e');
+    ASSERT_TRUE(disk.WriteText((dir / "g.pgn").string(), bytes));
+    std::string text;
+    ASSERT_TRUE(disk.ReadText((dir / "g.pgn").string(), 1u << 20, text));
+    EXPECT_EQ(text, bytes);
+    ASSERT_TRUE(disk.ReadText((dir / "g.pgn").string(), 10, text));
+    EXPECT_EQ(text, bytes.substr(0, 10));
+    EXPECT_FALSE(disk.ReadText(dir.string(), 100, text));  // a folder
+    EXPECT_FALSE(disk.ReadText((dir / "none.pgn").string(), 100, text));
+    EXPECT_FALSE(disk.WriteText((dir / "no" / "such.pgn").string(), "x"));
+
+    FileTestGame t;
+    GameLoadCommands load(t.game, t.loader, t.save, GameLoadCommands::Ports{t.prompts, t.display, t.dialogs, disk, t.clipboard, t.textDialogs});
+    load.OpenFile(dir.string());
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file " + dir.string()}));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quendric::test
