@@ -174,11 +174,6 @@ void ChessGame::LiftPiece(int row, int col) {
     m_bLifted = true;
 }
 
-void ChessGame::SquarePoint(int row, int col, int& x, int& y) const {
-    x = m_squares[row][col].m_rect.left + 10;
-    y = m_squares[row][col].m_rect.top + 10;
-}
-
 void ChessGame::SwitchTurn() {
     if (m_bPeerConnected) {
         m_bMayMove = !m_bMayMove;
