@@ -9,10 +9,8 @@ public:
     explicit PeerClocksBridge(quendric::GameClock& clock) : m_clock(clock) {}
 
     void ZeroClocks() override { m_clock.ZeroForNewGame(); }
-    void ResetForConnection() override {
-        m_clock.ZeroForNewGame();
-        m_clock.m_nPausedSeconds = 0;
-    }
+    void ResetForConnection() override { m_clock.ResetForConnection(); }
+    void ApplyPause(bool paused) override { m_clock.SetPaused(paused, false); }
 
 private:
     quendric::GameClock& m_clock;

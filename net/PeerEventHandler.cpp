@@ -223,7 +223,7 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             m_display.Redraw();
             break;
         case EventPause:
-            ApplyPause(*r.Byte(1) != 0);
+            m_ports.clocks.ApplyPause(*r.Byte(1) != 0);
             break;
         case EventEngineLine: {
             const std::string line = *r.TerminatedText(1);
@@ -235,24 +235,6 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             return false;
     }
     return true;
-}
-
-void PeerEventHandler::ApplyPause(bool paused) {
-    m_game.m_bGamePaused = paused;
-    if (!paused) {
-        m_prompts.ShowStatus(0, "Game started!", false);
-        WriteToPausingEngine("resume");
-    } else {
-        m_prompts.ShowStatus(0, "Game paused!", false);
-        if (m_game.m_nHistoryIndex >= 1) WriteToPausingEngine("pause");
-    }
-}
-
-void PeerEventHandler::WriteToPausingEngine(const std::string& line) {
-    if (m_game.m_bWhiteIsEngine && m_ports.engines.IsWinboard2(kWhite))
-        m_ports.engines.WriteLine(kWhite, line);
-    else if (m_game.m_bBlackIsEngine && m_ports.engines.IsWinboard2(kBlack))
-        m_ports.engines.WriteLine(kBlack, line);
 }
 
 bool PeerEventHandler::ApplyObserverRecords(const RecordReader& r) {
