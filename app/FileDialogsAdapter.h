@@ -3,9 +3,9 @@
 #include "games/GameFilePorts.h"
 
 // Hands the open and save dialogs to the object in use: the window's own, or a test's script.
-class FileDialogsRelay : public quendric::GameFileDialogs {
+class FileDialogsAdapter : public quendric::GameFileDialogs {
 public:
-    explicit FileDialogsRelay(quendric::GameFileDialogs& own) : m_own(&own), m_target(&own) {}
+    explicit FileDialogsAdapter(quendric::GameFileDialogs& own) : m_own(&own), m_target(&own) {}
     // nullptr puts back the window's own.
     void SetTarget(quendric::GameFileDialogs* target) { m_target = target != nullptr ? target : m_own; }
 

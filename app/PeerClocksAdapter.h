@@ -4,9 +4,9 @@
 #include "net/PeerPorts.h"
 
 // The peer handling's way to the two clocks.
-class PeerClocksBridge : public quendric::PeerClocks {
+class PeerClocksAdapter : public quendric::PeerClocks {
 public:
-    explicit PeerClocksBridge(quendric::GameClock& clock) : m_clock(clock) {}
+    explicit PeerClocksAdapter(quendric::GameClock& clock) : m_clock(clock) {}
 
     void ZeroClocks() override { m_clock.ZeroForNewGame(); }
     void ResetForConnection() override { m_clock.ResetForConnection(); }

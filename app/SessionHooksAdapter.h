@@ -4,13 +4,13 @@
 
 #include <functional>
 
-class GameFilesWiring;
+class GameFilesAdapter;
 
 // The window's subsystems' part in a board reset, New game's save and Empty's copy.
-class FrameGameHooks : public quendric::GameHooks {
+class SessionHooksAdapter : public quendric::GameHooks {
 public:
     // onReset runs after the files' part of every board reset.
-    FrameGameHooks(GameFilesWiring& files, std::function<void()> onReset)
+    SessionHooksAdapter(GameFilesAdapter& files, std::function<void()> onReset)
         : m_files(files), m_onReset(std::move(onReset)) {}
 
     void OnResetBoard() override;
@@ -20,6 +20,6 @@ public:
     void CopyGameToClipboard() override;
 
 private:
-    GameFilesWiring& m_files;
+    GameFilesAdapter& m_files;
     std::function<void()> m_onReset;
 };

@@ -3,13 +3,13 @@
 #include "net/PeerPorts.h"
 
 class CQuendricView;
-class GameFilesWiring;
+class GameFilesAdapter;
 
 // The peer handling's way to the game files: the game's tags, FEN positions, a received game
 // and the game written for a joining observer.
-class PeerFilesBridge : public quendric::PeerGameFiles {
+class PeerFilesAdapter : public quendric::PeerGameFiles {
 public:
-    PeerFilesBridge(CQuendricView& view, GameFilesWiring& files) : m_view(view), m_files(files) {}
+    PeerFilesAdapter(CQuendricView& view, GameFilesAdapter& files) : m_view(view), m_files(files) {}
 
     void SetGameTags(const quendric::GameTags& tags) override;
     void SetTag(quendric::GameTag tag, const std::string& value) override;
@@ -20,5 +20,5 @@ public:
 
 private:
     CQuendricView& m_view;
-    GameFilesWiring& m_files;
+    GameFilesAdapter& m_files;
 };

@@ -2,7 +2,7 @@
 
 #include "app/CGameClipboard.h"
 #include "app/CGameLoadTimer.h"
-#include "app/FileDialogsRelay.h"
+#include "app/FileDialogsAdapter.h"
 #include "games/GameCopyCommands.h"
 #include "games/GameDiskFiles.h"
 #include "notation/GameFileSettings.h"
@@ -14,16 +14,18 @@
 
 #include <string>
 
-class CMainFrame;
+class CommandRegistry;
 class CQuendricView;
+class QWidget;
 
 // The game files in the window: the game's tags, the loader and the commands Open, Save, Save As,
 // Save Position, Save History, Copy (and its FEN and EPD kinds), Paste, Enter PGN data, History
 // and Comment, with the platform's file dialogs, disk and clipboard behind them. Save History and
-// Enter PGN data have no menu item of their own; they run through CMainFrame::RunCommand.
-class GameFilesWiring {
+// Enter PGN data have no menu item of their own; they run through the command registry.
+class GameFilesAdapter {
 public:
-    GameFilesWiring(CMainFrame& frame, CQuendricView& view);
+    // window: the parent of the file dialogs.
+    GameFilesAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view);
 
     quendric::GameTags& Tags() { return m_tags; }
     // Read by every save and load; whoever changes them calls ApplySettings.
@@ -54,13 +56,13 @@ public:
     void CopyGame() { m_copy.Copy(); }
 
 private:
-    void RegisterCommands(CMainFrame& frame);
+    void RegisterCommands(CommandRegistry& commands);
 
     CQuendricView& m_view;
     quendric::GameTags m_tags;
     quendric::GameFileSettings m_settings;
     CGameFileDialogs m_ownFileDialogs;
-    FileDialogsRelay m_fileDialogs;
+    FileDialogsAdapter m_fileDialogs;
     quendric::GameDiskFiles m_disk;
     CGameClipboard m_clipboard;
     CGameLoadTimer m_timer;

@@ -1,12 +1,12 @@
-#include "app/GameFilesWiring.h"
+#include "app/GameFilesAdapter.h"
 
-#include "app/CMainFrame.h"
+#include "app/CommandRegistry.h"
 #include "view/CHistoryDlg.h"
 #include "view/CQuendricView.h"
 
-GameFilesWiring::GameFilesWiring(CMainFrame& frame, CQuendricView& view)
+GameFilesAdapter::GameFilesAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view)
     : m_view(view),
-      m_ownFileDialogs(&frame),
+      m_ownFileDialogs(window),
       m_fileDialogs(m_ownFileDialogs),
       m_timer([this] { m_loader.Step(); }, [&view] { view.RestartClockTimers(); }),
       m_loader(view.Game(), view.Events(), view, m_tags, m_timer, m_settings),
@@ -19,38 +19,38 @@ GameFilesWiring::GameFilesWiring(CMainFrame& frame, CQuendricView& view)
     view.SetPlayerNameSource([this] {
         return std::make_pair(m_tags[quendric::GameTag::White], m_tags[quendric::GameTag::Black]);
     });
-    RegisterCommands(frame);
+    RegisterCommands(commands);
     ApplySettings();
 }
 
-void GameFilesWiring::ApplySettings() { m_view.SetPgnMailFormat(m_settings.pgnMailFormat); }
+void GameFilesAdapter::ApplySettings() { m_view.SetPgnMailFormat(m_settings.pgnMailFormat); }
 
-void GameFilesWiring::RegisterCommands(CMainFrame& frame) {
+void GameFilesAdapter::RegisterCommands(CommandRegistry& commands) {
     CQuendricView* v = &m_view;
-    frame.SetCommand("NewGame", [this] { NewGameCommand(); });
-    frame.SetCommand("Open", [this] { m_load.Open(); });
-    frame.SetCommand("Paste", [this] { m_load.Paste(); });
-    frame.SetCommand("EnterPgnData", [this] { m_load.EnterPgnData(); });
-    frame.SetCommand("Save", [this] { m_save.Save(); });
-    frame.SetCommand("SaveAs", [this] { m_save.SaveAs(); });
-    frame.SetCommand("SaveHistory", [this] { m_save.SaveHistory(); });
-    frame.SetCommand("SavePosition", [this] { m_save.SavePosition(); });
-    frame.SetCommand("Copy", [this] { m_copy.Copy(); });
-    frame.SetCommand("CopyFen", [this] { m_copy.CopyFen(); });
-    frame.SetCommand("CopyEpd", [this] { m_copy.CopyEpd(); });
-    frame.SetCommand("CopyFenPosition", [this] { m_copy.CopyFenPosition(); });
-    frame.SetCommand("CopyEpdPosition", [this] { m_copy.CopyEpdPosition(); });
-    frame.SetCommand("History", [this] { HistoryCommand(); });
-    frame.SetCommand("Comment", [v] { v->CommentCommand(); });
+    commands.SetCommand("NewGame", [this] { NewGameCommand(); });
+    commands.SetCommand("Open", [this] { m_load.Open(); });
+    commands.SetCommand("Paste", [this] { m_load.Paste(); });
+    commands.SetCommand("EnterPgnData", [this] { m_load.EnterPgnData(); });
+    commands.SetCommand("Save", [this] { m_save.Save(); });
+    commands.SetCommand("SaveAs", [this] { m_save.SaveAs(); });
+    commands.SetCommand("SaveHistory", [this] { m_save.SaveHistory(); });
+    commands.SetCommand("SavePosition", [this] { m_save.SavePosition(); });
+    commands.SetCommand("Copy", [this] { m_copy.Copy(); });
+    commands.SetCommand("CopyFen", [this] { m_copy.CopyFen(); });
+    commands.SetCommand("CopyEpd", [this] { m_copy.CopyEpd(); });
+    commands.SetCommand("CopyFenPosition", [this] { m_copy.CopyFenPosition(); });
+    commands.SetCommand("CopyEpdPosition", [this] { m_copy.CopyEpdPosition(); });
+    commands.SetCommand("History", [this] { HistoryCommand(); });
+    commands.SetCommand("Comment", [v] { v->CommentCommand(); });
 }
 
-void GameFilesWiring::NewGameCommand() {
+void GameFilesAdapter::NewGameCommand() {
     // A game still playing in would go on moving on the new board.
     m_loader.Cancel();
     m_view.NewGameCommand();
 }
 
-void GameFilesWiring::ReadPgnText(const std::string& text) {
+void GameFilesAdapter::ReadPgnText(const std::string& text) {
     m_loader.Cancel();
     m_view.Game().ResetBoard();
     // The moves that arrive after this copy of the game must find all of it on the board, so
@@ -61,7 +61,7 @@ void GameFilesWiring::ReadPgnText(const std::string& text) {
     m_settings.intervalSeconds = interval;
 }
 
-void GameFilesWiring::HistoryCommand() {
+void GameFilesAdapter::HistoryCommand() {
     CHistoryDlg dialog([this](quendric::GameFileFormat format) { return m_copy.HistoryText(format); },
                        m_view.window());
     dialog.exec();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/IdlePeerParts.h"
-#include "app/PeerClocksBridge.h"
-#include "app/PeerFilesBridge.h"
-#include "app/PeerNoticesBridge.h"
-#include "app/SessionDialogsRelay.h"
+#include "app/IdlePeerAdapter.h"
+#include "app/PeerClocksAdapter.h"
+#include "app/PeerFilesAdapter.h"
+#include "app/PeerNoticesAdapter.h"
+#include "app/SessionDialogsAdapter.h"
 #include "net/CNetworkSession.h"
 #include "net/EventDispatcher.h"
 #include "net/PeerCommands.h"
@@ -12,18 +12,21 @@
 #include "net/PeerLinks.h"
 #include "net/QtSessionDialogs.h"
 
-class CMainFrame;
+class CommandRegistry;
 class CQuendricView;
-class GameFilesWiring;
+class QWidget;
+class GameFilesAdapter;
 
 // Network play in the window: the dispatch of the game's events, the peer handling, the
 // server and client session with its dialogs, the "Chat" window, and the Tools commands with
 // their menu rules.
-class NetworkWiring {
+class NetworkAdapter {
 public:
     // hooks: the save that the session offers before a new connection resets the board.
-    NetworkWiring(CMainFrame& frame, CQuendricView& view, GameFilesWiring& files, quendric::GameHooks& hooks);
-    ~NetworkWiring();
+    // window: the parent of the session's dialogs.
+    NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+                   quendric::GameHooks& hooks);
+    ~NetworkAdapter();
 
     quendric::EventDispatcher& Dispatcher() { return m_dispatcher; }
     quendric::CNetworkSession& Session() { return m_session; }
@@ -38,18 +41,18 @@ public:
     void OnResetBoard() { m_notices.ChatWindow(); }
 
 private:
-    void RegisterCommands(CMainFrame& frame, const quendric::ChessGame& game);
+    void RegisterCommands(CommandRegistry& commands, const quendric::ChessGame& game);
 
     quendric::PeerLinks m_links;
-    PeerFilesBridge m_files;
-    PeerClocksBridge m_clocks;
-    IdlePeerParts m_idle;
-    PeerNoticesBridge m_notices;
+    PeerFilesAdapter m_files;
+    PeerClocksAdapter m_clocks;
+    IdlePeerAdapter m_idle;
+    PeerNoticesAdapter m_notices;
     quendric::EventDispatcher m_dispatcher;
     quendric::PeerPorts m_ports;
     quendric::PeerEventHandler m_handler;
     quendric::PeerCommands m_commands;
     quendric::QtSessionDialogs m_ownDialogs;
-    SessionDialogsRelay m_dialogs;
+    SessionDialogsAdapter m_dialogs;
     quendric::CNetworkSession m_session;
 };

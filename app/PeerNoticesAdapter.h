@@ -11,13 +11,13 @@
 class CQuendricView;
 
 // What the window shows of the network: the "Chat" window and the received-data notice.
-class PeerNoticesBridge : public quendric::PeerNotices {
+class PeerNoticesAdapter : public quendric::PeerNotices {
 public:
     // onSend takes the text typed into the chat window; onReceived runs after each received
     // record has been handled (what it changed may change the menus).
-    PeerNoticesBridge(CQuendricView& view, std::function<void(const std::string&)> onSend,
+    PeerNoticesAdapter(CQuendricView& view, std::function<void(const std::string&)> onSend,
                       std::function<void()> onReceived);
-    ~PeerNoticesBridge() override;
+    ~PeerNoticesAdapter() override;
 
     // Creates the "Chat" window, hidden, if it does not exist yet.
     quendric::CChatWindow& ChatWindow();

@@ -3,9 +3,9 @@
 #include "net/SessionDialogs.h"
 
 // Hands the network session's dialogs to the object in use: the window's own, or a test's script.
-class SessionDialogsRelay : public quendric::SessionDialogs {
+class SessionDialogsAdapter : public quendric::SessionDialogs {
 public:
-    explicit SessionDialogsRelay(quendric::SessionDialogs& own) : m_own(&own), m_target(&own) {}
+    explicit SessionDialogsAdapter(quendric::SessionDialogs& own) : m_own(&own), m_target(&own) {}
     // nullptr puts back the window's own.
     void SetTarget(quendric::SessionDialogs* target) { m_target = target != nullptr ? target : m_own; }
 
