@@ -21,6 +21,10 @@ TEST(CleanPgnText, LeavesTagsMoveNumbersAndMoves) {
         {"1. e4!? e5?? 2. Nf3!", "1. e4 e5 2. Nf3"},
         {"1. e4 {x} 1... e5 12... Nf6", "1. e4   e5  Nf6"},
         {"1. e4 ; rest of line\ne5", "1. e4 e5"},
+        // A comment inside a variation goes as a whole, whatever brackets it holds.
+        {"1. e4 (1. d4 {sad :-(} d5) e5", "1. e4  e5"},
+        {"1. e4 (1. d4 {:-)} (1. c4 {(} c5) d5) e5", "1. e4  e5"},
+        {"1. e4 (1. d4 ; no :-(\nd5) e5 2. Nf3", "1. e4  e5 2. Nf3"},
         {"%escape\n1. e4 <reserved> e5", "1. e4  e5"},
         {"[Event \"A. B {1}\"]\r\n1. e4", "[Event \"A. B {1}\"]\n\n1. e4"},
         {"[A \"1\"][B \"2\"]", "[A \"1\"]\n[B \"2\"]\n"},
@@ -98,6 +102,8 @@ TEST(ReadPgn, PlaysTheMovesOfTheFirstGameOnly) {
         {"1. e4", "e4"},
         {"1.", ""},
         {"no moves at all", ""},
+        // A smiley in a comment of a variation does not swallow the rest of the game.
+        {"1. e4 e5 (1... c5 {not today :-(}) 2. Nf3 Nc6 3. Bb5 *", "e4 e5 Nf3 Nc6 Bb5"},
     };
     for (const Case& c : cases) {
         FileTestGame t;
