@@ -68,15 +68,30 @@ std::string CommentOperation(const ChessGame& game) {
     return "c0 \"" + comment + "\";";
 }
 
+bool Holds(const ChessGame& game, int row, int col, int letter) { return game.At(row, col).m_nLetter == letter; }
+
+// Reads the castling field after the placement. A right whose king or rook is not on its home
+// square cannot be used, and a rook that comes home later is not the one it named: such a
+// right, which some files claim, is dropped.
 void SetCastlingRights(ChessGame& game, const std::string& field) {
     game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = game.m_bWhiteRookHMoved = true;
     game.m_bBlackKingMoved = game.m_bBlackRookAMoved = game.m_bBlackRookHMoved = true;
+    const bool whiteKing = Holds(game, 7, 4, 'K');
+    const bool blackKing = Holds(game, 0, 4, 'k');
     for (char ch : field) {
         switch (ch) {
-            case 'K': game.m_bWhiteKingMoved = game.m_bWhiteRookHMoved = false; break;
-            case 'Q': game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = false; break;
-            case 'k': game.m_bBlackKingMoved = game.m_bBlackRookHMoved = false; break;
-            case 'q': game.m_bBlackKingMoved = game.m_bBlackRookAMoved = false; break;
+            case 'K':
+                if (whiteKing && Holds(game, 7, 7, 'R')) game.m_bWhiteKingMoved = game.m_bWhiteRookHMoved = false;
+                break;
+            case 'Q':
+                if (whiteKing && Holds(game, 7, 0, 'R')) game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = false;
+                break;
+            case 'k':
+                if (blackKing && Holds(game, 0, 7, 'r')) game.m_bBlackKingMoved = game.m_bBlackRookHMoved = false;
+                break;
+            case 'q':
+                if (blackKing && Holds(game, 0, 0, 'r')) game.m_bBlackKingMoved = game.m_bBlackRookAMoved = false;
+                break;
             default: break;
         }
     }

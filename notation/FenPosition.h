@@ -28,10 +28,11 @@ char SideLetter(const ChessGame& game);
 // back and forward with TakeBack and StepForward and leaves it where it stood.
 std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool withComment);
 
-// Sets the board from the first four fields of text (placement, side, castling; the en passant
-// field is read over). The board is shown unturned afterwards; the history is not touched, and the
-// castling rights read become those that Undo restores at the start. Any text is accepted.
-// The caller redraws and restarts the one-second clock timer.
+// Sets the board from the first four fields of text (placement, side, castling, where a right
+// whose king or rook is not at home is dropped; the en passant field is read over). The board is
+// shown unturned afterwards; the history is not touched, and the castling rights read become
+// those that Undo restores at the start. Any text is accepted. The caller redraws and restarts
+// the one-second clock timer.
 void ReadFenPosition(ChessGame& game, const std::string& text);
 
 }  // namespace quendric

@@ -44,7 +44,7 @@ std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFile
         if (!tags[tag].empty()) AppendTag(out, GameTags::Name(tag), tags[tag]);
     if (game.m_nLastMove == -1) {
         char side = SideLetter(game);
-        std::string fen = WritePosition(game, PositionFormat::Fen, side, true, false);
+        std::string fen = WritePosition(game, PositionFormat::Fen, side, false, false);
         fen.resize(fen.size() - 2);
         AppendTag(out, "FEN", fen);
         out += "1...";

@@ -76,11 +76,12 @@ TEST(Copy, PutsTheGameOrThePositionOnTheClipboard) {
     PlayMoves(t, "e4 e5 Ke2");
     t.copy.Copy();
     EXPECT_EQ(t.clipboard.text, "1. e4 e5 2. Ke2");
+    // White's king has moved: neither position command may offer White castling.
     t.copy.CopyFenPosition();
-    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b KQkq - 1 2 \r\n");
+    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n");
     t.clipboard.text.clear();
     t.copy.CopyEpdPosition();
-    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b KQkq - 1 2 \r\n");
+    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n");
     t.copy.CopyFen();
     EXPECT_EQ(t.clipboard.text.rfind(kInitialFen, 0), 0u);
     EXPECT_EQ(t.clipboard.text.size() - t.clipboard.text.rfind("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n"),

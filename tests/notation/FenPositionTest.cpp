@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace quendric::test {
 namespace {
 
@@ -121,6 +123,41 @@ TEST(ReadFenPosition, UndoToTheStartKeepsTheRightsRead) {
     PlayMoves(t, "O-O O-O-O");
     t.game.MoveFirst();
     EXPECT_EQ(Fen(t.game), "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1 \r\n");
+}
+
+// A right whose king or rook is not on its home square cannot be used; files that claim one
+// must not make this program claim it too.
+TEST(ReadFenPosition, DropsRightsWhoseKingOrRookIsNotHome) {
+    struct Case {
+        const char* fen;
+        const char* rights;
+    };
+    const Case cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "KQkq"},
+        {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 1", "Kq"},     // no rook on a1 or h8
+        {"r3k2r/8/8/8/8/8/8/R2K3R w KQkq - 0 1", "kq"},   // the White king is on d1
+        {"r2k3r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "KQ"},   // the Black king is on d8
+        {"1r2k2r/8/8/8/8/8/8/R3K1R1 w KQkq - 0 1", "Qk"},  // rooks on g1 and b8
+        {"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", "-"},
+        {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "-"},
+        // A letter of the wrong colour on a corner is no rook of that side.
+        {"R3k2R/8/8/8/8/8/8/r3K2r w KQkq - 0 1", "-"},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        ReadFenPosition(t.game, c.fen);
+        std::istringstream fields(Fen(t.game));
+        std::string placement, side, rights;
+        fields >> placement >> side >> rights;
+        EXPECT_EQ(rights, c.rights) << c.fen;
+    }
+    // A right dropped stays dropped: the king cannot castle with a rook that comes home later.
+    FileTestGame t;
+    ReadFenPosition(t.game, "4k3/r7/8/8/8/8/8/4K3 b q - 0 1");
+    PlayMoves(t, "Ra8 Kf1");
+    ASSERT_EQ(t.game.m_nLastMove, 1);
+    PlayMoveText(t.game, "O-O-O", kBlack);
+    EXPECT_EQ(t.game.m_nLastMove, 1) << t.Moves();
 }
 
 TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {

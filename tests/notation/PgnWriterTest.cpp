@@ -36,12 +36,18 @@ TEST(WritePgn, CommentsOnlyWithSaveWithComments) {
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1.e4 {text} 1...  e5 {two\nlines } 2.Nf3");
 }
 
-TEST(WritePgn, NoMovesGivesTheBoardAsFenTagWithCastlingForced) {
+// Another program reading the tag must not be allowed a castling that this game does not allow.
+TEST(WritePgn, NoMovesGivesTheBoardAsFenTagWithItsRights) {
     FileTestGame t;
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
               "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \"]\r\n1...");
     t.SetPosition("4k3/8/8/8/8/8/8/4K3", kBlack, "-");
-    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"4k3/8/8/8/8/8/8/4K3 b KQkq - 0 1 \"]\r\n1...");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1 \"]\r\n1...");
+    t.SetPosition("r3k2r/8/8/8/8/8/8/R3K2R", kWhite, "Kq");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1 \"]\r\n1...");
+    FileTestGame u;
+    u.load.LoadGameText("[FEN \"r3k2r/8/8/8/8/8/8/4K2R b KQkq - 0 1\"]\n*");
+    EXPECT_EQ(WritePgn(u.game, u.tags, u.settings), "[FEN \"r3k2r/8/8/8/8/8/8/4K2R b Kkq - 0 1 \"]\r\n1...");
 }
 
 TEST(WritePgn, GameFromASetUpPositionKeepsItsFenTag) {
