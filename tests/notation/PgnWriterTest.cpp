@@ -46,8 +46,32 @@ TEST(WritePgn, NoMovesGivesTheBoardAsFenTagWithItsRights) {
     t.SetPosition("r3k2r/8/8/8/8/8/8/R3K2R", kWhite, "Kq");
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1 \"]\r\n1...");
     FileTestGame u;
-    u.load.LoadGameText("[FEN \"r3k2r/8/8/8/8/8/8/4K2R b KQkq - 0 1\"]\n*");
-    EXPECT_EQ(WritePgn(u.game, u.tags, u.settings), "[FEN \"r3k2r/8/8/8/8/8/8/4K2R b Kkq - 0 1 \"]\r\n1...");
+    u.load.LoadGameText("[FEN \"r3k2r/8/8/8/8/8/8/4K2R b KQkq - 5 40\"]\n*");
+    EXPECT_EQ(WritePgn(u.game, u.tags, u.settings), "[FEN \"r3k2r/8/8/8/8/8/8/4K2R b Kkq - 5 40 \"]\r\n1...");
+}
+
+// A game that began with Black's move is numbered from its FEN tag's fullmove number, so that
+// other programs read its moves for the right side.
+TEST(WritePgn, GameThatBeganWithBlackIsNumberedFromItsPosition) {
+    FileTestGame t;
+    t.load.LoadGameText("[FEN \"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20\"]\n20... Rc7 21. Kd2 Ke7 22. e4 *");
+    ASSERT_EQ(t.Moves(), "Rc7 Kd2 Ke7 e4");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
+              "[FEN \"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20\"]\r\n20... Rc7 21. Kd2 Ke7 22. e4");
+    t.settings.pgnMailFormat = true;
+    t.settings.saveWithComments = true;
+    t.game.Record(1).SetComment("c");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
+              "[FEN \"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20\"]\r\n20...Rc7 21.Kd2 {c} 21...  Ke7 22.e4");
+    std::vector<std::string> lines;
+    WritePgnMoveList(t.game, t.settings, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"            Rc7", "21.Kd2", "            Ke7", "22.e4"}));
+
+    // Read back, the same moves from the same position.
+    FileTestGame u;
+    u.loader.LoadFileText("game.pgn", WritePgnFile(t.game, t.tags, t.settings));
+    EXPECT_EQ(u.Moves(), t.Moves());
+    EXPECT_EQ(u.Placement(), t.Placement());
 }
 
 TEST(WritePgn, GameFromASetUpPositionKeepsItsFenTag) {
