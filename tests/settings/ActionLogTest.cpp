@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -180,9 +179,17 @@ TEST_F(ActionLogFixture, EntriesFromSeveralThreadsNeverInterleave) {
     reader.join();
     window.join();
     std::istringstream lines(ReadBytes(log.FilePath()));
-    const std::regex line("3/2/2007 9:5:7: (r{40}|w{40})[0-9]+\r");
+    // Each line whole: the stamp, forty of one writer's mark, its number, the line end.
+    const auto whole = [](const std::string& text) {
+        const std::string stamp = "3/2/2007 9:5:7: ";
+        if (text.compare(0, stamp.size(), stamp) != 0 || text.size() < stamp.size() + 42) return false;
+        const std::string marks = text.substr(stamp.size(), 40);
+        if (marks != std::string(40, 'r') && marks != std::string(40, 'w')) return false;
+        const std::string number = text.substr(stamp.size() + 40, text.size() - stamp.size() - 41);
+        return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos && text.back() == '\r';
+    };
     int count = 0;
-    for (std::string text; std::getline(lines, text); ++count) EXPECT_TRUE(std::regex_match(text, line)) << text;
+    for (std::string text; std::getline(lines, text); ++count) EXPECT_TRUE(whole(text)) << text;
     EXPECT_EQ(count, 600);
 }
 
