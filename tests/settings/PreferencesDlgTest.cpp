@@ -2,6 +2,7 @@
 #include "app/windows/CPreferencesDlg.h"
 #include "app/windows/SettingsStyle.h"
 #include "tests/settings/ScriptedDialogPorts.h"
+#include "tests/settings/SettingsPrinter.h"
 #include "tests/settings/TempFolder.h"
 
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "app/settings/SettingsFile.h"
+#include "tests/settings/SettingsPrinter.h"
 #include "tests/settings/TempFolder.h"
 
 #include <gtest/gtest.h>
