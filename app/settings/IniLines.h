@@ -30,8 +30,6 @@ public:
     // non-empty line; a missing section is added at the end.
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
-    const std::vector<std::string>& Lines() const { return m_lines; }
-
 private:
     struct Span {
         std::size_t header;  // the section's own line
