@@ -5,6 +5,7 @@
 #include "app/CTrayNotifier.h"
 #include "app/GameSession.h"
 #include "app/MenuTable.h"
+#include "app/settings/SettingsFile.h"
 #include "view/CQuendricView.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ CMainFrame::CMainFrame(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_panes(std::make_unique<CStatusPanes>(statusBar())),
       m_tray(new CTrayNotifier(this)),
-      m_session(std::make_unique<GameSession>(m_commands, this)),
+      m_session(std::make_unique<GameSession>(m_commands, this, quendric::SettingsFile::DefaultFolder())),
       m_view(&m_session->View()) {
     setWindowTitle(QStringLiteral("Quendric by Orvell"));
     setWindowIcon(app_icons::ProgramIcon());

@@ -6,12 +6,14 @@
 #include "app/LoadCancelAdapter.h"
 #include "app/NetworkAdapter.h"
 #include "app/SessionHooksAdapter.h"
+#include "app/SettingsAdapter.h"
 #include "view/CQuendricView.h"
 
-GameSession::GameSession(CommandRegistry& commands, QWidget* window)
+GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder)
     : m_view(new CQuendricView(m_board, window)) {
     RegisterBoardCommands(commands, *m_view);
     m_files = std::make_unique<GameFilesAdapter>(commands, window, *m_view);
+    m_settings = std::make_unique<SettingsAdapter>(commands, window, *m_view, *m_files, settingsFolder);
     m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] {
         if (m_network) m_network->OnResetBoard();
     });
@@ -28,10 +30,12 @@ GameSession::~GameSession() {
     m_view->SetOtherHooks(nullptr);
     m_view->SetPgnEntryFileText({});
     m_view->SetPlayerNameSource({});
+    m_view->SetActionLog(nullptr);
     delete m_view;
     m_loadCancel.reset();
     m_network.reset();
     m_hooks.reset();
+    m_settings.reset();
     m_files.reset();
 }
 

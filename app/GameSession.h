@@ -12,15 +12,17 @@ class LoadCancelAdapter;
 class NetworkAdapter;
 class QWidget;
 class SessionHooksAdapter;
+class SettingsAdapter;
 
 // The one owner of a running session: it builds the game with its clock, the board view that
-// shows it, and each subsystem through one adapter (game files, network play), and it is the
+// shows it, and each subsystem through one adapter (game files, settings, network play), and it is the
 // one place where the subsystems meet. Each adapter registers its own commands. Engines and the
 // chess-server link join here the same way, each with its adapter.
 class GameSession {
 public:
-    // window: the main window, parent of the board view and of the subsystems' dialogs.
-    GameSession(CommandRegistry& commands, QWidget* window);
+    // window: the main window, parent of the board view and of the subsystems' dialogs;
+    // settingsFolder: where the settings file is read and written.
+    GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -29,6 +31,7 @@ public:
     CQuendricView& View() { return *m_view; }
     GameFilesAdapter& Files() { return *m_files; }
     NetworkAdapter& Network() { return *m_network; }
+    SettingsAdapter& Settings() { return *m_settings; }
 
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
@@ -39,6 +42,7 @@ private:
     // A child widget of the window, deleted first: it plugs itself into the game.
     CQuendricView* m_view;
     std::unique_ptr<GameFilesAdapter> m_files;
+    std::unique_ptr<SettingsAdapter> m_settings;
     std::unique_ptr<SessionHooksAdapter> m_hooks;
     std::unique_ptr<NetworkAdapter> m_network;
     std::unique_ptr<LoadCancelAdapter> m_loadCancel;

@@ -105,6 +105,18 @@ TEST_F(GameFilesWindow, WithAnIntervalTheGamePlaysInOnTheTimerWhileTheWindowGoes
     EXPECT_FALSE(Files().LoadTimer().ShowsWaitCursor());
 }
 
+TEST_F(GameFilesWindow, CommandsThatLeaveTheGameAsItIsDoNotStopAGamePlayingIn) {
+    Files().Settings().intervalSeconds = 1;
+    Open(FileWith("slow.pgn", "1. e4 e5 2. Nf3 *\r\n"));
+    ASSERT_TRUE(Files().Loader().IsLoading());
+    for (const char* command : {"PauseClock", "CheckLegalMove", "CheckLegalMove", "PauseClock"}) {
+        w.Run(command);
+        EXPECT_TRUE(Files().Loader().IsLoading()) << command;
+    }
+    ASSERT_TRUE(WaitUntil([this] { return !Files().Loader().IsLoading(); }, 4000));
+    EXPECT_EQ(w.Game().m_nHistoryIndex, 2) << "every move of the game played in";
+}
+
 TEST_F(GameFilesWindow, NewGameStopsAGameThatIsStillPlayingIn) {
     Files().Settings().intervalSeconds = 1;
     Open(FileWith("slow.pgn", "1. e4 e5 2. Nf3 *\r\n"));
@@ -169,7 +181,8 @@ TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
     EXPECT_EQ(w.Game().m_nHistoryIndex, -1);
 
     w.Run("CopyFenPosition");
-    EXPECT_EQ(clipboard->text(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1 \r\n");
+    EXPECT_EQ(clipboard->text().toStdString(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2 \r\n")
+        << "the pasted position's move counters are kept";
 
     clipboard->setText("[White \"Ann\"]\n1.d4 d5 2.c4 *\n");
     w.Run("Paste");
