@@ -55,6 +55,10 @@ void CIcsClient::SetTimings(int loginPauseMs, int answerTimeoutMs) {
     m_nAnswerTimeoutMs = answerTimeoutMs;
 }
 
+CIcsConfigDialog* CIcsClient::ConfigDialog() const { return m_config; }
+CIcsConsole* CIcsClient::Console() const { return m_console; }
+CSeekListWindow* CIcsClient::SeekListWindow() const { return m_seekList; }
+
 // --- menu commands
 
 void CIcsClient::ConfigureCommand() {

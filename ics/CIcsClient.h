@@ -60,9 +60,10 @@ public:
     // The login's pause and the time a server has to say something after a Connect.
     void SetTimings(int loginPauseMs, int answerTimeoutMs);
 
-    CIcsConfigDialog* ConfigDialog() const { return m_config; }
-    CIcsConsole* Console() const { return m_console; }
-    CSeekListWindow* SeekListWindow() const { return m_seekList; }
+    // The windows, once a command has created them (nullptr before).
+    CIcsConfigDialog* ConfigDialog() const;
+    CIcsConsole* Console() const;
+    CSeekListWindow* SeekListWindow() const;
     const IcsSession& Session() const { return m_session; }
 
 signals:
