@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 kReadPiece = 4096;
 
 // Server text is mostly ASCII; UTF-8 where it is valid, else each byte as Latin-1.
-QString Shown(const std::string& text) {
+QString ToQString(const std::string& text) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString decoded = utf8.decode(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     if (!utf8.hasError()) return decoded;
@@ -218,29 +218,29 @@ void CIcsClient::AppendToConsole(const std::string& text) { AppendUpper(text); }
 // --- IcsView
 
 void CIcsClient::AppendUpper(const std::string& text) {
-    if (m_console) m_console->AppendUpper(Shown(m_session.Shown(text)));
+    if (m_console) m_console->AppendUpper(ToQString(m_session.Shown(text)));
 }
 
 void CIcsClient::AppendLower(const std::string& text) {
-    if (m_console) m_console->AppendLower(Shown(m_session.Shown(text)));
+    if (m_console) m_console->AppendLower(ToQString(m_session.Shown(text)));
 }
 
 bool CIcsClient::ExpandStyle12() const { return m_console && m_console->ExpandStyle12(); }
 
 void CIcsClient::SetSeekDescription(const std::string& text) {
-    if (m_console) m_console->SetSeekDescription(Shown(text));
+    if (m_console) m_console->SetSeekDescription(ToQString(text));
 }
 
 void CIcsClient::SetGameNumberText(const std::string& text) {
-    if (m_console) m_console->SetGameNumber(Shown(text));
+    if (m_console) m_console->SetGameNumber(ToQString(text));
 }
 
 void CIcsClient::SetLoginName(const std::string& name) {
-    if (m_config) m_config->SetConnectedAs(Shown(name));
-    if (m_console) m_console->SetLoginName(Shown(name));
+    if (m_config) m_config->SetConnectedAs(ToQString(name));
+    if (m_console) m_console->SetLoginName(ToQString(name));
 }
 
-void CIcsClient::SetStatus(const std::string& text) { EnsureConfigDialog().SetStatus(Shown(text)); }
+void CIcsClient::SetStatus(const std::string& text) { EnsureConfigDialog().SetStatus(ToQString(text)); }
 
 void CIcsClient::ShowSeeks(const SeekList& seeks) {
     if (m_seekList) m_seekList->Fill(seeks);

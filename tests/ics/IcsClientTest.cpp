@@ -5,6 +5,8 @@
 #include "ics/CSeekListWindow.h"
 #include "tests/ics/IcsClientSide.h"
 
+#include <QComboBox>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +27,7 @@ TEST(IcsClient, LogsInAsGuestWithoutBlockingTheWindow) {
     ScriptedIcsServer server;
     ASSERT_NE(server.Listen(), 0);
     IcsClientSide c;
+    c.client.SetTimings(400, 3000);
     c.ConnectTo(server.Port());
     EXPECT_EQ(c.Status(), "Connecting...");
     EXPECT_TRUE(c.client.HasConnection());
@@ -224,6 +227,13 @@ TEST(IcsClient, RefusedConnectionSaysSoAndConnectWorksAgain) {
     EXPECT_TRUE(c.HasMessage("Could not be conneted to Server"));
     EXPECT_EQ(c.Status(), "Not Connected");
     EXPECT_EQ(c.side.links.Ics(), nullptr);
+
+    // No host at all fails the same way.
+    c.client.ConfigDialog()->HostBox()->setEditText(QString());
+    c.client.ConfigDialog()->ConnectButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return !c.client.HasConnection(); }));
+    EXPECT_EQ(c.side.prompts.messages.size(), 2u);
+    EXPECT_EQ(c.Status(), "Not Connected");
 
     ScriptedIcsServer server;
     ASSERT_NE(server.Listen(), 0);
