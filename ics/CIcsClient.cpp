@@ -158,18 +158,25 @@ void CIcsClient::CloseConnection() {
 
 void CIcsClient::OnReadable() {
     // A message box opened by a line runs the event loop: newer text waits in the socket
-    // until the older lines are done, and a close waits behind them.
-    if (m_bReading) return;
-    m_bReading = true;
-    QPointer<CIcsConnection> connection = m_connection;
-    while (connection && connection == m_connection) {
-        const QByteArray piece = connection->Read(kReadPiece);
-        if (piece.isEmpty()) break;
-        m_session.HandleText(piece.constData(), static_cast<std::size_t>(piece.size()));
-        emit textReceived();
+    // until the older lines are done, and a close waits behind them. A connection opened
+    // meanwhile is read when the older one is done.
+    if (m_bReading) {
+        m_bReadAgain = true;
+        return;
     }
+    m_bReading = true;
+    do {
+        m_bReadAgain = false;
+        QPointer<CIcsConnection> connection = m_connection;
+        while (connection && connection == m_connection) {
+            const QByteArray piece = connection->Read(kReadPiece);
+            if (piece.isEmpty()) break;
+            m_session.HandleText(piece.constData(), static_cast<std::size_t>(piece.size()));
+            emit textReceived();
+        }
+    } while (m_bReadAgain && m_connection);
     m_bReading = false;
-    if (m_bDropPending && connection && connection == m_connection) {
+    if (m_bDropPending && m_connection) {
         CloseConnection();
         EnsureConfigDialog().SetStatus(QStringLiteral("Disconnected"));
         m_prompts.MessageBox("Connection closed");

@@ -109,6 +109,7 @@ private:
     QPointer<CIcsConsole> m_console;
     QPointer<CSeekListWindow> m_seekList;
     bool m_bReading = false;
+    bool m_bReadAgain = false;
     bool m_bDropPending = false;
     int m_nAnswerTimeoutMs;
 };

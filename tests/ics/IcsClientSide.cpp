@@ -32,7 +32,7 @@ bool IcsClientSide::LogIn(ScriptedIcsServer& server, const std::string& password
 }
 
 bool IcsClientSide::HasMessage(const std::string& text) const {
-    const auto& m = side.prompts.messages;
+    const auto& m = prompts.messages;
     return std::find(m.begin(), m.end(), text) != m.end();
 }
 

@@ -40,8 +40,10 @@ struct IcsClientSide {
     std::string Status() const;
 
     NetSide side;
+    // The client's messages and status texts (the game's own go to side.prompts).
+    ModalPrompts prompts;
     IcsGameBridge bridge{side.game, side.links.m_bFromIcs};
-    CIcsClient client{bridge, side.prompts};
+    CIcsClient client{bridge, prompts};
     IcsChannel channel{client};
 };
 

@@ -45,9 +45,9 @@ TEST(IcsClient, LogsInAsGuestWithoutBlockingTheWindow) {
     EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
     EXPECT_EQ(c.Status(), "Connected.");
     EXPECT_EQ(c.client.ConfigDialog()->ConnectedAs().toStdString(), ScriptedIcsServer::kGuestName);
-    EXPECT_EQ(c.side.prompts.LastStatus(1), ScriptedIcsServer::kGuestName);
+    EXPECT_EQ(c.prompts.LastStatus(1), ScriptedIcsServer::kGuestName);
     EXPECT_TRUE(c.bridge.loggedIn);
-    EXPECT_TRUE(c.side.prompts.messages.empty());
+    EXPECT_TRUE(c.prompts.messages.empty());
 }
 
 TEST(IcsClient, ConsoleButtonsSendTheirCommands) {
@@ -95,7 +95,7 @@ TEST(IcsClient, ConsoleButtonsSendTheirCommands) {
     console->Button(QStringLiteral("Who"))->click();
     Settle();
     EXPECT_EQ(server.Count("who"), 1);
-    EXPECT_TRUE(c.side.prompts.messages.empty());
+    EXPECT_TRUE(c.prompts.messages.empty());
 }
 
 TEST(IcsClient, SeekListFillsAndPlaySendsTheGame) {
@@ -148,8 +148,8 @@ TEST(IcsClient, ShortGameFollowsTheServer) {
     // The game starts: the analysis comes as a message, nothing is played.
     server.Send("\n\rCreating: GuestQXYZ (++++) Bob (++++) unrated blitz 3 0\n\r" +
                 Update("none", 180, 180, 'W', 1) + "fics% ");
-    ASSERT_TRUE(WaitUntil([&] { return c.side.prompts.messages.size() == 1; }));
-    EXPECT_NE(c.side.prompts.messages[0].find("I am playing and it is my move"), std::string::npos);
+    ASSERT_TRUE(WaitUntil([&] { return c.prompts.messages.size() == 1; }));
+    EXPECT_NE(c.prompts.messages[0].find("I am playing and it is my move"), std::string::npos);
     EXPECT_EQ(c.side.game.m_nHistoryIndex, -1);
 
     // A local move reaches the server once; its echo and the answer come in one read.
@@ -214,6 +214,27 @@ TEST(IcsClient, DroppedConnectionKeepsTheGameAndConnectWorksAgain) {
     EXPECT_EQ(c.side.game.m_nHistoryIndex, 0);
 }
 
+TEST(IcsClient, WhileAMessageBoxIsOpenTextWaitsAndAFreshConnectionIsStillRead) {
+    ScriptedIcsServer server;
+    ASSERT_NE(server.Listen(), 0);
+    IcsClientSide c;
+    ASSERT_TRUE(c.LogIn(server));
+    // The resignation's box stays open while the next update and the close arrive, and the
+    // user disconnects and connects again from the dialog.
+    c.prompts.whileOpen = [&] {
+        server.Send(Update("e4", 180, 180, 'B', 0));
+        Settle(100);
+        EXPECT_EQ(c.side.game.m_nHistoryIndex, -1);  // waits behind the open box
+        c.client.ConfigDialog()->DisconnectButton()->click();
+        c.client.ConfigDialog()->ConnectButton()->click();
+        ASSERT_TRUE(WaitUntil([&] { return server.Connections() == 2; }));
+        Settle(100);
+    };
+    server.Send("{Game 1 (a vs. b) b resigns} 1-0\n\r");
+    ASSERT_TRUE(WaitUntil([&] { return c.client.LoggedIn() && server.Count("style 12") == 1; }));
+    EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
+}
+
 TEST(IcsClient, RefusedConnectionSaysSoAndConnectWorksAgain) {
     quint16 closedPort = 0;
     {
@@ -232,7 +253,7 @@ TEST(IcsClient, RefusedConnectionSaysSoAndConnectWorksAgain) {
     c.client.ConfigDialog()->HostBox()->setEditText(QString());
     c.client.ConfigDialog()->ConnectButton()->click();
     ASSERT_TRUE(WaitUntil([&] { return !c.client.HasConnection(); }));
-    EXPECT_EQ(c.side.prompts.messages.size(), 2u);
+    EXPECT_EQ(c.prompts.messages.size(), 2u);
     EXPECT_EQ(c.Status(), "Not Connected");
 
     ScriptedIcsServer server;
@@ -267,7 +288,7 @@ TEST(IcsClient, ConnectWhileConnectedOrConnectingAndDisconnect) {
     // Pressed again while the status still reads "Connecting...": a fresh attempt.
     c.ConnectTo(server.Port());
     c.client.ConfigDialog()->ConnectButton()->click();
-    EXPECT_EQ(c.side.prompts.LastStatus(0), "Reconnecting ...");
+    EXPECT_EQ(c.prompts.LastStatus(0), "Reconnecting ...");
     ASSERT_TRUE(WaitUntil([&] { return c.client.LoggedIn(); }));
     EXPECT_FALSE(c.HasMessage("Connection closed"));
 

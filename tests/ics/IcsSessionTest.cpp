@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace quendric::test {
@@ -215,28 +214,15 @@ TEST(IcsSession, PasswordIsSentButNeverShown) {
 }
 
 // A message box runs the event loop, so more text may arrive while a line is being handled.
-class ReenteringPrompts : public ScriptedPrompts {
-public:
-    void MessageBox(const std::string& text) override {
-        ScriptedPrompts::MessageBox(text);
-        if (onMessage) {
-            auto run = std::move(onMessage);
-            onMessage = nullptr;
-            run();
-        }
-    }
-    std::function<void()> onMessage;
-};
-
 TEST(IcsSession, TextArrivingInsideAMessageBoxWaitsForTheEarlierLines) {
     NetSide side;
-    ReenteringPrompts prompts;
+    ModalPrompts prompts;
     IcsGameBridge bridge{side.game, side.links.m_bFromIcs};
     RecordingIcsView view;
     RecordingIcsLink link;
     IcsSession session{bridge, view, link, prompts};
     const std::string later = Update("e5", 180, 180, 'W');
-    prompts.onMessage = [&] { session.HandleText(later.data(), later.size()); };
+    prompts.whileOpen = [&] { session.HandleText(later.data(), later.size()); };
     const std::string first = "{Game 1 (a vs. b) b resigns} 1-0\n" + Update("e4");
     session.HandleText(first.data(), first.size());
     EXPECT_EQ(side.LetterAt("e4"), 'P');

@@ -5,6 +5,9 @@
 
 #include "core/ChessGame.h"
 #include "ics/IcsPorts.h"
+#include "tests/support/TestPorts.h"
+
+#include <functional>
 
 #include <string>
 #include <tuple>
@@ -39,6 +42,21 @@ public:
 private:
     ChessGame& m_game;
     bool& m_fromIcs;
+};
+
+// Prompts whose next message box runs some code while it is open, as a modal box runs the
+// event loop.
+class ModalPrompts : public ScriptedPrompts {
+public:
+    void MessageBox(const std::string& text) override {
+        ScriptedPrompts::MessageBox(text);
+        if (whileOpen) {
+            auto run = std::move(whileOpen);
+            whileOpen = nullptr;
+            run();
+        }
+    }
+    std::function<void()> whileOpen;
 };
 
 class RecordingIcsView : public IcsView {

@@ -145,6 +145,8 @@ TEST(IcsWindows, PasswordNeverAppearsInAnythingShownCopiedOrLogged) {
     QString shown = ShownText(c.client.Console()) + ShownText(c.client.ConfigDialog()) +
                     ShownText(c.client.SeekListWindow()) + ShownText(c.client.Console()->ListWindow()) +
                     QApplication::clipboard()->text();
+    for (const auto& s : c.prompts.statuses) shown += QString::fromStdString(s.text);
+    for (const auto& m : c.prompts.messages) shown += QString::fromStdString(m);
     for (const auto& s : c.side.prompts.statuses) shown += QString::fromStdString(s.text);
     for (const auto& m : c.side.prompts.messages) shown += QString::fromStdString(m);
     shown += QString::fromStdString(c.bridge.whiteName + c.bridge.blackName);
