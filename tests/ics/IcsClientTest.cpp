@@ -230,9 +230,32 @@ TEST(IcsClient, WhileAMessageBoxIsOpenTextWaitsAndAFreshConnectionIsStillRead) {
         ASSERT_TRUE(WaitUntil([&] { return server.Connections() == 2; }));
         Settle(100);
     };
-    server.Send("{Game 1 (a vs. b) b resigns} 1-0\n\r");
+    server.Send("\n\r{Game 1 (a vs. b) b resigns} 1-0\n\r");
+    ASSERT_TRUE(WaitUntil([&] { return c.HasMessage("{Game 1 (a vs. b) b resigns} 1-0"); }));
+    ASSERT_EQ(server.Connections(), 2);
+    // The new server's prompt, which came while the box was open, is answered.
     ASSERT_TRUE(WaitUntil([&] { return c.client.LoggedIn() && server.Count("style 12") == 1; }));
     EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
+    // What the old connection still held went with it when the user disconnected.
+    EXPECT_EQ(c.side.game.m_nHistoryIndex, -1);
+}
+
+TEST(IcsClient, CloseDuringAMessageBoxComesAfterTheTextBeforeIt) {
+    ScriptedIcsServer server;
+    ASSERT_NE(server.Listen(), 0);
+    IcsClientSide c;
+    ASSERT_TRUE(c.LogIn(server));
+    c.prompts.whileOpen = [&] {
+        server.Send(Update("e4", 180, 180, 'B', 0));
+        server.DropClient();
+        Settle(150);
+        EXPECT_TRUE(c.client.HasConnection());
+    };
+    server.Send("\n\r{Game 1 (a vs. b) Game aborted on move 1} *\n\r");
+    ASSERT_TRUE(WaitUntil([&] { return !c.client.HasConnection(); }));
+    EXPECT_EQ(c.side.game.m_nHistoryIndex, 0);
+    ASSERT_EQ(c.prompts.messages.size(), 2u);
+    EXPECT_EQ(c.prompts.messages[1], "Connection closed");
 }
 
 TEST(IcsClient, RefusedConnectionSaysSoAndConnectWorksAgain) {
