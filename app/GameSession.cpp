@@ -3,6 +3,7 @@
 #include "app/BoardCommands.h"
 #include "app/CommandRegistry.h"
 #include "app/GameFilesAdapter.h"
+#include "app/IcsAdapter.h"
 #include "app/LoadCancelAdapter.h"
 #include "app/NetworkAdapter.h"
 #include "app/SessionHooksAdapter.h"
@@ -22,6 +23,7 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
     // Every local game event passes the load's guard on its way to the network's dispatch.
     m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());
     m_view->SetEventSink(m_loadCancel.get());
+    m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network);
 }
 
 GameSession::~GameSession() {
@@ -32,6 +34,7 @@ GameSession::~GameSession() {
     m_view->SetPlayerNameSource({});
     m_view->SetActionLog(nullptr);
     delete m_view;
+    m_ics.reset();
     m_loadCancel.reset();
     m_network.reset();
     m_hooks.reset();

@@ -8,6 +8,7 @@
 class CommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
+class IcsAdapter;
 class LoadCancelAdapter;
 class NetworkAdapter;
 class QWidget;
@@ -15,9 +16,9 @@ class SessionHooksAdapter;
 class SettingsAdapter;
 
 // The one owner of a running session: it builds the game with its clock, the board view that
-// shows it, and each subsystem through one adapter (game files, settings, network play), and it is the
-// one place where the subsystems meet. Each adapter registers its own commands. Engines and the
-// chess-server link join here the same way, each with its adapter.
+// shows it, and each subsystem through one adapter (game files, settings, network play, the
+// chess-server link), and it is the one place where the subsystems meet. Each adapter registers
+// its own commands. The engines join here the same way, with their adapter.
 class GameSession {
 public:
     // window: the main window, parent of the board view and of the subsystems' dialogs;
@@ -32,6 +33,7 @@ public:
     GameFilesAdapter& Files() { return *m_files; }
     NetworkAdapter& Network() { return *m_network; }
     SettingsAdapter& Settings() { return *m_settings; }
+    IcsAdapter& Ics() { return *m_ics; }
 
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
@@ -46,4 +48,5 @@ private:
     std::unique_ptr<SessionHooksAdapter> m_hooks;
     std::unique_ptr<NetworkAdapter> m_network;
     std::unique_ptr<LoadCancelAdapter> m_loadCancel;
+    std::unique_ptr<IcsAdapter> m_ics;
 };

@@ -32,6 +32,7 @@ public:
     quendric::CNetworkSession& Session() { return m_session; }
     quendric::PeerCommands& Commands() { return m_commands; }
     quendric::PeerLinks& Links() { return m_links; }
+    PeerNoticesAdapter& Notices() { return m_notices; }
     // The "Chat" window (created on first use if the board has not been reset yet).
     quendric::CChatWindow& ChatWindow() { return m_notices.ChatWindow(); }
     // The session's dialogs; nullptr puts back the window's own.

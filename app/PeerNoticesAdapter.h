@@ -26,13 +26,18 @@ public:
     void AppendChatLine(const std::string& line) override { ChatWindow().AppendLine(line); }
     void ShowChatWindow() override;
     void NotifyReceivedData() override;
-    // The chess-server client comes later; until then its text has nowhere to go.
+    // The chess-server client reads its own connection: no server text arrives this way.
     void HandleIcsText(const std::string&) override {}
-    void AppendIcsConsole(const std::string&) override {}
+    // The dispatch's line for the chess-server console goes to the console, once there is one.
+    void SetIcsConsole(std::function<void(const std::string&)> console) { m_icsConsole = std::move(console); }
+    void AppendIcsConsole(const std::string& text) override {
+        if (m_icsConsole) m_icsConsole(text);
+    }
 
 private:
     CQuendricView& m_view;
     std::function<void(const std::string&)> m_onSend;
     std::function<void()> m_onReceived;
+    std::function<void(const std::string&)> m_icsConsole;
     QPointer<quendric::CChatWindow> m_chat;
 };

@@ -87,12 +87,6 @@ bool Window::HasMessage(const std::string& text) const {
     return std::find(prompts.messages.begin(), prompts.messages.end(), text) != prompts.messages.end();
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    return QTest::qWaitFor(condition, timeoutMs);
-}
-
-void Settle(int ms) { QTest::qWait(ms); }
-
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;

@@ -5,6 +5,8 @@
 // What the client sends is recorded; everything else the test sends itself, in whatever
 // pieces it likes.
 
+#include "tests/support/EventLoopWaits.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -59,10 +61,5 @@ private:
     int m_nConnections = 0;
     bool m_bSilent = false;
 };
-
-// Runs the event loop until the condition holds, for at most timeoutMs.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
-// Runs the event loop for a while, for things that must not happen.
-void Settle(int ms = 50);
 
 }  // namespace quendric::test
