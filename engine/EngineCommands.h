@@ -37,7 +37,7 @@ struct UciGameText {
 };
 // Setting 1 ("FEN string"): "position fen <current>". Setting 2 ("Start Position"): "position
 // startpos moves ..." from the initial position, else "position fen <start> moves ...", and the
-// current position alone where the start or the moves are not known.
+// current position alone where the start or the moves are not known or do not lead to it.
 std::string UciPositionCommand(int uciMoveSetting, const UciGameText& game);
 // The search command after a position: the same times for every move.
 std::string UciGoCommand();
@@ -66,6 +66,12 @@ bool IsPassablePeerEngineLine(const std::string& line);
 // A FEN an engine can be given: one king of each colour, no pawn on the first or last rank, eight
 // ranks of eight squares. Engines may crash on anything else (an edited board without kings).
 bool IsPlayablePosition(const std::string& fen);
+// Whether the moves (coordinate texts) played from the start position give the placement and
+// side to move of the current one; castling moves the rook, en passant takes the pawn.
+bool MovesLeadTo(const std::string& startFen, const std::vector<std::string>& moves, const std::string& currentFen);
+// The fields that make a position (placement, side, castling, en passant), without the move
+// counters: two FENs of one position compare equal by it.
+std::string PositionKey(const std::string& fen);
 // The standard initial position (placement, side, castling), whatever the counters say.
 bool IsInitialPosition(const std::string& fen);
 

@@ -34,17 +34,17 @@ void EnginePair::SetUciMoveSetting(int setting) {
     m_black.SetUciMoveSetting(setting);
 }
 
-void EnginePair::OnGameChangedSilently() { m_track.lastValid = false; }
-
 void EnginePair::OnResetBoard() {
-    m_track.lastValid = false;
-    m_track.startFen.clear();
+    // A reset board holds the initial position; whether moves from it lead to the board is
+    // checked whenever the start is used.
+    m_track.startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    m_track.lastFen = m_track.startFen;
+    m_track.lastIndex = -1;
 }
 
 void EnginePair::RememberGame(bool startKnownHere) {
     m_track.lastFen = m_game.CurrentFen();
     m_track.lastIndex = m_game.HistoryIndex();
-    m_track.lastValid = true;
     // With no move made the board is where the history starts; a position read into the middle
     // of a history leaves its start unknown.
     if (m_track.lastIndex < 0) m_track.startFen = m_track.lastFen;
@@ -103,9 +103,12 @@ void EnginePair::OnMoveRecord(const std::uint8_t* record, int length) {
         return;
     }
     const int index = m_game.HistoryIndex();
-    const bool follows = m_track.lastValid && m_track.lastIndex == index - 1;
-    const std::string previous = follows ? m_track.lastFen : std::string();
     const std::string moveText = m_game.CurrentMoveText();
+    // The last position seen is the one this move was made in only if the move leads from it
+    // to the board (the board may have changed without an event in between).
+    const bool follows = m_track.lastIndex == index - 1 &&
+                         MovesLeadTo(m_track.lastFen, {moveText}, m_game.CurrentFen());
+    const std::string previous = follows ? m_track.lastFen : std::string();
     for (EngineSide* side : {&m_white, &m_black})
         side->OnMovePlayed(previous, moveText, m_nMovingEngine == side->Color());
 }

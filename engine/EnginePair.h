@@ -27,9 +27,7 @@ public:
 
     // The engine side of DispatchEvent, and of the records a peer sends.
     void PassToEngines(const std::uint8_t* record, int length);
-    // The game changed without an event (a board reset, the steps of a position writer).
-    void OnGameChangedSilently();
-    // The board was reset: the start of the history is not known until an event shows it.
+    // The board was reset to the initial position (GameHooks::OnResetBoard).
     void OnResetBoard();
 
     // One line of output of the engine of color, without its line end.

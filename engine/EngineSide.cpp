@@ -26,13 +26,13 @@ bool EngineSide::HasFeature(const std::string& key) const { return quendric::Has
 
 void EngineSide::OnStarted() {
     m_bKnown = true;
-    m_strKnownFen = kInitialFen;
+    m_strKnownPosition = PositionKey(kInitialFen);
     m_bForce = false;
     m_nPlays = kBlack;
     m_bThinking = false;
     m_nOpenSearches = m_nStaleSearches = 0;
     m_nAwaitedPong = 0;
-    m_strRetriedFen.clear();
+    m_strRetriedPosition.clear();
 }
 
 void EngineSide::SendStartup(const EngineLevel& level) {
@@ -67,7 +67,7 @@ std::string EngineSide::PositionLine() const {
 }
 
 void EngineSide::StartThinking() {
-    const std::string fen = m_game.CurrentFen();
+    const std::string fen = PositionKey(m_game.CurrentFen());
     if (IsUci(Protocol())) {
         if (m_nOpenSearches > 0) {
             Write("stop");
@@ -82,16 +82,16 @@ void EngineSide::StartThinking() {
         m_nPlays = m_color;
     }
     m_bThinking = true;
-    m_strThinkingFen = fen;
+    m_strThinkingPosition = fen;
 }
 
 void EngineSide::OnMovePlayed(const std::string& previousFen, const std::string& moveText, bool fromThisEngine) {
     if (!IsReading() || !m_game.IsEngineSide(m_color) || m_game.IsAnalyzeOnly(m_color)) return;
-    const std::string fen = m_game.CurrentFen();
+    const std::string fen = PositionKey(m_game.CurrentFen());
     if (fromThisEngine) {
         // The engine made this move on its own board already.
         m_bKnown = true;
-        m_strKnownFen = fen;
+        m_strKnownPosition = fen;
         m_bThinking = false;
         return;
     }
@@ -110,7 +110,7 @@ void EngineSide::OnMovePlayed(const std::string& previousFen, const std::string&
         Write(moveText);
         return;
     }
-    if (m_bKnown && !previousFen.empty() && m_strKnownFen == previousFen) {
+    if (m_bKnown && !previousFen.empty() && m_strKnownPosition == PositionKey(previousFen)) {
         // A move for the engine's own colour, made by someone else, must not be answered.
         if (!m_bForce && (!IsToMove() || m_nPlays != m_color)) {
             Write("force");
@@ -119,13 +119,13 @@ void EngineSide::OnMovePlayed(const std::string& previousFen, const std::string&
             m_bThinking = false;
         }
         Write(moveText);
-        m_strKnownFen = fen;
+        m_strKnownPosition = fen;
         if (IsToMove()) {
             if (m_bForce) {
                 StartThinking();
             } else {
                 m_bThinking = true;
-                m_strThinkingFen = fen;
+                m_strThinkingPosition = fen;
             }
         }
         return;
@@ -155,7 +155,7 @@ void EngineSide::SetPosition() {
     const bool wasThinking = m_bThinking;
     Write(WinBoardSetBoardCommands(fen, protocol == kWinBoard2 && HasFeature("setboard")));
     m_bKnown = true;
-    m_strKnownFen = fen;
+    m_strKnownPosition = PositionKey(fen);
     m_bForce = true;
     m_bThinking = false;
     if (wasThinking) Ping();
@@ -191,7 +191,7 @@ void EngineSide::NewGame() {
         m_bThinking = false;
         const std::string fen = m_game.CurrentFen();
         m_bKnown = IsInitialPosition(fen);
-        m_strKnownFen = fen;
+        m_strKnownPosition = PositionKey(fen);
         if (wasThinking) Ping();
         return;
     }
@@ -205,7 +205,8 @@ void EngineSide::NewGame() {
 
 void EngineSide::MoveNow() {
     if (!IsReading() || !Plays() || !IsToMove()) return;
-    if (m_bThinking && m_strThinkingFen == m_game.CurrentFen()) {
+    const std::string key = PositionKey(m_game.CurrentFen());
+    if (m_bThinking && m_strThinkingPosition == key) {
         // A UCI search answers at once when stopped; its answer still counts.
         if (IsUci(Protocol())) Write("stop");
         return;
@@ -213,7 +214,7 @@ void EngineSide::MoveNow() {
     if (IsUci(Protocol())) {
         StartThinking();
     } else if (IsWinBoard(Protocol())) {
-        if (m_bKnown && m_strKnownFen == m_game.CurrentFen() && IsPlayablePosition(m_strKnownFen)) StartThinking();
+        if (m_bKnown && m_strKnownPosition == key && IsPlayablePosition(m_game.CurrentFen())) StartThinking();
         else SetPosition();
     } else {
         Write("go");
@@ -234,15 +235,15 @@ bool EngineSide::TakeAnswer() {
     }
     if (!m_bThinking) return false;
     m_bThinking = false;
-    return Plays() && IsToMove() && m_game.CurrentFen() == m_strThinkingFen;
+    return Plays() && IsToMove() && PositionKey(m_game.CurrentFen()) == m_strThinkingPosition;
 }
 
 void EngineSide::OnMoveRefused() {
     m_bKnown = false;
     if (!IsWinBoard(Protocol()) || !Plays() || !IsToMove()) return;
-    const std::string fen = m_game.CurrentFen();
-    if (m_strRetriedFen == fen) return;
-    m_strRetriedFen = fen;
+    const std::string fen = PositionKey(m_game.CurrentFen());
+    if (m_strRetriedPosition == fen) return;
+    m_strRetriedPosition = fen;
     SetPosition();
 }
 

@@ -78,14 +78,15 @@ private:
     EngineState m_state;
     int m_nUciMove = kUciFenString;
 
-    // What the engine holds: the position (WinBoard), force mode and the colour it plays.
+    // What the engine holds (WinBoard): the position (as PositionKey), force mode and the colour
+    // it plays.
     bool m_bKnown = false;
-    std::string m_strKnownFen;
+    std::string m_strKnownPosition;
     bool m_bForce = false;
     int m_nPlays = 0;
     // An answer is due for this position.
     bool m_bThinking = false;
-    std::string m_strThinkingFen;
+    std::string m_strThinkingPosition;
     // UCI: searches started and not yet answered, and how many of them answer old positions.
     int m_nOpenSearches = 0;
     int m_nStaleSearches = 0;
@@ -93,7 +94,7 @@ private:
     int m_nPingCounter = 0;
     int m_nAwaitedPong = 0;
     // One new start per position after a refused move, so a confused engine cannot loop.
-    std::string m_strRetriedFen;
+    std::string m_strRetriedPosition;
 };
 
 }  // namespace quendric

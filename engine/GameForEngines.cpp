@@ -51,7 +51,7 @@ int GameForEngines::SideToMove() const {
 std::string GameForEngines::CurrentFen() const {
     char side = SideToMove() == kWhite ? 'w' : 'b';
     std::string fen = WritePosition(m_game, PositionFormat::Fen, side, false, false);
-    while (!fen.empty() && (fen.back() == '\n' || fen.back() == '\r')) fen.pop_back();
+    while (!fen.empty() && (fen.back() == '\n' || fen.back() == '\r' || fen.back() == ' ')) fen.pop_back();
     return fen;
 }
 

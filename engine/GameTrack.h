@@ -6,12 +6,11 @@ namespace quendric {
 
 // What the engines remember of the game between two of its events: the position after the last
 // event (to tell a plain next move from any other change) and the position the history starts
-// from. A change made without an event (a board reset, the steps of a file writer) makes the
-// last position unknown, so the next event tells the engines the whole position.
+// from. Both are only candidates: the board may change without an event, so each is used only
+// when the recorded moves lead from it to the board.
 struct GameTrack {
     std::string lastFen;
-    int lastIndex = -1;
-    bool lastValid = false;
+    int lastIndex = -2;
     // Empty while not known.
     std::string startFen;
 };
