@@ -5,12 +5,6 @@
 
 namespace quendric {
 
-namespace {
-
-const char* const kInitialFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-}  // namespace
-
 EngineSide::EngineSide(int color, EngineLink& link, EngineGame& game, const GameTrack& track)
     : m_color(color), m_link(link), m_game(game), m_track(track) {}
 
@@ -25,10 +19,11 @@ bool EngineSide::IsToMove() const { return m_game.SideToMove() == m_color; }
 bool EngineSide::HasFeature(const std::string& key) const { return quendric::HasFeature(m_state.m_features, key); }
 
 void EngineSide::OnStarted() {
-    m_bKnown = true;
-    m_strKnownPosition = PositionKey(kInitialFen);
+    // What a WinBoard engine does before its first "new" is its own choice (fairymax waits in
+    // force mode): it is given the whole position the first time it has to know it.
+    m_bKnown = false;
     m_bForce = false;
-    m_nPlays = kBlack;
+    m_nPlays = 0;
     m_bThinking = false;
     m_nOpenSearches = m_nStaleSearches = 0;
     m_nAwaitedPong = 0;

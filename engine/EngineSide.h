@@ -37,7 +37,7 @@ public:
     bool IsToMove() const;
     bool IsThinking() const { return m_bThinking; }
 
-    // A freshly started engine stands at the initial position, out of force mode, playing Black.
+    // A freshly started engine: nothing is known of its board yet.
     void OnStarted();
     // The start-up sequence of the protocol; after "xboard" the rest waits a moment.
     void SendStartup(const EngineLevel& level);

@@ -64,17 +64,20 @@ TEST_F(EngineRules, TwoWinBoardEnginesEachGetOnlyTheOthersMoves) {
     StartWinBoard2(kWhite);
     StartWinBoard2(kBlack);
     t.menus.MoveNowCommand(kWhite);
-    EXPECT_EQ(t.white.Take(), (Lines{"go"}));
+    // A fresh engine's board is not known (it may wait in force mode): it is set first.
+    EXPECT_EQ(t.white.Take(), (Lines{"force", "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "go"}));
     EXPECT_TRUE(HasRecord(EventPause, 0));
     t.EngineSays(kWhite, "move e2e4");
-    EXPECT_EQ(t.black.Take(), (Lines{"e2e4"}));
+    EXPECT_EQ(t.black.Take(), (Lines{"force", "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "go"}));
     EXPECT_TRUE(t.white.Take().empty());
-    t.EngineSays(kBlack, "move c7c5");
-    EXPECT_EQ(t.white.Take(), (Lines{"c7c5"}));
-    EXPECT_TRUE(t.black.Take().empty());
-    t.EngineSays(kWhite, "1. ... g1f3");  // the numbered form
+    t.EngineSays(kBlack, "move e7e5");
+    EXPECT_EQ(t.white.Take(), (Lines{"e7e5"}));
+    t.EngineSays(kWhite, "move g1f3");
     EXPECT_EQ(t.black.Take(), (Lines{"g1f3"}));
-    EXPECT_EQ(t.game.m_nHistoryIndex, 2);
+    EXPECT_TRUE(t.white.Take().empty());
+    t.EngineSays(kBlack, "2. ... b8c6");  // the numbered form
+    EXPECT_EQ(t.white.Take(), (Lines{"b8c6"}));
+    EXPECT_EQ(t.game.m_nHistoryIndex, 3);
 }
 
 TEST_F(EngineRules, UndoDuringAUciSearchNeverPlaysTheLateAnswerForTheHuman) {
@@ -115,7 +118,8 @@ TEST_F(EngineRules, UndoBackToTheEnginesTurnDropsTheAnswerToTheOldPosition) {
 TEST_F(EngineRules, UndoWithAWinBoardEngineUsesForceAndPing) {
     StartWinBoard2(kBlack);
     ASSERT_EQ(t.Move("e2", "e4"), 0);
-    EXPECT_EQ(t.black.Take(), (Lines{"e2e4"}));
+    EXPECT_EQ(t.black.Take(),
+              (Lines{"force", "setboard rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "go"}));
     t.game.UndoCommand();
     EXPECT_EQ(t.black.Take(),
               (Lines{"force", "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "ping 1"}));

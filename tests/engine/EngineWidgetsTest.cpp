@@ -178,7 +178,10 @@ TEST_F(TestEngineGame, UciAgainstXboardOnOneBoardEachHearsOnlyTheOther) {
     const Lines black = Received("black");
     ASSERT_GE(black.size(), 13u);
     EXPECT_EQ((Lines{black[0], black[1], black[2]}), (Lines{"xboard", "protover 2", "level 40 5 0"}));
-    EXPECT_EQ((Lines{black[3], black[4], black[5]}), (Lines{"g1f3", "f3g1", "g1f3"}));
+    // Its board is set once (a fresh engine's board is not known), then it hears moves alone.
+    EXPECT_EQ(black[3], "force");
+    EXPECT_EQ(black[4].rfind("setboard rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - ", 0), 0u) << black[4];
+    EXPECT_EQ((Lines{black[5], black[6], black[7]}), (Lines{"go", "f3g1", "g1f3"}));
     EXPECT_EQ(black.back(), "quit");
     for (const std::string& line : black) EXPECT_EQ(line.find("g8f6"), std::string::npos) << "its own move came back";
 }

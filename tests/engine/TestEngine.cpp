@@ -11,10 +11,13 @@
 // --ignore-quit  "quit" and the end of input are ignored (the program must end it)
 // --exit-after N  exits after its N-th answer
 // --silent     never answers a move
+// --timing FILE  writes "recv <ns> <line>" for every line received and "send <ns> <move>" for every
+//              answer, in nanoseconds of the monotonic clock (the same clock in every process)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <csignal>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -30,6 +33,7 @@ struct Options {
     bool ignoreQuit = false;
     long exitAfter = -1;
     bool silent = false;
+    std::string timing;
 };
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -60,8 +64,15 @@ Options Parse(int argc, char** argv) {
         else if (a == "--ignore-quit") o.ignoreQuit = true;
         else if (a == "--exit-after") o.exitAfter = std::atol(next().c_str());
         else if (a == "--silent") o.silent = true;
+        else if (a == "--timing") o.timing = next();
     }
     return o;
+}
+
+long long Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
 bool IsMove(const std::string& s) {
@@ -74,6 +85,7 @@ bool IsMove(const std::string& s) {
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
     std::FILE* log = o.log.empty() ? nullptr : std::fopen(o.log.c_str(), "a");
+    std::FILE* timing = o.timing.empty() ? nullptr : std::fopen(o.timing.c_str(), "a");
     if (o.ignoreQuit) std::signal(SIGHUP, SIG_IGN);
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     long answers = 0;
@@ -83,9 +95,11 @@ int main(int argc, char** argv) {
         if (o.silent) return;
         for (long i = 0; i < o.flood; ++i)
             std::printf("info depth %ld score cp %ld nodes %ld pv e2e4 e7e5 g1f3 b8c6\n", i % 30 + 1, i % 100, i * 7);
-        std::printf("%s%s\n", prefix, o.moves[next % o.moves.size()].c_str());
+        const std::string& move = o.moves[next % o.moves.size()];
+        std::printf("%s%s\n", prefix, move.c_str());
         ++next;
         std::fflush(stdout);
+        if (timing != nullptr) std::fprintf(timing, "send %lld %s\n", Now(), move.c_str());
         if (o.exitAfter >= 0 && ++answers >= o.exitAfter) std::exit(0);
     };
     char buffer[1 << 16];
@@ -95,13 +109,18 @@ int main(int argc, char** argv) {
             ::pause();
             continue;
         }
+        const long long received = Now();
         std::string line(buffer);
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (timing != nullptr) std::fprintf(timing, "recv %lld %s\n", received, line.c_str());
         if (log != nullptr) {
             std::fprintf(log, "%s\n", line.c_str());
             std::fflush(log);
         }
-        if (line == "quit" && !o.ignoreQuit) return 0;
+        if (line == "quit" && !o.ignoreQuit) {
+            if (timing != nullptr) std::fclose(timing);
+            return 0;
+        }
         if (o.uci) {
             if (line == "uci") std::printf("id name Quendric Test Engine\noption name Hash type spin default 1 min 1 max 8\nuciok\n");
             else if (line == "isready") std::printf("readyok\n");
