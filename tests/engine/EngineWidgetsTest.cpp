@@ -123,6 +123,22 @@ TEST(EngineDialogs, TimeControlShowsTheModeAndAClickCountsAtOnce) {
     ExpectLabelsTied(dialog);
 }
 
+TEST(EngineClocks, TheClockDisplayFollowsTheTimeControlModeAtOnce) {
+    EnginesHarness h;
+    EXPECT_TRUE(h.clock.CountdownRuns());  // conventional at start
+    h.dialogs.timeControlClick = TimeControlValues::kIncremental;
+    h.dialogs.timeControlOk = false;
+    h.engines->Menus().TimeControlCommand();
+    EXPECT_FALSE(h.clock.CountdownRuns());  // a click followed by Cancel counts
+    h.dialogs.timeControlClick = TimeControlValues::kExactSeconds;
+    h.dialogs.timeControlOk = true;
+    h.dialogs.timeControl.minutes = 3;
+    h.engines->Menus().TimeControlCommand();
+    EXPECT_TRUE(h.clock.CountdownRuns());
+    h.clock.Reset();
+    EXPECT_EQ(h.clock.m_nWhiteSeconds, 180);  // the conventional minutes reach the next reset
+}
+
 // The scripted test engine, recording what it receives into a file.
 class TestEngineGame : public testing::Test {
 protected:
