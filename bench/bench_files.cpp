@@ -49,12 +49,8 @@ bool RandomMove(ChessGame& g, std::mt19937& random) {
         const int fr = static_cast<int>(random() % 8), fc = static_cast<int>(random() % 8);
         const int tr = static_cast<int>(random() % 8), tc = static_cast<int>(random() % 8);
         if (g.At(fr, fc).m_nColor != g.m_nTurnColor) continue;
-        g.LiftPiece(fr, fc);
-        if (!g.ProbeLegalMove(tr, tc)) continue;
-        int x = 0, y = 0;
-        g.SquarePoint(tr, tc, x, y);
-        g.LiftPiece(fr, fc);
-        if (g.DropPiece(0, x, y) == 0) return true;
+        const Move move{fr, fc, tr, tc, kQueen};
+        if (g.IsLegalMove(move) && g.PlayMove(move) == 0) return true;
     }
     return false;
 }

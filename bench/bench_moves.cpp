@@ -61,13 +61,9 @@ long long Perft(ChessGame& g, int depth) {
             for (int tr = 0; tr < 8; ++tr)
                 for (int tc = 0; tc < 8; ++tc) {
                     if (g.At(tr, tc).m_nColor == side) continue;
-                    g.m_nFromRow = fr;
-                    g.m_nFromCol = fc;
-                    if (!g.ProbeLegalMove(tr, tc)) continue;
-                    int x, y;
-                    g.SquarePoint(tr, tc, x, y);
-                    g.LiftPiece(fr, fc);
-                    if (g.DropPiece(0, x, y) != 0) continue;
+                    const Move move{fr, fc, tr, tc, kQueen};
+                    if (!g.IsLegalMove(move)) continue;
+                    if (g.PlayMove(move) != 0) continue;
                     nodes += depth == 1 ? 1 : Perft(g, depth - 1);
                     g.TakeBack(false);
                 }
@@ -88,9 +84,7 @@ std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
             if (g.At(from / 8, from % 8).m_nColor != g.m_nTurnColor) continue;
             for (int to = 0; to < 64; ++to) {
                 if (g.At(to / 8, to % 8).m_nColor == g.m_nTurnColor) continue;
-                g.m_nFromRow = from / 8;
-                g.m_nFromCol = from % 8;
-                if (g.ProbeLegalMove(to / 8, to % 8)) candidates.push_back(from * 64 + to);
+                if (g.IsLegalMove(Move{from / 8, from % 8, to / 8, to % 8, kNoPiece})) candidates.push_back(from * 64 + to);
             }
         }
         bool moved = false;
@@ -100,13 +94,8 @@ std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
             const int from = candidates[pick] / 64;
             const int to = candidates[pick] % 64;
             candidates.erase(candidates.begin() + static_cast<long>(pick));
-            g.m_pickChoice.Preset(PieceFromLetter(g.m_nTurnColor == kWhite ? 'Q' : 'q'));
-            int x, y;
-            g.SquarePoint(to / 8, to % 8, x, y);
-            g.LiftPiece(from / 8, from % 8);
-            moved = g.DropPiece(0, x, y) == 0;
+            moved = g.PlayMove(Move{from / 8, from % 8, to / 8, to % 8, kQueen}) == 0;
         }
-        g.m_pickChoice.state = 0;
         if (!moved) break;
         moves.push_back(WriteSan(g, g.m_nHistoryIndex));
     }

@@ -21,6 +21,11 @@ void GameClock::ZeroForNewGame() {
     m_tGameStart = m_wall->Now();
 }
 
+void GameClock::ResetForConnection() {
+    ZeroForNewGame();
+    m_nPausedSeconds = 0;
+}
+
 bool GameClock::CountdownRuns() const {
     return m_bIcsLoggedIn || m_nTimeControlMode == 1 || m_nTimeControlMode == 2;
 }
@@ -94,15 +99,19 @@ void GameClock::TellWinBoard2Engine(const std::string& line) {
         m_engines->WriteLine(kBlack, line);
 }
 
-void GameClock::PauseClockCommand() {
-    m_game.m_bGamePaused = !m_game.m_bGamePaused;
-    if (!m_game.m_bGamePaused) {
-        m_prompts.ShowStatus(0, "Game started!", true);
+void GameClock::SetPaused(bool paused, bool log) {
+    m_game.m_bGamePaused = paused;
+    if (!paused) {
+        m_prompts.ShowStatus(0, "Game started!", log);
         TellWinBoard2Engine("resume");
     } else {
-        m_prompts.ShowStatus(0, "Game paused!", true);
+        m_prompts.ShowStatus(0, "Game paused!", log);
         if (m_game.m_nHistoryIndex > 0) TellWinBoard2Engine("pause");
     }
+}
+
+void GameClock::PauseClockCommand() {
+    SetPaused(!m_game.m_bGamePaused, true);
     m_events.Dispatch(MakeByteEvent(EventPause, m_game.m_bGamePaused ? 1 : 0));
 }
 

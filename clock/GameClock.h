@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ChessGame.h"
+#include "core/EnginePort.h"
 #include "core/GamePorts.h"
-#include "clock/ClockEnginePort.h"
 #include "clock/WallClock.h"
 
 #include <cstdint>
@@ -20,19 +20,24 @@ public:
     GameClock(ChessGame& game, GamePrompts& prompts, EventSink& events);
 
     void SetWallClock(const WallClock* clock) { m_wall = clock != nullptr ? clock : &m_systemClock; }
-    void SetEnginePort(ClockEnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
+    void SetEnginePort(EnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
 
     // Board reset: both counters to the conventional time (to zero for the elapsed display), the
     // start time now, no paused seconds.
     void Reset();
     // New game: both counters 0 and the start time now, before the board is reset.
     void ZeroForNewGame();
+    // A new connection: as New game, and no paused seconds.
+    void ResetForConnection();
     // The countdown display runs after an ICS login, or in the conventional and exact modes.
     bool CountdownRuns() const;
     void ElapsedTick();
     void CountdownTick();
-    // Edit > Manual Edit > Pause clock.
+    // Edit > Manual Edit > Pause clock: the pause turned over and told to the peer.
     void PauseClockCommand();
+    // The game paused or started, by Pause clock or by the peer's record: the status line
+    // (logged when log is true) and the WinBoard 2 engine's "pause" or "resume".
+    void SetPaused(bool paused, bool log);
 
     // "%d:%d:%d": hours modulo 24, minutes and seconds modulo 60, no leading zeros.
     static std::string ClockText(std::int64_t seconds);
@@ -59,8 +64,8 @@ private:
     EventSink& m_events;
     SystemWallClock m_systemClock;
     const WallClock* m_wall = &m_systemClock;
-    NullClockEnginePort m_noEngines;
-    ClockEnginePort* m_engines = &m_noEngines;
+    NullEnginePort m_noEngines;
+    EnginePort* m_engines = &m_noEngines;
 };
 
 }  // namespace quendric

@@ -59,6 +59,9 @@ void ChessGame::ResetBoard() {
     m_nLastMove = -1;
     m_nHistoryIndex = -1;
     m_nStartFlags = 0;
+    m_nStartColor = kWhite;
+    m_nStartHalfmoveClock = 0;
+    m_nStartFullmove = 1;
     m_hooks.OnResetBoard();
     m_bWhiteKingMoved = m_bBlackKingMoved = false;
     m_bWhiteRookAMoved = m_bWhiteRookHMoved = false;
@@ -172,11 +175,6 @@ void ChessGame::LiftPiece(int row, int col) {
     m_nFromRow = row;
     m_nFromCol = col;
     m_bLifted = true;
-}
-
-void ChessGame::SquarePoint(int row, int col, int& x, int& y) const {
-    x = m_squares[row][col].m_rect.left + 10;
-    y = m_squares[row][col].m_rect.top + 10;
 }
 
 void ChessGame::SwitchTurn() {

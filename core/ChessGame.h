@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GamePorts.h"
+#include "core/Move.h"
 #include "core/MoveRecord.h"
 #include "core/Piece.h"
 #include "core/Square.h"
@@ -57,27 +58,24 @@ public:
     bool HitSquare(int x, int y, int& row, int& col) const;
 
     // --- rules
+    // Whether the lifted piece (m_nFromRow, m_nFromCol) may move to (tr, tc) by the rules of its
+    // kind; the board in normal orientation. Asks only: no game state changes.
     bool IsLegalMove(int tr, int tc);
+    // Whether PlayMove would play the move: the rules of moving and the mover's king safe after
+    // it. Asks only: whatever it tries on the board is put back.
+    bool IsLegalMove(const Move& move);
     bool AttacksKing(int type, int color, int r, int c) const;
     bool IsKingSafe(int r, int c) const;
     void FindRival(int tr, int tc);
     void MarkTargets(bool on);
-    // IsLegalMove asked without changing any game state.
-    bool ProbeLegalMove(int tr, int tc);
-    // The castling flags and the flags IsLegalMove may set, saved around a probe.
-    struct ProbeFlags {
-        bool whiteKing, blackKing, whiteRookA, whiteRookH, blackRookA, blackRookH;
-        int castling, enPassant;
-    };
-    ProbeFlags SaveProbeFlags() const;
-    void RestoreProbeFlags(const ProbeFlags& saved);
     void ClearMoveFlags();
-    // 0 when a move was made, -1 otherwise.
+    // The mouse's release at (x, y) with a lifted piece. 0 when a move was made, -1 otherwise.
     int DropPiece(unsigned flags, int x, int y);
-    // Picks up the piece on a displayed square (as the move-text player and the peer do).
+    // The one door for moves that do not come from the mouse: validated and played with the same
+    // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
+    int PlayMove(const Move& move);
+    // Picks up the piece on a displayed square (the mouse).
     void LiftPiece(int row, int col);
-    // The point 10 pixels inside the top-left corner of a displayed square.
-    void SquarePoint(int row, int col, int& x, int& y) const;
 
     // --- history
     void TakeBack(bool redraw);
@@ -93,7 +91,10 @@ public:
     int RecordedMoves() const { return m_nLastMove + 1; }
 
     // --- manual editing
+    // The mouse's placement at (x, y): the square under the point.
     void PlacePiece(int flag, int x, int y);
+    // A placement on a square in normal orientation (the peer's, and any other caller's).
+    void PlacePieceAt(int row, int col, int flag);
     void StartEditing();
     void EmptyBoard();
     void PlayerTurn();
@@ -149,15 +150,27 @@ public:
     bool m_bWhiteAnalyzeOnly = false;
     bool m_bBlackAnalyzeOnly = false;
 
+    // The position the history starts from, as a FEN line gave it: the side to move and the
+    // move counters, which the counters and move numbers written later go on from. ResetBoard
+    // sets White, 0 and 1.
+    int m_nStartColor = kWhite;
+    int m_nStartHalfmoveClock = 0;
+    int m_nStartFullmove = 1;
+
 private:
     MoveRecord& RecordForWrite(int index);
-    bool IsPawnMoveLegal(const Square& from, int fr, int fc, int tr, int tc);
-    bool IsRookMoveLegal(int fr, int fc, int tr, int tc);
+    // The rules of moving for (fr, fc) to (tr, tc), board in normal orientation; asks only.
+    MoveKind ClassifyMove(int fr, int fc, int tr, int tc);
+    MoveKind ClassifyPawnMove(const Square& from, int fr, int fc, int tr, int tc) const;
     bool IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const;
     bool IsStraightPathClear(int fr, int fc, int tr, int tc) const;
-    bool IsKingMoveLegal(const Square& from, int fr, int fc, int tr, int tc);
+    MoveKind ClassifyKingMove(const Square& from, int fr, int fc, int tr, int tc);
     bool IsCastlingLegal(const Square& from, int fr, int fc, int tc);
     bool IsKingSafeWithKingOn(int fr, int fc, int r, int c);
+    bool LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind);
+    void NoteMovedPieces(const Piece& moved, int fr, int fc, MoveKind kind);
+    void PlacePieceOnDisplayed(int r, int c, int flag);
+    int MakeMove(int fr, int fc, int tr, int tc);
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
     void MarkCapturedRookCorner(int tr, int tc);
@@ -166,6 +179,7 @@ private:
     void FinishDrop(bool flipBack);
     void ExecuteMove(int fr, int fc, int tr, int tc, const Piece& moved);
     bool CompletePromotion(int fr, int fc, int tr, int tc, const Piece& moved);
+    bool IsPromotionChoice(const Piece& choice, int moverColor) const;
     void UpdateMoveList();
     void UpdateHalfmoveCount(const Piece& moved, const Piece& dest);
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);

@@ -8,7 +8,15 @@ namespace quendric {
 void ChessGame::PlacePiece(int flag, int x, int y) {
     int r = 0;
     int c = 0;
-    if (!HitSquare(x, y, r, c)) return;
+    if (HitSquare(x, y, r, c)) PlacePieceOnDisplayed(r, c, flag);
+}
+
+void ChessGame::PlacePieceAt(int row, int col, int flag) {
+    if (row < 0 || row > 7 || col < 0 || col > 7) return;
+    PlacePieceOnDisplayed(m_bFlipped ? 7 - row : row, m_bFlipped ? 7 - col : col, flag);
+}
+
+void ChessGame::PlacePieceOnDisplayed(int r, int c, int flag) {
     Piece choice;
     if (m_pickChoice.IsPreset()) {
         choice = m_pickChoice.piece;

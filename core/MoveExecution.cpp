@@ -82,7 +82,8 @@ bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const Piece& m
     } else {
         choice = m_prompts.PickPiece();
     }
-    if (choice.letter == kNothingChosen) return false;
+    // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
+    if (!IsPromotionChoice(choice, moved.color)) return false;
     MoveRecord& record = Record(m_nHistoryIndex);
     const Piece captured = record.destination;
     record.Write(moved, fr, fc, choice, tr, tc);
@@ -92,6 +93,12 @@ bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const Piece& m
     // The new piece may give check where the pawn did not.
     m_bCheck = GivesCheck(moved.color) ? 1 : 0;
     return true;
+}
+
+bool ChessGame::IsPromotionChoice(const Piece& choice, int moverColor) const {
+    const bool promotable =
+        choice.type == kQueen || choice.type == kRook || choice.type == kBishop || choice.type == kKnight;
+    return promotable && choice.color == moverColor && choice == PieceFromLetter(choice.letter);
 }
 
 void ChessGame::UpdateMoveList() {
@@ -130,7 +137,6 @@ int ChessGame::DropPiece(unsigned /*flags*/, int x, int y) {
     m_bLifted = false;
     m_bDragSet = false;
     if (m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return -1;
-    ClearMoveFlags();
     m_squares[m_nFromRow][m_nFromCol].m_bVisible = 1;
 
     int tr = -1;
@@ -144,30 +150,49 @@ int ChessGame::DropPiece(unsigned /*flags*/, int x, int y) {
                 break;
             }
     if (tr < 0) {
+        ClearMoveFlags();
         m_rectLastFrom.left = -1;
         m_rectLastTo.left = -1;
         FinishDrop(false);
         return -1;
     }
+    // The squares as shown become squares in normal orientation.
+    if (m_bFlipped) return MakeMove(7 - m_nFromRow, 7 - m_nFromCol, 7 - tr, 7 - tc);
+    return MakeMove(m_nFromRow, m_nFromCol, tr, tc);
+}
 
+int ChessGame::PlayMove(const Move& move) {
+    m_bLifted = false;
+    m_bDragSet = false;
+    if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
+    if (move.promotion == kNoPiece) return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
+    // The piece named with the move is used without asking, and never outlives the move.
+    const PickChoice pending = m_pickChoice;
+    const int moverColor = At(m_bFlipped ? 7 - move.fromRow : move.fromRow, m_bFlipped ? 7 - move.fromCol : move.fromCol).m_nColor;
+    m_pickChoice.Preset(PieceOfType(move.promotion, moverColor));
+    const int result = MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
+    m_pickChoice = pending;
+    return result;
+}
+
+int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
+    ClearMoveFlags();
     const bool flipBack = m_bFlipped;
     if (flipBack) {
-        m_nFromRow = 7 - m_nFromRow;
-        m_nFromCol = 7 - m_nFromCol;
-        tr = 7 - tr;
-        tc = 7 - tc;
         m_bFlipped = false;
         FlipBoard();
     }
-    const int fr = m_nFromRow;
-    const int fc = m_nFromCol;
+    m_nFromRow = fr;
+    m_nFromCol = fc;
     const Piece moved = m_squares[fr][fc].GetPiece();
     const Piece dest = m_squares[tr][tc].GetPiece();
 
     if (moved.color == dest.color)
         return RefuseDrop("Invalid move! From piece color is same as to piece_color", false, flipBack);
-    if (!IsLegalMove(tr, tc) && m_bCheckLegal)
+    const MoveKind kind = ClassifyMove(fr, fc, tr, tc);
+    if (kind == MoveKind::Illegal && m_bCheckLegal)
         return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc, dest.letter), true, flipBack);
+    NoteMovedPieces(moved, fr, fc, kind);
 
     FindRival(tr, tc);
     if (m_bPeerConnected) {

@@ -1,5 +1,5 @@
-// The rules of moving: legality of one piece's move, attacks on the king, and the probes that
-// ask about a move without changing the game.
+// The rules of moving: legality of one piece's move and attacks on the king. Every question here
+// only asks: what a probe tries on the board is put back, and no flag of the game changes.
 #include "core/ChessGame.h"
 
 #include <cstdlib>
@@ -18,71 +18,65 @@ const int kDiagonal[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
 }  // namespace
 
-ChessGame::ProbeFlags ChessGame::SaveProbeFlags() const {
-    return ProbeFlags{m_bWhiteKingMoved, m_bBlackKingMoved, m_bWhiteRookAMoved, m_bWhiteRookHMoved,
-                           m_bBlackRookAMoved, m_bBlackRookHMoved, m_bCastling, m_bEnPassant};
+bool ChessGame::IsLegalMove(int tr, int tc) {
+    return ClassifyMove(m_nFromRow, m_nFromCol, tr, tc) != MoveKind::Illegal;
 }
 
-void ChessGame::RestoreProbeFlags(const ProbeFlags& s) {
-    m_bWhiteKingMoved = s.whiteKing;
-    m_bBlackKingMoved = s.blackKing;
-    m_bWhiteRookAMoved = s.whiteRookA;
-    m_bWhiteRookHMoved = s.whiteRookH;
-    m_bBlackRookAMoved = s.blackRookA;
-    m_bBlackRookHMoved = s.blackRookH;
-    m_bCastling = s.castling;
-    m_bEnPassant = s.enPassant;
-}
-
-bool ChessGame::ProbeLegalMove(int tr, int tc) {
-    const ProbeFlags saved = SaveProbeFlags();
-    const bool legal = IsLegalMove(tr, tc);
-    RestoreProbeFlags(saved);
+bool ChessGame::IsLegalMove(const Move& move) {
+    if (!move.IsOnBoard()) return false;
+    const bool flipped = m_bFlipped;
+    if (flipped) FlipBoard();
+    const Square& from = m_squares[move.fromRow][move.fromCol];
+    const Square& to = m_squares[move.toRow][move.toCol];
+    bool legal = false;
+    if (from.IsOccupied() && from.m_nColor != to.m_nColor) {
+        const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
+        legal = kind != MoveKind::Illegal && LeavesKingSafe(move.fromRow, move.fromCol, move.toRow, move.toCol, kind);
+    }
+    if (flipped) FlipBoard();
     return legal;
 }
 
-bool ChessGame::IsLegalMove(int tr, int tc) {
-    const int fr = m_nFromRow;
-    const int fc = m_nFromCol;
-    if (!OnBoard(fr, fc) || !OnBoard(tr, tc)) return false;
-    if (m_squares[tr][tc].m_nType == kKing) return false;
+MoveKind ChessGame::ClassifyMove(int fr, int fc, int tr, int tc) {
+    if (!OnBoard(fr, fc) || !OnBoard(tr, tc)) return MoveKind::Illegal;
+    if (m_squares[tr][tc].m_nType == kKing) return MoveKind::Illegal;
     const Square& from = m_squares[fr][fc];
+    const auto legalIf = [](bool ok) { return ok ? MoveKind::Normal : MoveKind::Illegal; };
     switch (from.m_nType) {
-        case kPawn: return IsPawnMoveLegal(from, fr, fc, tr, tc);
-        case kRook: return IsRookMoveLegal(fr, fc, tr, tc);
+        case kPawn: return ClassifyPawnMove(from, fr, fc, tr, tc);
+        case kRook: return legalIf(IsStraightPathClear(fr, fc, tr, tc));
         case kKnight: {
             const int dr = std::abs(tr - fr);
             const int dc = std::abs(tc - fc);
-            return (dr == 2 && dc == 1) || (dr == 1 && dc == 2);
+            return legalIf((dr == 2 && dc == 1) || (dr == 1 && dc == 2));
         }
-        case kBishop: return IsDiagonalMoveLegal(fr, fc, tr, tc);
+        case kBishop: return legalIf(IsDiagonalMoveLegal(fr, fc, tr, tc));
         case kQueen:
-            return IsStraightPathClear(fr, fc, tr, tc) || IsDiagonalMoveLegal(fr, fc, tr, tc);
-        case kKing: return IsKingMoveLegal(from, fr, fc, tr, tc);
-        case kNoPiece: return true;
-        default: return false;
+            return legalIf(IsStraightPathClear(fr, fc, tr, tc) || IsDiagonalMoveLegal(fr, fc, tr, tc));
+        case kKing: return ClassifyKingMove(from, fr, fc, tr, tc);
+        case kNoPiece: return MoveKind::Normal;
+        default: return MoveKind::Illegal;
     }
 }
 
-bool ChessGame::IsPawnMoveLegal(const Square& from, int fr, int fc, int tr, int tc) {
+MoveKind ChessGame::ClassifyPawnMove(const Square& from, int fr, int fc, int tr, int tc) const {
     const bool white = from.m_nColor == kWhite;
     const int step = white ? -1 : 1;
     const Square& to = m_squares[tr][tc];
-    if (tc == fc && tr == fr + step) return !to.IsOccupied();
+    if (tc == fc && tr == fr + step) return to.IsOccupied() ? MoveKind::Illegal : MoveKind::Normal;
     if (std::abs(tc - fc) == 1 && tr == fr + step) {
-        if (to.IsOccupied()) return true;
-        if (m_nHistoryIndex < 0) return false;
+        if (to.IsOccupied()) return MoveKind::Normal;
+        if (m_nHistoryIndex < 0) return MoveKind::Illegal;
         const MoveRecord& last = Record(m_nHistoryIndex);
         const bool passed = white ? (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3 && fr == 3)
                                   : (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4 && fr == 4);
-        if (!passed || last.fromCol != tc) return false;
-        m_bEnPassant = 1;
-        return true;
+        return passed && last.fromCol == tc ? MoveKind::EnPassant : MoveKind::Illegal;
     }
     const int startRow = white ? 6 : 1;
-    if (tc == fc && fr == startRow && tr == fr + 2 * step)
-        return !to.IsOccupied() && !m_squares[fr + step][fc].IsOccupied();
-    return false;
+    if (tc == fc && fr == startRow && tr == fr + 2 * step && !to.IsOccupied() &&
+        !m_squares[fr + step][fc].IsOccupied())
+        return MoveKind::Normal;
+    return MoveKind::Illegal;
 }
 
 bool ChessGame::IsStraightPathClear(int fr, int fc, int tr, int tc) const {
@@ -91,18 +85,6 @@ bool ChessGame::IsStraightPathClear(int fr, int fc, int tr, int tc) const {
     const int dc = (tc > fc) - (tc < fc);
     for (int r = fr + dr, c = fc + dc; r != tr || c != tc; r += dr, c += dc)
         if (m_squares[r][c].IsOccupied()) return false;
-    return true;
-}
-
-bool ChessGame::IsRookMoveLegal(int fr, int fc, int tr, int tc) {
-    if (!IsStraightPathClear(fr, fc, tr, tc)) return false;
-    if ((fr == 0 || fr == 7) && (fc == 0 || fc == 7)) {
-        const bool white = m_squares[fr][fc].m_nColor == kWhite;
-        if (fc == 0)
-            (white ? m_bWhiteRookAMoved : m_bBlackRookAMoved) = true;
-        else
-            (white ? m_bWhiteRookHMoved : m_bBlackRookHMoved) = true;
-    }
     return true;
 }
 
@@ -115,19 +97,19 @@ bool ChessGame::IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const {
     return true;
 }
 
-bool ChessGame::IsKingMoveLegal(const Square& from, int fr, int fc, int tr, int tc) {
+MoveKind ChessGame::ClassifyKingMove(const Square& from, int fr, int fc, int tr, int tc) {
     const int dr = std::abs(tr - fr);
     const int dc = std::abs(tc - fc);
     if (dr <= 1 && dc <= 1 && (dr | dc) != 0) {
         const std::int32_t enemyKing = OpposingKing(from.m_nColor);
         for (int r = tr - 1; r <= tr + 1; ++r)
             for (int c = tc - 1; c <= tc + 1; ++c)
-                if (OnBoard(r, c) && m_squares[r][c].m_nLetter == enemyKing) return false;
-        (from.m_nColor == kWhite ? m_bWhiteKingMoved : m_bBlackKingMoved) = true;
-        return true;
+                if (OnBoard(r, c) && m_squares[r][c].m_nLetter == enemyKing) return MoveKind::Illegal;
+        return MoveKind::Normal;
     }
-    if (tr == fr && (fr == 0 || fr == 7) && (tc == fc + 2 || tc == fc - 2)) return IsCastlingLegal(from, fr, fc, tc);
-    return false;
+    if (tr == fr && (fr == 0 || fr == 7) && (tc == fc + 2 || tc == fc - 2) && IsCastlingLegal(from, fr, fc, tc))
+        return MoveKind::Castling;
+    return MoveKind::Illegal;
 }
 
 bool ChessGame::IsCastlingLegal(const Square& from, int fr, int fc, int tc) {
@@ -146,10 +128,7 @@ bool ChessGame::IsCastlingLegal(const Square& from, int fr, int fc, int tc) {
     if (rook.m_nType != kRook || rook.m_nColor != from.m_nColor) return false;
     // A king in check may not castle, nor pass through an attacked square.
     if (!IsKingSafe(fr, fc)) return false;
-    if (!IsKingSafeWithKingOn(fr, fc, fr, fc + dir) || !IsKingSafeWithKingOn(fr, fc, fr, fc + 2 * dir)) return false;
-    m_bCastling = 1;
-    (white ? m_bWhiteKingMoved : m_bBlackKingMoved) = true;
-    return true;
+    return IsKingSafeWithKingOn(fr, fc, fr, fc + dir) && IsKingSafeWithKingOn(fr, fc, fr, fc + 2 * dir);
 }
 
 bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
@@ -165,6 +144,42 @@ bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
     home.SetPiece(king, visible);
     probe.SetPiece(was, wasVisible);
     return safe;
+}
+
+bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
+    Square& from = m_squares[fr][fc];
+    Square& to = m_squares[tr][tc];
+    const Piece moved = from.GetPiece();
+    const Piece captured = to.GetPiece();
+    const int fromVisible = from.m_bVisible;
+    const int toVisible = to.m_bVisible;
+    Square* passedSquare = nullptr;
+    Piece passed;
+    if (kind == MoveKind::EnPassant) {
+        const MoveRecord& last = Record(m_nHistoryIndex);
+        passedSquare = &m_squares[last.toRow][last.toCol];
+        passed = passedSquare->GetPiece();
+        passedSquare->Empty();
+    }
+    to.SetPiece(moved);
+    from.Empty();
+    const bool safe = IsKingSafe(tr, tc);
+    from.SetPiece(moved, fromVisible);
+    to.SetPiece(captured, toVisible);
+    if (passedSquare != nullptr) passedSquare->SetPiece(passed);
+    return safe;
+}
+
+void ChessGame::NoteMovedPieces(const Piece& moved, int fr, int fc, MoveKind kind) {
+    if (kind == MoveKind::EnPassant) m_bEnPassant = 1;
+    if (kind == MoveKind::Castling) m_bCastling = 1;
+    const bool white = moved.color == kWhite;
+    if (moved.type == kKing) (white ? m_bWhiteKingMoved : m_bBlackKingMoved) = true;
+    // Only a rook leaving its own home corner takes a castling right away.
+    if (moved.type == kRook && fr == (white ? 7 : 0)) {
+        if (fc == 0) (white ? m_bWhiteRookAMoved : m_bBlackRookAMoved) = true;
+        if (fc == 7) (white ? m_bWhiteRookHMoved : m_bBlackRookHMoved) = true;
+    }
 }
 
 bool ChessGame::RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const {
@@ -235,7 +250,7 @@ void ChessGame::FindRival(int tr, int tc) {
             if ((r == fr && c == fc) || m_squares[r][c].m_nLetter != letter) continue;
             m_nFromRow = r;
             m_nFromCol = c;
-            const bool rival = ProbeLegalMove(tr, tc);
+            const bool rival = IsLegalMove(tr, tc);
             m_nFromRow = fr;
             m_nFromCol = fc;
             if (rival) {
@@ -263,7 +278,7 @@ void ChessGame::MarkTargets(bool on) {
     bool marks[8][8] = {};
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            if (m_squares[r][c].m_nColor != color && ProbeLegalMove(r, c)) marks[r][c] = true;
+            if (m_squares[r][c].m_nColor != color && IsLegalMove(r, c)) marks[r][c] = true;
     if (flipped) {
         FlipBoard();
         m_nFromRow = 7 - m_nFromRow;

@@ -17,6 +17,13 @@ Piece PieceFromLetter(int letter) {
     return Piece{letter, white ? kWhite : kBlack, type};
 }
 
+Piece PieceOfType(int type, int color) {
+    static const char kLetters[] = " prnbqk";
+    if (type < kPawn || type > kKing || (color != kWhite && color != kBlack)) return kEmptyPiece;
+    const char lower = kLetters[type];
+    return PieceFromLetter(color == kWhite ? lower - 'a' + 'A' : lower);
+}
+
 char SanLetterOfType(int type) {
     switch (type) {
         case kRook: return 'R';

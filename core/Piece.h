@@ -45,6 +45,9 @@ inline int OtherColor(int color) { return color == kWhite ? kBlack : kWhite; }
 // The piece for a FEN letter (PNBRQK upper case White, lower case Black); empty otherwise.
 Piece PieceFromLetter(int letter);
 
+// The piece of a type code and colour code; empty for anything else.
+Piece PieceOfType(int type, int color);
+
 // The upper-case SAN letter of a type ('R','N','B','Q','K'), or 0 for a pawn and anything else.
 char SanLetterOfType(int type);
 

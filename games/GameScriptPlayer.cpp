@@ -51,18 +51,10 @@ void GameScriptPlayer::Play(const GameLoadStep& step) {
         PlayMoveText(m_game, step.text, step.side);
         return;
     }
-    const bool preset = step.presetQueen != 0 && !m_game.m_pickChoice.IsPreset();
-    if (preset) m_game.m_pickChoice.Preset(PieceFromLetter(step.presetQueen));
-    // Steps are in normal coordinates; the user may have turned the board during a wait.
-    const bool flipped = m_game.m_bFlipped;
-    const int toRow = flipped ? 7 - step.toRow : step.toRow;
-    const int toCol = flipped ? 7 - step.toCol : step.toCol;
-    int x = 0, y = 0;
-    m_game.SquarePoint(toRow, toCol, x, y);
-    m_game.LiftPiece(flipped ? 7 - step.fromRow : step.fromRow, flipped ? 7 - step.fromCol : step.fromCol);
-    m_game.DropPiece(0, x, y);
-    // A queen chosen for a move that was refused must not promote the next pawn.
-    if (preset) m_game.m_pickChoice.state = 0;
+    // A pending pick (a peer's choice) goes first; else the step's queen, if it names one.
+    const bool pending = m_game.m_pickChoice.IsPreset();
+    const int promotion = step.presetQueen != 0 && !pending ? PieceFromLetter(step.presetQueen).type : kNoPiece;
+    m_game.PlayMove(Move{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion});
 }
 
 }  // namespace quendric

@@ -12,7 +12,7 @@ namespace quendric {
 // The marks on the game keep a move that came from the peer or the server from going back.
 class EventDispatcher : public EventSink {
 public:
-    EventDispatcher(ChessGame& game, PeerLinks& links, PeerEngines& engines, PeerNotices& notices)
+    EventDispatcher(ChessGame& game, PeerLinks& links, EnginePort& engines, PeerNotices& notices)
         : m_game(game), m_links(links), m_engines(engines), m_notices(notices) {}
 
     void DispatchEvent(const std::uint8_t* record, int length) override;
@@ -22,7 +22,7 @@ private:
 
     ChessGame& m_game;
     PeerLinks& m_links;
-    PeerEngines& m_engines;
+    EnginePort& m_engines;
     PeerNotices& m_notices;
 };
 

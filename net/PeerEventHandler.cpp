@@ -223,7 +223,7 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             m_display.Redraw();
             break;
         case EventPause:
-            ApplyPause(*r.Byte(1) != 0);
+            m_ports.clocks.ApplyPause(*r.Byte(1) != 0);
             break;
         case EventEngineLine: {
             const std::string line = *r.TerminatedText(1);
@@ -235,24 +235,6 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             return false;
     }
     return true;
-}
-
-void PeerEventHandler::ApplyPause(bool paused) {
-    m_game.m_bGamePaused = paused;
-    if (!paused) {
-        m_prompts.ShowStatus(0, "Game started!", false);
-        WriteToPausingEngine("resume");
-    } else {
-        m_prompts.ShowStatus(0, "Game paused!", false);
-        if (m_game.m_nHistoryIndex >= 1) WriteToPausingEngine("pause");
-    }
-}
-
-void PeerEventHandler::WriteToPausingEngine(const std::string& line) {
-    if (m_game.m_bWhiteIsEngine && m_ports.engines.IsWinboard2(kWhite))
-        m_ports.engines.WriteLine(kWhite, line);
-    else if (m_game.m_bBlackIsEngine && m_ports.engines.IsWinboard2(kBlack))
-        m_ports.engines.WriteLine(kBlack, line);
 }
 
 bool PeerEventHandler::ApplyObserverRecords(const RecordReader& r) {
@@ -306,23 +288,17 @@ bool PeerEventHandler::ApplyPositionRecords(const RecordReader& r) {
 void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
     const MoveEventFields f = *ParseMoveEvent(record, length);
     m_game.m_bFromPeer = true;
-    if (f.kind != kPlainMove) m_game.m_pickChoice.Preset(f.piece);
-    const bool mirror = f.senderFlipped != m_game.m_bFlipped;
-    const int fromRow = mirror ? 7 - f.fromRow : f.fromRow;
-    const int fromCol = mirror ? 7 - f.fromCol : f.fromCol;
-    const int toRow = mirror ? 7 - f.toRow : f.toRow;
-    const int toCol = mirror ? 7 - f.toCol : f.toCol;
-    int x = 0;
-    int y = 0;
-    m_game.SquarePoint(toRow, toCol, x, y);
+    // The record holds the squares as the sender's board shows them.
+    const auto normal = [&f](int n) { return f.senderFlipped ? 7 - n : n; };
+    const Move move{normal(f.fromRow), normal(f.fromCol), normal(f.toRow), normal(f.toCol), kNoPiece};
     if (f.kind == kPlacement) {
         m_game.m_bLifted = false;
-        m_game.PlacePiece(0, x, y);
+        m_game.m_pickChoice.Preset(f.piece);
+        m_game.PlacePieceAt(move.toRow, move.toCol, 0);
     } else {
-        m_game.m_nFromRow = fromRow;
-        m_game.m_nFromCol = fromCol;
-        m_game.m_bLifted = true;
-        m_game.DropPiece(0, x, y);
+        // The sender's promotion piece counts only as the pick of this very move.
+        if (f.kind == kPromotionMove) m_game.m_pickChoice.Preset(f.piece);
+        m_game.PlayMove(move);
         m_game.m_bMayMove = true;
     }
     // A refused move leaves no dispatch behind to clear these: the next local move must still

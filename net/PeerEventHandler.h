@@ -37,13 +37,11 @@ private:
     void ApplyMove(const std::uint8_t* record, int length);
     void ApplyAccepted(const RecordReader& r);
     void ApplyNewGame(const RecordReader& r);
-    void ApplyPause(bool paused);
     void ApplyGotoMove(std::int32_t n);
     void ApplySetPosition(const std::uint8_t* record, int length);
     void AnswerRequest(const std::string& question, EventType yes, EventType no, bool withName);
     // The New game command: clocks to zero, a new game, EventNewGame to the peer.
     void NewGameCommand();
-    void WriteToPausingEngine(const std::string& line);
     void Dispatch(const GameEvent& record) { m_events.Dispatch(record); }
 
     ChessGame& m_game;

@@ -3,6 +3,7 @@
 // What the peer handling needs from the other subsystems: game files and tags, clocks, engines,
 // replay, and what the window shows. The window plugs the real parts in; tests record.
 
+#include "core/EnginePort.h"
 #include "core/GameTags.h"
 
 #include <cstdint>
@@ -34,17 +35,8 @@ public:
     virtual void ZeroClocks() = 0;
     // ZeroClocks and the paused seconds to 0 (a new connection).
     virtual void ResetForConnection() = 0;
-};
-
-// The local engines.
-class PeerEngines {
-public:
-    virtual ~PeerEngines() = default;
-    // PassToEngines: the commands that a record means to the engines.
-    virtual void PassToEngines(const std::uint8_t* record, int length) = 0;
-    // Whether the engine of a side (2 White, 1 Black) speaks WinBoard protocol version 2.
-    virtual bool IsWinboard2(int color) const = 0;
-    virtual void WriteLine(int color, const std::string& line) = 0;
+    // The peer paused or started the game.
+    virtual void ApplyPause(bool paused) = 0;
 };
 
 // The replay timer (its interval belongs to the replay settings).
@@ -73,7 +65,7 @@ public:
 struct PeerPorts {
     PeerGameFiles& files;
     PeerClocks& clocks;
-    PeerEngines& engines;
+    EnginePort& engines;
     PeerReplay& replay;
     PeerNotices& notices;
 };

@@ -27,9 +27,8 @@ const Square& NormalSquare(const ChessGame& game, int row, int col) {
     return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
 }
 
-void PresetPromotion(ChessGame& game, char letter, int side) {
-    if (IsPieceLetter(letter)) game.m_pickChoice.Preset(NamedPiece(letter, side));
-}
+// The piece type a promotion letter names, or kNoPiece for a letter that names none.
+int PromotionType(char letter) { return IsPieceLetter(letter) ? PieceFromLetter(letter).type : kNoPiece; }
 
 // The rows and columns FindMoveOrigin searches for a text.
 struct SearchArea {
@@ -64,32 +63,6 @@ SearchArea AreaFor(const std::string& text) {
     return area;
 }
 
-// Would the king of the mover stand attacked after moving (fr, fc) to (tr, tc)? The board is
-// in normal orientation and the piece is picked up.
-bool LeavesKingSafe(ChessGame& game, int fr, int fc, int tr, int tc) {
-    Square& from = game.At(fr, fc);
-    Square& to = game.At(tr, tc);
-    const Piece moved = from.GetPiece();
-    const Piece captured = to.GetPiece();
-    const int fromVisible = from.m_bVisible;
-    const int toVisible = to.m_bVisible;
-    Square* passedSquare = nullptr;
-    Piece passed;
-    if (game.m_bEnPassant == 1 && game.m_nHistoryIndex >= 0) {
-        const MoveRecord& last = game.Record(game.m_nHistoryIndex);
-        passedSquare = &game.At(last.toRow, last.toCol);
-        passed = passedSquare->GetPiece();
-        passedSquare->Empty();
-    }
-    to.SetPiece(moved);
-    from.Empty();
-    const bool safe = game.IsKingSafe(tr, tc);
-    from.SetPiece(moved, fromVisible);
-    to.SetPiece(captured, toVisible);
-    if (passedSquare != nullptr) passedSquare->SetPiece(passed);
-    return safe;
-}
-
 }  // namespace
 
 Piece PromotionLetter(const ChessGame& game, const std::string& text, int side) {
@@ -104,67 +77,35 @@ Piece PromotionLetter(const ChessGame& game, const std::string& text, int side) 
 
 bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targetRow, int targetCol,
                     int& fromRow, int& fromCol) {
-    const bool flipped = game.m_bFlipped;
     const Piece wanted = PromotionLetter(game, text, side);
     if (wanted.letter <= 0) return false;
-    if (flipped) game.FlipBoard();
-    const int savedFromRow = game.m_nFromRow;
-    const int savedFromCol = game.m_nFromCol;
     const SearchArea area = AreaFor(text);
-    bool found = false;
-    for (int r = area.rowFirst; r <= area.rowLast && !found; ++r) {
-        for (int c = area.colFirst; c <= area.colLast && !found; ++c) {
-            if (game.At(r, c).m_nLetter != wanted.letter) continue;
-            // Asking must not change the castling rights or the move flags.
-            const ChessGame::ProbeFlags saved = game.SaveProbeFlags();
-            game.m_nFromRow = r;
-            game.m_nFromCol = c;
-            found = game.IsLegalMove(targetRow, targetCol) && LeavesKingSafe(game, r, c, targetRow, targetCol);
-            game.RestoreProbeFlags(saved);
-            if (found) {
-                fromRow = flipped ? 7 - r : r;
-                fromCol = flipped ? 7 - c : c;
+    for (int r = area.rowFirst; r <= area.rowLast; ++r) {
+        for (int c = area.colFirst; c <= area.colLast; ++c) {
+            if (NormalSquare(game, r, c).m_nLetter != wanted.letter) continue;
+            if (game.IsLegalMove(Move{r, c, targetRow, targetCol, kNoPiece})) {
+                fromRow = r;
+                fromCol = c;
+                return true;
             }
         }
     }
-    game.m_nFromRow = savedFromRow;
-    game.m_nFromCol = savedFromCol;
-    if (flipped) game.FlipBoard();
-    return found;
+    return false;
 }
-
-// A promotion piece chosen in advance by a text belongs to that text's move only: when the
-// text plays no promotion, the choice must not linger for the next one made on the board.
-class PresetScope {
-public:
-    explicit PresetScope(ChessGame& game) : m_game(game), m_wasPreset(game.m_pickChoice.IsPreset()) {}
-    ~PresetScope() {
-        if (!m_wasPreset) m_game.m_pickChoice.state = 0;
-    }
-    PresetScope(const PresetScope&) = delete;
-    PresetScope& operator=(const PresetScope&) = delete;
-
-private:
-    ChessGame& m_game;
-    bool m_wasPreset;
-};
 
 void PlayMoveText(ChessGame& game, std::string text, int side) {
     game.ClearMoveFlags();
-    const PresetScope presetScope(game);
     const bool white = side == kWhite;
-    int fromRow = -1, fromCol = -1;  // displayed coordinates
-    int toRow = -1, toCol = -1;      // normal coordinates
+    // Squares in normal orientation, whichever way the board is shown.
+    int fromRow = -1, fromCol = -1;
+    int toRow = -1, toCol = -1;
+    int promotion = kNoPiece;
     auto castle = [&](int kingSideCol) {
         const int row = white ? 7 : 0;
         fromRow = row;
         fromCol = 4;
         toRow = row;
         toCol = kingSideCol;
-        if (game.m_bFlipped) {
-            fromRow = 7 - fromRow;
-            fromCol = 7 - fromCol;
-        }
     };
     auto pieceMove = [&](char file, char rank) {
         return ParseSquare(file, rank, toRow, toCol) &&
@@ -182,8 +123,8 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 r += step;
                 if (r < 0 || r > 7 || !NormalSquare(game, r, toCol).IsOccupied()) return;
             }
-            fromRow = game.m_bFlipped ? 7 - r : r;
-            fromCol = game.m_bFlipped ? 7 - toCol : toCol;
+            fromRow = r;
+            fromCol = toCol;
             break;
         }
         if (n == 3) {
@@ -196,7 +137,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 continue;
             }
             if (text[2] >= 'B' && text[2] <= 'Z') {
-                PresetPromotion(game, text[2], side);
+                promotion = PromotionType(text[2]);
                 text.pop_back();
                 continue;
             }
@@ -213,7 +154,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 continue;
             }
             if (text[2] == '=') {
-                PresetPromotion(game, text[3], side);
+                promotion = PromotionType(text[3]);
                 text.resize(2);
                 continue;
             }
@@ -235,7 +176,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 continue;
             }
             if (text[4] != '=') return;
-            PresetPromotion(game, text[5], side);
+            promotion = PromotionType(text[5]);
             text.resize(4);
             continue;
         }
@@ -243,13 +184,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
         if (!IsCheckMark(text[6])) return;
         text.pop_back();
     }
-    const int displayRow = game.m_bFlipped ? 7 - toRow : toRow;
-    const int displayCol = game.m_bFlipped ? 7 - toCol : toCol;
-    if (fromRow < 0 || fromRow > 7 || fromCol < 0 || fromCol > 7) return;
-    int x = 0, y = 0;
-    game.SquarePoint(displayRow, displayCol, x, y);
-    game.LiftPiece(fromRow, fromCol);
-    game.DropPiece(0, x, y);
+    game.PlayMove(Move{fromRow, fromCol, toRow, toCol, promotion});
 }
 
 void EnterMove(ChessGame& game, const std::string& text) {

@@ -1,6 +1,6 @@
 // The game file commands in the real window: Open, Save, Save As, Paste, Copy, the History,
 // Comment and Enter PGN data dialogs, the Add button, and a file named on the command line.
-#include "app/GameFilesWiring.h"
+#include "app/GameFilesAdapter.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CCommentDlg.h"
@@ -40,7 +40,7 @@ protected:
         w.fileDialogs.opens.push_back(path);
         w.Run("Open");
     }
-    GameFilesWiring& Files() { return w.frame.Files(); }
+    GameFilesAdapter& Files() { return w.frame.Files(); }
 
     QTemporaryDir dir;
     Window w;

@@ -164,7 +164,7 @@ TEST(MainFrame, ACommandPluggedInLaterIsEnabledAndRuns) {
     CMainFrame frame;
     int runs = 0;
     bool allowed = true;
-    frame.SetCommand("Open", [&runs] { ++runs; }, [&allowed] { return allowed; });
+    frame.Commands().SetCommand("Open", [&runs] { ++runs; }, [&allowed] { return allowed; });
     EXPECT_TRUE(frame.Action("Open")->isEnabled());
     frame.Action("Open")->trigger();
     EXPECT_EQ(runs, 1);

@@ -1,6 +1,6 @@
 #include "tests/app/WindowDriver.h"
 
-#include "app/GameFilesWiring.h"
+#include "app/GameFilesAdapter.h"
 #include "notation/FenPosition.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CQuendricView.h"

@@ -11,9 +11,8 @@ void PointOf(const TestGame& t, const std::string& name, int& x, int& y) {
     int r, c;
     SquareOf(name, r, c);
     if (t.game.m_bFlipped) r = 7 - r, c = 7 - c;
-    t.game.SquarePoint(r, c, x, y);
-    x += 10;
-    y += 10;
+    x = t.game.At(r, c).m_rect.left + 20;
+    y = t.game.At(r, c).m_rect.top + 20;
 }
 
 TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {

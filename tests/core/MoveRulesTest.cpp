@@ -76,9 +76,7 @@ TEST(MoveRules, ReleaseOnNoSquareOrTheSameSquarePutsThePieceBack) {
 TEST(MoveRules, EnPassantCaptureRemovesThePassedPawn) {
     TestGame t;
     PlayAll(t, {{"e2", "e4"}, {"a7", "a6"}, {"e4", "e5"}});
-    t.game.m_nFromRow = 3;
-    t.game.m_nFromCol = 4;
-    EXPECT_FALSE(t.game.ProbeLegalMove(2, 3)) << "no pawn has passed";
+    EXPECT_FALSE(t.game.IsLegalMove(Move{3, 4, 2, 3, kNoPiece})) << "no pawn has passed";
     PlayAll(t, {{"d7", "d5"}});
     EXPECT_EQ(t.Move("e5", "d6"), 0);
     EXPECT_EQ(t.LetterAt("d5"), '.');
@@ -269,19 +267,22 @@ TEST(MoveRules, HalfmoveCount) {
 }
 
 TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
-    TestGame t;
-    t.game.FlipBoardCommand();
-    ASSERT_EQ(t.Move("g1", "f3"), 0);
-    const MoveRecord& rec = t.game.Record(0);
-    EXPECT_EQ(rec.fromRow, 7);
-    EXPECT_EQ(rec.fromCol, 6);
-    EXPECT_EQ(rec.toRow, 5);
-    EXPECT_EQ(rec.toCol, 5);
-    EXPECT_TRUE(t.game.m_bFlipped);
-    EXPECT_EQ(t.game.At(2, 2).m_nLetter, 'N');  // f3 shown turned
-    EXPECT_EQ(t.game.m_rectLastTo, t.game.At(2, 2).GetRect());
-    EXPECT_EQ(t.game.m_rectLastFrom, t.game.At(0, 1).GetRect());
-    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 6, 5, 5, 0}));
+    for (const bool byMouse : {false, true}) {
+        SCOPED_TRACE(byMouse ? "mouse" : "door");
+        TestGame t;
+        t.game.FlipBoardCommand();
+        ASSERT_EQ(byMouse ? t.Drop("g1", "f3") : t.Move("g1", "f3"), 0);
+        const MoveRecord& rec = t.game.Record(0);
+        EXPECT_EQ(rec.fromRow, 7);
+        EXPECT_EQ(rec.fromCol, 6);
+        EXPECT_EQ(rec.toRow, 5);
+        EXPECT_EQ(rec.toCol, 5);
+        EXPECT_TRUE(t.game.m_bFlipped);
+        EXPECT_EQ(t.game.At(2, 2).m_nLetter, 'N');  // f3 shown turned
+        EXPECT_EQ(t.game.m_rectLastTo, t.game.At(2, 2).GetRect());
+        EXPECT_EQ(t.game.m_rectLastFrom, t.game.At(0, 1).GetRect());
+        EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 6, 5, 5, 0}));
+    }
 }
 
 TEST(MoveRules, TheTurnAlternatesAndWithAPeerOnlyMayMoveChanges) {
@@ -335,6 +336,97 @@ TEST(MoveRules, MarkTargetsMarksEveryLegalDestinationWithoutChangingState) {
     EXPECT_EQ(t.game.CurrentStateFlags(), 0u);
     t.game.MarkTargets(false);
     EXPECT_EQ(t.game.At(2, 2).m_bTarget, 0);
+}
+
+TEST(MoveRules, OnlyARookLeavingItsOwnHomeCornerTakesACastlingRight) {
+    struct Case {
+        const char* name;
+        const char* placement;
+        int turn;
+        const char* castling;
+        MoveList before;
+        const char* kingFrom;
+        const char* kingTo;
+    };
+    const std::vector<Case> cases = {
+        {"a white rook leaving a8", "R7/7k/8/8/8/8/8/R3K3", kWhite, "Q", {{"a8", "b8"}, {"h7", "h6"}}, "e1", "c1"},
+        {"a white rook leaving h8", "7R/k7/8/8/8/8/8/4K2R", kWhite, "K", {{"h8", "g8"}, {"a7", "a6"}}, "e1", "g1"},
+        {"a black rook leaving a1", "r3k3/8/8/8/8/8/7K/r7", kBlack, "q", {{"a1", "b1"}, {"h2", "h3"}}, "e8", "c8"},
+        {"a black rook leaving h1", "4k2r/8/8/8/8/8/K7/7r", kBlack, "k", {{"h1", "g1"}, {"a2", "a3"}}, "e8", "g8"},
+    };
+    for (const Case& k : cases) {
+        TestGame t;
+        t.SetPosition(k.placement, k.turn, k.castling);
+        PlayAll(t, k.before);
+        EXPECT_EQ(t.Move(k.kingFrom, k.kingTo), 0) << k.name;
+    }
+}
+
+TEST(MoveRules, AskingWhetherAMoveIsLegalChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        bool legal;
+    };
+    // White may castle both ways, capture en passant on d6, and move its rooks and king.
+    const std::vector<Case> cases = {
+        {"castling", "e1", "g1", true},     {"king step", "e1", "f1", true},
+        {"rook from its corner", "a1", "a2", true}, {"en passant", "e5", "d6", true},
+        {"pawn step", "e5", "e6", true},  {"rook through a piece", "h1", "h3", false},
+        {"king step to the queen side", "e1", "d1", true},
+    };
+    for (const bool turned : {false, true}) {
+        for (const Case& k : cases) {
+            TestGame t;
+            t.SetPosition("r3k2r/pppp1ppp/8/4P3/8/8/7P/R3K2R", kBlack, "KQkq");
+            PlayAll(t, {{"d7", "d5"}});
+            if (turned) t.game.FlipBoardCommand();
+            const std::uint32_t flags = t.game.CurrentStateFlags();
+            const std::string placement = t.Placement();
+            int fr, fc, tr, tc;
+            SquareOf(k.from, fr, fc);
+            SquareOf(k.to, tr, tc);
+            EXPECT_EQ(t.game.IsLegalMove(Move{fr, fc, tr, tc, kNoPiece}), k.legal) << k.name;
+            EXPECT_EQ(t.game.CurrentStateFlags(), flags) << k.name;
+            EXPECT_EQ(t.Placement(), placement) << k.name;
+            EXPECT_EQ(t.game.m_bFlipped, turned) << k.name;
+        }
+    }
+}
+
+TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
+    const char* const placement = "3r3k/4P3/8/8/8/8/8/4K3";
+    struct Case {
+        const char* name;
+        Piece pick;
+    };
+    const std::vector<Case> refused = {
+        {"the blank button", kEmptyPiece},
+        {"a king", PieceFromLetter('K')},
+        {"a pawn", PieceFromLetter('P')},
+        {"the other side's queen", PieceFromLetter('q')},
+        {"codes that disagree", Piece{'Q', kWhite, kKnight}},
+    };
+    for (const Case& k : refused) {
+        TestGame t;
+        t.SetPosition(placement, kWhite, "-");
+        t.prompts.picks = {k.pick};
+        EXPECT_EQ(t.Move("e7", "e8"), -1) << k.name;
+        EXPECT_EQ(t.Placement(), placement) << k.name;
+        EXPECT_EQ(t.game.m_nHistoryIndex, -1) << k.name;
+        EXPECT_EQ(t.game.m_nTurnColor, kWhite) << k.name;
+        EXPECT_TRUE(t.events.records.empty()) << k.name;
+    }
+    {  // a piece named with the move is used without asking, and a king is refused the same way
+        TestGame t;
+        t.SetPosition(placement, kWhite, "-");
+        EXPECT_EQ(t.game.PlayMove(Move{1, 4, 0, 4, kKing}), -1);
+        EXPECT_EQ(t.game.PlayMove(Move{1, 4, 0, 4, kRook}), 0);
+        EXPECT_EQ(t.prompts.pickDialogs, 0);
+        EXPECT_EQ(t.LetterAt("e8"), 'R');
+        EXPECT_FALSE(t.game.m_pickChoice.IsPreset()) << "the named piece does not outlive its move";
+    }
 }
 
 }  // namespace

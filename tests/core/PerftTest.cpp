@@ -1,4 +1,4 @@
-// Counts legal move paths with the program's own legality test, DropPiece and TakeBack, and
+// Counts legal move paths with the program's own legality test, PlayMove and TakeBack, and
 // compares them with the reference counts of the chess-programming field.
 #include "tests/support/TestPorts.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 long long Perft(ChessGame& g, int depth) {
     const int side = g.m_nTurnColor;
-    const char promotions[] = {'Q', 'R', 'B', 'N'};
+    const int promotions[] = {kQueen, kRook, kBishop, kKnight};
     long long nodes = 0;
     for (int fr = 0; fr < 8; ++fr) {
         for (int fc = 0; fc < 8; ++fc) {
@@ -18,19 +18,11 @@ long long Perft(ChessGame& g, int depth) {
             for (int tr = 0; tr < 8; ++tr) {
                 for (int tc = 0; tc < 8; ++tc) {
                     if (g.At(tr, tc).m_nColor == side) continue;
-                    g.m_nFromRow = fr;
-                    g.m_nFromCol = fc;
-                    if (!g.ProbeLegalMove(tr, tc)) continue;
+                    if (!g.IsLegalMove(Move{fr, fc, tr, tc, kNoPiece})) continue;
                     const bool promotion = pawn && (tr == 0 || tr == 7);
                     for (int choice = 0; choice < (promotion ? 4 : 1); ++choice) {
-                        if (promotion) {
-                            const char letter = side == kWhite ? promotions[choice] : promotions[choice] - 'A' + 'a';
-                            g.m_pickChoice.Preset(PieceFromLetter(letter));
-                        }
-                        int x, y;
-                        g.SquarePoint(tr, tc, x, y);
-                        g.LiftPiece(fr, fc);
-                        if (g.DropPiece(0, x, y) != 0) continue;
+                        const int piece = promotion ? promotions[choice] : kNoPiece;
+                        if (g.PlayMove(Move{fr, fc, tr, tc, piece}) != 0) continue;
                         nodes += depth == 1 ? 1 : Perft(g, depth - 1);
                         g.TakeBack(false);
                     }

@@ -34,34 +34,18 @@ NetSide::NetSide()
     game.ResetBoard();
 }
 
-namespace {
-
-// The displayed row and column of a square name, whichever way the board is turned.
-void DisplayedSquare(const ChessGame& game, const std::string& name, int& row, int& col) {
-    SquareOf(name, row, col);
-    if (game.m_bFlipped) {
-        row = 7 - row;
-        col = 7 - col;
-    }
-}
-
-}  // namespace
-
 int NetSide::Move(const std::string& from, const std::string& to) {
-    int fromRow, fromCol, toRow, toCol, x, y;
-    DisplayedSquare(game, from, fromRow, fromCol);
-    DisplayedSquare(game, to, toRow, toCol);
-    game.SquarePoint(toRow, toCol, x, y);
-    game.LiftPiece(fromRow, fromCol);
-    return game.DropPiece(0, x, y);
+    int fromRow, fromCol, toRow, toCol;
+    SquareOf(from, fromRow, fromCol);
+    SquareOf(to, toRow, toCol);
+    return game.PlayMove(quendric::Move{fromRow, fromCol, toRow, toCol, kNoPiece});
 }
 
 void NetSide::Place(const std::string& square, const Piece& piece) {
-    int row, col, x, y;
-    DisplayedSquare(game, square, row, col);
-    game.SquarePoint(row, col, x, y);
+    int row, col;
+    SquareOf(square, row, col);
     prompts.picks.push_back(piece);
-    game.PlacePiece(0, x, y);
+    game.PlacePieceAt(row, col, 0);
 }
 
 std::string NetSide::Board() const {

@@ -54,14 +54,16 @@ class FakeClocks : public PeerClocks {
 public:
     void ZeroClocks() override { ++zeroed; }
     void ResetForConnection() override { ++connectionResets; }
+    void ApplyPause(bool paused) override { pauses.push_back(paused); }
     int zeroed = 0;
+    std::vector<bool> pauses;
     int connectionResets = 0;
 };
 
-class FakeEngines : public PeerEngines {
+class FakeEngines : public EnginePort {
 public:
     void PassToEngines(const std::uint8_t* record, int length) override { passed.emplace_back(record, record + length); }
-    bool IsWinboard2(int color) const override { return color == kWhite ? whiteIsWinboard2 : blackIsWinboard2; }
+    bool IsWinBoard2Side(int color) const override { return color == kWhite ? whiteIsWinboard2 : blackIsWinboard2; }
     void WriteLine(int color, const std::string& line) override { lines.emplace_back(color, line); }
 
     std::vector<GameEvent> passed;

@@ -249,18 +249,12 @@ TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
 
     side.game.m_bWhiteIsEngine = true;
     side.game.m_bBlackIsEngine = true;
-    side.engines.blackIsWinboard2 = true;
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventPause, 0)));
-    EXPECT_FALSE(side.game.m_bGamePaused);
-    EXPECT_EQ(side.prompts.LastStatus(0), "Game started!");
     ASSERT_TRUE(side.Receive(MakeEngineLineEvent("result 1-0")));
-    const std::vector<std::pair<int, std::string>> lines = {
-        {kBlack, "resume"}, {kWhite, "result 1-0"}, {kBlack, "result 1-0"}};
-    EXPECT_EQ(side.engines.lines, lines);
-    // "pause" only once a move or two have been made.
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventPause, 1)));
-    EXPECT_TRUE(side.game.m_bGamePaused);
-    EXPECT_EQ(side.engines.lines.size(), 3u);
+    EXPECT_EQ(side.clocks.pauses, (std::vector<bool>{false, true}));
+    const std::vector<std::pair<int, std::string>> lines = {{kWhite, "result 1-0"}, {kBlack, "result 1-0"}};
+    EXPECT_EQ(side.engines.lines, lines);
 }
 
 TEST_F(PeerEventHandlerTest, ReplayAcceptedStartsFromTheFirstMove) {

@@ -38,13 +38,22 @@ int TestGame::Move(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
+    return game.PlayMove(quendric::Move{fr, fc, tr, tc, kNoPiece});
+}
+
+int TestGame::Drop(const std::string& from, const std::string& to) {
+    int fr, fc, tr, tc;
+    SquareOf(from, fr, fc);
+    SquareOf(to, tr, tc);
     if (game.m_bFlipped) {
-        fr = 7 - fr; fc = 7 - fc; tr = 7 - tr; tc = 7 - tc;
+        fr = 7 - fr;
+        fc = 7 - fc;
+        tr = 7 - tr;
+        tc = 7 - tc;
     }
-    int x, y;
-    game.SquarePoint(tr, tc, x, y);
+    const Rect target = game.At(tr, tc).GetRect();
     game.LiftPiece(fr, fc);
-    return game.DropPiece(0, x + 10, y + 10);
+    return game.DropPiece(0, (target.left + target.right) / 2, (target.top + target.bottom) / 2);
 }
 
 char TestGame::LetterAt(const std::string& square) const {

@@ -67,8 +67,11 @@ public:
 struct TestGame {
     TestGame();
 
-    // Moves by square names ("e2", "e4") as a mouse would, on the board as displayed.
+    // Moves by square names ("e2", "e4") through the game's door for moves given as squares.
     int Move(const std::string& from, const std::string& to);
+    // The same move as the mouse makes it: lifted on the square shown, released in the middle of
+    // the target square shown.
+    int Drop(const std::string& from, const std::string& to);
     // The piece letter on a square given by name, whichever way the board is shown; '.' when empty.
     char LetterAt(const std::string& square) const;
     // Sets up the pieces of a FEN piece-placement field, with the side to move and the castling

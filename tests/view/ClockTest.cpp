@@ -7,7 +7,7 @@
 namespace quendric::test {
 namespace {
 
-class RecordingEngines : public ClockEnginePort {
+class RecordingEngines : public NullEnginePort {
 public:
     bool IsWinBoard2Side(int color) const override { return color == kWhite ? whiteIsWinBoard2 : blackIsWinBoard2; }
     void WriteLine(int color, const std::string& line) override { lines.push_back({color, line}); }
@@ -148,6 +148,20 @@ TEST(Clock, PauseClockTellsTheWinBoard2EngineAndThePeer) {
     f.engines.blackIsWinBoard2 = true;
     f.clock.PauseClockCommand();
     EXPECT_EQ(f.engines.lines.back(), std::make_pair(int(kBlack), std::string("pause")));
+}
+
+TEST(Clock, APauseFromThePeerTellsTheEngineButIsNotLoggedOrSentBack) {
+    ClockFixture f;
+    f.engines.blackIsWinBoard2 = true;
+    f.clock.SetPaused(false, false);
+    EXPECT_FALSE(f.t.game.m_bGamePaused);
+    EXPECT_EQ(f.t.prompts.LastStatus(0), "Game started!");
+    EXPECT_FALSE(f.t.prompts.statuses.back().log);
+    EXPECT_TRUE(f.t.events.records.empty());
+    f.clock.SetPaused(true, false);
+    EXPECT_TRUE(f.t.game.m_bGamePaused);
+    const std::vector<std::pair<int, std::string>> lines = {{kBlack, "resume"}};
+    EXPECT_EQ(f.engines.lines, lines) << "no pause before the second half-move";
 }
 
 TEST(Clock, TheViewRunsBothTimersFromTheFirstResetAndNewGameZeroesTheClocks) {

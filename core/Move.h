@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Piece.h"
+
+namespace quendric {
+
+// A move given as squares, the way every caller but the mouse knows it. Rows and columns are in
+// the normal orientation (row 0 is rank 8, column 0 is file a), whichever way the board is shown.
+struct Move {
+    int fromRow = 0;
+    int fromCol = 0;
+    int toRow = 0;
+    int toCol = 0;
+    // For a pawn reaching the last rank: kQueen, kRook, kBishop or kKnight. kNoPiece leaves the
+    // choice to the pending pick (a preset piece, else the Pick piece dialog).
+    int promotion = kNoPiece;
+
+    bool IsOnBoard() const {
+        return fromRow >= 0 && fromRow < 8 && fromCol >= 0 && fromCol < 8 && toRow >= 0 && toRow < 8 &&
+               toCol >= 0 && toCol < 8;
+    }
+};
+
+// What a move is under the rules of moving, before the king's safety is asked.
+enum class MoveKind { Illegal, Normal, EnPassant, Castling };
+
+}  // namespace quendric
