@@ -25,8 +25,7 @@ class QWidget;
 
 // The chess engines of the window: both sides' processes, their protocols, the engine menus with
 // their rules, the engine consoles, Levels and Time Control. The owner of the game plugs it in
-// through PassToEngines, OnResetBoard, the clock port and the menu commands; ending the object
-// ends both engines.
+// through Port(), OnResetBoard and the menu commands; ending the object ends both engines.
 class CEngines : public QObject {
     Q_OBJECT
 
@@ -46,11 +45,10 @@ public:
     void PassToEngines(const std::uint8_t* record, int length) { m_pair.PassToEngines(record, length); }
     // GameHooks::OnResetBoard.
     void OnResetBoard() { m_pair.OnResetBoard(); }
-    // EventEngineLine from the peer: only "result ..." and "resign" reach the engine.
-    void WritePeerEngineLine(int color, const std::string& line) { m_pair.PassPeerEngineLine(color, line); }
-    bool IsWinBoard2(int color) const { return m_pair.IsWinBoard2(color); }
-    // Pause clock's "pause" and "resume" (GameClock::SetEnginePort).
-    quendric::ClockEnginePort& ClockPort() { return m_pair; }
+    // The program's EnginePort (the dispatcher, the peer handling and the clock take it):
+    // PassToEngines, IsWinBoard2Side, and WriteLine of "pause", "resume", "result ..." and
+    // "resign" (anything else a peer sends is dropped).
+    quendric::EnginePort& Port() { return m_pair; }
     // Remaining times from a chess server.
     void SendClockTimes(int whiteSeconds, int blackSeconds) { m_pair.SendClockTimes(whiteSeconds, blackSeconds); }
     // The main window closes: both engines quit (Black first) and are ended.

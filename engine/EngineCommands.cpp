@@ -153,11 +153,11 @@ CommandLines TimeControlCommands(int protocol, const TimeControlValues& v) {
 
 std::string ResultCommand(const std::string& engineLine) { return "result " + engineLine; }
 
-bool IsPassablePeerEngineLine(const std::string& line) {
+bool IsPassableEngineLine(const std::string& line) {
     if (line.size() + 2 > static_cast<std::size_t>(kMaxEngineLineLength)) return false;
     for (char ch : line)
         if (static_cast<unsigned char>(ch) < ' ') return false;
-    return line == "resign" || line.rfind("result ", 0) == 0;
+    return line == "resign" || line == "pause" || line == "resume" || line.rfind("result ", 0) == 0;
 }
 
 bool IsPlayablePosition(const std::string& fen) {

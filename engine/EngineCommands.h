@@ -59,9 +59,10 @@ CommandLines TimeControlCommands(int protocol, const TimeControlValues& values);
 // What the other engine is told of a result, draw claim or resignation line.
 std::string ResultCommand(const std::string& engineLine);
 
-// A line a peer's program may have written into our engines: only the shapes this program
-// sends ("result ..." of at most one line, and "resign").
-bool IsPassablePeerEngineLine(const std::string& line);
+// A line other parts of the program hand to an engine (the clock's "pause" and "resume", a
+// peer's result or resignation): only the shapes this program sends, as one line. A peer could
+// otherwise make a process on this machine run any command.
+bool IsPassableEngineLine(const std::string& line);
 
 // A FEN an engine can be given: one king of each colour, no pawn on the first or last rank, eight
 // ranks of eight squares. Engines may crash on anything else (an edited board without kings).

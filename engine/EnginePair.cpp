@@ -235,10 +235,6 @@ void EnginePair::Resignation(EngineSide& side, const std::string& line) {
     m_prompts.MessageBox(line);
 }
 
-void EnginePair::PassPeerEngineLine(int color, const std::string& line) {
-    if ((color == kWhite || color == kBlack) && IsPassablePeerEngineLine(line)) Side(color).Write(line);
-}
-
 void EnginePair::SendClockTimes(int whiteSeconds, int blackSeconds) {
     if (m_game.IsEngineSide(kWhite))
         m_white.Write(ClockTimeCommands(m_white.Protocol(), whiteSeconds, blackSeconds, kWhite));
@@ -251,7 +247,7 @@ bool EnginePair::IsWinBoard2Side(int color) const {
 }
 
 void EnginePair::WriteLine(int color, const std::string& line) {
-    if (color == kWhite || color == kBlack) Side(color).Write(line);
+    if ((color == kWhite || color == kBlack) && IsPassableEngineLine(line)) Side(color).Write(line);
 }
 
 }  // namespace quendric

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock/ClockEnginePort.h"
+#include "core/EnginePort.h"
 #include "core/GamePorts.h"
 #include "engine/EngineNotice.h"
 #include "engine/EnginePorts.h"
@@ -13,8 +13,9 @@
 namespace quendric {
 
 // Both sides' engines in one game: the commands that each game event means to them
-// (PassToEngines) and the reactions to what they write (HandleEngineNotice).
-class EnginePair : public ClockEnginePort {
+// (PassToEngines) and the reactions to what they write (HandleEngineNotice). As the program's
+// EnginePort it also takes the clock's "pause" and "resume" and a peer's engine lines.
+class EnginePair : public EnginePort {
 public:
     EnginePair(EngineLink& white, EngineLink& black, EngineGame& game, GamePrompts& prompts, EngineDialogs& dialogs);
 
@@ -26,7 +27,7 @@ public:
     void SetUciMoveSetting(int setting);
 
     // The engine side of DispatchEvent, and of the records a peer sends.
-    void PassToEngines(const std::uint8_t* record, int length);
+    void PassToEngines(const std::uint8_t* record, int length) override;
     // The board was reset to the initial position (GameHooks::OnResetBoard).
     void OnResetBoard();
 
@@ -34,15 +35,15 @@ public:
     void HandleEngineLine(int color, const std::string& line);
     void HandleEngineNotice(const EngineNotice& notice);
 
-    // A peer's engine line: passed on only in the shapes this program sends.
-    void PassPeerEngineLine(int color, const std::string& line);
     // Remaining times from a chess server, to the engine sides.
     void SendClockTimes(int whiteSeconds, int blackSeconds);
     // Whether the engine of color speaks WinBoard 2 (whatever the side's menu check says).
     bool IsWinBoard2(int color) const { return Side(color).Protocol() == kWinBoard2; }
 
-    // ClockEnginePort: Pause clock's "pause" and "resume".
+    // The side is an engine side whose engine speaks WinBoard 2 (Pause clock's "pause", "resume").
     bool IsWinBoard2Side(int color) const override;
+    // A line from elsewhere in the program: the clock's "pause" and "resume", and what a peer's
+    // EventEngineLine carries. Only the shapes this program itself sends reach the engine.
     void WriteLine(int color, const std::string& line) override;
 
 private:

@@ -76,27 +76,29 @@ std::string GameForEngines::CurrentMoveText() const {
 
 bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
     if (side != kWhite && side != kBlack) return false;
-    std::string move = text;
-    bool presetHere = false;
-    if (IsCoordinateMove(move)) {
-        if (!OwnPieceOn(m_game, '8' - move[1], move[0] - 'a', side)) return false;
-        if (move.size() == 5) {
-            const char upper = static_cast<char>(move[4] >= 'a' ? move[4] - 'a' + 'A' : move[4]);
-            const char letter = side == kWhite ? upper : static_cast<char>(upper - 'A' + 'a');
-            if (!m_game.m_pickChoice.IsPreset()) {
-                m_game.m_pickChoice.Preset(PieceFromLetter(letter));
-                presetHere = true;
-            }
-            move.resize(4);
-        }
-    } else if (move.size() == 2) {
-        int row = 0, col = 0;
-        if (!PawnPushOrigin(m_game, move, side, row, col) || !OwnPieceOn(m_game, row, col, side)) return false;
-    }
     const int before = m_game.m_nHistoryIndex;
-    PlayMoveText(m_game, move, side);
-    // A choice meant for this move must not linger for a later one made on the board.
-    if (presetHere) m_game.m_pickChoice.state = 0;
+    if (IsCoordinateMove(text)) {
+        Move move;
+        move.fromRow = '8' - text[1];
+        move.fromCol = text[0] - 'a';
+        move.toRow = '8' - text[3];
+        move.toCol = text[2] - 'a';
+        if (!OwnPieceOn(m_game, move.fromRow, move.fromCol, side)) return false;
+        if (text.size() == 5) {
+            switch (text[4] | 0x20) {
+                case 'q': move.promotion = kQueen; break;
+                case 'r': move.promotion = kRook; break;
+                case 'b': move.promotion = kBishop; break;
+                default: move.promotion = kKnight; break;
+            }
+        }
+        return m_game.PlayMove(move) == 0 && m_game.m_nHistoryIndex == before + 1;
+    }
+    if (text.size() == 2) {
+        int row = 0, col = 0;
+        if (!PawnPushOrigin(m_game, text, side, row, col) || !OwnPieceOn(m_game, row, col, side)) return false;
+    }
+    PlayMoveText(m_game, text, side);
     return m_game.m_nHistoryIndex == before + 1;
 }
 

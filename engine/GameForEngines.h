@@ -26,8 +26,8 @@ public:
     int HistoryIndex() const override { return m_game.m_nHistoryIndex; }
     std::vector<std::string> MovesSoFar(bool& movesKnown) const override;
     std::string CurrentMoveText() const override;
-    // Coordinate texts are played only with a piece of side on the from-square, and a promotion
-    // letter chooses the piece (an engine is never asked).
+    // Coordinate texts go through the game's door for moves, only with a piece of side on the
+    // from-square, and a promotion letter chooses the piece (an engine is never asked).
     bool PlayEngineMove(const std::string& text, int side) override;
 
     int TurnValue() const override { return m_game.m_nTurnColor; }

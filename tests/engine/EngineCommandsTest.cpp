@@ -129,13 +129,16 @@ TEST(EngineCommands, TimeControlOfEachModeAndProtocol) {
     EXPECT_EQ(TimeControlCommands(kProtocolNotChosen, v), Lines{});
 }
 
-TEST(EngineCommands, OnlyResultAndResignLinesFromAPeerReachAnEngine) {
+TEST(EngineCommands, OnlyTheProgramsOwnShapesOfLineReachAnEngineFromElsewhere) {
     struct Case {
         std::string line;
         bool passed;
     };
     const Case cases[] = {
         {"resign", true},
+        {"pause", true},
+        {"resume", true},
+        {"pause now", false},
         {"result 1-0 {White mates}", true},
         {"result 0-1", true},
         {"quit", false},
@@ -147,7 +150,7 @@ TEST(EngineCommands, OnlyResultAndResignLinesFromAPeerReachAnEngine) {
         {"", false},
         {"result " + std::string(200, 'x'), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsPassablePeerEngineLine(c.line), c.passed) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(IsPassableEngineLine(c.line), c.passed) << c.line;
 }
 
 TEST(EngineCommands, PositionsAnEngineMayBeGiven) {

@@ -87,16 +87,7 @@ int EngineTestGame::Move(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
-    if (game.m_bFlipped) {
-        fr = 7 - fr;
-        fc = 7 - fc;
-        tr = 7 - tr;
-        tc = 7 - tc;
-    }
-    int x, y;
-    game.SquarePoint(tr, tc, x, y);
-    game.LiftPiece(fr, fc);
-    return game.DropPiece(0, x + 10, y + 10);
+    return game.PlayMove(quendric::Move{fr, fc, tr, tc, kNoPiece});
 }
 
 void EngineTestGame::StartEngine(int color, int protocol) {

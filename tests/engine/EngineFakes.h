@@ -95,7 +95,7 @@ struct EngineTestGame {
 
     EngineTestGame();
 
-    // A move by square names, as the mouse makes it; 0 when made.
+    // A move by square names through the game's door for moves; 0 when made.
     int Move(const std::string& from, const std::string& to);
     // Makes color an engine side with a started engine of protocol (start-up lines taken).
     void StartEngine(int color, int protocol);

@@ -358,11 +358,14 @@ TEST_F(EngineRules, MessagesHintsAndTheActionLog) {
 
 TEST_F(EngineRules, APeersEngineLineReachesTheEngineOnlyInTheProgramsOwnShapes) {
     StartWinBoard2(kBlack);
-    t.engines.PassPeerEngineLine(kBlack, "result 1-0 {White mates}");
-    t.engines.PassPeerEngineLine(kBlack, "resign");
-    t.engines.PassPeerEngineLine(kBlack, "quit");
-    t.engines.PassPeerEngineLine(kBlack, "result 1-0\nquit");
-    EXPECT_EQ(t.black.Take(), (Lines{"result 1-0 {White mates}", "resign"}));
+    EnginePort& port = t.engines;
+    port.WriteLine(kBlack, "result 1-0 {White mates}");
+    port.WriteLine(kBlack, "resign");
+    port.WriteLine(kBlack, "quit");
+    port.WriteLine(kBlack, "result 1-0\nquit");
+    port.WriteLine(kBlack, "pause");
+    port.WriteLine(kBlack, "resume");
+    EXPECT_EQ(t.black.Take(), (Lines{"result 1-0 {White mates}", "resign", "pause", "resume"}));
 }
 
 TEST_F(EngineRules, PauseClockTalksToTheWinBoard2EngineSide) {

@@ -24,7 +24,7 @@ EnginesHarness::EnginesHarness()
     game.SetMoveTextWriter(&writer);
     engines = std::make_unique<CEngines>(game, events, display, tags, prompts, clock, nullptr);
     engines->SetDialogs(&dialogs);
-    clock.SetEnginePort(&engines->ClockPort());
+    clock.SetEnginePort(&engines->Port());
     game.ResetBoard();
     game.m_bGamePaused = false;
 }
@@ -46,10 +46,7 @@ int EnginesHarness::Move(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
-    int x, y;
-    game.SquarePoint(tr, tc, x, y);
-    game.LiftPiece(fr, fc);
-    return game.DropPiece(0, x + 10, y + 10);
+    return game.PlayMove(quendric::Move{fr, fc, tr, tc, kNoPiece});
 }
 
 bool EnginesHarness::WaitForIndex(int index, int timeoutMs) {

@@ -45,7 +45,7 @@ struct EnginesHarness {
     // through the side's Default item with the protocol chosen in the protocol dialog. False
     // when it did not start.
     bool StartEngine(int color, const std::string& commandLine, int protocol);
-    // A move by square names as the mouse makes it; 0 when made.
+    // A move by square names through the game's door for moves; 0 when made.
     int Move(const std::string& from, const std::string& to);
     // Runs the event loop until the history reaches index (or the time is up).
     bool WaitForIndex(int index, int timeoutMs);
