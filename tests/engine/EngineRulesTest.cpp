@@ -392,6 +392,22 @@ TEST_F(EngineRules, MoveNowOnTheOtherSidesTurnSendsNothingButStartsTheClock) {
     EXPECT_EQ(t.game.m_nHistoryIndex, 1);
 }
 
+TEST_F(EngineRules, WithAPeerTheSideToMoveComesFromTheMayMoveFlag) {
+    // The turn value is the local colour then; the engine of the local colour (Black) must see
+    // White to move while the opponent is to move, and is asked only on its own turn.
+    t.StartEngine(kBlack, kUci1);
+    t.game.m_bPeerConnected = true;
+    t.game.m_nTurnColor = kBlack;
+    t.game.m_bMayMove = false;
+    EXPECT_EQ(t.view.SideToMove(), kWhite);
+    t.menus.SetBoardCommand(kBlack);
+    EXPECT_EQ(t.black.Take(), (Lines{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}));
+    t.game.m_bMayMove = true;
+    EXPECT_EQ(t.view.SideToMove(), kBlack);
+    t.menus.SetBoardCommand(kBlack);
+    EXPECT_EQ(t.black.Take(), (Lines{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", kGo}));
+}
+
 TEST_F(EngineRules, WritingToAnEndedEngineDoesNothing) {
     StartWinBoard2(kBlack);
     t.black.reading = false;
