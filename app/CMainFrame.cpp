@@ -4,6 +4,7 @@
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
 #include "app/GameSession.h"
+#include "engine/CEngines.h"
 #include "app/MenuTable.h"
 #include "app/settings/SettingsFile.h"
 #include "view/CQuendricView.h"
@@ -216,6 +217,7 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     m_tray->RemoveIcon();
+    m_session->Engines().QuitAll();
     emit closing();
     event->accept();
 }

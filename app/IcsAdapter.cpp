@@ -3,12 +3,13 @@
 #include "app/CommandRegistry.h"
 #include "app/GameFilesAdapter.h"
 #include "app/NetworkAdapter.h"
+#include "engine/CEngines.h"
 #include "notation/MoveTextPlayer.h"
 #include "view/CQuendricView.h"
 
 IcsAdapter::IcsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
-                       NetworkAdapter& network)
-    : m_view(view), m_files(files), m_network(network), m_client(*this, view.Prompts(), window) {
+                       NetworkAdapter& network, CEngines& engines)
+    : m_view(view), m_files(files), m_network(network), m_engines(engines), m_client(*this, view.Prompts(), window) {
     quendric::CIcsClient* c = &m_client;
     commands.SetCommand("IcsConfigure", [c] { c->ConfigureCommand(); }, [c] { return c->ConfigureEnabled(); },
                         [c] { return c->ConfigureChecked(); });
@@ -50,8 +51,12 @@ bool IcsAdapter::IsEngineSide(int color) const {
     return color == quendric::kWhite ? game.m_bWhiteIsEngine : game.m_bBlackIsEngine;
 }
 
-void IcsAdapter::SendClockTimes(int, int, int) {
-    // No engine can play a side yet; the engine room takes the server's times once it is here.
+void IcsAdapter::SendClockTimes(int color, int ownSeconds, int otherSeconds) {
+    // The engines take both clocks; each engine side hears its own time and its opponent's.
+    if (color == quendric::kWhite)
+        m_engines.SendClockTimes(ownSeconds, otherSeconds);
+    else
+        m_engines.SendClockTimes(otherSeconds, ownSeconds);
 }
 
 bool IcsAdapter::IcsEchoPending() const { return m_view.Game().m_bIcsEchoPending; }

@@ -4,6 +4,7 @@
 #include "ics/IcsPorts.h"
 #include "net/PeerChannel.h"
 
+class CEngines;
 class CommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
@@ -16,7 +17,7 @@ class QWidget;
 class IcsAdapter : public quendric::IcsGamePort, public quendric::PeerChannel {
 public:
     IcsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
-               NetworkAdapter& network);
+               NetworkAdapter& network, CEngines& engines);
     ~IcsAdapter() override;
 
     quendric::CIcsClient& Client() { return m_client; }
@@ -45,5 +46,6 @@ private:
     CQuendricView& m_view;
     GameFilesAdapter& m_files;
     NetworkAdapter& m_network;
+    CEngines& m_engines;
     quendric::CIcsClient m_client;
 };

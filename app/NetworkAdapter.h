@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IdlePeerAdapter.h"
+#include "app/IdleReplayAdapter.h"
 #include "app/PeerClocksAdapter.h"
 #include "app/PeerFilesAdapter.h"
 #include "app/PeerNoticesAdapter.h"
@@ -24,8 +24,9 @@ class NetworkAdapter {
 public:
     // hooks: the save that the session offers before a new connection resets the board.
     // window: the parent of the session's dialogs.
+    // engines: the dispatch's last step and the peer's engine records.
     NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
-                   quendric::GameHooks& hooks);
+                   quendric::GameHooks& hooks, quendric::EnginePort& engines);
     ~NetworkAdapter();
 
     quendric::EventDispatcher& Dispatcher() { return m_dispatcher; }
@@ -47,7 +48,7 @@ private:
     quendric::PeerLinks m_links;
     PeerFilesAdapter m_files;
     PeerClocksAdapter m_clocks;
-    IdlePeerAdapter m_idle;
+    IdleReplayAdapter m_idle;
     PeerNoticesAdapter m_notices;
     quendric::EventDispatcher m_dispatcher;
     quendric::PeerPorts m_ports;

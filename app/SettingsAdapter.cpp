@@ -49,6 +49,7 @@ void SettingsAdapter::Apply(const quendric::Settings& values) {
     files.pgnMailFormat = values.pgnMailFormat == 1;
     files.saveWithComments = values.saveWithComments == 1;
     m_files.ApplySettings();
+    if (m_onApply) m_onApply(values);
     m_view.Redraw();
 }
 

@@ -8,7 +8,9 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 class CommandRegistry;
 class CQuendricView;
@@ -28,6 +30,8 @@ public:
     const quendric::Settings& Values() const { return m_values; }
     // Takes the values into every part that reads them and redraws.
     void Apply(const quendric::Settings& values);
+    // Parts outside the window that read the settings (the engines) are told of each Apply.
+    void SetOnApply(std::function<void(const quendric::Settings&)> onApply) { m_onApply = std::move(onApply); }
     // The dialogs' choosers and messages; nullptr puts back the window's own.
     void SetDialogPorts(quendric::DialogPorts* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
     quendric::FileActionLog& LogFile() { return m_log; }
@@ -55,4 +59,5 @@ private:
     quendric::CDialogPorts m_ownPorts;
     quendric::DialogPorts* m_ports = &m_ownPorts;
     QTimer m_autoSave;
+    std::function<void(const quendric::Settings&)> m_onApply;
 };

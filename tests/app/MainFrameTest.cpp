@@ -137,12 +137,13 @@ TEST(MainFrame, APromptGoesWithItsMenuOrThePointer) {
 TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
     CMainFrame frame;
     frame.View()->InitialUpdate();
-    for (const char* later : {"WhiteLoad", "ReplayStart", "LoadGames"})
+    for (const char* later : {"ReplayStart", "LoadGames"})
         EXPECT_FALSE(frame.Action(later)->isEnabled()) << later;
     for (const char* now : {"NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
                             "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock", "Open", "Save",
                             "Copy", "Paste", "Server", "Client", "History", "Comment", "SendMessage", "Preferences", "Log",
-                            "Image", "About", "HowToPlay", "WebPage", "IcsConfigure", "IcsConsole", "SeekList"})
+                            "Image", "About", "HowToPlay", "WebPage", "IcsConfigure", "IcsConsole", "SeekList", "WhiteAsEngine", "BlackAsEngine",
+                            "Levels", "TimeControl"})
         EXPECT_TRUE(frame.Action(now)->isEnabled()) << now;
     EXPECT_TRUE(frame.Action("PauseClock")->isChecked()) << "the game starts paused";
     EXPECT_TRUE(frame.Action("Letter")->isChecked());
