@@ -11,8 +11,6 @@
 
 namespace quendric {
 
-namespace {
-
 bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -25,6 +23,8 @@ bool WriteAll(int fd, const std::string& text) {
     }
     return true;
 }
+
+namespace {
 
 // Makes the rename itself last across a crash.
 void SyncFolder(const std::string& folder) {

@@ -11,4 +11,8 @@ namespace quendric {
 // untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& text);
 
+// Writes all of text to an open file descriptor, going on after interrupted writes; false on
+// an error.
+bool WriteAll(int fd, const std::string& text);
+
 }  // namespace quendric

@@ -1,5 +1,7 @@
 #include "app/settings/FileActionLog.h"
 
+#include "app/settings/AtomicFile.h"
+
 #include "app/settings/LogFileName.h"
 
 #include <fcntl.h>
@@ -26,19 +28,6 @@ int OpenLogFile(const std::string& path, int flags) {
         return -1;
     }
     return fd;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
 }
 
 }  // namespace
