@@ -6,6 +6,7 @@
 #include "app/IcsAdapter.h"
 #include "app/LoadCancelAdapter.h"
 #include "app/NetworkAdapter.h"
+#include "app/ReplayAdapter.h"
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
 #include "engine/CEngines.h"
@@ -24,8 +25,9 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
         m_engines->OnResetBoard();
     });
     m_view->SetOtherHooks(m_hooks.get());
-    m_network =
-        std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, *m_hooks, m_engines->Port());
+    m_replay = std::make_unique<ReplayAdapter>(commands, window, *m_view, m_files->Tags());
+    m_network = std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, *m_hooks, m_engines->Port(),
+                                                 *m_replay);
     // Every local game event passes the load's guard on its way to the network's dispatch.
     m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());
     m_view->SetEventSink(m_loadCancel.get());
@@ -59,6 +61,7 @@ GameSession::~GameSession() {
     m_ics.reset();
     m_loadCancel.reset();
     m_network.reset();
+    m_replay.reset();
     m_hooks.reset();
     m_board.Clock().SetEnginePort(nullptr);
     m_engines.reset();

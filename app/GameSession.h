@@ -13,12 +13,13 @@ class IcsAdapter;
 class LoadCancelAdapter;
 class NetworkAdapter;
 class QWidget;
+class ReplayAdapter;
 class SessionHooksAdapter;
 class SettingsAdapter;
 
 // The one owner of a running session: it builds the game with its clock, the board view that
 // shows it, and each subsystem through one adapter (game files, settings, the engines, network
-// play, the chess-server link), and it is the one place where the subsystems meet. Each
+// play, the chess-server link, the replay), and it is the one place where the subsystems meet. Each
 // adapter registers its own commands.
 class GameSession {
 public:
@@ -36,6 +37,7 @@ public:
     SettingsAdapter& Settings() { return *m_settings; }
     IcsAdapter& Ics() { return *m_ics; }
     CEngines& Engines() { return *m_engines; }
+    ReplayAdapter& Replay() { return *m_replay; }
 
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<SettingsAdapter> m_settings;
     std::unique_ptr<CEngines> m_engines;
     std::unique_ptr<SessionHooksAdapter> m_hooks;
+    std::unique_ptr<ReplayAdapter> m_replay;
     std::unique_ptr<NetworkAdapter> m_network;
     std::unique_ptr<LoadCancelAdapter> m_loadCancel;
     std::unique_ptr<IcsAdapter> m_ics;

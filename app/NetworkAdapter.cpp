@@ -4,13 +4,14 @@
 #include "view/CQuendricView.h"
 
 NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
-                               GameFilesAdapter& files, quendric::GameHooks& hooks, quendric::EnginePort& engines)
+                               GameFilesAdapter& files, quendric::GameHooks& hooks, quendric::EnginePort& engines,
+                               quendric::PeerReplay& replay)
     : m_files(view, files),
       m_clocks(view.Clock()),
       m_notices(view, [this](const std::string& input) { m_commands.SendChat(input); },
                 [&commands] { commands.RequestStateUpdate(); }),
       m_dispatcher(view.Game(), m_links, engines, m_notices),
-      m_ports{m_files, m_clocks, engines, m_idle, m_notices},
+      m_ports{m_files, m_clocks, engines, replay, m_notices},
       m_handler(view.Game(), view.Prompts(), view, m_dispatcher, m_links, m_ports),
       m_commands(view.Game(), view.Prompts(), m_dispatcher, m_links, m_ports),
       m_ownDialogs(window, view.Prompts()),

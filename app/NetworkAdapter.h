@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/IdleReplayAdapter.h"
 #include "app/PeerClocksAdapter.h"
 #include "app/PeerFilesAdapter.h"
 #include "app/PeerNoticesAdapter.h"
@@ -25,8 +24,9 @@ public:
     // hooks: the save that the session offers before a new connection resets the board.
     // window: the parent of the session's dialogs.
     // engines: the dispatch's last step and the peer's engine records.
+    // replay: starts the replay timer when the peer accepts our replay request.
     NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
-                   quendric::GameHooks& hooks, quendric::EnginePort& engines);
+                   quendric::GameHooks& hooks, quendric::EnginePort& engines, quendric::PeerReplay& replay);
     ~NetworkAdapter();
 
     quendric::EventDispatcher& Dispatcher() { return m_dispatcher; }
@@ -48,7 +48,6 @@ private:
     quendric::PeerLinks m_links;
     PeerFilesAdapter m_files;
     PeerClocksAdapter m_clocks;
-    IdleReplayAdapter m_idle;
     PeerNoticesAdapter m_notices;
     quendric::EventDispatcher m_dispatcher;
     quendric::PeerPorts m_ports;

@@ -137,10 +137,10 @@ TEST(MainFrame, APromptGoesWithItsMenuOrThePointer) {
 TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
     CMainFrame frame;
     frame.View()->InitialUpdate();
-    for (const char* later : {"ReplayStart", "LoadGames"})
+    for (const char* later : {"LoadGames"})
         EXPECT_FALSE(frame.Action(later)->isEnabled()) << later;
     for (const char* now : {"NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
-                            "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock", "Open", "Save",
+                            "ReplayStart", "ReplayStop", "ReplayPause", "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock", "Open", "Save",
                             "Copy", "Paste", "Server", "Client", "History", "Comment", "SendMessage", "Preferences", "Log",
                             "Image", "About", "HowToPlay", "WebPage", "IcsConfigure", "IcsConsole", "SeekList", "WhiteAsEngine", "BlackAsEngine",
                             "Levels", "TimeControl"})

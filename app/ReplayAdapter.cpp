@@ -1,0 +1,50 @@
+#include "app/ReplayAdapter.h"
+
+#include "app/CommandRegistry.h"
+#include "view/CQuendricView.h"
+#include "view/CReplayIntervalDlg.h"
+
+ReplayAdapter::ReplayAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+                             const quendric::GameTags& tags)
+    : m_window(window),
+      m_view(view),
+      m_commands(commands),
+      m_replay(view.Game(), view.Prompts(), view.Events(), tags, *this, *this) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        m_replay.Tick();
+        m_commands.RequestStateUpdate();
+    });
+    RegisterCommands(commands);
+}
+
+ReplayAdapter::~ReplayAdapter() { m_timer.stop(); }
+
+void ReplayAdapter::RegisterCommands(CommandRegistry& commands) {
+    const quendric::ChessGame& game = m_view.Game();
+    const auto player = [&game] { return !game.m_bObserverMode; };
+    // Each command may change what the menu shows checked.
+    const auto run = [this](void (quendric::GameReplay::*command)()) {
+        return [this, command] {
+            (m_replay.*command)();
+            m_commands.RequestStateUpdate();
+        };
+    };
+    commands.SetCommand("ReplayStart", run(&quendric::GameReplay::StartCommand), player,
+                        [&game] { return game.m_bReplayRunning; });
+    commands.SetCommand("ReplayStop", run(&quendric::GameReplay::StopCommand), player,
+                        [&game] { return !game.m_bReplayRunning; });
+    commands.SetCommand("ReplayPause", run(&quendric::GameReplay::PauseCommand), player,
+                        [&game] { return game.m_bReplayPaused; });
+}
+
+void ReplayAdapter::StartTicks(int ms) {
+    m_timer.setInterval(ms);
+    m_timer.start();
+}
+
+bool ReplayAdapter::AskReplayInterval(int& seconds) {
+    CReplayIntervalDlg dialog(m_view.Prompts(), m_window);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    seconds = dialog.Seconds();
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+#include "core/GameTags.h"
+#include "games/ReplayPorts.h"
+
+namespace quendric {
+
+// Plays the recorded game back from its start, one move per timer tick, on this board and,
+// through the game's events, on the peer's board and in the engines. With a peer connection
+// Start only asks the peer; the peer handling starts the timer when the answer is yes.
+class GameReplay {
+public:
+    static constexpr int kMinInterval = 1;
+    static constexpr int kMaxInterval = 20;
+
+    GameReplay(ChessGame& game, GamePrompts& prompts, EventSink& events, const GameTags& tags, ReplayTimer& timer,
+               ReplayIntervalDialog& dialog);
+
+    // View > Replay > Start, Stop and Pause.
+    void StartCommand();
+    void StopCommand();
+    void PauseCommand();
+    // One period of the replay timer.
+    void Tick();
+    // The peer accepted our request: the timer starts with the interval entered at Start.
+    void StartTimer();
+
+    // Seconds between two moves, as last entered in the dialog.
+    int Interval() const { return m_nReplayInterval; }
+
+private:
+    ChessGame& m_game;
+    GamePrompts& m_prompts;
+    EventSink& m_events;
+    const GameTags& m_tags;
+    ReplayTimer& m_timer;
+    ReplayIntervalDialog& m_dialog;
+    int m_nReplayInterval = kMinInterval;
+};
+
+}  // namespace quendric
