@@ -49,6 +49,12 @@ void ChessGame::FlipBoardCommand() {
     m_display.Redraw();
 }
 
+void ChessGame::TurnBoardTo(bool flipped) {
+    if (m_bFlipped == flipped) return;
+    FlipBoard();
+    m_bFlipped = flipped;
+}
+
 void ChessGame::ClearMoveFlags() {
     m_bCheck = m_bCastling = m_bEnPassant = m_bPromotion = m_bNeedRank = m_bNeedFile = 0;
 }

@@ -43,6 +43,9 @@ public:
     void FlipBoard();
     // View > Flip Board.
     void FlipBoardCommand();
+    // Shows the board turned (Black at the bottom) or not. The squares are turned only when the
+    // board shows the other way now, so that they always agree with m_bFlipped.
+    void TurnBoardTo(bool flipped);
     void ResetBoard();
     // 0 when a new game was started, -1 when the user cancelled the save question.
     int StartNewGame();

@@ -135,8 +135,7 @@ void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
         const bool serverWhite = color == kWhite;
         m_prompts.ShowStatus(1, serverWhite ? "BLACK" : "WHITE", false);
         m_game.m_nTurnColor = serverWhite ? kBlack : kWhite;
-        m_game.m_bFlipped = serverWhite;
-        if (serverWhite) m_game.FlipBoard();
+        m_game.TurnBoardTo(serverWhite);
         m_game.m_bMayMove = !serverWhite;
         m_ports.files.SetTag(serverWhite ? GameTag::Black : GameTag::White, localName);
         m_ports.files.SetTag(serverWhite ? GameTag::White : GameTag::Black, serverName);
@@ -310,10 +309,7 @@ void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
 void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {
     const std::vector<PlacedPiece> pieces = *ParseSetPosition(record, length);
     m_game.ResetBoard();
-    if (m_game.m_bFlipped) {
-        m_game.FlipBoard();
-        m_game.m_bFlipped = false;
-    }
+    m_game.TurnBoardTo(false);
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
     for (const PlacedPiece& p : pieces) m_game.At(p.row, p.col).SetPiece(p.piece);

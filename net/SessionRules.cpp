@@ -17,13 +17,12 @@ void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display,
     game.m_nTurnColor = color;
     if (color == kWhite) {
         game.m_bMayMove = true;
-        game.m_bFlipped = false;
+        game.TurnBoardTo(false);
         prompts.ShowStatus(1, "WHITE", false);
         files.SetTag(GameTag::White, game.LocalPlayerName());
     } else {
         game.m_bMayMove = false;
-        game.FlipBoard();
-        game.m_bFlipped = true;
+        game.TurnBoardTo(true);
         prompts.ShowStatus(1, "BLACK", false);
         files.SetTag(GameTag::Black, game.LocalPlayerName());
     }

@@ -265,6 +265,35 @@ TEST_F(LoopbackGame, DisconnectLeavesTheServerListening) {
     EXPECT_FALSE(server.session.IsListening());
 }
 
+TEST(LoopbackSession, BoardsTurnedBeforeConnectingShowTheRightSideAndPlay) {
+    for (const int serverColor : {kWhite, kBlack}) {
+        LoopbackSide server;
+        LoopbackSide client;
+        server.game.FlipBoardCommand();
+        client.game.FlipBoardCommand();
+        const quint16 port = server.StartServer("Srv");
+        ASSERT_NE(port, 0);
+        server.dialogs.acceptAnswers = {serverColor};
+        client.StartClient("Cli", port);
+        ASSERT_TRUE(WaitUntil([&] { return client.HasMessage(serverColor == kWhite ? "Srv Accepted for playing chess with WhiteSide"
+                                                                                   : "Srv Accepted for playing chess with BlackSide"); }));
+        LoopbackSide& white = serverColor == kWhite ? server : client;
+        LoopbackSide& black = serverColor == kWhite ? client : server;
+        EXPECT_FALSE(white.game.m_bFlipped) << serverColor;
+        EXPECT_TRUE(black.game.m_bFlipped) << serverColor;
+        for (LoopbackSide* side : {&white, &black}) {
+            EXPECT_EQ(side->LetterAt("e1"), 'K') << serverColor;
+            EXPECT_EQ(side->LetterAt("d8"), 'q') << serverColor;
+        }
+        ASSERT_EQ(white.Move("e2", "e4"), 0) << serverColor;
+        ASSERT_TRUE(WaitUntil([&] { return black.game.m_nHistoryIndex == 0; })) << serverColor;
+        ASSERT_EQ(black.Move("e7", "e5"), 0) << serverColor;
+        ASSERT_TRUE(WaitUntil([&] { return white.game.m_nHistoryIndex == 1; })) << serverColor;
+        EXPECT_EQ(white.Board(), black.Board()) << serverColor;
+        EXPECT_EQ(white.LetterAt("e5"), 'p') << serverColor;
+    }
+}
+
 TEST(LoopbackSession, BusyPortLeavesTheProgramRunningWithoutServer) {
     LoopbackSide first;
     const quint16 port = first.StartServer("One");

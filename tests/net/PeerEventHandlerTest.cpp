@@ -167,6 +167,23 @@ TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     EXPECT_EQ(other.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
 }
 
+TEST_F(PeerEventHandlerTest, HandshakeOnATurnedBoardKeepsTheFlagAndTheSquaresTogether) {
+    for (const int serverColor : {kWhite, kBlack}) {
+        NetSide other;
+        RecordingChannel link(3);
+        other.links.SetPeer(&link);
+        other.game.m_bPeerConnected = true;
+        other.game.FlipBoardCommand();
+        ASSERT_TRUE(other.Receive(MakeAcceptedEvent(serverColor, 8, "Srv")));
+        const bool black = serverColor == kWhite;
+        EXPECT_EQ(other.game.m_bFlipped, black) << serverColor;
+        EXPECT_EQ(other.LetterAt("e1"), 'K') << serverColor;
+        EXPECT_EQ(other.LetterAt("d8"), 'q') << serverColor;
+        other.game.m_bMayMove = true;
+        EXPECT_EQ(black ? other.Move("e7", "e5") : other.Move("e2", "e4"), 0) << serverColor;
+    }
+}
+
 TEST_F(PeerEventHandlerTest, ObserverHandshakeAndItsGame) {
     ASSERT_TRUE(side.Receive(MakeObserverAcceptedEvent(31, "Srv")));
     EXPECT_TRUE(side.game.m_bObserverMode);
