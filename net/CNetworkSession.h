@@ -68,6 +68,8 @@ private:
     void OnNewConnection();
     void AcceptPlayer(CPeerSocket* socket);
     void AcceptObserver(CPeerSocket* socket);
+    // Whether a connection asked about in a modal dialog closed meanwhile (and may be gone).
+    static bool HasLeft(const QPointer<CPeerSocket>& socket);
     void OnConnectFinished(CPeerSocket* socket, bool ok);
     void OnRecord(CPeerSocket* socket, const QByteArray& record);
     void OnText(CPeerSocket* socket, const QByteArray& text);

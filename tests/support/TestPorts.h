@@ -6,6 +6,7 @@
 #include "notation/MoveWriter.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::deque<Answer> answers;  // Cancel when empty
+    // Runs once inside the next question, while it is open: what happens meanwhile.
+    std::function<void()> whileAsking;
     std::deque<Piece> picks;     // nothing chosen when empty
     int pickDialogs = 0;
 };
