@@ -47,6 +47,9 @@ public:
     // board shows the other way now, so that they always agree with m_bFlipped.
     void TurnBoardTo(bool flipped);
     void ResetBoard();
+    // "Do you want to save the playing game" once the game has moves; Yes saves (File > Save,
+    // through the hooks). False only when the buttons had Cancel and Cancel was chosen.
+    bool OfferToSaveGame(Buttons buttons);
     // 0 when a new game was started, -1 when the user cancelled the save question.
     int StartNewGame();
     // File > New game (clocks are set to zero by the caller).

@@ -20,7 +20,7 @@ CNetworkSession::~CNetworkSession() {
 
 bool CNetworkSession::OfferSaveAndReset(Buttons buttons) {
     const bool hadMoves = m_parts.game.m_nHistoryIndex >= 0;
-    if (!OfferToSaveGame(m_parts.game, m_parts.prompts, m_parts.hooks, buttons)) return false;
+    if (!m_parts.game.OfferToSaveGame(buttons)) return false;
     if (hadMoves) {
         m_parts.game.ResetBoard();
         m_parts.display.Redraw();
@@ -52,7 +52,7 @@ void CNetworkSession::ServerCommand() {
 void CNetworkSession::ClientCommand() {
     if (m_listen != nullptr) return m_parts.prompts.MessageBox("Running as Server, cannot run as client");
     if (m_peer != nullptr) return m_parts.prompts.MessageBox("Already running as client");
-    if (!OfferToSaveGame(m_parts.game, m_parts.prompts, m_parts.hooks, Buttons::YesNoCancel)) return;
+    if (!m_parts.game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     m_parts.game.ResetBoard();
     m_parts.display.Redraw();
     const auto info = m_parts.dialogs.AskServerInfo(true);

@@ -24,7 +24,8 @@ struct NetworkSessionParts {
     ChessGame& game;
     GamePrompts& prompts;
     GameDisplay& display;
-    GameHooks& hooks;  // SaveGame for the save question
+    // Not read: the save question is the game's own, and saves through the game's hooks.
+    GameHooks& hooks;
     PeerLinks& links;
     PeerEventHandler& handler;
     PeerGameFiles& files;

@@ -32,14 +32,6 @@ void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display,
     display.Redraw();
 }
 
-bool OfferToSaveGame(ChessGame& game, GamePrompts& prompts, GameHooks& hooks, Buttons buttons) {
-    if (game.m_nHistoryIndex < 0) return true;
-    const Answer answer = prompts.Ask("Do you want to save the playing game", buttons);
-    if (answer == Answer::Cancel && buttons == Buttons::YesNoCancel) return false;
-    if (answer == Answer::Yes) hooks.SaveGame();
-    return true;
-}
-
 std::pair<std::string, std::string> ConnectionStatusLines(const SessionState& state) {
     char first[80];
     char second[300];

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts of the network session that need no socket: connection ids, the local side of a
-// new game, the save question, the status lines and the "Server Info" checks.
+// new game, the status lines and the "Server Info" checks.
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
@@ -21,10 +21,6 @@ std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links);
 // The server's side of a new game with colour c (2 White, 1 Black).
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
                     PeerClocks& clocks, int color);
-
-// "Do you want to save the playing game" when the game has moves; Yes saves. False only when
-// the question had a Cancel button and Cancel was chosen.
-bool OfferToSaveGame(ChessGame& game, GamePrompts& prompts, GameHooks& hooks, Buttons buttons);
 
 // What the "Connection Status" dialog shows.
 struct SessionState {

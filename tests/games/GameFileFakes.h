@@ -114,7 +114,10 @@ struct FileTestGame : TestGame {
           save(game, tags, settings, prompts, display, dialogs, files),
           copy(game, tags, settings, clipboard),
           comments(game, prompts, textDialogs),
-          load(game, loader, save, GameLoadCommands::Ports{prompts, display, dialogs, files, clipboard, textDialogs}) {}
+          load(game, loader, GameLoadCommands::Ports{prompts, display, dialogs, files, clipboard, textDialogs}) {
+        // As in the window: the game's save question saves with File > Save.
+        hooks.onSave = [this] { save.Save(); };
+    }
 
     // Lets the timer fire until the load is over; returns the number of waits.
     int RunTimer() {

@@ -61,9 +61,14 @@ class RecordingHooks : public GameHooks {
 public:
     void OnResetBoard() override { ++resets; }
     void SendPositionToEngines() override { ++enginePositions; }
-    void SaveGame() override { ++saves; }
+    void SaveGame() override {
+        ++saves;
+        if (onSave) onSave();
+    }
     void CopyGameToClipboard() override { ++copies; }
     int resets = 0, enginePositions = 0, saves = 0, copies = 0;
+    // What File > Save does, where a test has the file commands.
+    std::function<void()> onSave;
 };
 
 // A game on the initial position, wired to recording ports.
