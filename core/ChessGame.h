@@ -24,6 +24,10 @@ struct PickChoice {
     }
 };
 
+// Who changes the game: this program, whose change is dispatched to the peer, the observers and
+// the engines, or the peer, whose record has arrived already and is passed on by its handling.
+enum class Origin { Local, Peer };
+
 // The whole game: the board of 64 squares, the move history and the game-state fields, with
 // the rules of moving, the history navigation and manual editing. Everything users see goes
 // out through the ports given at construction.
@@ -88,9 +92,13 @@ public:
     void StepForward(bool redraw);
     void UndoCommand();
     void RedoCommand();
-    void MoveFirst();
-    void MoveLast();
-    void GoToMove(int n);
+    // Move First: back to the start position; redraws.
+    void MoveFirst(Origin origin = Origin::Local);
+    // Move Last: forward to the last recorded move; redraws.
+    void MoveLast(Origin origin = Origin::Local);
+    // The position after the n-th half-move (no further than the recorded moves; the start
+    // position for n < 1), m_nReplayStep := n; redraws.
+    void GoToMove(int n, Origin origin = Origin::Local);
     const MoveRecord& Record(int index) const { return m_history[static_cast<std::size_t>(index)]; }
     MoveRecord& Record(int index) { return m_history[static_cast<std::size_t>(index)]; }
     // The number of records that Redo may reach (m_nLastMove + 1).

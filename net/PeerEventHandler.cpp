@@ -3,8 +3,6 @@
 
 #include "core/GameEventParser.h"
 
-#include <algorithm>
-
 namespace quendric {
 
 bool PeerEventHandler::HandlePeerEvent(const std::uint8_t* record, int length, int mode) {
@@ -37,28 +35,19 @@ bool PeerEventHandler::ApplyNavigation(const RecordReader& r) {
             m_game.StepForward(*r.Byte(1) != 0);
             break;
         case EventFirstMove:
-            for (int n = m_game.m_nHistoryIndex + 1; n > 0; --n) m_game.TakeBack(false);
-            break;
+            m_game.MoveFirst(Origin::Peer);
+            return true;
         case EventLastMove:
-            for (int n = m_game.m_nLastMove + 1; n > 0; --n) m_game.StepForward(false);
-            break;
+            m_game.MoveLast(Origin::Peer);
+            return true;
         case EventGotoMove:
-            ApplyGotoMove(*r.Int32(1));
+            m_game.GoToMove(*r.Int32(1), Origin::Peer);
             return true;
         default:
             return false;
     }
     m_display.Redraw();
     return true;
-}
-
-void PeerEventHandler::ApplyGotoMove(std::int32_t n) {
-    for (int k = m_game.m_nHistoryIndex + 1; k > 0; --k) m_game.TakeBack(false);
-    // Steps past the recorded moves would do nothing; a number from outside may be huge.
-    const std::int32_t steps = n < 0 ? 0 : std::min(n, m_game.m_nLastMove + 1);
-    for (std::int32_t k = 0; k < steps; ++k) m_game.StepForward(false);
-    m_game.m_nReplayStep = n;
-    m_display.Redraw();
 }
 
 bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
