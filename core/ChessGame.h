@@ -110,7 +110,12 @@ public:
     // A placement on a square in normal orientation (the peer's, and any other caller's).
     void PlacePieceAt(int row, int col, int flag);
     void StartEditing();
+    // Edit > Manual Edit > Empty: the game to the clipboard, then ClearBoard, a redraw and
+    // EventClearBoard.
     void EmptyBoard();
+    // Empties all 64 squares and goes to the start of the history. The redo limit, the turn and
+    // the castling rights stay; nothing is dispatched or redrawn.
+    void ClearBoard();
     void PlayerTurn();
     void CheckLegalMoveCommand();
     void SetLocalPlayerName(const std::string& name) { m_strPlayerName = name; }

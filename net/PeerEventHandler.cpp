@@ -154,9 +154,7 @@ bool PeerEventHandler::ApplyEditing(const RecordReader& r) {
             break;
         case EventClearBoard:
             if (!m_game.m_bEditing) break;
-            for (int row = 0; row < 8; ++row)
-                for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
-            m_game.m_nHistoryIndex = -1;
+            m_game.ClearBoard();
             m_display.Redraw();
             break;
         case EventEditAccepted:
@@ -299,8 +297,7 @@ void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) 
     const std::vector<PlacedPiece> pieces = *ParseSetPosition(record, length);
     m_game.ResetBoard();
     m_game.TurnBoardTo(false);
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
+    m_game.ClearBoard();
     for (const PlacedPiece& p : pieces) m_game.At(p.row, p.col).SetPiece(p.piece);
     m_display.Redraw();
 }

@@ -68,8 +68,16 @@ TEST_F(PeerEventHandlerTest, ClearBoardOnlyWhileEditing) {
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
     EXPECT_EQ(side.Board(), before);
     side.game.m_bEditing = true;
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    Sent().clear();
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
     EXPECT_EQ(side.Board(), std::string(64, '.'));
+    EXPECT_TRUE(Sent().empty()) << "nothing goes back to the peer";
+    // As the local Empty: the records stay and can be redone onto the empty board.
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.game.m_nLastMove, 0);
+    side.game.StepForward(false);
+    EXPECT_EQ(side.LetterAt("e4"), 'P');
 }
 
 TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
