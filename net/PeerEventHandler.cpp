@@ -2,6 +2,7 @@
 #include "core/GameEventRecords.h"
 
 #include "core/GameEventParser.h"
+#include "net/SessionRules.h"
 
 namespace quendric {
 
@@ -119,23 +120,16 @@ void PeerEventHandler::ApplyNewGame(const RecordReader& r) {
 void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
     const int color = *r.Byte(1);
     const std::string serverName = *r.TerminatedText(6);
-    const std::string& localName = m_game.LocalPlayerName();
-    if (color == kWhite || color == kBlack) {
-        const bool serverWhite = color == kWhite;
-        m_prompts.ShowStatus(1, serverWhite ? "BLACK" : "WHITE", false);
-        m_game.m_nTurnColor = serverWhite ? kBlack : kWhite;
-        m_game.TurnBoardTo(serverWhite);
-        m_game.m_bMayMove = !serverWhite;
-        m_ports.files.SetTag(serverWhite ? GameTag::Black : GameTag::White, localName);
-        m_ports.files.SetTag(serverWhite ? GameTag::White : GameTag::Black, serverName);
+    const bool known = color == kWhite || color == kBlack;
+    if (known) {
+        // Before the redraw of the set-up, which shows both names.
+        m_ports.files.SetTag(color == kWhite ? GameTag::White : GameTag::Black, serverName);
         m_links.m_nMyId = *r.Int32(2);
         if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
     }
-    m_display.Redraw();
-    Dispatch(MakeNameEvent(EventPlayerName, localName));
-    m_ports.clocks.ResetForConnection();
-    m_game.m_bEditing = false;
-    m_game.m_bReplayRunning = false;
+    // The client plays the other colour; an unknown colour gets the common steps only.
+    SetUpLocalSide(m_game, m_prompts, m_display, m_ports.files, m_ports.clocks, known ? OtherColor(color) : kNoColor);
+    Dispatch(MakeNameEvent(EventPlayerName, m_game.LocalPlayerName()));
     m_prompts.MessageBox(serverName + " Accepted for playing chess with " + (color == kWhite ? "White" : "Black") + "Side");
 }
 

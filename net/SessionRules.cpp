@@ -14,17 +14,13 @@ std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links) {
 
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
                     PeerClocks& clocks, int color) {
-    game.m_nTurnColor = color;
-    if (color == kWhite) {
-        game.m_bMayMove = true;
-        game.TurnBoardTo(false);
-        prompts.ShowStatus(1, "WHITE", false);
-        files.SetTag(GameTag::White, game.LocalPlayerName());
-    } else {
-        game.m_bMayMove = false;
-        game.TurnBoardTo(true);
-        prompts.ShowStatus(1, "BLACK", false);
-        files.SetTag(GameTag::Black, game.LocalPlayerName());
+    if (color == kWhite || color == kBlack) {
+        const bool white = color == kWhite;
+        game.m_nTurnColor = color;
+        game.m_bMayMove = white;
+        game.TurnBoardTo(!white);
+        prompts.ShowStatus(1, white ? "WHITE" : "BLACK", false);
+        files.SetTag(white ? GameTag::White : GameTag::Black, game.LocalPlayerName());
     }
     clocks.ResetForConnection();
     game.m_bEditing = false;

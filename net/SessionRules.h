@@ -18,7 +18,10 @@ namespace quendric {
 // another connection of this program already has that id.
 std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links);
 
-// The server's side of a new game with colour c (2 White, 1 Black).
+// This program's side of a new game with the peer: colour c (2 White, 1 Black) to play, with
+// its turn, board orientation, status pane and name tag; then, for any colour, the clocks from
+// zero, editing and replay off, and a redraw. The server sets up the colour it chose, the client
+// the other one.
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
                     PeerClocks& clocks, int color);
 

@@ -168,9 +168,17 @@ TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     NetSide other;
     RecordingChannel link(3);
     other.links.SetPeer(&link);
+    other.game.m_bReplayRunning = true;
     ASSERT_TRUE(other.Receive(MakeAcceptedEvent(9, 77, "Srv")));
     EXPECT_EQ(link.id, 3);
     EXPECT_FALSE(other.game.m_bFlipped);
+    EXPECT_EQ(other.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(other.prompts.LastStatus(1), "") << "no side was set up";
+    EXPECT_TRUE(other.files.tags[GameTag::White].empty());
+    // The common steps still run.
+    EXPECT_EQ(other.clocks.connectionResets, 1);
+    EXPECT_FALSE(other.game.m_bEditing);
+    EXPECT_FALSE(other.game.m_bReplayRunning);
     EXPECT_EQ(link.frames.size(), 1u);
     EXPECT_EQ(other.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
 }
