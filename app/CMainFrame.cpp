@@ -3,11 +3,10 @@
 #include "app/AppIcons.h"
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
-#include "app/FrameGameHooks.h"
-#include "app/GameFilesWiring.h"
-#include "app/LoadGuardSink.h"
+#include "app/GameSession.h"
+#include "engine/CEngines.h"
 #include "app/MenuTable.h"
-#include "app/NetworkWiring.h"
+#include "app/settings/SettingsFile.h"
 #include "view/CQuendricView.h"
 
 #include <QAction>
@@ -37,9 +36,10 @@ const QPoint kWindowPosition(40, 10);
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_view(new CQuendricView(this)),
       m_panes(std::make_unique<CStatusPanes>(statusBar())),
-      m_tray(new CTrayNotifier(this)) {
+      m_tray(new CTrayNotifier(this)),
+      m_session(std::make_unique<GameSession>(m_commands, this, quendric::SettingsFile::DefaultFolder())),
+      m_view(&m_session->View()) {
     setWindowTitle(QStringLiteral("Quendric by Orvell"));
     setWindowIcon(app_icons::ProgramIcon());
     setCentralWidget(m_view);
@@ -51,9 +51,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_panes->SetPaneText(4, QStringLiteral("BLACK"));
     m_panes->SetPaneText(5, QStringLiteral("0:0:0"));
 
-    RegisterViewCommands();
     RegisterWindowCommands();
-    WireSubsystems();
     BuildMenus();
     m_toolBar = addToolBar(QStringLiteral("Toolbar"));
     m_toolBar->setMovable(false);
@@ -68,6 +66,10 @@ CMainFrame::CMainFrame(QWidget* parent)
         addAction(idle);
     }
     connect(m_view, &CQuendricView::redrawn, this, &CMainFrame::UpdateCommandStates);
+    connect(&m_commands, &CommandRegistry::statesMayHaveChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(&m_commands, &CommandRegistry::commandChanged, this, [this](const QString& command) {
+        if (QAction* action = Action(command)) action->setCheckable(m_commands.IsCheckable(command));
+    });
     FitToView();
     move(kWindowPosition);
     m_view->setFocus();
@@ -75,55 +77,25 @@ CMainFrame::CMainFrame(QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
-    // The view outlives the subsystems (it is a child widget): it must not call into them.
-    m_view->SetEventSink(nullptr);
-    m_view->SetOtherHooks(nullptr);
-    m_view->SetPgnEntryFileText({});
-    m_view->SetPlayerNameSource({});
-    m_loadGuard.reset();
-    m_network.reset();
-    m_hooks.reset();
-    m_files.reset();
+    // The commands' rules reach into the session: nothing may ask them while it goes.
+    disconnect(&m_commands, nullptr, this, nullptr);
+    m_view->disconnect(this);
+    m_session.reset();
+    m_view = nullptr;
 }
 
-void CMainFrame::WireSubsystems() {
-    m_files = std::make_unique<GameFilesWiring>(*this, *m_view);
-    m_hooks = std::make_unique<FrameGameHooks>(*m_files, [this] {
-        if (m_network) m_network->OnResetBoard();
-    });
-    m_view->SetOtherHooks(m_hooks.get());
-    m_network = std::make_unique<NetworkWiring>(*this, *m_view, *m_files, *m_hooks);
-    m_loadGuard = std::make_unique<LoadGuardSink>(m_files->Loader(), m_network->Dispatcher());
-    m_view->SetEventSink(m_loadGuard.get());
-}
+CQuendricView* CMainFrame::View() const { return m_view; }
 
-void CMainFrame::OpenFromCommandLine(const std::string& path) {
-    m_view->InitialUpdate();
-    m_files->OpenFile(path);
-}
+GameFilesAdapter& CMainFrame::Files() { return m_session->Files(); }
 
-void CMainFrame::SetCommand(const QString& command, std::function<void()> handler, std::function<bool()> enabled,
-                            std::function<bool()> checked) {
-    m_commands[command] = Command{std::move(handler), std::move(enabled), std::move(checked)};
-    if (QAction* action = Action(command)) action->setCheckable(static_cast<bool>(m_commands[command].checked));
-    UpdateCommandStates();
-}
+NetworkAdapter& CMainFrame::Network() { return m_session->Network(); }
 
-void CMainFrame::RunCommand(const QString& command) {
-    const auto found = m_commands.constFind(command);
-    if (found == m_commands.constEnd() || !found->run) return;
-    if (found->enabled && !found->enabled()) return;
-    const std::function<void()> run = found->run;
-    run();
-    UpdateCommandStates();
-}
+void CMainFrame::OpenFromCommandLine(const std::string& path) { m_session->OpenFromCommandLine(path); }
 
 void CMainFrame::UpdateCommandStates() {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
-        const auto found = m_commands.constFind(it.key());
-        const bool known = found != m_commands.constEnd() && found->run;
-        it.value()->setEnabled(known && (!found->enabled || found->enabled()));
-        if (known && found->checked) it.value()->setChecked(found->checked());
+        it.value()->setEnabled(m_commands.IsEnabled(it.key()));
+        if (m_commands.IsCheckable(it.key())) it.value()->setChecked(m_commands.IsChecked(it.key()));
     }
 }
 
@@ -132,8 +104,7 @@ QAction* CMainFrame::MakeAction(const QString& command, const QString& text, con
     if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
     action->setIcon(app_icons::ToolbarIcon(command));
     action->setIconVisibleInMenu(false);
-    const auto found = m_commands.constFind(command);
-    action->setCheckable(found != m_commands.constEnd() && static_cast<bool>(found->checked));
+    action->setCheckable(m_commands.IsCheckable(command));
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     m_actions.insert(command, action);
     return action;
@@ -195,36 +166,12 @@ void CMainFrame::BuildToolBar(bool extended) {
     }
 }
 
-void CMainFrame::RegisterViewCommands() {
-    CQuendricView* v = m_view;
-    quendric::ChessGame& g = v->Game();
-    const auto editing = [&g] { return g.m_bEditing; };
-    SetCommand("NewGame", [v] { v->NewGameCommand(); });
-    SetCommand("GameState", [v] { v->GameStateCommand(); });
-    SetCommand("StartEditing", [v] { v->StartEditingCommand(); }, [&g] { return !g.m_bObserverMode; }, editing);
-    SetCommand("Undo", [v] { v->UndoCommand(); }, editing);
-    SetCommand("Redo", [v] { v->RedoCommand(); }, editing);
-    SetCommand("MoveFirst", [v] { v->MoveFirstCommand(); }, editing);
-    SetCommand("MoveLast", [v] { v->MoveLastCommand(); }, editing);
-    SetCommand("Empty", [v] { v->EmptyCommand(); }, editing);
-    SetCommand("PlayerTurn", [v] { v->PlayerTurnCommand(); }, editing);
-    SetCommand("PauseClock", [v] { v->PauseClockCommand(); }, editing, [&g] { return g.m_bGamePaused; });
-    SetCommand("CheckLegalMove", [v] { v->CheckLegalMoveCommand(); }, editing, [&g] { return g.m_bCheckLegal; });
-    SetCommand("EnterMove", [v] { v->EnterMoveCommand(); });
-    SetCommand("Letter", [v] { v->LetterCommand(); }, {}, [v] { return v->ShowsLetters(); });
-    SetCommand("Number", [v] { v->NumberCommand(); }, {}, [v] { return v->ShowsNumbers(); });
-    SetCommand("LostPieces", [v] { v->LostPiecesCommand(); });
-    SetCommand("ReplayGoto", [v] { v->GoToMoveCommand(); });
-    SetCommand("FlipBoard", [v] { v->FlipBoardCommand(); });
-    SetCommand("Learning", [v] { v->LearningCommand(); }, {}, [&g] { return g.m_bLearning; });
-}
-
 void CMainFrame::RegisterWindowCommands() {
-    SetCommand("Print", [this] { PrintCommand(); });
-    SetCommand("Exit", [this] { close(); });
-    SetCommand("Hide", [this] { HideCommand(); });
-    SetCommand("ExtendedView", [this] { ExtendedViewCommand(); }, {}, [this] { return m_bExtended; });
-    SetCommand("ContextHelp", [] { QWhatsThis::enterWhatsThisMode(); });
+    m_commands.SetCommand("Print", [this] { PrintCommand(); });
+    m_commands.SetCommand("Exit", [this] { close(); });
+    m_commands.SetCommand("Hide", [this] { HideCommand(); });
+    m_commands.SetCommand("ExtendedView", [this] { ExtendedViewCommand(); }, {}, [this] { return m_bExtended; });
+    m_commands.SetCommand("ContextHelp", [] { QWhatsThis::enterWhatsThisMode(); });
 }
 
 void CMainFrame::ExtendedViewCommand() {
@@ -270,6 +217,7 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     m_tray->RemoveIcon();
+    m_session->Engines().QuitAll();
     emit closing();
     event->accept();
 }

@@ -9,6 +9,7 @@ CStatusPanes::CStatusPanes(QStatusBar* bar) {
     font.setPixelSize(10);
     for (int i = 0; i < kPaneCount; ++i) {
         auto* pane = new QLabel(bar);
+        pane->setTextFormat(Qt::PlainText);
         pane->setFont(font);
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);

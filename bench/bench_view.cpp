@@ -99,7 +99,8 @@ void BenchStart() {
 
 void BenchRedraw(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    CQuendricView view;
+    quendric::BoardGame board;
+    CQuendricView view(board);
     view.InitialUpdate();
     view.PauseClockCommand();
     for (int i = 0; i < 50; ++i) view.Redraw();

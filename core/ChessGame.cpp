@@ -65,6 +65,9 @@ void ChessGame::ResetBoard() {
     m_nLastMove = -1;
     m_nHistoryIndex = -1;
     m_nStartFlags = 0;
+    m_nStartColor = kWhite;
+    m_nStartHalfmoveClock = 0;
+    m_nStartFullmove = 1;
     m_hooks.OnResetBoard();
     m_bWhiteKingMoved = m_bBlackKingMoved = false;
     m_bWhiteRookAMoved = m_bWhiteRookHMoved = false;

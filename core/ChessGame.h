@@ -169,6 +169,13 @@ public:
     bool m_bWhiteAnalyzeOnly = false;
     bool m_bBlackAnalyzeOnly = false;
 
+    // The position the history starts from, as a FEN line gave it: the side to move and the
+    // move counters, which the counters and move numbers written later go on from. ResetBoard
+    // sets White, 0 and 1.
+    int m_nStartColor = kWhite;
+    int m_nStartHalfmoveClock = 0;
+    int m_nStartFullmove = 1;
+
 private:
     MoveRecord& RecordForWrite(int index);
     // The rules of moving for (fr, fc) to (tr, tc), board in normal orientation; asks only.

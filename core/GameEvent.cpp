@@ -2,6 +2,26 @@
 
 namespace quendric {
 
+bool ChangesTheGame(std::uint8_t type) {
+    switch (type) {
+        case EventMove:
+        case EventResetBoard:
+        case EventUndo:
+        case EventRedo:
+        case EventFirstMove:
+        case EventLastMove:
+        case EventNewGame:
+        case EventClearBoard:
+        case EventReplayPosition:
+        case EventGotoMove:
+        case EventSetPosition:
+        case EventFen:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void AppendInt32(GameEvent& record, std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) record.push_back(static_cast<std::uint8_t>(u >> shift));

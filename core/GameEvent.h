@@ -61,6 +61,10 @@ enum MoveEventKind : std::uint8_t {
 // One game event record, byte 0 its type; integers are 32-bit little-endian.
 using GameEvent = std::vector<std::uint8_t>;
 
+// Whether a record of this type changes the game itself (its moves, position or history), not
+// only the state around it (pause, legal-move checking, the turn, chat, ...).
+bool ChangesTheGame(std::uint8_t type);
+
 void AppendInt32(GameEvent& record, std::int32_t value);
 std::int32_t ReadInt32(const std::uint8_t* bytes);
 

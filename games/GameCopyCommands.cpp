@@ -25,7 +25,9 @@ void GameCopyCommands::CopyEpd() { m_clipboard.SetText(HistoryText(GameFileForma
 
 void GameCopyCommands::CopyFenPosition() {
     char side = SideLetter(m_game);
-    m_clipboard.SetText(WritePosition(m_game, PositionFormat::Fen, side, true, false));
+    // The real castling rights: a line that claimed more would let another program castle
+    // where this game no longer may.
+    m_clipboard.SetText(WritePosition(m_game, PositionFormat::Fen, side, false, false));
 }
 
 void GameCopyCommands::CopyEpdPosition() { CopyFenPosition(); }

@@ -21,7 +21,7 @@ public:
     // The FEN or EPD lines of every position of the game.
     void CopyFen();
     void CopyEpd();
-    // One FEN line of the board with the castling field forced to KQkq (both commands alike).
+    // One FEN line of the board with its castling rights (both commands alike).
     void CopyFenPosition();
     void CopyEpdPosition();
 

@@ -1,5 +1,7 @@
 #include "notation/FenPosition.h"
 
+#include "notation/MoveWriter.h"
+
 #include <cstdio>
 
 namespace quendric {
@@ -53,10 +55,17 @@ std::string EnPassantField(const ChessGame& game) {
     return "-";
 }
 
+// The counters go on from those of the start position. The records count half-moves from 1 at
+// the first move; a count that has run on since then without a pawn move or a capture adds the
+// start position's clock.
 std::string MoveCounters(const ChessGame& game) {
     const int index = game.m_nHistoryIndex;
-    if (index < 0) return "0 1";
-    return std::to_string(game.Record(index).halfmoveCount) + ' ' + std::to_string((index + 1) / 2 + 1);
+    int halfmove = game.m_nStartHalfmoveClock;
+    if (index >= 0) {
+        halfmove = game.Record(index).halfmoveCount;
+        if (halfmove == index + 1) halfmove += game.m_nStartHalfmoveClock;
+    }
+    return std::to_string(halfmove) + ' ' + std::to_string(FullmoveNumber(game, index + 1));
 }
 
 // A comment may hold line breaks (the Comment dialog keeps them); inside an EPD line they
@@ -68,15 +77,30 @@ std::string CommentOperation(const ChessGame& game) {
     return "c0 \"" + comment + "\";";
 }
 
+bool Holds(const ChessGame& game, int row, int col, int letter) { return game.At(row, col).m_nLetter == letter; }
+
+// Reads the castling field after the placement. A right whose king or rook is not on its home
+// square cannot be used, and a rook that comes home later is not the one it named: such a
+// right, which some files claim, is dropped.
 void SetCastlingRights(ChessGame& game, const std::string& field) {
     game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = game.m_bWhiteRookHMoved = true;
     game.m_bBlackKingMoved = game.m_bBlackRookAMoved = game.m_bBlackRookHMoved = true;
+    const bool whiteKing = Holds(game, 7, 4, 'K');
+    const bool blackKing = Holds(game, 0, 4, 'k');
     for (char ch : field) {
         switch (ch) {
-            case 'K': game.m_bWhiteKingMoved = game.m_bWhiteRookHMoved = false; break;
-            case 'Q': game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = false; break;
-            case 'k': game.m_bBlackKingMoved = game.m_bBlackRookHMoved = false; break;
-            case 'q': game.m_bBlackKingMoved = game.m_bBlackRookAMoved = false; break;
+            case 'K':
+                if (whiteKing && Holds(game, 7, 7, 'R')) game.m_bWhiteKingMoved = game.m_bWhiteRookHMoved = false;
+                break;
+            case 'Q':
+                if (whiteKing && Holds(game, 7, 0, 'R')) game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = false;
+                break;
+            case 'k':
+                if (blackKing && Holds(game, 0, 7, 'r')) game.m_bBlackKingMoved = game.m_bBlackRookHMoved = false;
+                break;
+            case 'q':
+                if (blackKing && Holds(game, 0, 0, 'r')) game.m_bBlackKingMoved = game.m_bBlackRookAMoved = false;
+                break;
             default: break;
         }
     }
@@ -108,12 +132,32 @@ void SetSide(ChessGame& game, const std::string& field) {
     if (field == "w") named = kWhite;
     if (field == "b") named = kBlack;
     if (named == kNoColor) return;
+    game.m_nStartColor = named;
     if (game.m_bPeerConnected) {
         game.m_bMayMove = game.m_nTurnColor == named;
     } else {
         game.m_nTurnColor = named;
         game.m_bMayMove = true;
     }
+}
+
+// A move counter of at most six digits; anything else (an EPD operation, a sign) is none.
+bool ReadCounter(const std::string& field, int& value) {
+    if (field.empty() || field.size() > 6) return false;
+    for (char ch : field)
+        if (ch < '0' || ch > '9') return false;
+    value = std::stoi(field);
+    return true;
+}
+
+void SetCounters(ChessGame& game, const std::string& halfmove, const std::string& fullmove) {
+    game.m_nStartHalfmoveClock = 0;
+    game.m_nStartFullmove = 1;
+    int value = 0;
+    if (ReadCounter(halfmove, value)) game.m_nStartHalfmoveClock = value;
+    // Problem collections often write 0, which no position has: the count starts at 1.
+    if (ReadCounter(fullmove, value) && value > 0) game.m_nStartFullmove = value;
+    game.m_nHalfmoveCount = game.m_nStartHalfmoveClock;
 }
 
 }  // namespace
@@ -149,7 +193,7 @@ std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool with
     }
     const int standing = game.m_nHistoryIndex;
     for (int n = standing + 1; n > 0; --n) game.TakeBack(false);
-    char side = 'w';
+    char side = game.m_nStartColor == kBlack ? 'b' : 'w';
     std::string lines = WritePosition(game, format, side, false, withComment);
     for (int i = 0; i <= standing; ++i) {
         game.StepForward(false);
@@ -169,7 +213,7 @@ void ReadFenPosition(ChessGame& game, const std::string& text) {
     }
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) game.At(r, c).Empty();
-    std::string fields[4];
+    std::string fields[6];
     std::size_t pos = 0;
     for (std::string& field : fields) {
         while (pos < text.size() && IsSpace(text[pos])) ++pos;
@@ -180,6 +224,7 @@ void ReadFenPosition(ChessGame& game, const std::string& text) {
     SetPlacement(game, fields[0]);
     SetSide(game, fields[1]);
     SetCastlingRights(game, fields[2]);
+    SetCounters(game, fields[4], fields[5]);
 }
 
 }  // namespace quendric

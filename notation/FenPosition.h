@@ -28,10 +28,12 @@ char SideLetter(const ChessGame& game);
 // back and forward with TakeBack and StepForward and leaves it where it stood.
 std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool withComment);
 
-// Sets the board from the first four fields of text (placement, side, castling; the en passant
-// field is read over). The board is shown unturned afterwards; the history is not touched, and the
-// castling rights read become those that Undo restores at the start. Any text is accepted.
-// The caller redraws and restarts the one-second clock timer.
+// Sets the board from a FEN or EPD line: placement, side, castling (a right whose king or rook is
+// not at home is dropped) and, when they are numbers, the FEN move counters (else 0 and 1); the
+// en passant field is read over. The position becomes the start of the history: Undo restores its
+// castling rights there, and the counters and move numbers written later go on from its side and
+// counters. The board is shown unturned afterwards; the history is not touched. Any text is
+// accepted. The caller redraws and restarts the one-second clock timer.
 void ReadFenPosition(ChessGame& game, const std::string& text);
 
 }  // namespace quendric

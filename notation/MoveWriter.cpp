@@ -70,14 +70,21 @@ std::string WriteCoordinateMove(const ChessGame& game, int index) {
     return text;
 }
 
-std::string MoveNumberText(int index, bool pgnMailFormat) {
-    std::string text = std::to_string(index / 2 + 1);
-    text += pgnMailFormat ? "." : ". ";
+bool IsBlackMove(const ChessGame& game, int index) { return (index % 2 == 0) == (game.m_nStartColor == kBlack); }
+
+int FullmoveNumber(const ChessGame& game, int index) {
+    return game.m_nStartFullmove + (index + (game.m_nStartColor == kBlack ? 1 : 0)) / 2;
+}
+
+std::string MoveNumberText(const ChessGame& game, int index, bool pgnMailFormat) {
+    std::string text = std::to_string(FullmoveNumber(game, index));
+    text += IsBlackMove(game, index) ? "..." : ".";
+    if (!pgnMailFormat) text += ' ';
     return text;
 }
 
 std::string GameMoveWriter::MoveListLine(int index) const {
-    if (index % 2 == 0) return MoveNumberText(index, m_bPgnMailFormat) + WriteSan(m_game, index);
+    if (!IsBlackMove(m_game, index)) return MoveNumberText(m_game, index, m_bPgnMailFormat) + WriteSan(m_game, index);
     return std::string(12, ' ') + WriteSan(m_game, index);
 }
 

@@ -11,8 +11,13 @@ namespace quendric {
 std::string WriteSan(const ChessGame& game, int index);
 // Coordinate text of record index for the engines: e2e4, e7e8q.
 std::string WriteCoordinateMove(const ChessGame& game, int index);
-// The move number text that opens a White move: "%d. ", or "%d." in the PGN mail format.
-std::string MoveNumberText(int index, bool pgnMailFormat);
+// Whether record index is Black's move: the history alternates from the side to move at its start.
+bool IsBlackMove(const ChessGame& game, int index);
+// The fullmove number of record index, counted on from the start position's number.
+int FullmoveNumber(const ChessGame& game, int index);
+// The move number text that opens record index: "%d. " for a White move, "%d... " for a Black
+// one; without the space in the PGN mail format.
+std::string MoveNumberText(const ChessGame& game, int index, bool pgnMailFormat);
 
 // The game's move texts for the status line and the move list.
 class GameMoveWriter : public MoveTextWriter {

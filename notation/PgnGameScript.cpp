@@ -24,6 +24,30 @@ std::string TagValue(const std::string& raw, GameTag tag) {
     return value;
 }
 
+// A move number as the cleaner leaves it: digits and one dot, as in "12.".
+bool IsMoveNumber(const std::string& token) {
+    if (token.size() < 2 || token.back() != '.') return false;
+    for (std::size_t i = 0; i + 1 < token.size(); ++i)
+        if (token[i] < '0' || token[i] > '9') return false;
+    return true;
+}
+
+// A token that can be a move, SAN or coordinates: only their characters, with a rank digit or
+// castling. Words left over from a broken tag are not.
+bool LooksLikeMove(const std::string& token) {
+    if (token.size() < 2 || token.size() > 7) return false;
+    if (token.find_first_not_of("KQRBNPabcdefghqrbn12345678x=+#:-O") != std::string::npos) return false;
+    return token.find_first_of("12345678") != std::string::npos || token.rfind("O-O", 0) == 0;
+}
+
+// The side to move of a FEN tag value: Black for "b", else White.
+int FenSide(const std::string& fen) {
+    const std::size_t field = fen.find_first_of(" \t");
+    const std::size_t side = field == std::string::npos ? field : fen.find_first_not_of(" \t", field);
+    const std::size_t end = side == std::string::npos ? side : fen.find_first_of(" \t", side);
+    return side != std::string::npos && fen.compare(side, end - side, "b") == 0 ? kBlack : kWhite;
+}
+
 }  // namespace
 
 PgnGameScript::PgnGameScript(const std::string& text) : m_text(CleanPgnText(text)), m_tokens(m_text) {}
@@ -33,53 +57,63 @@ bool PgnGameScript::IsResult(const std::string& token) { return IsDecisive(token
 bool PgnGameScript::ReadTags(GameTags& tags) {
     std::string token;
     bool have = m_tokens.Next(token);
-    while (have && token != "1.") {
+    // Tags, and whatever a broken tag left, up to the first move number, move or result.
+    while (have && !IsMoveNumber(token) && !IsResult(token) && (token[0] == '[' || !LooksLikeMove(token))) {
         GameTag tag;
-        if (token.size() > 1 && token[0] == '[' && GameTags::Find(token.substr(1), tag))
-            tags[tag] = TagValue(m_tokens.ReadUntil(']'), tag);
+        if (token[0] == '[' && token.find(']') == std::string::npos) {
+            const std::string raw = m_tokens.ReadUntil(']');
+            if (GameTags::Find(token.substr(1), tag)) tags[tag] = TagValue(raw, tag);
+        }
         have = m_tokens.Next(token);
     }
-    m_inMoves = have;
-    m_finished = !have;
-    return have;
+    m_nextSide = FenSide(tags[GameTag::Fen]);
+    m_inMoves = have && !IsResult(token);
+    m_finished = !m_inMoves;
+    if (m_inMoves && !IsMoveNumber(token)) {
+        // A first move without its number: the cleaner took the "20..." of a Black move.
+        PushMove(token);
+        m_firstPair = false;
+    }
+    return m_inMoves;
 }
 
-void PgnGameScript::PushMove(const std::string& text, int side) {
+void PgnGameScript::PushMove(const std::string& text) {
     GameLoadStep step;
     step.kind = GameLoadStep::Kind::MoveText;
     step.text = text;
-    step.side = side;
+    step.side = m_nextSide;
     m_pending.push_back(step);
+    m_nextSide = OtherColor(m_nextSide);
 }
 
 void PgnGameScript::ReadMovePair() {
-    std::string number, white, black;
-    const bool first = m_firstPair;
+    std::string number, first, second;
+    const bool opening = m_firstPair;
     m_firstPair = false;
-    if (!first) m_tokens.Next(number);
-    const bool haveWhite = m_tokens.Next(white);
-    const bool haveBlack = m_tokens.Next(black);
-    if (!first) {
-        // After a Black move: the next game's tags or a result end the game.
-        if (StartsWith(number, '[') || StartsWith(white, '[') || StartsWith(black, '[') || StartsWith(number, '*') ||
-            StartsWith(white, '*') || IsDecisive(number) || IsDecisive(white)) {
+    if (!opening) m_tokens.Next(number);
+    const bool haveFirst = m_tokens.Next(first);
+    const bool haveSecond = m_tokens.Next(second);
+    if (!opening) {
+        // After the second move of a pair: the next game's tags or a result end the game.
+        if (StartsWith(number, '[') || StartsWith(first, '[') || StartsWith(second, '[') || StartsWith(number, '*') ||
+            StartsWith(first, '*') || IsDecisive(number) || IsDecisive(first)) {
             m_finished = true;
             return;
         }
         m_pending.push_back(GameLoadStep::Wait());
     }
     // A last move that ends the text is still played, also without whitespace after it.
-    if (!haveWhite) {
+    if (!haveFirst) {
         m_finished = true;
         return;
     }
-    PushMove(white, kWhite);
-    if (!haveBlack || IsResult(black)) {
+    PushMove(first);
+    if (!haveSecond || IsResult(second)) {
         m_finished = true;
         return;
     }
     m_pending.push_back(GameLoadStep::Wait());
-    PushMove(black, kBlack);
+    PushMove(second);
 }
 
 bool PgnGameScript::Next(GameLoadStep& step) {

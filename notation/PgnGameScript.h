@@ -3,6 +3,7 @@
 #include "notation/GameLoadScript.h"
 #include "core/GameTags.h"
 #include "notation/PgnText.h"
+#include "core/Piece.h"
 
 #include <deque>
 #include <string>
@@ -10,7 +11,9 @@
 namespace quendric {
 
 // The first game of a PGN text (ReadPgn without its records): the tags, then the moves paired
-// strictly as move number, White move, Black move, with a wait before every move but the first.
+// strictly as move number and two moves, with a wait before every move but the first. The side
+// to move of the FEN tag moves first (White without one), and the sides alternate from there;
+// a game that begins with Black's move ("20... Rc7") has its first move alone before the pairs.
 // Reading stops at a result, at the next game's first tag, or at the end of the text.
 class PgnGameScript : public GameLoadScript {
 public:
@@ -18,9 +21,8 @@ public:
     PgnGameScript(const PgnGameScript&) = delete;
     PgnGameScript& operator=(const PgnGameScript&) = delete;
 
-    // Reads the tags up to the token "1." into tags (the thirteen known ones; tags not present
-    // keep their values). True when the moves begin; a game that begins with Black's move
-    // ("1...") never meets "1." and has no moves.
+    // Reads the tags up to the first move number or move into tags (the thirteen known ones;
+    // tags not present keep their values). True when the game has moves; a result first ends it.
     bool ReadTags(GameTags& tags);
     bool Next(GameLoadStep& step) override;
 
@@ -28,7 +30,8 @@ public:
 
 private:
     void ReadMovePair();
-    void PushMove(const std::string& text, int side);
+    // Queues a move for the side whose turn it is in the text, and gives the turn to the other.
+    void PushMove(const std::string& text);
 
     std::string m_text;
     PgnTokenizer m_tokens;
@@ -36,6 +39,7 @@ private:
     bool m_inMoves = false;
     bool m_firstPair = true;
     bool m_finished = false;
+    int m_nextSide = kWhite;
 };
 
 }  // namespace quendric

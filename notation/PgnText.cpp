@@ -23,6 +23,25 @@ std::size_t SkipPast(const std::string& text, std::size_t i, char c) {
     return at == std::string::npos ? text.size() : at + 1;
 }
 
+// The index just after the parenthesis that closes the variation opening at text[i]. Comments
+// inside are passed over whole: a bracket in their text (a smiley) is no part of the nesting.
+std::size_t SkipVariation(const std::string& text, std::size_t i) {
+    int depth = 0;
+    while (i < text.size()) {
+        const char ch = text[i];
+        if (ch == '{') {
+            i = SkipNested(text, i, '{', '}');
+        } else if (ch == ';') {
+            i = SkipPast(text, i, '\n');
+        } else {
+            ++i;
+            if (ch == '(') ++depth;
+            if (ch == ')' && --depth == 0) return i;
+        }
+    }
+    return text.size();
+}
+
 std::size_t SkipGlyph(const std::string& text, std::size_t i) {
     ++i;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
@@ -58,7 +77,7 @@ std::string Cleaner::Run() {
         switch (ch) {
             case '[': CopyTag(); break;
             case '{': SkipTo(SkipNested(t, m_pos, '{', '}')); break;
-            case '(': SkipTo(SkipNested(t, m_pos, '(', ')')); break;
+            case '(': SkipTo(SkipVariation(t, m_pos)); break;
             case '<': SkipTo(SkipPast(t, m_pos, '>')); break;
             case ';':
             case '%': SkipTo(SkipPast(t, m_pos, '\n')); break;

@@ -19,20 +19,23 @@ void AppendTag(std::string& out, const char* name, const std::string& value) {
     out += "\"]\r\n";
 }
 
+// Move numbers go on from the start position's fullmove number; a game that began with Black's
+// move opens with "N... ", as other programs expect of it.
 void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings& settings) {
     for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
         const std::string san = WriteSan(game, i);
         const std::string& comment = game.Record(i).comment;
         const bool withComment = settings.saveWithComments && !comment.empty();
-        if (i % 2 == 0) {
-            out += MoveNumberText(i, settings.pgnMailFormat);
+        if (!IsBlackMove(game, i)) {
+            out += MoveNumberText(game, i, settings.pgnMailFormat);
             out += san;
-            if (withComment) out += " {" + comment + "} " + std::to_string(i / 2 + 1) + "... ";
-        } else if (withComment) {
-            out += ' ' + san + " {" + comment + " } ";
-        } else {
-            out += ' ' + san + ' ';
+            if (withComment) out += " {" + comment + "} " + std::to_string(FullmoveNumber(game, i)) + "... ";
+            continue;
         }
+        if (i == 0) out += MoveNumberText(game, i, settings.pgnMailFormat);
+        else out += ' ';
+        out += san;
+        out += withComment ? " {" + comment + " } " : std::string(" ");
     }
 }
 
@@ -44,7 +47,7 @@ std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFile
         if (!tags[tag].empty()) AppendTag(out, GameTags::Name(tag), tags[tag]);
     if (game.m_nLastMove == -1) {
         char side = SideLetter(game);
-        std::string fen = WritePosition(game, PositionFormat::Fen, side, true, false);
+        std::string fen = WritePosition(game, PositionFormat::Fen, side, false, false);
         fen.resize(fen.size() - 2);
         AppendTag(out, "FEN", fen);
         out += "1...";

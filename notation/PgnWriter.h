@@ -11,7 +11,7 @@ namespace quendric {
 
 // WritePgn mode 0: the tags that have a value, then the moves up to the current one on one line
 // with move numbers (and the comments, with SaveWithComments). No result and nothing after the
-// last move. With no move recorded, a FEN tag of the board (castling forced to KQkq) and "1...".
+// last move. With no move recorded, a FEN tag of the board (with its castling rights) and "1...".
 // A game with moves that began from a set-up position (a FEN tag value) keeps that FEN tag.
 std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings);
 

@@ -10,6 +10,7 @@ packages=(
   pgn-extract
   clang libclang-rt-14-dev
   imagemagick x11-utils xdotool
+  stockfish fairymax gnuchess phalanx hoichess sjeng
 )
 
 missing=()

@@ -36,20 +36,24 @@ quendric::BoardInput::Key InputKey(int key) {
 
 }  // namespace
 
-CQuendricView::CQuendricView(QWidget* parent)
+CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
     : QWidget(parent),
+      m_board(board),
+      m_game(board.Game()),
+      m_clock(board.Clock()),
+      m_moveWriter(board.MoveWriter()),
+      m_promptRelay(board.Prompts()),
+      m_eventRelay(board.Events()),
+      m_hooks(board.Hooks()),
       m_ownPrompts(this),
-      m_promptRelay(m_ownPrompts),
       m_ownDialogs(this),
       m_ownTextDialogs(this, m_promptRelay),
       m_textDialogs(m_ownTextDialogs),
-      m_hooks(m_clock, [this] { RestartClockTimers(); }),
-      m_game(m_promptRelay, m_eventRelay, *this, m_hooks),
-      m_moveWriter(m_game),
-      m_clock(m_game, m_promptRelay, m_eventRelay),
       m_input(m_game, m_promptRelay, *this),
       m_comments(m_game, m_promptRelay, m_textDialogs) {
-    m_game.SetMoveTextWriter(&m_moveWriter);
+    m_promptRelay.SetTarget(m_ownPrompts);
+    m_board.Display().SetTarget(this);
+    m_hooks.SetRestartClockTimers([this] { RestartClockTimers(); });
     setFixedSize(kNormalWidth, kNormalHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,6 +67,7 @@ CQuendricView::CQuendricView(QWidget* parent)
 CQuendricView::~CQuendricView() {
     m_elapsedTimer.stop();
     m_countdownTimer.stop();
+    m_board.DetachView();
 }
 
 void CQuendricView::SetPrompts(quendric::GamePrompts* prompts) {

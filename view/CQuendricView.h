@@ -1,20 +1,15 @@
 #pragma once
 
-#include "core/ChessGame.h"
-#include "clock/GameClock.h"
 #include "games/GameCommentCommands.h"
-#include "notation/MoveWriter.h"
 #include "view/ActionLog.h"
+#include "view/BoardGame.h"
 #include "view/BoardInput.h"
 #include "view/BoardStyle.h"
 #include "view/CGameTextDialogs.h"
 #include "view/CViewDialogs.h"
 #include "view/CWindowPrompts.h"
-#include "view/EventRelay.h"
 #include "view/NotificationPort.h"
-#include "view/PromptRelay.h"
 #include "view/TextDialogsRelay.h"
-#include "view/ViewGameHooks.h"
 
 #include <QImage>
 #include <QString>
@@ -31,9 +26,10 @@ class QPrinter;
 class QPushButton;
 class QTextEdit;
 
-// The board view: owns the game and draws it, turns mouse and keys into moves, runs the clocks
-// and carries the board commands of the menus. The logic lives in the game and in small
-// collaborators; the view wires them to widgets.
+// The board view: draws the game it is given, turns mouse and keys into moves, runs the clock
+// timers and carries the board commands of the menus. The game and its clock belong to whoever
+// built them (the session); the view plugs its prompts, drawing and timers into them, and must
+// go before they do.
 class CQuendricView : public QWidget, public quendric::GameDisplay {
     Q_OBJECT
 
@@ -43,7 +39,7 @@ public:
     static constexpr int kExtendedWidth = 600;
     static constexpr int kExtendedHeight = 425;
 
-    explicit CQuendricView(QWidget* parent = nullptr);
+    explicit CQuendricView(quendric::BoardGame& board, QWidget* parent = nullptr);
     ~CQuendricView() override;
 
     quendric::ChessGame& Game() { return m_game; }
@@ -53,7 +49,7 @@ public:
     quendric::BoardStyle& Style() { return m_style; }
     const quendric::MoveTextWriter& MoveWriter() const { return m_moveWriter; }
     // PGNMailFormat: no space after the move numbers of the move list.
-    void SetPgnMailFormat(bool on) { m_moveWriter.SetPgnMailFormat(on); }
+    void SetPgnMailFormat(bool on) { m_board.MoveWriter().SetPgnMailFormat(on); }
 
     // --- ports; nullptr puts back the window's own (or none)
     void SetPrompts(quendric::GamePrompts* prompts);
@@ -150,20 +146,20 @@ private:
     void LayoutSideControls();
     void ShowCurrentComment();
 
-    // Ports first: the game is built on them.
+    quendric::BoardGame& m_board;
+    quendric::ChessGame& m_game;
+    quendric::GameClock& m_clock;
+    const quendric::GameMoveWriter& m_moveWriter;
+    quendric::PromptRelay& m_promptRelay;
+    quendric::EventRelay& m_eventRelay;
+    quendric::ViewGameHooks& m_hooks;
     CWindowPrompts m_ownPrompts;
-    quendric::PromptRelay m_promptRelay;
-    quendric::EventRelay m_eventRelay;
     CViewDialogs m_ownDialogs;
     quendric::ViewDialogs* m_dialogs = &m_ownDialogs;
     CGameTextDialogs m_ownTextDialogs;
     quendric::TextDialogsRelay m_textDialogs;
     quendric::NullNotificationPort m_noNotice;
     quendric::NotificationPort* m_notice = &m_noNotice;
-    quendric::ViewGameHooks m_hooks;
-    quendric::ChessGame m_game;
-    quendric::GameMoveWriter m_moveWriter;
-    quendric::GameClock m_clock;
     quendric::BoardInput m_input;
     quendric::GameCommentCommands m_comments;
     quendric::NullActionLog m_noLog;

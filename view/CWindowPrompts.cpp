@@ -16,7 +16,10 @@ void CWindowPrompts::ShowStatus(int pane, const std::string& text, bool log) {
 }
 
 void CWindowPrompts::MessageBox(const std::string& text) {
-    QMessageBox::warning(m_parent, kTitle, QString::fromLatin1(text.c_str()));
+    // Messages carry text from peers and servers: shown as it is, never read as markup.
+    QMessageBox box(QMessageBox::Warning, kTitle, QString::fromLatin1(text.c_str()), QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 quendric::Answer CWindowPrompts::Ask(const std::string& question, quendric::Buttons buttons) {

@@ -5,6 +5,7 @@
 #include "view/NotificationPort.h"
 
 #include <functional>
+#include <utility>
 
 namespace quendric {
 
@@ -14,6 +15,7 @@ class ViewGameHooks : public GameHooks {
 public:
     ViewGameHooks(GameClock& clock, std::function<void()> restartClockTimers);
 
+    void SetRestartClockTimers(std::function<void()> restart) { m_restartClockTimers = std::move(restart); }
     void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
     void SetOtherHooks(GameHooks* hooks) { m_other = hooks != nullptr ? hooks : &m_noHooks; }
 

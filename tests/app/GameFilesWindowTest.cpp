@@ -1,6 +1,6 @@
 // The game file commands in the real window: Open, Save, Save As, Paste, Copy, the History,
 // Comment and Enter PGN data dialogs, the Add button, and a file named on the command line.
-#include "app/GameFilesWiring.h"
+#include "app/GameFilesAdapter.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CCommentDlg.h"
@@ -40,7 +40,7 @@ protected:
         w.fileDialogs.opens.push_back(path);
         w.Run("Open");
     }
-    GameFilesWiring& Files() { return w.frame.Files(); }
+    GameFilesAdapter& Files() { return w.frame.Files(); }
 
     QTemporaryDir dir;
     Window w;
@@ -103,6 +103,18 @@ TEST_F(GameFilesWindow, WithAnIntervalTheGamePlaysInOnTheTimerWhileTheWindowGoes
     EXPECT_EQ(w.LetterAt("e5"), 'p');
     EXPECT_EQ(w.LetterAt("f3"), 'N');
     EXPECT_FALSE(Files().LoadTimer().ShowsWaitCursor());
+}
+
+TEST_F(GameFilesWindow, CommandsThatLeaveTheGameAsItIsDoNotStopAGamePlayingIn) {
+    Files().Settings().intervalSeconds = 1;
+    Open(FileWith("slow.pgn", "1. e4 e5 2. Nf3 *\r\n"));
+    ASSERT_TRUE(Files().Loader().IsLoading());
+    for (const char* command : {"PauseClock", "CheckLegalMove", "CheckLegalMove", "PauseClock"}) {
+        w.Run(command);
+        EXPECT_TRUE(Files().Loader().IsLoading()) << command;
+    }
+    ASSERT_TRUE(WaitUntil([this] { return !Files().Loader().IsLoading(); }, 4000));
+    EXPECT_EQ(w.Game().m_nHistoryIndex, 2) << "every move of the game played in";
 }
 
 TEST_F(GameFilesWindow, NewGameStopsAGameThatIsStillPlayingIn) {
@@ -169,7 +181,8 @@ TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
     EXPECT_EQ(w.Game().m_nHistoryIndex, -1);
 
     w.Run("CopyFenPosition");
-    EXPECT_EQ(clipboard->text(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1 \r\n");
+    EXPECT_EQ(clipboard->text().toStdString(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2 \r\n")
+        << "the pasted position's move counters are kept";
 
     clipboard->setText("[White \"Ann\"]\n1.d4 d5 2.c4 *\n");
     w.Run("Paste");

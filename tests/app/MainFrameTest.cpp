@@ -137,11 +137,13 @@ TEST(MainFrame, APromptGoesWithItsMenuOrThePointer) {
 TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
     CMainFrame frame;
     frame.View()->InitialUpdate();
-    for (const char* later : {"Preferences", "WhiteLoad", "IcsConfigure", "ReplayStart", "Log", "About", "LoadGames"})
+    for (const char* later : {"ReplayStart", "LoadGames"})
         EXPECT_FALSE(frame.Action(later)->isEnabled()) << later;
     for (const char* now : {"NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
                             "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock", "Open", "Save",
-                            "Copy", "Paste", "Server", "Client", "History", "Comment", "SendMessage"})
+                            "Copy", "Paste", "Server", "Client", "History", "Comment", "SendMessage", "Preferences", "Log",
+                            "Image", "About", "HowToPlay", "WebPage", "IcsConfigure", "IcsConsole", "SeekList", "WhiteAsEngine", "BlackAsEngine",
+                            "Levels", "TimeControl"})
         EXPECT_TRUE(frame.Action(now)->isEnabled()) << now;
     EXPECT_TRUE(frame.Action("PauseClock")->isChecked()) << "the game starts paused";
     EXPECT_TRUE(frame.Action("Letter")->isChecked());
@@ -164,7 +166,7 @@ TEST(MainFrame, ACommandPluggedInLaterIsEnabledAndRuns) {
     CMainFrame frame;
     int runs = 0;
     bool allowed = true;
-    frame.SetCommand("Open", [&runs] { ++runs; }, [&allowed] { return allowed; });
+    frame.Commands().SetCommand("Open", [&runs] { ++runs; }, [&allowed] { return allowed; });
     EXPECT_TRUE(frame.Action("Open")->isEnabled());
     frame.Action("Open")->trigger();
     EXPECT_EQ(runs, 1);

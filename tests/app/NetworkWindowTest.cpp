@@ -3,8 +3,8 @@
 // the chat window, Are you OK?, an observer, a game opened while connected, Disconnect, and
 // the menu rules that follow the connection.
 #include "app/CTrayNotifier.h"
-#include "app/GameFilesWiring.h"
-#include "app/NetworkWiring.h"
+#include "app/GameFilesAdapter.h"
+#include "app/NetworkAdapter.h"
 #include "net/CChatWindow.h"
 #include "tests/app/WindowDriver.h"
 #include "view/CQuendricView.h"

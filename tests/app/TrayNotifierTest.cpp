@@ -33,8 +33,9 @@ TEST(TrayNotifier, ReceivedDataBlinksUntilTheBoardIsClicked) {
     QTest::qWait(20);
     EXPECT_EQ(tray.Tip(), "Quendric by Orvell");
     std::set<int> seen;
-    for (int i = 0; i < 6 && seen.size() < 2; ++i) {
-        QTest::qWait(5);
+    // Waits of changing length, so that a busy machine cannot keep sampling the same phase.
+    for (int i = 0; i < 400 && seen.size() < 2; ++i) {
+        QTest::qWait(1 + i % 4);
         seen.insert(tray.IconShown());
     }
     EXPECT_EQ(seen, (std::set<int>{128, 149}));

@@ -1,6 +1,6 @@
 #include "tests/app/WindowDriver.h"
 
-#include "app/GameFilesWiring.h"
+#include "app/GameFilesAdapter.h"
 #include "notation/FenPosition.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CQuendricView.h"
@@ -86,12 +86,6 @@ std::string Window::Placement() const {
 bool Window::HasMessage(const std::string& text) const {
     return std::find(prompts.messages.begin(), prompts.messages.end(), text) != prompts.messages.end();
 }
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    return QTest::qWaitFor(condition, timeoutMs);
-}
-
-void Settle(int ms) { QTest::qWait(ms); }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

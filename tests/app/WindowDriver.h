@@ -4,6 +4,7 @@
 // on the board, answers typed into the modal dialogs the commands open, and waiting for the
 // event loop.
 
+#include "tests/support/EventLoopWaits.h"
 #include "app/CMainFrame.h"
 #include "games/GameFilePorts.h"
 #include "tests/support/TestPorts.h"
@@ -57,10 +58,6 @@ struct Window {
     CMainFrame frame;
 };
 
-// Runs the event loop until the condition holds, for at most a few seconds.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
-// Runs the event loop for a while.
-void Settle(int ms);
 
 // Answers the next modal dialog of type Dialog that opens: answer runs with the dialog while it
 // is shown, as the user's typing and clicking. Returns a flag that is set once it has run.

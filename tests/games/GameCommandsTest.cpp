@@ -76,17 +76,44 @@ TEST(Copy, PutsTheGameOrThePositionOnTheClipboard) {
     PlayMoves(t, "e4 e5 Ke2");
     t.copy.Copy();
     EXPECT_EQ(t.clipboard.text, "1. e4 e5 2. Ke2");
+    // White's king has moved: neither position command may offer White castling.
     t.copy.CopyFenPosition();
-    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b KQkq - 1 2 \r\n");
+    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n");
     t.clipboard.text.clear();
     t.copy.CopyEpdPosition();
-    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b KQkq - 1 2 \r\n");
+    EXPECT_EQ(t.clipboard.text, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n");
     t.copy.CopyFen();
     EXPECT_EQ(t.clipboard.text.rfind(kInitialFen, 0), 0u);
     EXPECT_EQ(t.clipboard.text.size() - t.clipboard.text.rfind("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n"),
               std::string("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 1 2 \r\n").size());
     t.copy.CopyEpd();
     EXPECT_NE(t.clipboard.text.find("RNBQ1BNR b kq -  \r\n"), std::string::npos);
+}
+
+// A lesson that begins with Black's move at move 20: every copy of it says what the file said.
+TEST(Copy, GameFromABlackToMovePositionKeepsSideRightsAndCounters) {
+    FileTestGame t;
+    t.load.LoadGameText("[FEN \"r3k3/8/8/8/8/8/4P3/R3K2R b KQkq - 3 20\"]\n\n20... Rc8 21. O-O Rc7 *");
+    ASSERT_EQ(t.Moves(), "Rc8 O-O Rc7");
+    t.copy.CopyFen();
+    EXPECT_EQ(t.clipboard.text,
+              "r3k3/8/8/8/8/8/4P3/R3K2R b KQq - 3 20 \r\n"
+              "2r1k3/8/8/8/8/8/4P3/R3K2R w KQ - 4 21 \r\n"
+              "2r1k3/8/8/8/8/8/4P3/R4RK1 b - - 5 21 \r\n"
+              "4k3/2r5/8/8/8/8/4P3/R4RK1 w - - 6 22 \r\n");
+    t.copy.CopyFenPosition();
+    EXPECT_EQ(t.clipboard.text, "4k3/2r5/8/8/8/8/4P3/R4RK1 w - - 6 22 \r\n");
+    t.clipboard.text.clear();
+    t.copy.CopyEpdPosition();
+    EXPECT_EQ(t.clipboard.text, "4k3/2r5/8/8/8/8/4P3/R4RK1 w - - 6 22 \r\n");
+
+    // Back at the start, with no move left to write, the position is the file's.
+    FileTestGame u;
+    u.load.LoadGameText("[FEN \"r3k3/8/8/8/8/8/4P3/R3K2R b KQkq - 3 20\"]\n\n*");
+    u.copy.CopyFenPosition();
+    EXPECT_EQ(u.clipboard.text, "r3k3/8/8/8/8/8/4P3/R3K2R b KQq - 3 20 \r\n");
+    u.copy.CopyFen();
+    EXPECT_EQ(u.clipboard.text, "r3k3/8/8/8/8/8/4P3/R3K2R b KQq - 3 20 \r\n");
 }
 
 TEST(HistoryDialog, ShowsPgnFenOrEpd) {

@@ -4,6 +4,7 @@
 // and a CNetworkSession, with scripted dialogs and questions.
 
 #include "net/CNetworkSession.h"
+#include "tests/support/EventLoopWaits.h"
 #include "tests/net/NetFakes.h"
 
 #include <functional>
@@ -25,10 +26,5 @@ struct LoopbackSide : NetSide {
     ScriptedDialogs dialogs;
     CNetworkSession session;
 };
-
-// Runs the event loop until the condition holds, for at most a few seconds.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
-// Runs the event loop for a short while, for things that must not happen.
-void Settle(int ms = 50);
 
 }  // namespace quendric::test

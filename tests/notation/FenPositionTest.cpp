@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace quendric::test {
 namespace {
 
@@ -83,7 +85,7 @@ TEST(ReadFenPosition, SetsPlacementSideAndCastlingRights) {
     EXPECT_FALSE(t.game.m_bFlipped);
     EXPECT_EQ(t.Placement(), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R");
     EXPECT_EQ(t.game.m_nTurnColor, kBlack);
-    EXPECT_EQ(Fen(t.game), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 0 1 \r\n");
+    EXPECT_EQ(Fen(t.game), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30 \r\n");
     EXPECT_EQ(t.game.At(0, 0).GetPiece(), (Piece{'r', kBlack, kRook}));
 }
 
@@ -121,6 +123,80 @@ TEST(ReadFenPosition, UndoToTheStartKeepsTheRightsRead) {
     PlayMoves(t, "O-O O-O-O");
     t.game.MoveFirst();
     EXPECT_EQ(Fen(t.game), "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1 \r\n");
+}
+
+// A right whose king or rook is not on its home square cannot be used; files that claim one
+// must not make this program claim it too.
+TEST(ReadFenPosition, DropsRightsWhoseKingOrRookIsNotHome) {
+    struct Case {
+        const char* fen;
+        const char* rights;
+    };
+    const Case cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "KQkq"},
+        {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 1", "Kq"},     // no rook on a1 or h8
+        {"r3k2r/8/8/8/8/8/8/R2K3R w KQkq - 0 1", "kq"},   // the White king is on d1
+        {"r2k3r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "KQ"},   // the Black king is on d8
+        {"1r2k2r/8/8/8/8/8/8/R3K1R1 w KQkq - 0 1", "Qk"},  // rooks on g1 and b8
+        {"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", "-"},
+        {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", "-"},
+        // A letter of the wrong colour on a corner is no rook of that side.
+        {"R3k2R/8/8/8/8/8/8/r3K2r w KQkq - 0 1", "-"},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        ReadFenPosition(t.game, c.fen);
+        std::istringstream fields(Fen(t.game));
+        std::string placement, side, rights;
+        fields >> placement >> side >> rights;
+        EXPECT_EQ(rights, c.rights) << c.fen;
+    }
+    // A right dropped stays dropped: the king cannot castle with a rook that comes home later.
+    FileTestGame t;
+    ReadFenPosition(t.game, "4k3/r7/8/8/8/8/8/4K3 b q - 0 1");
+    PlayMoves(t, "Ra8 Kf1");
+    ASSERT_EQ(t.game.m_nLastMove, 1);
+    PlayMoveText(t.game, "O-O-O", kBlack);
+    EXPECT_EQ(t.game.m_nLastMove, 1) << t.Moves();
+}
+
+// The counters of the position read go on in every line written after it.
+TEST(ReadFenPosition, MoveCountersOfTheTextGoOn) {
+    FileTestGame t;
+    ReadFenPosition(t.game, "2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20");
+    EXPECT_EQ(Fen(t.game), "2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20 \r\n");
+    PlayMoves(t, "Rc7");
+    EXPECT_EQ(Fen(t.game), "4k3/2r5/8/8/8/8/4P3/4K3 w - - 4 21 \r\n");
+    PlayMoves(t, "Kd2");
+    EXPECT_EQ(Fen(t.game), "4k3/2r5/8/8/8/8/3KP3/8 b - - 5 21 \r\n");
+    PlayMoves(t, "Ke7 e4");
+    EXPECT_EQ(Fen(t.game), "8/2r1k3/8/8/4P3/8/3K4/8 b - e3 0 22 \r\n");
+    PlayMoves(t, "Rc2+ Kxc2");
+    EXPECT_EQ(Fen(t.game), "8/4k3/8/8/4P3/8/2K5/8 b - - 0 23 \r\n");
+    // Undo and Redo keep counting from the text's counters.
+    t.game.MoveFirst();
+    EXPECT_EQ(Fen(t.game), "2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20 \r\n");
+    t.game.StepForward(false);
+    EXPECT_EQ(Fen(t.game), "4k3/2r5/8/8/8/8/4P3/4K3 w - - 4 21 \r\n");
+
+    const std::string lines = WriteGamePositions(t.game, PositionFormat::Fen, false);
+    EXPECT_EQ(lines, "2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20 \r\n4k3/2r5/8/8/8/8/4P3/4K3 w - - 4 21 \r\n");
+
+    // Counters that are missing or no counters at all, as in EPD, give 0 and 1; a fullmove
+    // number of 0, common in problem collections, counts as 1.
+    const std::pair<const char*, const char*> cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3 w - - 1 0", "1 1"},     {"4k3/8/8/8/8/8/8/4K3 w - -", "0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - c0 \"x\";", "0 1"}, {"4k3/8/8/8/8/8/8/4K3 w - - -2 x", "0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 99999999999 99999999999", "0 1"}, {"4k3/8/8/8/8/8/8/4K3 w - - 12 7", "12 7"},
+    };
+    for (const auto& [text, counters] : cases) {
+        FileTestGame u;
+        ReadFenPosition(u.game, text);
+        EXPECT_EQ(Fen(u.game), std::string("4k3/8/8/8/8/8/8/4K3 w - - ") + counters + " \r\n") << text;
+    }
+    // A new game counts from the start again.
+    t.game.ResetBoard();
+    EXPECT_EQ(Fen(t.game), std::string(kInitial) + " w KQkq - 0 1 \r\n");
 }
 
 TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {

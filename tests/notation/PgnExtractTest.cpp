@@ -90,5 +90,20 @@ TEST_F(PgnExtract, ReadsWhatSaveWritesWithTheSameMoves) {
     }
 }
 
+// A lesson from a position with Black to move, opened and saved again: the saved file numbers
+// its moves from the FEN tag, so pgn-extract plays them for the right side.
+TEST_F(PgnExtract, ReadsAGameThatBeganWithBlackAsSaved) {
+    FileTestGame t;
+    t.loader.LoadFileText("lesson.pgn",
+                          "[FEN \"r1bq1rk1/3np1bp/p2p1pp1/1PpP3n/4PP1B/2N2Q2/PP1N2PP/R3KB1R b KQ - 1 1\"]\n"
+                          "[SetUp \"1\"]\n\n1... Nxf4 2. Qxf4 g5 3. Qf2 gxh4 *\n");
+    ASSERT_EQ(t.Moves(), "Nxf4 Qxf4 g5 Qf2 gxh4");
+    t.settings.saveWithComments = true;
+    t.game.Record(0).SetComment("the fork");
+    std::string errors;
+    EXPECT_EQ(ExtractMoves(t, errors), "Nxf4 Qxf4 g5 Qf2 gxh4 ");
+    EXPECT_EQ(errors, "");
+}
+
 }  // namespace
 }  // namespace quendric::test

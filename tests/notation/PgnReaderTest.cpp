@@ -21,6 +21,10 @@ TEST(CleanPgnText, LeavesTagsMoveNumbersAndMoves) {
         {"1. e4!? e5?? 2. Nf3!", "1. e4 e5 2. Nf3"},
         {"1. e4 {x} 1... e5 12... Nf6", "1. e4   e5  Nf6"},
         {"1. e4 ; rest of line\ne5", "1. e4 e5"},
+        // A comment inside a variation goes as a whole, whatever brackets it holds.
+        {"1. e4 (1. d4 {sad :-(} d5) e5", "1. e4  e5"},
+        {"1. e4 (1. d4 {:-)} (1. c4 {(} c5) d5) e5", "1. e4  e5"},
+        {"1. e4 (1. d4 ; no :-(\nd5) e5 2. Nf3", "1. e4  e5 2. Nf3"},
         {"%escape\n1. e4 <reserved> e5", "1. e4  e5"},
         {"[Event \"A. B {1}\"]\r\n1. e4", "[Event \"A. B {1}\"]\n\n1. e4"},
         {"[A \"1\"][B \"2\"]", "[A \"1\"]\n[B \"2\"]\n"},
@@ -98,6 +102,12 @@ TEST(ReadPgn, PlaysTheMovesOfTheFirstGameOnly) {
         {"1. e4", "e4"},
         {"1.", ""},
         {"no moves at all", ""},
+        // A smiley in a comment of a variation does not swallow the rest of the game.
+        {"1. e4 e5 (1... c5 {not today :-(}) 2. Nf3 Nc6 3. Bb5 *", "e4 e5 Nf3 Nc6 Bb5"},
+        // Broken tags leave words before the moves; they are no moves.
+        {"[Annotator \"a]Kasparov b\"]\n[Event\"x\"]\n[Site \"s\"]\n1. e4 e5 *", "e4 e5"},
+        // A game without moves ends at its result: the next game's moves are not its own.
+        {"[Event \"a\"]\n*\n\n[Event \"b\"]\n1. d4 d5 *", ""},
     };
     for (const Case& c : cases) {
         FileTestGame t;
@@ -106,12 +116,31 @@ TEST(ReadPgn, PlaysTheMovesOfTheFirstGameOnly) {
     }
 }
 
-TEST(ReadPgn, GameThatBeginsWithBlackGetsItsPositionButNoMoves) {
-    FileTestGame t;
-    t.loader.ReadPgn("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n1... Kd7 2. e4 *", nullptr);
-    EXPECT_EQ(t.game.m_nLastMove, -1);
-    EXPECT_EQ(t.Placement(), "4k3/8/8/8/8/8/4P3/4K3");
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+// Puzzles and lessons begin from a set-up position at any move number, often with Black's move.
+// The FEN tag's side plays first, also in files whose numbers say otherwise.
+TEST(ReadPgn, GameFromASetUpPositionPlaysFromItsFirstMove) {
+    struct Case {
+        const char* fen;
+        const char* moves;
+        const char* played;
+        int turn;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "1... Kd7 2. e4 Ke6 *", "Kd7 e4 Ke6", kWhite},
+        {"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20", "20... Rc7 21. Kd2 Ke7 22. e4", "Rc7 Kd2 Ke7 e4", kBlack},
+        {"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20", "{Black to play} 20... Rc7 {good} 21. Kd2 *", "Rc7 Kd2", kBlack},
+        {"4k3/8/8/8/8/8/4P3/3QK3 w - - 0 6", "6. Qa4+ Kf7 7. e4 1-0", "Qa4+ Kf7 e4", kBlack},
+        // As earlier versions of this program saved such a game: numbered as if White began.
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "1. Kd7 e4 2. Ke6 *", "Kd7 e4 Ke6", kWhite},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "*", "", kBlack},
+    };
+    for (const Case& c : cases) {
+        FileTestGame t;
+        t.loader.ReadPgn(std::string("[FEN \"") + c.fen + "\"]\n[SetUp \"1\"]\n\n" + c.moves, nullptr);
+        EXPECT_EQ(t.Moves(), c.played) << c.moves;
+        EXPECT_EQ(t.game.m_nTurnColor, c.turn) << c.moves;
+        EXPECT_EQ(t.prompts.messages.size(), 0u) << c.moves;
+    }
 }
 
 TEST(PgnGameScript, SpacesMovesWithAWaitBeforeEveryMoveButTheFirst) {
@@ -122,6 +151,13 @@ TEST(PgnGameScript, SpacesMovesWithAWaitBeforeEveryMoveButTheFirst) {
     for (GameLoadStep s; script.Next(s);)
         steps += s.kind == GameLoadStep::Kind::Wait ? "wait " : s.text + (s.side == kWhite ? "/w " : "/b ");
     EXPECT_EQ(steps, "e4/w wait e5/b wait Nf3/w ");
+
+    PgnGameScript black("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"]\n9... Kd7 10. e4 Ke6 *");
+    ASSERT_TRUE(black.ReadTags(tags));
+    steps.clear();
+    for (GameLoadStep s; black.Next(s);)
+        steps += s.kind == GameLoadStep::Kind::Wait ? "wait " : s.text + (s.side == kWhite ? "/w " : "/b ");
+    EXPECT_EQ(steps, "Kd7/b wait e4/w wait Ke6/b ");
 }
 
 TEST(GameInfoRecord, ValuesAreCutToFitTheRecord) {

@@ -36,12 +36,42 @@ TEST(WritePgn, CommentsOnlyWithSaveWithComments) {
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1.e4 {text} 1...  e5 {two\nlines } 2.Nf3");
 }
 
-TEST(WritePgn, NoMovesGivesTheBoardAsFenTagWithCastlingForced) {
+// Another program reading the tag must not be allowed a castling that this game does not allow.
+TEST(WritePgn, NoMovesGivesTheBoardAsFenTagWithItsRights) {
     FileTestGame t;
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
               "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \"]\r\n1...");
     t.SetPosition("4k3/8/8/8/8/8/8/4K3", kBlack, "-");
-    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"4k3/8/8/8/8/8/8/4K3 b KQkq - 0 1 \"]\r\n1...");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1 \"]\r\n1...");
+    t.SetPosition("r3k2r/8/8/8/8/8/8/R3K2R", kWhite, "Kq");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "[FEN \"r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 1 \"]\r\n1...");
+    FileTestGame u;
+    u.load.LoadGameText("[FEN \"r3k2r/8/8/8/8/8/8/4K2R b KQkq - 5 40\"]\n*");
+    EXPECT_EQ(WritePgn(u.game, u.tags, u.settings), "[FEN \"r3k2r/8/8/8/8/8/8/4K2R b Kkq - 5 40 \"]\r\n1...");
+}
+
+// A game that began with Black's move is numbered from its FEN tag's fullmove number, so that
+// other programs read its moves for the right side.
+TEST(WritePgn, GameThatBeganWithBlackIsNumberedFromItsPosition) {
+    FileTestGame t;
+    t.load.LoadGameText("[FEN \"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20\"]\n20... Rc7 21. Kd2 Ke7 22. e4 *");
+    ASSERT_EQ(t.Moves(), "Rc7 Kd2 Ke7 e4");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
+              "[FEN \"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20\"]\r\n20... Rc7 21. Kd2 Ke7 22. e4");
+    t.settings.pgnMailFormat = true;
+    t.settings.saveWithComments = true;
+    t.game.Record(1).SetComment("c");
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings),
+              "[FEN \"2r1k3/8/8/8/8/8/4P3/4K3 b - - 3 20\"]\r\n20...Rc7 21.Kd2 {c} 21...  Ke7 22.e4");
+    std::vector<std::string> lines;
+    WritePgnMoveList(t.game, t.settings, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"            Rc7", "21.Kd2", "            Ke7", "22.e4"}));
+
+    // Read back, the same moves from the same position.
+    FileTestGame u;
+    u.loader.LoadFileText("game.pgn", WritePgnFile(t.game, t.tags, t.settings));
+    EXPECT_EQ(u.Moves(), t.Moves());
+    EXPECT_EQ(u.Placement(), t.Placement());
 }
 
 TEST(WritePgn, GameFromASetUpPositionKeepsItsFenTag) {

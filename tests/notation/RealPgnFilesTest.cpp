@@ -1,11 +1,15 @@
 // The PGN files in ../shared/data were written by other programs. Every game is opened on its
-// own; each one whose moves begin with White's plays through to its last move.
+// own and plays through to its last move, also when Black moves first.
 #include "games/GameDiskFiles.h"
 #include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -69,41 +73,53 @@ bool BeginsWithBlack(const std::string& game) {
            number.str().substr(number.str().size() - 3) == "...";
 }
 
-struct FileResult {
-    int games = 0, blackFirst = 0, played = 0;
-    std::vector<std::string> short_;
+// Games whose moves do not fit their own position, as the folder's README says; no program can
+// play them, and pgn-extract refuses them too.
+bool BrokenInTheFile(const std::string& file, int gameNumber) {
+    return file == "lichess_study_lichess-practice-the-fork_by_arex_2017.01.29.pgn" && gameNumber == 1;
+}
+
+std::string TagValue(const std::string& game, const std::string& name) {
+    std::smatch value;
+    if (!std::regex_search(game, value, std::regex("\\[" + name + " \"([^\"]*)\"\\]"))) return "";
+    return value[1];
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> fields;
+    for (std::string f; in >> f;) fields.push_back(f);
+    return fields;
+}
+
+std::string WithoutChecks(const std::string& san) { return std::regex_replace(san, std::regex("[+#]"), ""); }
+
+std::string PlayedMoves(const FileTestGame& t) {
+    std::string played;
+    for (int i = 0; i <= t.game.m_nLastMove; ++i) played += WithoutChecks(WriteSan(t.game, i)) + " ";
+    return played;
+}
+
+struct LoadedGame {
+    int number = 0;
+    std::string text;
+    std::unique_ptr<FileTestGame> t = std::make_unique<FileTestGame>();
 };
 
-FileResult LoadEveryGame(const std::string& name) {
+// Every game of the file, each opened on its own.
+std::vector<LoadedGame> LoadEveryGame(const std::string& name) {
     GameDiskFiles disk;
     std::string text;
     EXPECT_TRUE(disk.ReadText((kDataDir / name).string(), 1u << 24, text));
-    FileResult result;
+    std::vector<LoadedGame> loaded;
     for (const std::string& game : SplitGames(text)) {
-        ++result.games;
-        FileTestGame t;
-        t.loader.LoadFileText("game.pgn", game);
-        const std::vector<std::string> expected = MainLine(game);
-        if (BeginsWithBlack(game)) {
-            ++result.blackFirst;
-            EXPECT_EQ(t.game.m_nLastMove, -1) << game;
-            continue;
-        }
-        // Our SAN never marks mate and writes checks as it found them: compare without both.
-        std::string played, wanted;
-        for (const std::string& m : expected) wanted += std::regex_replace(m, std::regex("[+#]"), "") + " ";
-        for (int i = 0; i <= t.game.m_nLastMove; ++i) played += std::regex_replace(WriteSan(t.game, i), std::regex("[+#]"), "") + " ";
-        EXPECT_EQ(played, wanted) << game;
-        EXPECT_EQ(t.prompts.messages.size(), 0u) << game;
-        EXPECT_EQ(t.prompts.pickDialogs, 0) << game;
-        if (t.game.m_nLastMove + 1 == static_cast<int>(expected.size())) {
-            ++result.played;
-        } else {
-            result.short_.push_back(t.tags[GameTag::Event] + ": played " + std::to_string(t.game.m_nLastMove + 1) +
-                                    " of " + std::to_string(expected.size()));
-        }
+        LoadedGame g;
+        g.number = static_cast<int>(loaded.size()) + 1;
+        g.text = game;
+        g.t->loader.LoadFileText("game.pgn", game);
+        loaded.push_back(std::move(g));
     }
-    return result;
+    return loaded;
 }
 
 class RealPgnFiles : public ::testing::TestWithParam<const char*> {
@@ -113,11 +129,96 @@ protected:
     }
 };
 
-TEST_P(RealPgnFiles, EveryGameThatBeginsWithWhitePlaysToItsLastMove) {
-    const FileResult r = LoadEveryGame(GetParam());
-    EXPECT_GT(r.games, 10);
-    for (const std::string& s : r.short_) ADD_FAILURE() << s;
-    std::printf("%s: %d games, %d played through, %d begin with Black\n", GetParam(), r.games, r.played, r.blackFirst);
+// Also the games that begin with Black's move ("31... Qe6") play every move of their main line.
+TEST_P(RealPgnFiles, EveryGamePlaysToItsLastMove) {
+    int blackFirst = 0, played = 0;
+    const std::vector<LoadedGame> games = LoadEveryGame(GetParam());
+    EXPECT_GT(games.size(), 10u);
+    for (const LoadedGame& g : games) {
+        const FileTestGame& t = *g.t;
+        const std::vector<std::string> expected = MainLine(g.text);
+        if (BeginsWithBlack(g.text)) ++blackFirst;
+        std::string wanted;
+        for (const std::string& m : expected) wanted += WithoutChecks(m) + " ";
+        const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number) + "\n" + g.text;
+        if (BrokenInTheFile(GetParam(), g.number)) {
+            EXPECT_LT(t.game.m_nLastMove + 1, static_cast<int>(expected.size())) << where;
+            continue;
+        }
+        EXPECT_EQ(PlayedMoves(t), wanted) << where;
+        EXPECT_EQ(t.prompts.messages.size(), 0u) << where;
+        EXPECT_EQ(t.prompts.pickDialogs, 0) << where;
+        if (t.game.m_nLastMove + 1 == static_cast<int>(expected.size())) ++played;
+    }
+    std::printf("%s: %zu games, %d played through, %d begin with Black\n", GetParam(), games.size(), played,
+                blackFirst);
+}
+
+// Copy FEN starts from the position of the FEN tag: its side to move, its castling rights and
+// its counters (a fullmove number of 0 read as 1), whoever moves first.
+TEST_P(RealPgnFiles, CopyFenStartsFromTheFenTag) {
+    for (const LoadedGame& g : LoadEveryGame(GetParam())) {
+        const std::string tag = TagValue(g.text, "FEN");
+        if (tag.empty()) continue;
+        std::vector<std::string> want = Fields(tag);
+        ASSERT_EQ(want.size(), 6u) << tag;
+        if (want[5] == "0") want[5] = "1";
+        g.t->copy.CopyFen();
+        const std::string& lines = g.t->clipboard.text;
+        std::vector<std::string> first = Fields(lines.substr(0, lines.find('\n')));
+        EXPECT_EQ(first, want) << GetParam() << " game " << g.number;
+    }
+}
+
+const std::string kPgnExtract = QUENDRIC_PGN_EXTRACT;
+
+// What pgn-extract makes of one game: its moves and the FEN of the position after the last
+// one (empty for a game without moves). False when it refuses the game.
+bool ExtractGame(const std::filesystem::path& dir, const std::string& game, std::string& moves, std::string& fen) {
+    const std::filesystem::path in = dir / "game.pgn", out = dir / "out.txt";
+    std::ofstream(in, std::ios::binary) << game;
+    const std::string command = "'" + kPgnExtract + "' -F -s -C -N -V --notags --nomovenumbers --noresults " +
+                                "--nochecks -w 100000 '" + in.string() + "' > '" + out.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return false;
+    std::ifstream text(out, std::ios::binary);
+    std::ostringstream all;
+    all << text.rdbuf();
+    std::smatch comment;
+    std::string rest = all.str();
+    if (Fields(rest).empty()) return false;
+    fen.clear();
+    if (std::regex_search(rest, comment, std::regex(R"re(\{ "([^"]*)" \})re"))) {
+        fen = comment[1];
+        rest = comment.prefix().str() + comment.suffix().str();
+    }
+    moves.clear();
+    for (const std::string& w : Fields(rest))
+        if (w != "*") moves += w + " ";
+    return true;
+}
+
+// A reader written by others agrees: the same moves, and after the last one the same position
+// with the same side, rights, en passant square and counters.
+TEST_P(RealPgnFiles, PgnExtractPlaysTheSameMovesToTheSamePosition) {
+    if (kPgnExtract.empty() || !std::filesystem::exists(kPgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
+    char pattern[] = "/tmp/quendric-real-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    for (const LoadedGame& g : LoadEveryGame(GetParam())) {
+        const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number);
+        std::string moves, fen;
+        if (!ExtractGame(dir, g.text, moves, fen)) {
+            EXPECT_TRUE(BrokenInTheFile(GetParam(), g.number)) << where << ": pgn-extract refuses it";
+            continue;
+        }
+        EXPECT_FALSE(BrokenInTheFile(GetParam(), g.number)) << where;
+        FileTestGame& t = *g.t;
+        EXPECT_EQ(PlayedMoves(t), moves) << where;
+        if (fen.empty()) continue;
+        t.copy.CopyFenPosition();
+        EXPECT_EQ(Fields(t.clipboard.text), Fields(fen)) << where;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedData, RealPgnFiles,

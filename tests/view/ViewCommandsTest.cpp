@@ -70,7 +70,8 @@ TEST(ViewCommands, TheWelcomeLineAndLoggedStatusTextsGoToTheActionLog) {
         std::vector<std::string> lines;
     };
     RecordingLog log;
-    CQuendricView view;
+    BoardGame board;
+    CQuendricView view(board);
     view.SetActionLog(&log);
     view.InitialUpdate();
     view.InitialUpdate();

@@ -63,7 +63,8 @@ public:
     RecordingEvents events;
     ScriptedDialogs dialogs;
     FakeWallClock wall;
-    CQuendricView view;
+    BoardGame board;
+    CQuendricView view{board};
 };
 
 // Pixel helpers for grabbed images.

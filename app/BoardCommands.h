@@ -1,0 +1,7 @@
+#pragma once
+
+class CommandRegistry;
+class CQuendricView;
+
+// The board's own commands (Edit, View and Tools items the board view carries) with their rules.
+void RegisterBoardCommands(CommandRegistry& commands, CQuendricView& view);

@@ -1,0 +1,72 @@
+#include "app/GameSession.h"
+
+#include "app/BoardCommands.h"
+#include "app/CommandRegistry.h"
+#include "app/GameFilesAdapter.h"
+#include "app/IcsAdapter.h"
+#include "app/LoadCancelAdapter.h"
+#include "app/NetworkAdapter.h"
+#include "app/SessionHooksAdapter.h"
+#include "app/SettingsAdapter.h"
+#include "engine/CEngines.h"
+#include "view/CQuendricView.h"
+
+GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder)
+    : m_view(new CQuendricView(m_board, window)) {
+    RegisterBoardCommands(commands, *m_view);
+    m_files = std::make_unique<GameFilesAdapter>(commands, window, *m_view);
+    m_settings = std::make_unique<SettingsAdapter>(commands, window, *m_view, *m_files, settingsFolder);
+    m_engines = std::make_unique<CEngines>(m_board.Game(), m_board.Events(), m_board.Display(), m_files->Tags(),
+                                           m_board.Prompts(), m_board.Clock(), window);
+    PlugInEngines(commands);
+    m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] {
+        if (m_network) m_network->OnResetBoard();
+        m_engines->OnResetBoard();
+    });
+    m_view->SetOtherHooks(m_hooks.get());
+    m_network =
+        std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, *m_hooks, m_engines->Port());
+    // Every local game event passes the load's guard on its way to the network's dispatch.
+    m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());
+    m_view->SetEventSink(m_loadCancel.get());
+    m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network, *m_engines);
+    m_engines->SetIcsConnected([this] { return m_ics->Client().HasConnection(); });
+}
+
+void GameSession::PlugInEngines(CommandRegistry& commands) {
+    for (const quendric::EngineMenuCommand& command : m_engines->Commands())
+        commands.SetCommand(QString::fromStdString(command.name), command.run, command.enabled, command.checked);
+    m_board.Clock().SetEnginePort(&m_engines->Port());
+    m_engines->SetActionLog([this](const std::string& text) { m_settings->LogAction(text); });
+    // The default engines and the UCI move option come from the settings, now and after each change.
+    const auto takeSettings = [this](const quendric::Settings& values) {
+        m_engines->SetDefaultEnginePath(quendric::kWhite, values.defaultWhiteEngine);
+        m_engines->SetDefaultEnginePath(quendric::kBlack, values.defaultBlackEngine);
+        m_engines->SetUciMoveSetting(values.uciMove);
+    };
+    takeSettings(m_settings->Values());
+    m_settings->SetOnApply(takeSettings);
+}
+
+GameSession::~GameSession() {
+    // The view goes first, while everything it is plugged into is still there.
+    m_view->SetEventSink(nullptr);
+    m_view->SetOtherHooks(nullptr);
+    m_view->SetPgnEntryFileText({});
+    m_view->SetPlayerNameSource({});
+    m_view->SetActionLog(nullptr);
+    delete m_view;
+    m_ics.reset();
+    m_loadCancel.reset();
+    m_network.reset();
+    m_hooks.reset();
+    m_board.Clock().SetEnginePort(nullptr);
+    m_engines.reset();
+    m_settings.reset();
+    m_files.reset();
+}
+
+void GameSession::OpenFromCommandLine(const std::string& path) {
+    m_view->InitialUpdate();
+    m_files->OpenFile(path);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "view/BoardGame.h"
+
+#include <memory>
+#include <string>
+
+class CEngines;
+class CommandRegistry;
+class CQuendricView;
+class GameFilesAdapter;
+class IcsAdapter;
+class LoadCancelAdapter;
+class NetworkAdapter;
+class QWidget;
+class SessionHooksAdapter;
+class SettingsAdapter;
+
+// The one owner of a running session: it builds the game with its clock, the board view that
+// shows it, and each subsystem through one adapter (game files, settings, the engines, network
+// play, the chess-server link), and it is the one place where the subsystems meet. Each
+// adapter registers its own commands.
+class GameSession {
+public:
+    // window: the main window, parent of the board view and of the subsystems' dialogs;
+    // settingsFolder: where the settings file is read and written.
+    GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    quendric::BoardGame& Board() { return m_board; }
+    CQuendricView& View() { return *m_view; }
+    GameFilesAdapter& Files() { return *m_files; }
+    NetworkAdapter& Network() { return *m_network; }
+    SettingsAdapter& Settings() { return *m_settings; }
+    IcsAdapter& Ics() { return *m_ics; }
+    CEngines& Engines() { return *m_engines; }
+
+    // A game or position file named on the command line: the board is set up, then the file
+    // opens as File > Open opens it.
+    void OpenFromCommandLine(const std::string& path);
+
+private:
+    void PlugInEngines(CommandRegistry& commands);
+
+    quendric::BoardGame m_board;
+    // A child widget of the window, deleted first: it plugs itself into the game.
+    CQuendricView* m_view;
+    std::unique_ptr<GameFilesAdapter> m_files;
+    std::unique_ptr<SettingsAdapter> m_settings;
+    std::unique_ptr<CEngines> m_engines;
+    std::unique_ptr<SessionHooksAdapter> m_hooks;
+    std::unique_ptr<NetworkAdapter> m_network;
+    std::unique_ptr<LoadCancelAdapter> m_loadCancel;
+    std::unique_ptr<IcsAdapter> m_ics;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/IdleReplayAdapter.h"
+#include "app/PeerClocksAdapter.h"
+#include "app/PeerFilesAdapter.h"
+#include "app/PeerNoticesAdapter.h"
+#include "app/SessionDialogsAdapter.h"
+#include "net/CNetworkSession.h"
+#include "net/EventDispatcher.h"
+#include "net/PeerCommands.h"
+#include "net/PeerEventHandler.h"
+#include "net/PeerLinks.h"
+#include "net/QtSessionDialogs.h"
+
+class CommandRegistry;
+class CQuendricView;
+class QWidget;
+class GameFilesAdapter;
+
+// Network play in the window: the dispatch of the game's events, the peer handling, the
+// server and client session with its dialogs, the "Chat" window, and the Tools commands with
+// their menu rules.
+class NetworkAdapter {
+public:
+    // hooks: the save that the session offers before a new connection resets the board.
+    // window: the parent of the session's dialogs.
+    // engines: the dispatch's last step and the peer's engine records.
+    NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+                   quendric::GameHooks& hooks, quendric::EnginePort& engines);
+    ~NetworkAdapter();
+
+    quendric::EventDispatcher& Dispatcher() { return m_dispatcher; }
+    quendric::CNetworkSession& Session() { return m_session; }
+    quendric::PeerCommands& Commands() { return m_commands; }
+    quendric::PeerLinks& Links() { return m_links; }
+    PeerNoticesAdapter& Notices() { return m_notices; }
+    // The "Chat" window (created on first use if the board has not been reset yet).
+    quendric::CChatWindow& ChatWindow() { return m_notices.ChatWindow(); }
+    // The session's dialogs; nullptr puts back the window's own.
+    void SetSessionDialogs(quendric::SessionDialogs* dialogs) { m_dialogs.SetTarget(dialogs); }
+
+    // A board reset: the "Chat" window is there from the first one on.
+    void OnResetBoard() { m_notices.ChatWindow(); }
+
+private:
+    void RegisterCommands(CommandRegistry& commands, const quendric::ChessGame& game);
+
+    quendric::PeerLinks m_links;
+    PeerFilesAdapter m_files;
+    PeerClocksAdapter m_clocks;
+    IdleReplayAdapter m_idle;
+    PeerNoticesAdapter m_notices;
+    quendric::EventDispatcher m_dispatcher;
+    quendric::PeerPorts m_ports;
+    quendric::PeerEventHandler m_handler;
+    quendric::PeerCommands m_commands;
+    quendric::QtSessionDialogs m_ownDialogs;
+    SessionDialogsAdapter m_dialogs;
+    quendric::CNetworkSession m_session;
+};

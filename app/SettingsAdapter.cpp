@@ -1,0 +1,100 @@
+#include "app/SettingsAdapter.h"
+
+#include "app/AppIcons.h"
+#include "app/CommandRegistry.h"
+#include "app/GameFilesAdapter.h"
+#include "app/windows/CAboutDlg.h"
+#include "app/windows/CHowToPlayDlg.h"
+#include "app/windows/CLogDlg.h"
+#include "app/windows/CPreferencesDlg.h"
+#include "app/windows/CViewImageDlg.h"
+#include "app/windows/SettingsStyle.h"
+#include "app/windows/WebPage.h"
+#include "view/CQuendricView.h"
+
+namespace {
+
+constexpr int kAutoSaveMs = 15000;
+
+}  // namespace
+
+SettingsAdapter::SettingsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+                                 GameFilesAdapter& files, const std::string& folder)
+    : m_window(window), m_view(view), m_files(files), m_file(folder), m_ownPorts(window) {
+    m_autoSave.setInterval(kAutoSaveMs);
+    QObject::connect(&m_autoSave, &QTimer::timeout, [this] { AutoSaveTick(); });
+    // Read once, before the first drawing; a value of AutoSave read from the file does not start
+    // the timer by itself.
+    m_values = m_file.Read();
+    Apply(m_values);
+    m_view.SetActionLog(this);
+    RegisterCommands(commands);
+}
+
+void SettingsAdapter::RegisterCommands(CommandRegistry& commands) {
+    commands.SetCommand("Preferences", [this] { PreferencesCommand(); });
+    commands.SetCommand("Log", [this] { LogCommand(); });
+    commands.SetCommand("Image", [this] { ImageCommand(); });
+    commands.SetCommand("HowToPlay", [this] { HowToPlayCommand(); });
+    commands.SetCommand("About", [this] { AboutCommand(); });
+    commands.SetCommand("WebPage", [] { quendric::OpenWebPage(); });
+}
+
+void SettingsAdapter::Apply(const quendric::Settings& values) {
+    m_values = values;
+    m_view.Style() = quendric::BoardStyleFromSettings(values);
+    m_log.SetLogging(values.log == 1);
+    quendric::GameFileSettings& files = m_files.Settings();
+    files.intervalSeconds = values.interval;
+    files.pgnMailFormat = values.pgnMailFormat == 1;
+    files.saveWithComments = values.saveWithComments == 1;
+    m_files.ApplySettings();
+    if (m_onApply) m_onApply(values);
+    m_view.Redraw();
+}
+
+void SettingsAdapter::LogAction(const std::string& text) {
+    m_log.SetPlayerName(m_view.Game().LocalPlayerName());
+    m_log.LogAction(text);
+}
+
+void SettingsAdapter::AutoSaveTick() {
+    // Only a game that already has a file name is saved; Save would ask for one otherwise.
+    if (!m_files.Saving().CurrentFileName().empty()) m_files.Saving().Save();
+}
+
+void SettingsAdapter::PreferencesCommand() {
+    quendric::CPreferencesDlg dialog(m_values, *m_ports, m_window);
+    QObject::connect(&dialog, &quendric::CPreferencesDlg::valuesChanged,
+                     [this](const quendric::Settings& values) { Apply(values); });
+    QObject::connect(&dialog, &quendric::CPreferencesDlg::autoSaveToggled, [this](bool on) {
+        if (on)
+            m_autoSave.start();
+        else
+            m_autoSave.stop();
+    });
+    QObject::connect(&dialog, &quendric::CPreferencesDlg::applySaveRequested,
+                     [this](const quendric::Settings& values) { m_file.Write(values); });
+    dialog.exec();
+    Apply(dialog.Values());
+}
+
+void SettingsAdapter::LogCommand() {
+    m_log.SetPlayerName(m_view.Game().LocalPlayerName());
+    quendric::CLogDlg::Run(m_log, *m_ports, m_window);
+}
+
+void SettingsAdapter::ImageCommand() {
+    quendric::CViewImageDlg dialog(*m_ports, m_window);
+    dialog.exec();
+}
+
+void SettingsAdapter::HowToPlayCommand() {
+    quendric::CHowToPlayDlg dialog(m_window);
+    dialog.exec();
+}
+
+void SettingsAdapter::AboutCommand() {
+    quendric::CAboutDlg dialog(app_icons::ProgramIcon(), m_window);
+    dialog.exec();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/settings/FileActionLog.h"
+#include "app/settings/Settings.h"
+#include "app/settings/SettingsFile.h"
+#include "app/windows/CDialogPorts.h"
+#include "view/ActionLog.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+class CommandRegistry;
+class CQuendricView;
+class GameFilesAdapter;
+class QWidget;
+
+// The settings of the session: read once at start from the settings file, applied to the
+// drawing, the game files and the action log, edited in Preferences; the action log itself
+// (named after the local player), the autosave timer, and the small windows of the View and
+// Help menus (Log, Image, How to play, About, the web page).
+class SettingsAdapter : public quendric::ActionLog {
+public:
+    // folder: where "Quendric.ini" lives (the user's configuration folder in the program).
+    SettingsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+                    const std::string& folder);
+
+    const quendric::Settings& Values() const { return m_values; }
+    // Takes the values into every part that reads them and redraws.
+    void Apply(const quendric::Settings& values);
+    // Parts outside the window that read the settings (the engines) are told of each Apply.
+    void SetOnApply(std::function<void(const quendric::Settings&)> onApply) { m_onApply = std::move(onApply); }
+    // The dialogs' choosers and messages; nullptr puts back the window's own.
+    void SetDialogPorts(quendric::DialogPorts* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
+    quendric::FileActionLog& LogFile() { return m_log; }
+    QTimer& AutoSaveTimer() { return m_autoSave; }
+
+    // LogAction into the file of the current local player name.
+    void LogAction(const std::string& text) override;
+
+    void PreferencesCommand();
+    void LogCommand();
+    void ImageCommand();
+    void HowToPlayCommand();
+    void AboutCommand();
+
+private:
+    void RegisterCommands(CommandRegistry& commands);
+    void AutoSaveTick();
+
+    QWidget* m_window;
+    CQuendricView& m_view;
+    GameFilesAdapter& m_files;
+    quendric::SettingsFile m_file;
+    quendric::Settings m_values;
+    quendric::FileActionLog m_log;
+    quendric::CDialogPorts m_ownPorts;
+    quendric::DialogPorts* m_ports = &m_ownPorts;
+    QTimer m_autoSave;
+    std::function<void(const quendric::Settings&)> m_onApply;
+};

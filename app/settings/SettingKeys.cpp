@@ -1,0 +1,36 @@
+#include "app/settings/SettingKeys.h"
+
+#include <climits>
+
+namespace quendric {
+
+std::string SettingKey::ValueText(const Settings& values) const {
+    if (kind == SettingKind::Text) return values.*text;
+    return std::to_string(values.*number);
+}
+
+bool SettingKey::SameValue(const Settings& a, const Settings& b) const {
+    if (kind == SettingKind::Text) return a.*text == b.*text;
+    return a.*number == b.*number;
+}
+
+const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
+    static const std::array<SettingKey, kSettingKeyCount> keys = {{
+        {"AutoSave", SettingKind::Flag, &Settings::autoSave, nullptr, 1},
+        {"SaveWithComments", SettingKind::Flag, &Settings::saveWithComments, nullptr, 1},
+        {"Interval", SettingKind::Number, &Settings::interval, nullptr, INT_MAX},
+        {"Log", SettingKind::Flag, &Settings::log, nullptr, 1},
+        {"PGNMailFormat", SettingKind::Flag, &Settings::pgnMailFormat, nullptr, 1},
+        {"WhiteColor", SettingKind::Number, &Settings::whiteColor, nullptr, INT_MAX},
+        {"BlackColor", SettingKind::Number, &Settings::blackColor, nullptr, INT_MAX},
+        {"UCIMove", SettingKind::Number, &Settings::uciMove, nullptr, INT_MAX},
+        {"DefaultWhiteEngine", SettingKind::Text, nullptr, &Settings::defaultWhiteEngine, 0},
+        {"DefaultBlackEngine", SettingKind::Text, nullptr, &Settings::defaultBlackEngine, 0},
+        {"Font", SettingKind::Number, &Settings::font, nullptr, INT_MAX},
+        {"FontSize", SettingKind::Number, &Settings::fontSize, nullptr, kMaxFontSize},
+        {"FontFaceName", SettingKind::Text, nullptr, &Settings::fontFaceName, 0},
+    }};
+    return keys;
+}
+
+}  // namespace quendric

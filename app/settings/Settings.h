@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace quendric {
+
+// The thirteen user settings with their initial values. Flags are 0 or 1; colours are
+// 0x00BBGGRR values.
+struct Settings {
+    static constexpr int kInitialWhiteColor = 12632256;  // grey 192, 192, 192
+    static constexpr int kInitialBlackColor = 8421440;   // red 64, green 128, blue 128
+    static constexpr int kUciFenString = 1;
+    static constexpr int kUciStartPosition = 2;
+    static constexpr int kDefaultBoard = 1;
+    static constexpr int kFontBoard = 2;
+
+    int autoSave = 0;
+    int saveWithComments = 0;
+    int interval = 0;  // seconds before each move of an opened game, 0..20
+    int log = 0;
+    int pgnMailFormat = 0;
+    int whiteColor = kInitialWhiteColor;
+    int blackColor = kInitialBlackColor;
+    int uciMove = kUciFenString;
+    std::string defaultWhiteEngine;
+    std::string defaultBlackEngine;
+    int font = kDefaultBoard;
+    int fontSize = 0;  // points
+    std::string fontFaceName;
+
+    bool operator==(const Settings& other) const;
+    bool operator!=(const Settings& other) const { return !(*this == other); }
+};
+
+}  // namespace quendric

@@ -1,0 +1,10 @@
+#include "app/windows/WebPage.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace quendric {
+
+void OpenWebPage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebPageAddress))); }
+
+}  // namespace quendric

@@ -1,0 +1,8 @@
+# Engines on one board with the scripted test engine: the time the program adds per move, and
+# how long a flood of analysis lines keeps the event loop from running.
+if(TARGET quendric_engines_harness)
+  add_executable(bench_engine ${CMAKE_CURRENT_LIST_DIR}/bench_engine.cpp)
+  target_link_libraries(bench_engine PRIVATE quendric_engines_harness)
+  target_compile_definitions(bench_engine PRIVATE QUENDRIC_TEST_ENGINE="$<TARGET_FILE:quendric_test_engine>")
+  add_dependencies(bench_engine quendric_test_engine)
+endif()

@@ -1,0 +1,110 @@
+#include "engine/CEngineConsoleDlg.h"
+
+#include "core/Piece.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+namespace {
+
+QString ToText(const std::string& log) {
+    QString text = QString::fromUtf8(log.data(), static_cast<int>(log.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+}  // namespace
+
+CEngineConsoleDlg::CEngineConsoleDlg(int color, quendric::EngineProcess& engine, quendric::GamePrompts& prompts,
+                                     std::function<bool(std::string&)> chooseSaveFile, QWidget* parent)
+    : QDialog(parent),
+      m_engine(engine),
+      m_prompts(prompts),
+      m_chooseSaveFile(std::move(chooseSaveFile)),
+      m_log(new QPlainTextEdit),
+      m_command(new QLineEdit),
+      m_timer(new QTimer(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    const std::string commandLine = engine.CommandLine();
+    setWindowTitle(commandLine.empty()
+                       ? QStringLiteral("Engine Log")
+                       : QString::fromLatin1(color == quendric::kWhite ? "WHITE: " : "BLACK: ") +
+                             QString::fromLocal8Bit(commandLine.c_str()));
+    m_log->setReadOnly(true);
+    m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* commandLabel = new QLabel(QStringLiteral("Engine command"));
+    commandLabel->setBuddy(m_command);
+    auto* row = new QHBoxLayout;
+    row->addWidget(commandLabel);
+    row->addWidget(m_command);
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, void (CEngineConsoleDlg::*)()> actions[] = {
+        {"Send", &CEngineConsoleDlg::Send}, {"Clear", &CEngineConsoleDlg::Clear}, {"Save", &CEngineConsoleDlg::Save},
+        {"Copy", &CEngineConsoleDlg::Copy}, {"OK", nullptr}};
+    for (const auto& a : actions) {
+        auto* button = new QPushButton(QString::fromLatin1(a.first));
+        buttons->addWidget(button);
+        if (a.second != nullptr) connect(button, &QPushButton::clicked, this, a.second);
+        else connect(button, &QPushButton::clicked, this, &QDialog::accept);
+        if (a.second == &CEngineConsoleDlg::Send) button->setDefault(true);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_log);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    resize(640, 480);
+    connect(m_timer, &QTimer::timeout, this, &CEngineConsoleDlg::Refresh);
+    m_timer->start(kRefreshMs);
+    Refresh();
+}
+
+QPushButton* CEngineConsoleDlg::Button(const QString& text) const {
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+void CEngineConsoleDlg::Refresh() {
+    if (m_shown != m_engine.Log()) {
+        m_shown = m_engine.Log();
+        m_log->setPlainText(ToText(m_shown));
+    }
+    m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
+}
+
+void CEngineConsoleDlg::Send() {
+    // The typed text stays in the box.
+    m_engine.WriteLine(m_command->text().toStdString());
+    Refresh();
+}
+
+void CEngineConsoleDlg::Clear() {
+    m_engine.ClearLog();
+    m_shown.clear();
+    m_log->clear();
+}
+
+void CEngineConsoleDlg::Save() {
+    std::string path;
+    if (!m_chooseSaveFile || !m_chooseSaveFile(path)) return;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        m_prompts.MessageBox("Could not open the file " + path);
+        return;
+    }
+    out << m_engine.Log();
+}
+
+void CEngineConsoleDlg::Copy() {
+    QGuiApplication::clipboard()->setText(ToText(m_engine.Log()));
+}

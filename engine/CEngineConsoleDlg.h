@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/GamePorts.h"
+#include "engine/EngineProcess.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// "Engine Log": the transcript of one engine, a box to send it a command, and Clear, Save, Copy.
+// Modeless; several may be open for one engine. The transcript is shown again every 3 seconds.
+class CEngineConsoleDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kRefreshMs = 3000;
+
+    // color 2 White, 1 Black; chooseSaveFile is the save dialog (false on Cancel).
+    CEngineConsoleDlg(int color, quendric::EngineProcess& engine, quendric::GamePrompts& prompts,
+                      std::function<bool(std::string&)> chooseSaveFile, QWidget* parent = nullptr);
+
+    QPlainTextEdit* LogBox() const { return m_log; }
+    QLineEdit* CommandBox() const { return m_command; }
+    QPushButton* Button(const QString& text) const;
+    // Shows the transcript again if it changed, and scrolls to its end.
+    void Refresh();
+
+private:
+    void Send();
+    void Clear();
+    void Save();
+    void Copy();
+
+    quendric::EngineProcess& m_engine;
+    quendric::GamePrompts& m_prompts;
+    std::function<bool(std::string&)> m_chooseSaveFile;
+    QPlainTextEdit* m_log;
+    QLineEdit* m_command;
+    QTimer* m_timer;
+    std::string m_shown;
+};

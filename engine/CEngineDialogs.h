@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/GamePorts.h"
+#include "engine/EnginePorts.h"
+
+class QWidget;
+
+// The engine dialogs as the user sees them: the open-file dialog, "Engine configuration",
+// "Engine Options", "Engine Level" and "Time Control", modal over parent.
+class CEngineDialogs : public quendric::EngineDialogs {
+public:
+    CEngineDialogs(quendric::GamePrompts& prompts, QWidget* parent) : m_prompts(prompts), m_parent(parent) {}
+
+    bool ChooseEngineFile(std::string& path) override;
+    bool ChooseProtocol(int color, int& protocol) override;
+    std::vector<std::string> EngineOptions(const std::string& optionsText) override;
+    bool EditLevel(quendric::EngineLevel& level) override;
+    bool EditTimeControl(quendric::TimeControlValues& values, const std::function<void(int)>& modeClicked) override;
+    // The save dialog of the engine console.
+    bool ChooseSaveFile(std::string& path);
+
+private:
+    quendric::GamePrompts& m_prompts;
+    QWidget* m_parent;
+};

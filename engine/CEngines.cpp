@@ -1,0 +1,46 @@
+#include "engine/CEngines.h"
+
+#include "engine/CEngineConsoleDlg.h"
+
+using namespace quendric;
+
+CEngines::CEngines(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags, GamePrompts& prompts,
+                   GameClock& clock, QWidget* parent)
+    : m_parent(parent),
+      m_prompts(prompts),
+      m_view(game, events, display, tags),
+      m_ownDialogs(prompts, parent),
+      m_dialogs(m_ownDialogs),
+      m_clock(clock),
+      m_pair(m_white, m_black, m_view, prompts, m_dialogs),
+      m_menus(m_pair, m_dialogs, prompts, m_clock),
+      m_chooseSaveFile([this](std::string& path) { return m_ownDialogs.ChooseSaveFile(path); }) {
+    for (int color : {kWhite, kBlack}) {
+        EngineProcess& process = Process(color);
+        process.SetLineHandler([this, color](const std::string& line) { m_pair.HandleEngineLine(color, line); });
+        process.SetEndHandler([this, color] { m_menus.OnEngineEnded(color); });
+    }
+}
+
+CEngines::~CEngines() {
+    for (const QPointer<CEngineConsoleDlg>& console : m_consoles) delete console.data();
+    for (int color : {kWhite, kBlack}) {
+        Process(color).SetLineHandler({});
+        Process(color).SetEndHandler({});
+    }
+    m_menus.QuitAll();
+}
+
+std::vector<EngineMenuCommand> CEngines::Commands() {
+    return m_menus.Commands([this](int color) { OpenConsole(color); });
+}
+
+CEngineConsoleDlg* CEngines::OpenConsole(int color) {
+    auto* console = new CEngineConsoleDlg(color, Process(color), m_prompts,
+                                          [this](std::string& path) { return m_chooseSaveFile && m_chooseSaveFile(path); },
+                                          m_parent);
+    console->show();
+    m_consoles.erase(std::remove(m_consoles.begin(), m_consoles.end(), nullptr), m_consoles.end());
+    m_consoles.emplace_back(console);
+    return console;
+}

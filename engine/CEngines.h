@@ -1,0 +1,88 @@
+#pragma once
+
+#include "clock/GameClock.h"
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+#include "core/GameTags.h"
+#include "engine/CEngineDialogs.h"
+#include "engine/EngineDialogsRelay.h"
+#include "engine/EngineMenus.h"
+#include "engine/EnginePair.h"
+#include "engine/EngineProcess.h"
+#include "engine/GameClockForEngines.h"
+#include "engine/GameForEngines.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CEngineConsoleDlg;
+class QWidget;
+
+// The chess engines of the window: both sides' processes, their protocols, the engine menus with
+// their rules, the engine consoles, Levels and Time Control. The owner of the game plugs it in
+// through Port(), OnResetBoard and the menu commands; ending the object ends both engines.
+class CEngines : public QObject {
+    Q_OBJECT
+
+public:
+    // display: redraws after an engine named itself. parent: the window the dialogs belong to.
+    CEngines(quendric::ChessGame& game, quendric::EventSink& events, quendric::GameDisplay& display,
+             quendric::GameTags& tags, quendric::GamePrompts& prompts, quendric::GameClock& clock,
+             QWidget* parent);
+    ~CEngines() override;
+
+    // Every command of the White Engine and Black Engine menus and Edit > Levels and Edit > Time
+    // Control, named as in the menu table, with its enabled and checked rule.
+    std::vector<quendric::EngineMenuCommand> Commands();
+
+    // The engine side of DispatchEvent, and of the records a peer sends (every record may be
+    // passed; those that mean nothing to engines are ignored).
+    void PassToEngines(const std::uint8_t* record, int length) { m_pair.PassToEngines(record, length); }
+    // GameHooks::OnResetBoard.
+    void OnResetBoard() { m_pair.OnResetBoard(); }
+    // The program's EnginePort (the dispatcher, the peer handling and the clock take it):
+    // PassToEngines, IsWinBoard2Side, and WriteLine of "pause", "resume", "result ..." and
+    // "resign" (anything else a peer sends is dropped).
+    quendric::EnginePort& Port() { return m_pair; }
+    // Remaining times from a chess server.
+    void SendClockTimes(int whiteSeconds, int blackSeconds) { m_pair.SendClockTimes(whiteSeconds, blackSeconds); }
+    // The main window closes: both engines quit (Black first) and are ended.
+    void QuitAll() { m_menus.QuitAll(); }
+
+    // Settings: DefaultWhiteEngine, DefaultBlackEngine, UCIMove.
+    void SetDefaultEnginePath(int color, const std::string& path) { m_menus.SetDefaultEnginePath(color, path); }
+    void SetUciMoveSetting(int setting) { m_pair.SetUciMoveSetting(setting); }
+    void SetActionLog(std::function<void(const std::string&)> log) { m_view.SetActionLog(std::move(log)); }
+    void SetIcsConnected(std::function<bool()> connected) { m_view.SetIcsConnected(std::move(connected)); }
+    // A test's scripted dialogs; nullptr puts back the real ones.
+    void SetDialogs(quendric::EngineDialogs* dialogs) { m_dialogs.SetTarget(dialogs); }
+    // The console's save dialog; by default the platform's.
+    void SetConsoleSaveDialog(std::function<bool(std::string&)> choose) { m_chooseSaveFile = std::move(choose); }
+
+    // Opens a new "Engine Log" window of the side's engine.
+    CEngineConsoleDlg* OpenConsole(int color);
+
+    quendric::EnginePair& Pair() { return m_pair; }
+    quendric::EngineMenus& Menus() { return m_menus; }
+    quendric::EngineProcess& Process(int color) { return color == quendric::kWhite ? m_white : m_black; }
+
+private:
+    QWidget* m_parent;
+    quendric::GamePrompts& m_prompts;
+    quendric::GameForEngines m_view;
+    quendric::EngineProcess m_white;
+    quendric::EngineProcess m_black;
+    CEngineDialogs m_ownDialogs;
+    quendric::EngineDialogsRelay m_dialogs;
+    quendric::GameClockForEngines m_clock;
+    quendric::EnginePair m_pair;
+    quendric::EngineMenus m_menus;
+    std::function<bool(std::string&)> m_chooseSaveFile;
+    // Open consoles read the processes: they go before them.
+    std::vector<QPointer<CEngineConsoleDlg>> m_consoles;
+};

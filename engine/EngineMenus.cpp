@@ -1,0 +1,249 @@
+#include "engine/EngineMenus.h"
+
+#include "core/GameEventRecords.h"
+#include "engine/EngineCommandLine.h"
+
+namespace quendric {
+
+EngineMenus::EngineMenus(EnginePair& engines, EngineDialogs& dialogs, GamePrompts& prompts, EngineClock& clock)
+    : m_engines(engines), m_dialogs(dialogs), m_prompts(prompts), m_clock(clock) {}
+
+void EngineMenus::SetDefaultEnginePath(int color, const std::string& path) { m_defaultPath[Index(color)] = path; }
+
+bool EngineMenus::IsEngineSide(int color) const { return m_engines.Game().IsEngineSide(color); }
+bool EngineMenus::IsLoaded(int color) const { return m_engines.Side(color).Link().IsLoaded(); }
+bool EngineMenus::IsReading(int color) const { return m_engines.Side(color).IsReading(); }
+bool EngineMenus::IsLoadedOrDefault(int color) const {
+    return IsLoaded(color) || m_engines.Side(color).State().m_bDefaultLoaded;
+}
+
+bool EngineMenus::AsEngineEnabled(int color) const {
+    const EngineGame& game = m_engines.Game();
+    if (game.ObserverMode()) return false;
+    return !(game.PeerConnected() && game.TurnValue() == OtherColor(color));
+}
+
+bool EngineMenus::AsEngineChecked(int color) const {
+    const EngineGame& game = m_engines.Game();
+    if (game.PeerConnected() && game.TurnValue() == OtherColor(color)) return false;
+    return game.IsEngineSide(color);
+}
+
+void EngineMenus::AsEngineCommand(int color) {
+    EngineGame& game = m_engines.Game();
+    if (game.PeerConnected() && game.TurnValue() == OtherColor(color)) return;
+    const int other = OtherColor(color);
+    if (game.IcsConnected() && game.IsEngineSide(other)) {
+        m_prompts.MessageBox(other == kBlack ? "ICS and Black engine are playing" : "ICS and White engine are playing");
+        return;
+    }
+    game.SetEngineSide(color, !game.IsEngineSide(color));
+}
+
+bool EngineMenus::LoadEnabled(int color) const {
+    return IsEngineSide(color) && !IsLoaded(color) && !m_engines.Side(color).State().m_bDefaultLoaded;
+}
+
+bool EngineMenus::LoadEngine(EngineSide& side, const std::string& commandLine) {
+    if (side.Link().IsLoaded()) QuitEngine(side);
+    if (side.Link().Load(commandLine)) return true;
+    m_prompts.MessageBox("Could not initialize engine");
+    return false;
+}
+
+void EngineMenus::QuitEngine(EngineSide& side) {
+    side.Link().Quit();
+    side.State().ClearForQuit();
+    side.OnStopped();
+}
+
+void EngineMenus::DefaultCommand(int color) {
+    EngineSide& side = m_engines.Side(color);
+    const std::string& path = m_defaultPath[Index(color)];
+    if (path.empty()) {
+        m_prompts.MessageBox("Wrong default engine settings, check in Edit->Preferences");
+        return;
+    }
+    if (!LoadEngine(side, path)) {
+        m_prompts.MessageBox("Default engine " + path + " failed to load");
+        return;
+    }
+    side.State().m_bDefaultLoaded = !side.State().m_bDefaultLoaded;
+    m_prompts.MessageBox("Default engine " + path + " Loaded");
+}
+
+void EngineMenus::LoadCommand(int color) {
+    EngineSide& side = m_engines.Side(color);
+    std::string& path = m_path[Index(color)];
+    if (side.IsReading()) {
+        const std::string text = path + " Engine aready loaded";
+        if (color == kWhite) m_prompts.ShowStatus(0, text, true);
+        else m_prompts.MessageBox(text);
+        return;
+    }
+    std::string picked;
+    if (!m_dialogs.ChooseEngineFile(picked)) return;
+    if (!IsEngineFile(picked)) {
+        m_prompts.MessageBox("Invalid Engine");
+        return;
+    }
+    path = picked;
+    LoadEngine(side, path);
+}
+
+void EngineMenus::StartEngine(EngineSide& side) {
+    side.State().m_nSide = side.Color();
+    side.OnStarted();
+    side.Link().StartReading();
+    m_prompts.MessageBox("Engine started");
+    // The box may have stayed open long enough for the engine to end.
+    if (side.IsReading()) side.SendStartup(m_engines.Level());
+}
+
+void EngineMenus::StartCommand(int color) {
+    EngineSide& side = m_engines.Side(color);
+    if (side.IsReading()) {
+        m_prompts.MessageBox(m_path[Index(color)] + " Engine aready started");
+        return;
+    }
+    if (!m_dialogs.ChooseProtocol(color, side.State().m_nProtocol)) return;
+    StartEngine(side);
+}
+
+void EngineMenus::ReloadCommand(int color) {
+    EngineSide& side = m_engines.Side(color);
+    std::string& path = m_path[Index(color)];
+    path = side.Link().CommandLine();
+    QuitEngine(side);
+    if (!LoadEngine(side, path)) return;
+    if (side.State().m_nProtocol == kProtocolNotChosen && !m_dialogs.ChooseProtocol(color, side.State().m_nProtocol))
+        return;
+    StartEngine(side);
+    m_prompts.MessageBox(path + " Engine reloaded");
+}
+
+void EngineMenus::MoveNowCommand(int color) {
+    EngineGame& game = m_engines.Game();
+    if (game.IsEngineSide(color)) m_engines.Side(color).MoveNow();
+    game.SetGamePaused(false);
+    game.Dispatch(MakeByteEvent(EventPause, 0));
+}
+
+void EngineMenus::PonderCommand(int color) {
+    EngineSide& side = m_engines.Side(color);
+    EngineState& state = side.State();
+    state.m_bPonder = !state.m_bPonder;
+    side.Write(PonderCommands(state.m_nProtocol, state.m_bPonder));
+}
+
+void EngineMenus::AnalyzeCommand(int color) {
+    EngineSide& side = m_engines.Side(color);
+    EngineState& state = side.State();
+    state.m_bAnalyze = !state.m_bAnalyze;
+    if (IsEngineSide(color)) side.Write(AnalyzeCommands(state.m_nProtocol, state.m_bAnalyze));
+}
+
+void EngineMenus::CloseCommand(int color) {
+    QuitEngine(m_engines.Side(color));
+    EngineGame& game = m_engines.Game();
+    game.SetGamePaused(true);
+    game.Dispatch(MakeByteEvent(EventPause, 1));
+}
+
+void EngineMenus::SetBoardCommand(int color) {
+    if (IsEngineSide(color)) m_engines.Side(color).SetPosition();
+}
+
+void EngineMenus::OnlyAnalyzeCommand(int color) {
+    EngineGame& game = m_engines.Game();
+    game.SetAnalyzeOnly(color, !game.IsAnalyzeOnly(color));
+}
+
+void EngineMenus::LevelsCommand() {
+    EngineLevel level = m_engines.Level();
+    if (!m_dialogs.EditLevel(level)) return;
+    m_engines.Level() = level;
+    for (int color : {kBlack, kWhite}) {
+        EngineSide& side = m_engines.Side(color);
+        if (IsEngineSide(color) && IsWinBoard(side.Protocol())) side.Write(LevelCommand(level));
+    }
+}
+
+void EngineMenus::TimeControlCommand() {
+    TimeControlValues values = m_engines.TimeControl();
+    TimeControlValues& kept = m_engines.TimeControl();
+    const bool ok = m_dialogs.EditTimeControl(values, [this, &kept](int mode) {
+        kept.mode = mode;
+        m_clock.SetTimeControlMode(mode);
+    });
+    if (!ok) return;
+    kept = values;
+    m_clock.SetTimeControlMode(values.mode);
+    m_clock.SetConventionalMinutes(values.minutes);
+    for (int color : {kWhite, kBlack}) {
+        EngineSide& side = m_engines.Side(color);
+        if (IsEngineSide(color)) side.Write(TimeControlCommands(side.Protocol(), values));
+    }
+}
+
+std::string EngineMenus::DisplayName(int color) const {
+    const EngineSide& side = m_engines.Side(color);
+    if (!side.State().m_strName.empty()) return side.State().m_strName;
+    if (!m_path[Index(color)].empty()) return m_path[Index(color)];
+    return side.Link().CommandLine();
+}
+
+void EngineMenus::OnEngineEnded(int color) {
+    EngineSide& side = m_engines.Side(color);
+    const std::string name = DisplayName(color);
+    // Its output has been handled to the last line; the game stays as it stands.
+    QuitEngine(side);
+    m_prompts.MessageBox("Reading from Engine is stopped: " + name);
+}
+
+void EngineMenus::QuitAll() {
+    QuitEngine(m_engines.Side(kBlack));
+    QuitEngine(m_engines.Side(kWhite));
+}
+
+std::vector<EngineMenuCommand> EngineMenus::Commands(std::function<void(int)> openConsole) {
+    std::vector<EngineMenuCommand> commands;
+    for (int color : {kWhite, kBlack}) {
+        const std::string prefix = color == kWhite ? "White" : "Black";
+        auto side = [this, color] { return IsEngineSide(color); };
+        auto add = [&](const char* name, std::function<void()> run, std::function<bool()> enabled,
+                       std::function<bool()> checked) {
+            commands.push_back({prefix + name, std::move(run), std::move(enabled), std::move(checked)});
+        };
+        add("AsEngine", [this, color] { AsEngineCommand(color); }, [this, color] { return AsEngineEnabled(color); },
+            [this, color] { return AsEngineChecked(color); });
+        add("Default", [this, color] { DefaultCommand(color); }, [this, color] { return LoadEnabled(color); },
+            [this, color] { return m_engines.Side(color).State().m_bDefaultLoaded; });
+        add("Load", [this, color] { LoadCommand(color); }, [this, color] { return LoadEnabled(color); },
+            [this, color] { return IsLoaded(color); });
+        add("Reload", [this, color] { ReloadCommand(color); },
+            [this, color, side] { return side() && IsLoadedOrDefault(color); }, {});
+        add("Start", [this, color] { StartCommand(color); }, [this, color, side] { return side() && IsLoaded(color); },
+            {});
+        add("MoveNow", [this, color] { MoveNowCommand(color); },
+            [this, color, side] { return side() && IsReading(color); }, {});
+        add("Ponder", [this, color] { PonderCommand(color); }, [this, color, side] { return side() && IsReading(color); },
+            [this, color] { return m_engines.Side(color).State().m_bPonder; });
+        add("Analyze", [this, color] { AnalyzeCommand(color); },
+            [this, color, side] { return side() && IsReading(color); },
+            [this, color] { return m_engines.Side(color).State().m_bAnalyze; });
+        add("Close", [this, color] { CloseCommand(color); }, [this, color, side] { return side() && IsLoaded(color); },
+            {});
+        add("SetBoard", [this, color] { SetBoardCommand(color); },
+            [this, color, side] { return side() && IsLoadedOrDefault(color); }, {});
+        add("OnlyAnalyze", [this, color] { OnlyAnalyzeCommand(color); },
+            [this, color, side] { return side() && IsLoadedOrDefault(color); },
+            [this, color] { return m_engines.Game().IsAnalyzeOnly(color); });
+        add("Console", [openConsole, color] { if (openConsole) openConsole(color); }, side, {});
+    }
+    commands.push_back({"Levels", [this] { LevelsCommand(); }, {}, {}});
+    commands.push_back({"TimeControl", [this] { TimeControlCommand(); }, {}, {}});
+    return commands;
+}
+
+}  // namespace quendric

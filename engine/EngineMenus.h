@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/GamePorts.h"
+#include "engine/EnginePair.h"
+#include "engine/EnginePorts.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quendric {
+
+// One menu command as the main frame registers it.
+struct EngineMenuCommand {
+    std::string name;
+    std::function<void()> run;
+    std::function<bool()> enabled;
+    std::function<bool()> checked;
+};
+
+// The White Engine and Black Engine menus (every item with its enabling and check rule), Edit >
+// Levels and Edit > Time Control, and the end of the engines' processes.
+class EngineMenus {
+public:
+    EngineMenus(EnginePair& engines, EngineDialogs& dialogs, GamePrompts& prompts, EngineClock& clock);
+
+    // Settings: DefaultWhiteEngine / DefaultBlackEngine.
+    void SetDefaultEnginePath(int color, const std::string& path);
+    // The file the side's engine was loaded from ("" before Load).
+    const std::string& EnginePath(int color) const { return m_path[Index(color)]; }
+
+    // --- per side (2 White, 1 Black)
+    void AsEngineCommand(int color);
+    bool AsEngineEnabled(int color) const;
+    bool AsEngineChecked(int color) const;
+    void DefaultCommand(int color);
+    void LoadCommand(int color);
+    bool LoadEnabled(int color) const;  // also Default
+    void ReloadCommand(int color);
+    void StartCommand(int color);
+    void MoveNowCommand(int color);
+    void PonderCommand(int color);
+    void AnalyzeCommand(int color);
+    void CloseCommand(int color);
+    void SetBoardCommand(int color);
+    void OnlyAnalyzeCommand(int color);
+    bool IsEngineSide(int color) const;
+    bool IsLoaded(int color) const;
+    bool IsReading(int color) const;
+    bool IsLoadedOrDefault(int color) const;
+
+    // --- Edit menu
+    void LevelsCommand();
+    void TimeControlCommand();
+
+    // The process of the side's engine ended by itself (exited or crashed).
+    void OnEngineEnded(int color);
+    // Program end: both engines quit, Black first.
+    void QuitAll();
+
+    // Every engine menu command with its rules, named as in the menu table: WhiteAsEngine,
+    // WhiteDefault, ... WhiteConsole, the same for Black, Levels and TimeControl. openConsole
+    // opens an "Engine Log" window for a side.
+    std::vector<EngineMenuCommand> Commands(std::function<void(int)> openConsole);
+
+private:
+    static int Index(int color) { return color == kWhite ? 0 : 1; }
+    // Start and Reload after the protocol is known: reading, "Engine started", start-up commands.
+    void StartEngine(EngineSide& side);
+    bool LoadEngine(EngineSide& side, const std::string& commandLine);
+    void QuitEngine(EngineSide& side);
+    std::string DisplayName(int color) const;
+
+    EnginePair& m_engines;
+    EngineDialogs& m_dialogs;
+    GamePrompts& m_prompts;
+    EngineClock& m_clock;
+    std::string m_path[2];
+    std::string m_defaultPath[2];
+};
+
+}  // namespace quendric

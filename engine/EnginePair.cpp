@@ -1,0 +1,253 @@
+#include "engine/EnginePair.h"
+
+#include "core/GameEventParser.h"
+#include "core/GameEventRecords.h"
+#include "engine/EngineFeatures.h"
+#include "engine/EngineLineParser.h"
+
+namespace quendric {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+void AppendCapped(std::vector<std::string>& list, const std::string& line) {
+    if (list.size() < EngineState::kMaxListEntries) list.push_back(line);
+}
+
+}  // namespace
+
+EnginePair::EnginePair(EngineLink& white, EngineLink& black, EngineGame& game, GamePrompts& prompts,
+                       EngineDialogs& dialogs)
+    : m_game(game),
+      m_prompts(prompts),
+      m_dialogs(dialogs),
+      m_white(kWhite, white, game, m_track),
+      m_black(kBlack, black, game, m_track) {}
+
+void EnginePair::SetUciMoveSetting(int setting) {
+    m_white.SetUciMoveSetting(setting);
+    m_black.SetUciMoveSetting(setting);
+}
+
+void EnginePair::OnResetBoard() {
+    // A reset board holds the initial position; whether moves from it lead to the board is
+    // checked whenever the start is used.
+    m_track.startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    m_track.lastFen = m_track.startFen;
+    m_track.lastIndex = -1;
+}
+
+void EnginePair::RememberGame(bool startKnownHere) {
+    m_track.lastFen = m_game.CurrentFen();
+    m_track.lastIndex = m_game.HistoryIndex();
+    // With no move made the board is where the history starts; a position read into the middle
+    // of a history leaves its start unknown.
+    if (m_track.lastIndex < 0) m_track.startFen = m_track.lastFen;
+    else if (!startKnownHere) m_track.startFen.clear();
+}
+
+void EnginePair::PassToEngines(const std::uint8_t* record, int length) {
+    if (record == nullptr || length < 1) return;
+    switch (record[0]) {
+        case EventMove:
+            OnMoveRecord(record, length);
+            break;
+        case EventUndo:
+        case EventRedo:
+        case EventFirstMove:
+        case EventLastMove:
+        case EventReplayOver:
+        case EventGotoMove:
+        case EventTurn:
+        case EventFen:
+            SetPositionOfEngineSides();
+            break;
+        case EventNewGame:
+            for (EngineSide* side : {&m_white, &m_black})
+                if (m_game.IsEngineSide(side->Color())) side->NewGame();
+            break;
+        case EventResign:
+        case EventDrawOffer: {
+            const char* line = record[0] == EventResign ? "resign" : "draw";
+            const int turn = m_game.TurnValue();
+            if (turn == kWhite && m_game.IsEngineSide(kWhite)) m_white.Write(line);
+            else if (turn == kBlack && m_game.IsEngineSide(kBlack)) m_black.Write(line);
+            return;
+        }
+        case EventClearBoard:
+            for (EngineSide* side : {&m_white, &m_black})
+                if (m_game.IsEngineSide(side->Color())) side->Halt();
+            break;
+        case EventReplayRequest:
+            m_black.Halt();
+            break;
+        default:
+            return;
+    }
+    RememberGame(record[0] != EventFen);
+}
+
+void EnginePair::OnMoveRecord(const std::uint8_t* record, int length) {
+    const auto fields = ParseMoveEvent(record, length);
+    if (!fields) return;
+    if (fields->kind == kPlacement) {
+        // An edited board is seldom a position an engine can take; it is given at the next move
+        // or by Set Board.
+        for (EngineSide* side : {&m_white, &m_black})
+            if (m_game.IsEngineSide(side->Color())) side->Halt();
+        return;
+    }
+    const int index = m_game.HistoryIndex();
+    const std::string moveText = m_game.CurrentMoveText();
+    // The last position seen is the one this move was made in only if the move leads from it
+    // to the board (the board may have changed without an event in between).
+    const bool follows = m_track.lastIndex == index - 1 &&
+                         MovesLeadTo(m_track.lastFen, {moveText}, m_game.CurrentFen());
+    const std::string previous = follows ? m_track.lastFen : std::string();
+    for (EngineSide* side : {&m_white, &m_black})
+        side->OnMovePlayed(previous, moveText, m_nMovingEngine == side->Color());
+}
+
+void EnginePair::SetPositionOfEngineSides() {
+    for (EngineSide* side : {&m_white, &m_black})
+        if (m_game.IsEngineSide(side->Color())) side->SetPosition();
+}
+
+void EnginePair::HandleEngineLine(int color, const std::string& line) {
+    HandleEngineNotice(ParseEngineLine(color, line));
+}
+
+void EnginePair::HandleEngineNotice(const EngineNotice& notice) {
+    if (notice.side != kWhite && notice.side != kBlack) return;
+    EngineSide& side = Side(notice.side);
+    EngineState& state = side.State();
+    const bool white = notice.side == kWhite;
+    switch (notice.kind) {
+        case EngineLineKind::Move:
+            m_game.LogAction(notice.text);
+            PlayEngineMove(side, notice.text);
+            break;
+        case EngineLineKind::IdName:
+            state.m_strName = notice.text;
+            m_game.SetPlayerName(notice.side, notice.text);
+            break;
+        case EngineLineKind::IdAuthor:
+            state.m_strAuthor = notice.text;
+            break;
+        case EngineLineKind::Option:
+            AppendCapped(state.m_options, notice.text);
+            break;
+        case EngineLineKind::UciOk:
+            ShowUciOptions(side);
+            break;
+        case EngineLineKind::ReadyOk:
+            m_prompts.MessageBox(white ? "White UCI engine is ready to play the game"
+                                       : "Black UCI engine is ready to play the game");
+            break;
+        case EngineLineKind::Checkmate:
+            m_prompts.MessageBox("Checkmate");
+            break;
+        case EngineLineKind::Feature:
+            AppendCapped(state.m_features, notice.text);
+            ShowFeatures(side);
+            break;
+        case EngineLineKind::WhiteWins:
+        case EngineLineKind::BlackWins:
+        case EngineLineKind::DrawClaim:
+            EndOfGameClaim(side, notice.text);
+            break;
+        case EngineLineKind::IllegalMove:
+            state.m_strLastMessage = notice.text;
+            side.OnIllegalMove();
+            break;
+        case EngineLineKind::Error:
+        case EngineLineKind::TellOpponent:
+        case EngineLineKind::TellOthers:
+            state.m_strLastMessage = notice.text;
+            m_prompts.MessageBox(notice.text);
+            break;
+        case EngineLineKind::Resign:
+            Resignation(side, notice.text);
+            break;
+        case EngineLineKind::Hint:
+            state.m_strLastMessage = notice.text;
+            m_prompts.ShowStatus(0, notice.text, false);
+            break;
+        case EngineLineKind::Pong:
+            side.OnPong(notice.text);
+            break;
+        case EngineLineKind::Other:
+            break;
+    }
+}
+
+void EnginePair::PlayEngineMove(EngineSide& side, const std::string& text) {
+    if (!side.TakeAnswer()) return;
+    m_nMovingEngine = side.Color();
+    const bool played = m_game.PlayEngineMove(text, side.Color());
+    m_nMovingEngine = 0;
+    if (!played) side.OnMoveRefused();
+}
+
+void EnginePair::ShowUciOptions(EngineSide& side) {
+    EngineState& state = side.State();
+    if (state.m_options.empty()) return;
+    const std::vector<std::string> commands = m_dialogs.EngineOptions(Joined(state.m_options));
+    // Each command is followed by an empty line, as the options dialog always did.
+    for (const std::string& command : commands) side.Write(command + "\n");
+    side.Write("isready");
+}
+
+void EnginePair::ShowFeatures(EngineSide& side) {
+    EngineState& state = side.State();
+    const std::string joined = Joined(state.m_features);
+    if (joined.find("done=1") == std::string::npos) return;
+    m_prompts.MessageBox(joined);
+    state.m_nNameFeature = NameFeature(state.m_features);
+    state.m_strMyName = MyNameFeature(state.m_features);
+    if (state.m_nNameFeature == 1) m_game.SetPlayerName(side.Color(), state.m_strMyName);
+    m_game.Redraw();
+}
+
+void EnginePair::PauseGame() {
+    m_game.SetGamePaused(true);
+    m_game.Dispatch(MakeByteEvent(EventPause, 1));
+}
+
+void EnginePair::EndOfGameClaim(EngineSide& side, const std::string& line) {
+    side.State().m_strLastMessage = line;
+    const std::string result = ResultCommand(line);
+    Side(OtherColor(side.Color())).Write(result);
+    PauseGame();
+    m_game.Dispatch(MakeEngineLineEvent(result));
+    m_prompts.MessageBox(line);
+}
+
+void EnginePair::Resignation(EngineSide& side, const std::string& line) {
+    side.State().m_strLastMessage = line;
+    PauseGame();
+    m_game.Dispatch(MakeEngineLineEvent("resign"));
+    m_prompts.MessageBox(line);
+}
+
+void EnginePair::SendClockTimes(int whiteSeconds, int blackSeconds) {
+    if (m_game.IsEngineSide(kWhite))
+        m_white.Write(ClockTimeCommands(m_white.Protocol(), whiteSeconds, blackSeconds, kWhite));
+    if (m_game.IsEngineSide(kBlack))
+        m_black.Write(ClockTimeCommands(m_black.Protocol(), blackSeconds, whiteSeconds, kBlack));
+}
+
+bool EnginePair::IsWinBoard2Side(int color) const {
+    return (color == kWhite || color == kBlack) && m_game.IsEngineSide(color) && IsWinBoard2(color);
+}
+
+void EnginePair::WriteLine(int color, const std::string& line) {
+    if ((color == kWhite || color == kBlack) && IsPassableEngineLine(line)) Side(color).Write(line);
+}
+
+}  // namespace quendric

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/EnginePort.h"
+#include "core/GamePorts.h"
+#include "engine/EngineNotice.h"
+#include "engine/EnginePorts.h"
+#include "engine/EngineSide.h"
+#include "engine/GameTrack.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quendric {
+
+// Both sides' engines in one game: the commands that each game event means to them
+// (PassToEngines) and the reactions to what they write (HandleEngineNotice). As the program's
+// EnginePort it also takes the clock's "pause" and "resume" and a peer's engine lines.
+class EnginePair : public EnginePort {
+public:
+    EnginePair(EngineLink& white, EngineLink& black, EngineGame& game, GamePrompts& prompts, EngineDialogs& dialogs);
+
+    EngineSide& Side(int color) { return color == kWhite ? m_white : m_black; }
+    const EngineSide& Side(int color) const { return color == kWhite ? m_white : m_black; }
+    EngineGame& Game() { return m_game; }
+    EngineLevel& Level() { return m_level; }
+    TimeControlValues& TimeControl() { return m_timeControl; }
+    void SetUciMoveSetting(int setting);
+
+    // The engine side of DispatchEvent, and of the records a peer sends.
+    void PassToEngines(const std::uint8_t* record, int length) override;
+    // The board was reset to the initial position (GameHooks::OnResetBoard).
+    void OnResetBoard();
+
+    // One line of output of the engine of color, without its line end.
+    void HandleEngineLine(int color, const std::string& line);
+    void HandleEngineNotice(const EngineNotice& notice);
+
+    // Remaining times from a chess server, to the engine sides.
+    void SendClockTimes(int whiteSeconds, int blackSeconds);
+    // Whether the engine of color speaks WinBoard 2 (whatever the side's menu check says).
+    bool IsWinBoard2(int color) const { return Side(color).Protocol() == kWinBoard2; }
+
+    // The side is an engine side whose engine speaks WinBoard 2 (Pause clock's "pause", "resume").
+    bool IsWinBoard2Side(int color) const override;
+    // A line from elsewhere in the program: the clock's "pause" and "resume", and what a peer's
+    // EventEngineLine carries. Only the shapes this program itself sends reach the engine.
+    void WriteLine(int color, const std::string& line) override;
+
+private:
+    void OnMoveRecord(const std::uint8_t* record, int length);
+    void SetPositionOfEngineSides();
+    void RememberGame(bool startKnownHere);
+    void PlayEngineMove(EngineSide& side, const std::string& text);
+    void ShowUciOptions(EngineSide& side);
+    void ShowFeatures(EngineSide& side);
+    void EndOfGameClaim(EngineSide& side, const std::string& line);
+    void Resignation(EngineSide& side, const std::string& line);
+    void PauseGame();
+
+    EngineGame& m_game;
+    GamePrompts& m_prompts;
+    EngineDialogs& m_dialogs;
+    GameTrack m_track;
+    EngineSide m_white;
+    EngineSide m_black;
+    EngineLevel m_level;
+    TimeControlValues m_timeControl;
+    // The colour of the engine whose move is being played, 0 otherwise.
+    int m_nMovingEngine = 0;
+};
+
+}  // namespace quendric

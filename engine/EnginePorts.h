@@ -1,0 +1,97 @@
+#pragma once
+
+// The small interfaces through which the engine logic reaches the engine processes, the game
+// and the dialogs. The Qt layer implements them with QProcess and real dialogs; tests with
+// scripts and records.
+
+#include "core/GameEvent.h"
+#include "engine/EngineSettings.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quendric {
+
+// One engine child process: its life, its input and its transcript.
+class EngineLink {
+public:
+    virtual ~EngineLink() = default;
+    // Starts the engine of a command line (an executable file, or such a file followed by its
+    // arguments) in the engine's own folder. False when it could not be started.
+    virtual bool Load(const std::string& commandLine) = 0;
+    // Output from here on is delivered as lines (output that came before is delivered first).
+    virtual void StartReading() = 0;
+    virtual bool IsLoaded() const = 0;
+    virtual bool IsReading() const = 0;
+    // One command line; dropped unless the engine is being read.
+    virtual void WriteLine(const std::string& line) = 0;
+    // Writes arriving during the next milliseconds wait and follow in order (an engine that
+    // switches its input mode on "xboard" drops what arrives with it).
+    virtual void HoldWrites(int milliseconds) = 0;
+    // "quit", a short grace time, then the process is ended. Not loaded afterwards.
+    virtual void Quit() = 0;
+    virtual std::string CommandLine() const = 0;
+};
+
+// The game as the engines see it and play it.
+class EngineGame {
+public:
+    virtual ~EngineGame() = default;
+    // FEN of the board with the side to move, without a line end.
+    virtual std::string CurrentFen() const = 0;
+    // 2 White, 1 Black.
+    virtual int SideToMove() const = 0;
+    virtual int HistoryIndex() const = 0;
+    // The coordinate texts of the moves up to the current one; movesKnown false when the history
+    // holds something else (a placement of manual editing).
+    virtual std::vector<std::string> MovesSoFar(bool& movesKnown) const = 0;
+    // The coordinate text of the move at the current history index (e2e4, e7e8q).
+    virtual std::string CurrentMoveText() const = 0;
+    // Plays an engine's move text for side as the board would; true when a move was made.
+    virtual bool PlayEngineMove(const std::string& text, int side) = 0;
+
+    // The turn value: the side to move without a peer, the local colour with one.
+    virtual int TurnValue() const = 0;
+    virtual bool PeerConnected() const = 0;
+    virtual bool ObserverMode() const = 0;
+    virtual bool IcsConnected() const = 0;
+    virtual bool IsEngineSide(int color) const = 0;
+    virtual void SetEngineSide(int color, bool on) = 0;
+    virtual bool IsAnalyzeOnly(int color) const = 0;
+    virtual void SetAnalyzeOnly(int color, bool on) = 0;
+    virtual void SetGamePaused(bool paused) = 0;
+    virtual void Dispatch(const GameEvent& record) = 0;
+    // The White or Black tag of the game.
+    virtual void SetPlayerName(int color, const std::string& name) = 0;
+    virtual void Redraw() = 0;
+    virtual void LogAction(const std::string& text) = 0;
+};
+
+// What the Time Control dialog sets on the clocks: the display mode at once, the conventional
+// minutes for the next reset.
+class EngineClock {
+public:
+    virtual ~EngineClock() = default;
+    virtual void SetTimeControlMode(int mode) = 0;
+    virtual void SetConventionalMinutes(int minutes) = 0;
+};
+
+// The dialogs of the engine menus and of Edit > Levels and Edit > Time Control.
+class EngineDialogs {
+public:
+    virtual ~EngineDialogs() = default;
+    // The open-file dialog (no filter). False on Cancel.
+    virtual bool ChooseEngineFile(std::string& path) = 0;
+    // "Engine configuration": a click sets protocol at once, kept also on Cancel. False on Cancel.
+    virtual bool ChooseProtocol(int color, int& protocol) = 0;
+    // "Engine Options": the commands added, in order, on OK; nothing otherwise.
+    virtual std::vector<std::string> EngineOptions(const std::string& optionsText) = 0;
+    // "Engine Level": false on Cancel, level unchanged then.
+    virtual bool EditLevel(EngineLevel& level) = 0;
+    // "Time Control": a radio click sets values.mode at once (kept on Cancel) and calls
+    // modeClicked with it; the other values change only on OK. False on Cancel.
+    virtual bool EditTimeControl(TimeControlValues& values, const std::function<void(int)>& modeClicked) = 0;
+};
+
+}  // namespace quendric

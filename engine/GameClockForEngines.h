@@ -1,0 +1,19 @@
+#pragma once
+
+#include "clock/GameClock.h"
+#include "engine/EnginePorts.h"
+
+namespace quendric {
+
+// The Time Control dialog's effect on the game's clocks.
+class GameClockForEngines : public EngineClock {
+public:
+    explicit GameClockForEngines(GameClock& clock) : m_clock(clock) {}
+    void SetTimeControlMode(int mode) override { m_clock.m_nTimeControlMode = mode; }
+    void SetConventionalMinutes(int minutes) override { m_clock.m_nConventionalMinutes = minutes; }
+
+private:
+    GameClock& m_clock;
+};
+
+}  // namespace quendric

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+#include "core/GameTags.h"
+#include "engine/EnginePorts.h"
+
+#include <functional>
+#include <string>
+
+namespace quendric {
+
+// The engines' view of the real game: positions as FEN, moves as coordinate text, engine moves
+// played through the move-text reader, and the engine-side flags kept with the game (the mouse
+// rule reads them there).
+class GameForEngines : public EngineGame {
+public:
+    GameForEngines(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags);
+
+    // The action log, and whether a chess server is connected (none until set).
+    void SetActionLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
+    void SetIcsConnected(std::function<bool()> connected) { m_icsConnected = std::move(connected); }
+
+    std::string CurrentFen() const override;
+    int SideToMove() const override;
+    int HistoryIndex() const override { return m_game.m_nHistoryIndex; }
+    std::vector<std::string> MovesSoFar(bool& movesKnown) const override;
+    std::string CurrentMoveText() const override;
+    // Coordinate texts go through the game's door for moves, only with a piece of side on the
+    // from-square, and a promotion letter chooses the piece (an engine is never asked).
+    bool PlayEngineMove(const std::string& text, int side) override;
+
+    int TurnValue() const override { return m_game.m_nTurnColor; }
+    bool PeerConnected() const override { return m_game.m_bPeerConnected; }
+    bool ObserverMode() const override { return m_game.m_bObserverMode; }
+    bool IcsConnected() const override { return m_icsConnected && m_icsConnected(); }
+    bool IsEngineSide(int color) const override;
+    void SetEngineSide(int color, bool on) override;
+    bool IsAnalyzeOnly(int color) const override;
+    void SetAnalyzeOnly(int color, bool on) override;
+    void SetGamePaused(bool paused) override { m_game.m_bGamePaused = paused; }
+    void Dispatch(const GameEvent& record) override { m_events.Dispatch(record); }
+    void SetPlayerName(int color, const std::string& name) override;
+    void Redraw() override { m_display.Redraw(); }
+    void LogAction(const std::string& text) override {
+        if (m_log) m_log(text);
+    }
+
+private:
+    ChessGame& m_game;
+    EventSink& m_events;
+    GameDisplay& m_display;
+    GameTags& m_tags;
+    std::function<void(const std::string&)> m_log;
+    std::function<bool()> m_icsConnected;
+};
+
+}  // namespace quendric

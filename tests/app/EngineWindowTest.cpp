@@ -1,0 +1,62 @@
+// A chess engine in the running window, set up through the Black Engine menu as a user does:
+// Black as engine, Load with the file dialog, Start with the protocol dialog; the user's moves
+// on the board get the engine's answers, the mouse is refused for the engine's side, and
+// closing the window ends the engine.
+#include "app/GameSession.h"
+#include "engine/CEngines.h"
+#include "tests/app/WindowDriver.h"
+#include "tests/engine/EngineFakes.h"
+#include "tests/engine/EnginesHarness.h"
+#include "view/CQuendricView.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace quendric::test {
+namespace {
+
+TEST(EngineWindow, AHumanPlaysFairymaxThroughTheBlackEngineMenu) {
+    if (!HaveDebianEngine("fairymax")) GTEST_SKIP() << "fairymax is not installed (scripts/install-deps.sh installs it)";
+    Window w;
+    CEngines& engines = w.frame.Session().Engines();
+    ScriptedEngineDialogs dialogs;
+    engines.SetDialogs(&dialogs);
+    dialogs.files.push_back(DebianEngine("fairymax"));
+    dialogs.protocols.push_back(kWinBoard2);
+
+    EXPECT_FALSE(w.Enabled("BlackStart")) << "nothing loaded yet";
+    w.Run("BlackAsEngine");
+    EXPECT_TRUE(w.Checked("BlackAsEngine"));
+    w.Run("BlackLoad");
+    ASSERT_TRUE(w.Enabled("BlackStart"));
+    w.Run("BlackStart");
+    ASSERT_TRUE(WaitUntil([&] { return engines.Process(kBlack).Log().find("feature") != std::string::npos; }));
+    Settle(200);
+    engines.Process(kBlack).WriteLine("sd 1");  // answers at once
+
+    for (int moveIndex = 0; moveIndex < 4; moveIndex += 2) {
+        w.Drag(moveIndex == 0 ? "g1" : "b1", moveIndex == 0 ? "f3" : "c3");
+        ASSERT_EQ(w.Game().m_nHistoryIndex, moveIndex);
+        ASSERT_TRUE(WaitUntil([&] { return w.Game().m_nHistoryIndex == moveIndex + 1; }, 30000))
+            << engines.Process(kBlack).Log();
+        EXPECT_EQ(w.Game().Record(moveIndex + 1).moved.color, kBlack);
+    }
+    // A Black piece cannot be moved by hand while the engine plays Black.
+    w.Game().m_nTurnColor = kBlack;
+    w.prompts.messages.clear();
+    const int before = w.Game().m_nHistoryIndex;
+    w.Drag("a7", "a6");
+    EXPECT_EQ(w.Game().m_nHistoryIndex, before);
+    EXPECT_EQ(w.prompts.LastStatus(0), "Engine is playing");
+    w.Game().m_nTurnColor = kWhite;
+
+    const qint64 pid = engines.Process(kBlack).ProcessId();
+    ASSERT_GT(pid, 0);
+    w.frame.close();
+    ASSERT_TRUE(WaitUntil([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 3000))
+        << "closing the window ends the engine";
+}
+
+}  // namespace
+}  // namespace quendric::test

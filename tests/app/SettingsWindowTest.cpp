@@ -1,0 +1,153 @@
+// The settings in the running window: Preferences reaching the drawing, the files and the log,
+// the settings file across a restart, and the small windows of the View and Help menus.
+#include "app/GameFilesAdapter.h"
+#include "app/GameSession.h"
+#include "app/SettingsAdapter.h"
+#include "app/windows/CAboutDlg.h"
+#include "app/windows/CLogDlg.h"
+#include "app/windows/CPreferencesDlg.h"
+#include "tests/app/WindowDriver.h"
+#include "tests/settings/ScriptedDialogPorts.h"
+#include "view/CQuendricView.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quendric::test {
+namespace {
+
+// Each test gets a settings folder and a current folder (where the log goes) of its own.
+class SettingsWindow : public ::testing::Test {
+protected:
+    SettingsWindow() : m_oldConfig(qgetenv("XDG_CONFIG_HOME")), m_oldCurrent(QDir::currentPath()) {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QDir::setCurrent(m_current.path());
+    }
+    ~SettingsWindow() override {
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        QDir::setCurrent(m_oldCurrent);
+    }
+
+    // The colour of the middle of e4, an empty light square at the start.
+    static QColor LightSquareColour(Window& w) {
+        const QImage image = w.View().grab().toImage();
+        return image.pixelColor(210, 210);
+    }
+
+    // Opens Preferences, lets answer work on the dialog, and waits for it to close.
+    static void InPreferences(Window& w, ScriptedDialogPorts& ports, std::function<void(CPreferencesDlg&)> answer) {
+        w.frame.Session().Settings().SetDialogPorts(&ports);
+        const auto done = WhenDialogOpens<CPreferencesDlg>(std::move(answer));
+        w.Run("Preferences");
+        ASSERT_TRUE(*done);
+    }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_current;
+    QByteArray m_oldConfig;
+    QString m_oldCurrent;
+};
+
+TEST_F(SettingsWindow, AColourIsDrawnAtOnceAndKeptForTheNextStartOnlyAfterApplySave) {
+    const QColor red(200, 30, 40);
+    const QColor grey(192, 192, 192);
+    {
+        Window w;
+        EXPECT_EQ(LightSquareColour(w), grey);
+        ScriptedDialogPorts ports;
+        ports.colors = {red};
+        InPreferences(w, ports, [](CPreferencesDlg& d) {
+            d.whiteColorButton->click();
+            d.okButton->click();
+        });
+        EXPECT_EQ(LightSquareColour(w), red) << "drawn at once";
+    }
+    {
+        Window w;
+        EXPECT_EQ(LightSquareColour(w), grey) << "OK alone writes no file";
+        ScriptedDialogPorts ports;
+        ports.colors = {red};
+        InPreferences(w, ports, [](CPreferencesDlg& d) {
+            d.whiteColorButton->click();
+            d.applyButton->click();
+            d.okButton->click();
+        });
+    }
+    Window restarted;
+    EXPECT_EQ(LightSquareColour(restarted), red);
+}
+
+TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {
+    Window w;
+    ScriptedDialogPorts ports;
+    InPreferences(w, ports, [](CPreferencesDlg& d) {
+        d.intervalEdit->setText("1");
+        d.pgnMailBox->click();
+        d.okButton->click();
+    });
+    EXPECT_EQ(w.frame.Files().Settings().intervalSeconds, 1);
+    w.Drag("e2", "e4");
+    EXPECT_EQ(w.View().MoveListControl()->item(0)->text(), "1.e4");
+
+    // A game opened now plays in at one move per second.
+    const std::string path = QDir(QDir::currentPath()).filePath("slow.pgn").toStdString();
+    WriteFile(path, "1. d4 d5 2. c4 *\r\n");
+    w.prompts.answers.push_back(Answer::No);  // do not save the game of e4
+    w.fileDialogs.opens.push_back(path);
+    w.Run("Open");
+    EXPECT_EQ(w.Game().m_nHistoryIndex, 0);
+    EXPECT_TRUE(w.frame.Files().Loader().IsLoading());
+    ASSERT_TRUE(WaitUntil([&w] { return w.Game().m_nHistoryIndex == 1; }, 3000));
+    ASSERT_TRUE(WaitUntil([&w] { return !w.frame.Files().Loader().IsLoading(); }, 3000));
+    EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+}
+
+TEST_F(SettingsWindow, WithLoggingOnTheStatusLinesGoToTheLogWhichViewLogShows) {
+    Window w;
+    ScriptedDialogPorts ports;
+    InPreferences(w, ports, [](CPreferencesDlg& d) {
+        d.logBox->click();
+        d.okButton->click();
+    });
+    EXPECT_FALSE(QFile::exists("_Log.txt")) << "nothing logged yet";
+    w.View().SetPrompts(nullptr);  // the window's own status panes, which log
+    w.Drag("e2", "e4");
+    const std::string log = ReadFile("_Log.txt");
+    EXPECT_NE(log.find(": MOVE: e4"), std::string::npos) << log;
+
+    QString shown;
+    const auto done = WhenDialogOpens<CLogDlg>([&shown](CLogDlg& d) {
+        shown = d.text->toPlainText();
+        d.okButton->click();
+    });
+    w.Run("Log");
+    ASSERT_TRUE(*done);
+    EXPECT_TRUE(shown.contains("MOVE: e4")) << shown.toStdString();
+}
+
+TEST_F(SettingsWindow, AboutShowsTheProgramAndItsVersion) {
+    Window w;
+    QStringList texts;
+    QString title;
+    const auto done = WhenDialogOpens<CAboutDlg>([&texts, &title](CAboutDlg& d) {
+        title = d.windowTitle();
+        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
+        d.accept();
+    });
+    w.Run("About");
+    ASSERT_TRUE(*done);
+    EXPECT_EQ(title, "About Quendric");
+    EXPECT_TRUE(texts.join('\n').contains("Quendric Version 2.0"));
+    EXPECT_TRUE(texts.join('\n').contains("Developed by Orvell"));
+}
+
+}  // namespace
+}  // namespace quendric::test

@@ -1,0 +1,306 @@
+// The White Engine and Black Engine menus, Levels and Time Control, through the menu logic.
+#include "tests/engine/EngineFakes.h"
+
+#include "core/GameEventRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quendric::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class EngineMenusTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("quendric_menus_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        engineFile = MakeFile("my engine", true);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string MakeFile(const std::string& name, bool executable) {
+        const fs::path path = dir / name;
+        std::ofstream(path) << "#!/bin/sh\n";
+        fs::permissions(path, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+        return path.string();
+    }
+
+    EngineMenuCommand Command(const std::string& name) {
+        for (EngineMenuCommand& c : t.menus.Commands([this](int color) { consoles.push_back(color); }))
+            if (c.name == name) return c;
+        ADD_FAILURE() << "no command " << name;
+        return {};
+    }
+    bool Enabled(const std::string& name) {
+        const EngineMenuCommand c = Command(name);
+        return !c.enabled || c.enabled();
+    }
+    bool Checked(const std::string& name) {
+        const EngineMenuCommand c = Command(name);
+        return c.checked && c.checked();
+    }
+    // The enabled items of a side's menu, in menu order.
+    std::string EnabledItems(const std::string& side) {
+        std::string out;
+        for (const char* item : {"AsEngine", "Default", "Load", "Reload", "Start", "MoveNow", "Ponder", "Analyze", "Close",
+                                 "SetBoard", "OnlyAnalyze", "Console"})
+            if (Enabled(side + item)) out += std::string(out.empty() ? "" : " ") + item;
+        return out;
+    }
+
+    EngineTestGame t;
+    fs::path dir;
+    std::string engineFile;
+    std::vector<int> consoles;
+};
+
+TEST_F(EngineMenusTest, EveryCommandOfTheMenuTableIsOffered) {
+    const std::vector<EngineMenuCommand> commands = t.menus.Commands({});
+    ASSERT_EQ(commands.size(), 26u);
+    EXPECT_EQ(commands.front().name, "WhiteAsEngine");
+    EXPECT_EQ(commands[11].name, "WhiteConsole");
+    EXPECT_EQ(commands[12].name, "BlackAsEngine");
+    EXPECT_EQ(commands[24].name, "Levels");
+    EXPECT_EQ(commands[25].name, "TimeControl");
+}
+
+TEST_F(EngineMenusTest, ItemsFollowTheSidesState) {
+    EXPECT_EQ(EnabledItems("White"), "AsEngine");
+    Command("WhiteAsEngine").run();
+    EXPECT_TRUE(Checked("WhiteAsEngine"));
+    EXPECT_TRUE(t.game.m_bWhiteIsEngine);
+    EXPECT_EQ(EnabledItems("White"), "AsEngine Default Load Console");
+    t.dialogs.files.push_back(engineFile);
+    Command("WhiteLoad").run();
+    EXPECT_TRUE(Checked("WhiteLoad"));
+    EXPECT_EQ(t.white.commandLine, engineFile);
+    EXPECT_EQ(EnabledItems("White"), "AsEngine Reload Start Close SetBoard OnlyAnalyze Console");
+    t.dialogs.protocols.push_back(kWinBoard2);
+    Command("WhiteStart").run();
+    EXPECT_EQ(EnabledItems("White"), "AsEngine Reload Start MoveNow Ponder Analyze Close SetBoard OnlyAnalyze Console");
+    Command("WhiteClose").run();
+    EXPECT_EQ(t.white.Take().back(), "quit");
+    EXPECT_TRUE(t.game.m_bGamePaused);
+    EXPECT_EQ(t.records.back(), MakeByteEvent(EventPause, 1));
+    EXPECT_EQ(EnabledItems("White"), "AsEngine Default Load Console");
+    EXPECT_TRUE(Checked("WhiteAsEngine"));
+    Command("WhiteConsole").run();
+    EXPECT_EQ(consoles, std::vector<int>{kWhite});
+    EXPECT_EQ(EnabledItems("Black"), "AsEngine");
+}
+
+TEST_F(EngineMenusTest, StartSendsTheStartupAfterEngineStartedAndWaitsAfterXboard) {
+    t.view.SetEngineSide(kBlack, true);
+    t.dialogs.files.push_back(engineFile);
+    t.menus.LoadCommand(kBlack);
+    t.dialogs.protocols.push_back(kWinBoard2);
+    t.menus.StartCommand(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), "Engine started");
+    EXPECT_EQ(t.black.written, (Lines{"xboard", "protover 2", "level 40 5 0"}));
+    ASSERT_EQ(t.black.holds.size(), 1u);
+    EXPECT_EQ(t.black.holds[0].first, 1u);  // right after "xboard"
+    EXPECT_EQ(t.engines.Side(kBlack).State().m_nSide, kBlack);
+    t.menus.StartCommand(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), engineFile + " Engine aready started");
+}
+
+TEST_F(EngineMenusTest, ProtocolDialogCancelLeavesTheEngineLoadedAndKeepsTheClick) {
+    t.view.SetEngineSide(kWhite, true);
+    t.dialogs.files.push_back(engineFile);
+    t.menus.LoadCommand(kWhite);
+    t.dialogs.protocols.push_back(kUci2);
+    t.dialogs.protocolOk = false;
+    t.menus.StartCommand(kWhite);
+    EXPECT_TRUE(t.white.loaded);
+    EXPECT_FALSE(t.white.reading);
+    EXPECT_EQ(t.engines.Side(kWhite).State().m_nProtocol, kUci2);
+    t.dialogs.protocolOk = true;
+    t.menus.StartCommand(kWhite);
+    EXPECT_EQ(t.dialogs.protocolDialogs, 2);
+    EXPECT_EQ(t.white.written, Lines{"uci"});
+}
+
+TEST_F(EngineMenusTest, LoadTakesOnlyExecutableRegularFiles) {
+    t.view.SetEngineSide(kWhite, true);
+    for (const std::string& bad : {MakeFile("engine.Exe", false), MakeFile("engine.exe", false), dir.string(),
+                                   (dir / "missing").string()}) {
+        t.dialogs.files.push_back(bad);
+        t.menus.LoadCommand(kWhite);
+        EXPECT_EQ(t.prompts.messages.back(), "Invalid Engine") << bad;
+        EXPECT_FALSE(t.white.loaded);
+    }
+    t.white.failLoad = true;
+    t.dialogs.files.push_back(engineFile);
+    t.menus.LoadCommand(kWhite);
+    EXPECT_EQ(t.prompts.messages.back(), "Could not initialize engine");
+    EXPECT_FALSE(t.white.loaded);
+    const std::size_t shown = t.prompts.messages.size();
+    t.menus.LoadCommand(kWhite);  // the file dialog cancelled
+    EXPECT_EQ(t.prompts.messages.size(), shown);
+}
+
+TEST_F(EngineMenusTest, LoadWhileReadingIsRefusedDifferentlyPerSide) {
+    t.StartEngine(kWhite, kWinBoard1);
+    t.StartEngine(kBlack, kWinBoard1);
+    t.menus.LoadCommand(kWhite);
+    EXPECT_EQ(t.prompts.LastStatus(0), " Engine aready loaded");
+    EXPECT_TRUE(t.prompts.statuses.back().log);
+    t.menus.LoadCommand(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), " Engine aready loaded");
+}
+
+TEST_F(EngineMenusTest, DefaultSaysWhetherTheLoadWorked) {
+    t.view.SetEngineSide(kBlack, true);
+    t.menus.DefaultCommand(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), "Wrong default engine settings, check in Edit->Preferences");
+    t.menus.SetDefaultEnginePath(kBlack, "/no/such/engine");
+    t.black.failLoad = true;
+    t.menus.DefaultCommand(kBlack);
+    const std::size_t n = t.prompts.messages.size();
+    ASSERT_GE(n, 2u);
+    EXPECT_EQ(t.prompts.messages[n - 2], "Could not initialize engine");
+    EXPECT_EQ(t.prompts.messages[n - 1], "Default engine /no/such/engine failed to load");
+    EXPECT_FALSE(Checked("BlackDefault"));
+    EXPECT_TRUE(Enabled("BlackDefault"));
+    t.black.failLoad = false;
+    t.menus.SetDefaultEnginePath(kBlack, engineFile);
+    t.menus.DefaultCommand(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), "Default engine " + engineFile + " Loaded");
+    EXPECT_TRUE(Checked("BlackDefault"));
+    EXPECT_FALSE(Enabled("BlackLoad"));
+    EXPECT_EQ(t.menus.EnginePath(kBlack), "");  // the path text is Load's
+}
+
+TEST_F(EngineMenusTest, ReloadRestartsWithTheChosenProtocolWithoutAsking) {
+    t.StartEngine(kBlack, kUci1);
+    t.EngineSays(kBlack, "option name Hash type spin default 16 min 1 max 1024");
+    const int dialogsBefore = t.dialogs.protocolDialogs;
+    t.menus.ReloadCommand(kBlack);
+    EXPECT_EQ(t.dialogs.protocolDialogs, dialogsBefore);
+    EXPECT_EQ(t.black.written, (Lines{"quit", "uci"}));
+    EXPECT_EQ(t.black.loads, 2);
+    EXPECT_EQ(t.prompts.messages.back(), "/usr/games/black-engine Engine reloaded");
+    EXPECT_TRUE(t.engines.Side(kBlack).State().m_options.empty());
+    // Still Black's: its ready message names Black.
+    t.black.Take();
+    t.EngineSays(kBlack, "option name Hash type spin default 16 min 1 max 1024");
+    t.EngineSays(kBlack, "uciok");
+    t.EngineSays(kBlack, "readyok");
+    EXPECT_EQ(t.prompts.messages.back(), "Black UCI engine is ready to play the game");
+}
+
+TEST_F(EngineMenusTest, AsEngineWithAPeerAndWithAChessServer) {
+    t.game.m_bPeerConnected = true;
+    t.game.m_nTurnColor = kWhite;  // the local player is White
+    EXPECT_FALSE(Enabled("BlackAsEngine"));
+    EXPECT_FALSE(Checked("BlackAsEngine"));
+    t.menus.AsEngineCommand(kBlack);
+    EXPECT_FALSE(t.game.m_bBlackIsEngine);
+    t.menus.AsEngineCommand(kWhite);
+    EXPECT_TRUE(t.game.m_bWhiteIsEngine);
+
+    t.game.m_bPeerConnected = false;
+    t.view.SetIcsConnected([] { return true; });
+    t.menus.AsEngineCommand(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), "ICS and White engine are playing");
+    EXPECT_FALSE(t.game.m_bBlackIsEngine);
+    t.game.m_bObserverMode = true;
+    EXPECT_FALSE(Enabled("WhiteAsEngine"));
+}
+
+TEST_F(EngineMenusTest, PonderAnalyzeAndOnlyAnalyze) {
+    t.StartEngine(kWhite, kWinBoard2);
+    t.StartEngine(kBlack, kUci1);
+    t.menus.PonderCommand(kWhite);
+    t.menus.PonderCommand(kWhite);
+    EXPECT_EQ(t.white.Take(), (Lines{"hard", "post", "nopost", "easy"}));
+    t.menus.AnalyzeCommand(kBlack);
+    EXPECT_TRUE(Checked("BlackAnalyze"));
+    t.menus.AnalyzeCommand(kBlack);
+    EXPECT_EQ(t.black.Take(), (Lines{"setoption name analyze value true"}));  // off: nothing
+    t.menus.AnalyzeCommand(kWhite);
+    EXPECT_EQ(t.white.Take(), (Lines{"analyze"}));
+    t.menus.OnlyAnalyzeCommand(kWhite);
+    EXPECT_TRUE(t.game.m_bWhiteAnalyzeOnly);
+    EXPECT_TRUE(Checked("WhiteOnlyAnalyze"));
+}
+
+TEST_F(EngineMenusTest, LevelsGoToWinBoardEngineSidesBlackFirst) {
+    t.StartEngine(kWhite, kWinBoard1);
+    t.StartEngine(kBlack, kWinBoard2);
+    t.dialogs.level = EngineLevel{60, 15, 5};
+    t.menus.LevelsCommand();
+    EXPECT_EQ(t.black.Take(), (Lines{"level 60 15 5"}));
+    EXPECT_EQ(t.white.Take(), (Lines{"level 60 15 5"}));
+    EXPECT_EQ(t.engines.Level().moves, 60);
+    t.dialogs.levelOk = false;
+    t.dialogs.level = EngineLevel{1, 1, 1};
+    t.menus.LevelsCommand();
+    EXPECT_TRUE(t.black.Take().empty());
+    EXPECT_EQ(t.engines.Level().moves, 60);
+    // New engines start with the new level.
+    t.menus.CloseCommand(kBlack);
+    t.StartEngine(kBlack, kWinBoard1);
+    t.menus.ReloadCommand(kBlack);
+    EXPECT_EQ(t.black.Take().back(), "level 60 15 5");
+}
+
+TEST_F(EngineMenusTest, TimeControlClickCountsEvenOnCancelAndOkSendsEachSidesCommand) {
+    t.StartEngine(kWhite, kUci1);
+    t.StartEngine(kBlack, kWinBoard2);
+    t.dialogs.timeControlClick = TimeControlValues::kIncremental;
+    t.dialogs.timeControlOk = false;
+    t.menus.TimeControlCommand();
+    EXPECT_EQ(t.clock.modes, std::vector<int>{TimeControlValues::kIncremental});
+    EXPECT_EQ(t.engines.TimeControl().mode, TimeControlValues::kIncremental);
+    EXPECT_TRUE(t.white.Take().empty());
+
+    t.dialogs.timeControlClick = 0;
+    t.dialogs.timeControlOk = true;
+    t.dialogs.timeControl.exactSeconds = 1;
+    t.dialogs.timeControl.minutes = 7;
+    t.menus.TimeControlCommand();  // the incremental mode stays chosen
+    EXPECT_EQ(t.black.Take(), (Lines{"level 0 2 12"}));
+    EXPECT_EQ(t.white.Take(), (Lines{"wtime 300000", "btime 300000", "winc 12000", "binc 12000"}));
+    EXPECT_EQ(t.clock.minutes, 7);
+
+    t.dialogs.timeControlClick = TimeControlValues::kExactSeconds;
+    t.dialogs.timeControl.infinite = true;
+    t.menus.TimeControlCommand();
+    EXPECT_EQ(t.black.Take(), (Lines{"st 1"}));
+    EXPECT_EQ(t.white.Take(), (Lines{"infinite"}));
+}
+
+TEST_F(EngineMenusTest, AnEngineThatEndsLeavesTheGameAndAllowsLoadAgain) {
+    t.view.SetEngineSide(kBlack, true);
+    t.dialogs.files.push_back(engineFile);
+    t.menus.LoadCommand(kBlack);
+    t.dialogs.protocols.push_back(kUci1);
+    t.menus.StartCommand(kBlack);
+    t.EngineSays(kBlack, "id name Stockfish 15.1");
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    t.black.loaded = t.black.reading = false;  // the process died
+    t.menus.OnEngineEnded(kBlack);
+    EXPECT_EQ(t.prompts.messages.back(), "Reading from Engine is stopped: Stockfish 15.1");
+    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(EnabledItems("Black"), "AsEngine Default Load Console");
+    t.EngineSays(kBlack, "bestmove e7e5");  // a line still on its way is not played
+    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+}
+
+TEST_F(EngineMenusTest, QuitAllEndsBothEnginesBlackFirst) {
+    t.StartEngine(kWhite, kWinBoard2);
+    t.StartEngine(kBlack, kUci1);
+    t.menus.QuitAll();
+    EXPECT_EQ(t.white.Take(), Lines{"quit"});
+    EXPECT_EQ(t.black.Take(), Lines{"quit"});
+    EXPECT_FALSE(t.white.loaded || t.black.loaded);
+}
+
+}  // namespace
+}  // namespace quendric::test

@@ -1,0 +1,142 @@
+// A scripted chess engine for the tests and the benchmark. It speaks UCI or the xboard protocol,
+// records every line it receives, and answers at once with the next move of a fixed cycle (the
+// program, not this engine, knows the rules).
+//
+//   quendric_test_engine [--uci] [--log FILE] [--moves m1,m2,...] [--features "..."]
+//                        [--flood N] [--ignore-quit] [--exit-after N] [--silent]
+//
+// --moves      the answers, in a cycle (default g8f6,f6g8: a knight going back and forth)
+// --features   the xboard feature line sent after "protover 2" (default "ping=1 setboard=1 done=1")
+// --flood N    N analysis lines before each answer
+// --ignore-quit  "quit" and the end of input are ignored (the program must end it)
+// --exit-after N  exits after its N-th answer
+// --silent     never answers a move
+// --timing FILE  writes "recv <ns> <line>" for every line received and "send <ns> <move>" for every
+//              answer, in nanoseconds of the monotonic clock (the same clock in every process)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <csignal>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Options {
+    bool uci = false;
+    std::string log;
+    std::vector<std::string> moves{"g8f6", "f6g8"};
+    std::string features = "ping=1 setboard=1 done=1";
+    long flood = 0;
+    bool ignoreQuit = false;
+    long exitAfter = -1;
+    bool silent = false;
+    std::string timing;
+};
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::string part;
+    for (char ch : text) {
+        if (ch == sep) {
+            out.push_back(part);
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    out.push_back(part);
+    return out;
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--uci") o.uci = true;
+        else if (a == "--log") o.log = next();
+        else if (a == "--moves") o.moves = Split(next(), ',');
+        else if (a == "--features") o.features = next();
+        else if (a == "--flood") o.flood = std::atol(next().c_str());
+        else if (a == "--ignore-quit") o.ignoreQuit = true;
+        else if (a == "--exit-after") o.exitAfter = std::atol(next().c_str());
+        else if (a == "--silent") o.silent = true;
+        else if (a == "--timing") o.timing = next();
+    }
+    return o;
+}
+
+long long Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+bool IsMove(const std::string& s) {
+    return s.size() >= 4 && s.size() <= 5 && s[0] >= 'a' && s[0] <= 'h' && s[1] >= '1' && s[1] <= '8' &&
+           s[2] >= 'a' && s[2] <= 'h' && s[3] >= '1' && s[3] <= '8';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options o = Parse(argc, argv);
+    std::FILE* log = o.log.empty() ? nullptr : std::fopen(o.log.c_str(), "a");
+    std::FILE* timing = o.timing.empty() ? nullptr : std::fopen(o.timing.c_str(), "a");
+    if (o.ignoreQuit) std::signal(SIGHUP, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    long answers = 0;
+    std::size_t next = 0;
+    bool force = false;
+    auto answer = [&](const char* prefix) {
+        if (o.silent) return;
+        for (long i = 0; i < o.flood; ++i)
+            std::printf("info depth %ld score cp %ld nodes %ld pv e2e4 e7e5 g1f3 b8c6\n", i % 30 + 1, i % 100, i * 7);
+        const std::string& move = o.moves[next % o.moves.size()];
+        std::printf("%s%s\n", prefix, move.c_str());
+        ++next;
+        std::fflush(stdout);
+        if (timing != nullptr) std::fprintf(timing, "send %lld %s\n", Now(), move.c_str());
+        if (o.exitAfter >= 0 && ++answers >= o.exitAfter) std::exit(0);
+    };
+    char buffer[1 << 16];
+    for (;;) {
+        if (std::fgets(buffer, sizeof buffer, stdin) == nullptr) {
+            if (!o.ignoreQuit) return 0;
+            ::pause();
+            continue;
+        }
+        const long long received = Now();
+        std::string line(buffer);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (timing != nullptr) std::fprintf(timing, "recv %lld %s\n", received, line.c_str());
+        if (log != nullptr) {
+            std::fprintf(log, "%s\n", line.c_str());
+            std::fflush(log);
+        }
+        if (line == "quit" && !o.ignoreQuit) {
+            if (timing != nullptr) std::fclose(timing);
+            return 0;
+        }
+        if (o.uci) {
+            if (line == "uci") std::printf("id name Quendric Test Engine\noption name Hash type spin default 1 min 1 max 8\nuciok\n");
+            else if (line == "isready") std::printf("readyok\n");
+            else if (line.rfind("go", 0) == 0) answer("bestmove ");
+        } else {
+            if (line == "protover 2") std::printf("feature %s\n", o.features.c_str());
+            else if (line.rfind("ping ", 0) == 0) std::printf("pong %s\n", line.c_str() + 5);
+            else if (line == "new") force = false;
+            else if (line == "force") force = true;
+            else if (line == "go") {
+                force = false;
+                answer("move ");
+            } else if (IsMove(line) && !force) {
+                answer("move ");
+            }
+        }
+        std::fflush(stdout);
+    }
+}

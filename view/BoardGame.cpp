@@ -1,0 +1,20 @@
+#include "view/BoardGame.h"
+
+namespace quendric {
+
+BoardGame::BoardGame()
+    : m_hooks(m_clock, {}),
+      m_game(m_prompts, m_events, m_display, m_hooks),
+      m_moveWriter(m_game),
+      m_clock(m_game, m_prompts, m_events) {
+    m_game.SetMoveTextWriter(&m_moveWriter);
+}
+
+void BoardGame::DetachView() {
+    m_prompts.SetTarget(m_noPrompts);
+    m_display.SetTarget(nullptr);
+    m_hooks.SetRestartClockTimers({});
+    m_hooks.SetNotificationPort(nullptr);
+}
+
+}  // namespace quendric
