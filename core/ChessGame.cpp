@@ -49,6 +49,12 @@ void ChessGame::FlipBoardCommand() {
     m_display.Redraw();
 }
 
+void ChessGame::TurnBoardTo(bool flipped) {
+    if (m_bFlipped == flipped) return;
+    FlipBoard();
+    m_bFlipped = flipped;
+}
+
 void ChessGame::ClearMoveFlags() {
     m_bCheck = m_bCastling = m_bEnPassant = m_bPromotion = m_bNeedRank = m_bNeedFile = 0;
 }
@@ -90,12 +96,16 @@ void ChessGame::ResetBoard() {
     if (m_bFlipped) FlipBoard();
 }
 
+bool ChessGame::OfferToSaveGame(Buttons buttons) {
+    if (m_nHistoryIndex < 0) return true;
+    const Answer answer = m_prompts.Ask("Do you want to save the playing game", buttons);
+    if (answer == Answer::Cancel && buttons == Buttons::YesNoCancel) return false;
+    if (answer == Answer::Yes) m_hooks.SaveGame();
+    return true;
+}
+
 int ChessGame::StartNewGame() {
-    if (m_nHistoryIndex > -1) {
-        const Answer answer = m_prompts.Ask("Do you want to save the playing game", Buttons::YesNoCancel);
-        if (answer == Answer::Cancel) return -1;
-        if (answer == Answer::Yes) m_hooks.SaveGame();
-    }
+    if (!OfferToSaveGame(Buttons::YesNoCancel)) return -1;
     ResetBoard();
     m_bMayMove = m_nTurnColor != kBlack;
     m_display.Redraw();

@@ -24,6 +24,10 @@ struct PickChoice {
     }
 };
 
+// Who changes the game: this program, whose change is dispatched to the peer, the observers and
+// the engines, or the peer, whose record has arrived already and is passed on by its handling.
+enum class Origin { Local, Peer };
+
 // The whole game: the board of 64 squares, the move history and the game-state fields, with
 // the rules of moving, the history navigation and manual editing. Everything users see goes
 // out through the ports given at construction.
@@ -43,7 +47,13 @@ public:
     void FlipBoard();
     // View > Flip Board.
     void FlipBoardCommand();
+    // Shows the board turned (Black at the bottom) or not. The squares are turned only when the
+    // board shows the other way now, so that they always agree with m_bFlipped.
+    void TurnBoardTo(bool flipped);
     void ResetBoard();
+    // "Do you want to save the playing game" once the game has moves; Yes saves (File > Save,
+    // through the hooks). False only when the buttons had Cancel and Cancel was chosen.
+    bool OfferToSaveGame(Buttons buttons);
     // 0 when a new game was started, -1 when the user cancelled the save question.
     int StartNewGame();
     // File > New game (clocks are set to zero by the caller).
@@ -82,9 +92,13 @@ public:
     void StepForward(bool redraw);
     void UndoCommand();
     void RedoCommand();
-    void MoveFirst();
-    void MoveLast();
-    void GoToMove(int n);
+    // Move First: back to the start position; redraws.
+    void MoveFirst(Origin origin = Origin::Local);
+    // Move Last: forward to the last recorded move; redraws.
+    void MoveLast(Origin origin = Origin::Local);
+    // The position after the n-th half-move (no further than the recorded moves; the start
+    // position for n < 1), m_nReplayStep := n; redraws.
+    void GoToMove(int n, Origin origin = Origin::Local);
     const MoveRecord& Record(int index) const { return m_history[static_cast<std::size_t>(index)]; }
     MoveRecord& Record(int index) { return m_history[static_cast<std::size_t>(index)]; }
     // The number of records that Redo may reach (m_nLastMove + 1).
@@ -96,7 +110,12 @@ public:
     // A placement on a square in normal orientation (the peer's, and any other caller's).
     void PlacePieceAt(int row, int col, int flag);
     void StartEditing();
+    // Edit > Manual Edit > Empty: the game to the clipboard, then ClearBoard, a redraw and
+    // EventClearBoard.
     void EmptyBoard();
+    // Empties all 64 squares and goes to the start of the history. The redo limit, the turn and
+    // the castling rights stay; nothing is dispatched or redrawn.
+    void ClearBoard();
     void PlayerTurn();
     void CheckLegalMoveCommand();
     void SetLocalPlayerName(const std::string& name) { m_strPlayerName = name; }

@@ -78,25 +78,25 @@ void ChessGame::RedoCommand() {
     m_events.Dispatch(MakeByteEvent(EventRedo, 1));
 }
 
-void ChessGame::MoveFirst() {
+void ChessGame::MoveFirst(Origin origin) {
     for (int n = m_nHistoryIndex + 1; n > 0; --n) TakeBack(false);
-    m_events.Dispatch(MakeByteEvent(EventFirstMove, 0));
+    if (origin == Origin::Local) m_events.Dispatch(MakeByteEvent(EventFirstMove, 0));
     m_display.Redraw();
 }
 
-void ChessGame::MoveLast() {
+void ChessGame::MoveLast(Origin origin) {
     for (int n = m_nLastMove + 1; n > 0; --n) StepForward(false);
-    m_events.Dispatch(MakeByteEvent(EventLastMove, 0));
+    if (origin == Origin::Local) m_events.Dispatch(MakeByteEvent(EventLastMove, 0));
     m_display.Redraw();
 }
 
-void ChessGame::GoToMove(int n) {
+void ChessGame::GoToMove(int n, Origin origin) {
     for (int k = m_nHistoryIndex + 1; k > 0; --k) TakeBack(false);
-    // Steps beyond the recorded moves would do nothing; a number from outside may be huge.
+    // Steps beyond the recorded moves would do nothing; a number from the peer may be huge.
     const int steps = std::min(n, m_nLastMove + 1);
     for (int k = 0; k < steps; ++k) StepForward(false);
     m_nReplayStep = n;
-    m_events.Dispatch(MakeGotoMoveEvent(n));
+    if (origin == Origin::Local) m_events.Dispatch(MakeGotoMoveEvent(n));
     m_display.Redraw();
 }
 

@@ -70,11 +70,15 @@ void ChessGame::EmptyBoard() {
         m_prompts.MessageBox("Editing disabled");
         return;
     }
+    ClearBoard();
+    m_display.Redraw();
+    m_events.Dispatch(MakeBareEvent(EventClearBoard));
+}
+
+void ChessGame::ClearBoard() {
     for (auto& row : m_squares)
         for (Square& sq : row) sq.Empty();
     m_nHistoryIndex = -1;
-    m_display.Redraw();
-    m_events.Dispatch(MakeBareEvent(EventClearBoard));
 }
 
 void ChessGame::PlayerTurn() {

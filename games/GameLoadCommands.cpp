@@ -2,14 +2,6 @@
 
 namespace quendric {
 
-bool GameLoadCommands::AskToSave() {
-    if (m_game.m_nHistoryIndex < 0) return true;
-    const Answer answer = m_ports.prompts.Ask("Do you want to save the playing game", Buttons::YesNoCancel);
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes) m_save.Save();
-    return true;
-}
-
 bool GameLoadCommands::ReadFile(const std::string& path, std::string& text) {
     if (m_ports.files.ReadText(path, kMaxGameText, text)) return true;
     m_ports.prompts.MessageBox("Could not open the file " + path);
@@ -17,7 +9,7 @@ bool GameLoadCommands::ReadFile(const std::string& path, std::string& text) {
 }
 
 void GameLoadCommands::Open() {
-    if (!AskToSave()) return;
+    if (!m_game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     std::string path;
     if (!m_ports.dialogs.ChooseOpenFile(path)) return m_ports.display.Redraw();
     OpenFile(path);
@@ -38,12 +30,12 @@ void GameLoadCommands::Paste() {
 }
 
 void GameLoadCommands::LoadGameText(const std::string& text) {
-    if (!AskToSave()) return;
+    if (!m_game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     m_loader.LoadGameText(text);
 }
 
 void GameLoadCommands::EnterPgnData() {
-    if (!AskToSave()) return;
+    if (!m_game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     std::string text;
     if (!m_ports.textDialogs.EnterPgnData(text) || text.empty()) return;
     m_loader.LoadGameText(text);

@@ -26,14 +26,17 @@ public:
         GameTextDialogs& textDialogs;
     };
 
-    GameLoadCommands(ChessGame& game, GameLoader& loader, GameSaveCommands& save, const Ports& ports)
-        : m_game(game), m_loader(loader), m_save(save), m_ports(ports) {}
+    GameLoadCommands(ChessGame& game, GameLoader& loader, const Ports& ports)
+        : m_game(game), m_loader(loader), m_ports(ports) {}
+    // The save question saves through the game's hooks; the save commands are no longer needed.
+    GameLoadCommands(ChessGame& game, GameLoader& loader, GameSaveCommands&, const Ports& ports)
+        : GameLoadCommands(game, loader, ports) {}
 
     void Open();
     // Opens a file as Open does after its dialogs: the file named on the command line.
     void OpenFile(const std::string& path);
     void Paste();
-    // LoadGameText: the save question, then the loaders in turn.
+    // LoadGameText: the save question (ChessGame::OfferToSaveGame), then the loaders in turn.
     void LoadGameText(const std::string& text);
     void EnterPgnData();
     // The Enter PGN data dialog's Open button: a chosen file's text with CR LF line ends.
@@ -41,13 +44,10 @@ public:
     bool EntryFileText(std::string& text);
 
 private:
-    // "Do you want to save the playing game" once moves were made; false on Cancel.
-    bool AskToSave();
     bool ReadFile(const std::string& path, std::string& text);
 
     ChessGame& m_game;
     GameLoader& m_loader;
-    GameSaveCommands& m_save;
     Ports m_ports;
 };
 

@@ -126,10 +126,7 @@ void GameLoader::LoadFileText(const std::string& path, const std::string& text) 
 
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {
     const ActiveScope active(*this);
-    if (m_game.m_bFlipped) {
-        m_game.FlipBoard();
-        m_game.m_bFlipped = false;
-    }
+    m_game.TurnBoardTo(false);
     m_events.Dispatch(MakeResetBoardEvent());
     m_player.Run(std::make_unique<FenSequenceScript>(text), IntervalMs(), [this, next = std::move(next)] {
         m_display.Redraw();

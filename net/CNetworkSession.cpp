@@ -20,7 +20,7 @@ CNetworkSession::~CNetworkSession() {
 
 bool CNetworkSession::OfferSaveAndReset(Buttons buttons) {
     const bool hadMoves = m_parts.game.m_nHistoryIndex >= 0;
-    if (!OfferToSaveGame(m_parts.game, m_parts.prompts, m_parts.hooks, buttons)) return false;
+    if (!m_parts.game.OfferToSaveGame(buttons)) return false;
     if (hadMoves) {
         m_parts.game.ResetBoard();
         m_parts.display.Redraw();
@@ -52,7 +52,7 @@ void CNetworkSession::ServerCommand() {
 void CNetworkSession::ClientCommand() {
     if (m_listen != nullptr) return m_parts.prompts.MessageBox("Running as Server, cannot run as client");
     if (m_peer != nullptr) return m_parts.prompts.MessageBox("Already running as client");
-    if (!OfferToSaveGame(m_parts.game, m_parts.prompts, m_parts.hooks, Buttons::YesNoCancel)) return;
+    if (!m_parts.game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     m_parts.game.ResetBoard();
     m_parts.display.Redraw();
     const auto info = m_parts.dialogs.AskServerInfo(true);
@@ -104,6 +104,8 @@ void CNetworkSession::OnNewConnection() {
     while (m_listen != nullptr && m_listen->hasPendingConnections()) {
         auto* socket = new CPeerSocket(m_listen->nextPendingConnection(), this);
         socket->StorePeerAddress();
+        // Watched from the start: the other program may leave while we ask about it.
+        Watch(socket);
         if (m_peer != nullptr)
             AcceptObserver(socket);
         else
@@ -113,7 +115,10 @@ void CNetworkSession::OnNewConnection() {
 
 void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
     const std::string address = socket->m_strAddress.toStdString();
+    const QPointer<CPeerSocket> asked(socket);
     const int color = m_parts.dialogs.AskAccept(address + " requested for playing chess", m_toss);
+    // A player who left while the dialog was open has had its close handled: nothing to accept.
+    if (HasLeft(asked)) return;
     if (color != kWhite && color != kBlack) {
         const GameEvent rejected = MakeRejectedEvent();
         socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
@@ -129,9 +134,11 @@ void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
 
 void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
     socket->m_bObserver = true;
-    Watch(socket);
     const std::string address = socket->m_strAddress.toStdString();
-    if (m_parts.prompts.Ask(address + " requested as observer,Accept", Buttons::YesNo) != Answer::Yes) {
+    const QPointer<CPeerSocket> asked(socket);
+    const Answer answer = m_parts.prompts.Ask(address + " requested as observer,Accept", Buttons::YesNo);
+    if (HasLeft(asked)) return;
+    if (answer != Answer::Yes) {
         // Refused observers stay connected but unlisted; whatever they send is dropped.
         const GameEvent rejected = MakeRejectedEvent(m_parts.game.LocalPlayerName());
         socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
@@ -143,6 +150,10 @@ void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
     const GameEvent accepted = MakeObserverAcceptedEvent(socket->m_nId, m_parts.game.LocalPlayerName());
     socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
     emit connectionChanged();
+}
+
+bool CNetworkSession::HasLeft(const QPointer<CPeerSocket>& socket) {
+    return socket.isNull() || socket->IsDisposed();
 }
 
 void CNetworkSession::OnRecord(CPeerSocket* socket, const QByteArray& record) {

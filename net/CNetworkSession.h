@@ -24,7 +24,8 @@ struct NetworkSessionParts {
     ChessGame& game;
     GamePrompts& prompts;
     GameDisplay& display;
-    GameHooks& hooks;  // SaveGame for the save question
+    // Not read: the save question is the game's own, and saves through the game's hooks.
+    GameHooks& hooks;
     PeerLinks& links;
     PeerEventHandler& handler;
     PeerGameFiles& files;
@@ -68,6 +69,8 @@ private:
     void OnNewConnection();
     void AcceptPlayer(CPeerSocket* socket);
     void AcceptObserver(CPeerSocket* socket);
+    // Whether a connection asked about in a modal dialog closed meanwhile (and may be gone).
+    static bool HasLeft(const QPointer<CPeerSocket>& socket);
     void OnConnectFinished(CPeerSocket* socket, bool ok);
     void OnRecord(CPeerSocket* socket, const QByteArray& record);
     void OnText(CPeerSocket* socket, const QByteArray& text);

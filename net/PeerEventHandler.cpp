@@ -2,8 +2,7 @@
 #include "core/GameEventRecords.h"
 
 #include "core/GameEventParser.h"
-
-#include <algorithm>
+#include "net/SessionRules.h"
 
 namespace quendric {
 
@@ -37,28 +36,19 @@ bool PeerEventHandler::ApplyNavigation(const RecordReader& r) {
             m_game.StepForward(*r.Byte(1) != 0);
             break;
         case EventFirstMove:
-            for (int n = m_game.m_nHistoryIndex + 1; n > 0; --n) m_game.TakeBack(false);
-            break;
+            m_game.MoveFirst(Origin::Peer);
+            return true;
         case EventLastMove:
-            for (int n = m_game.m_nLastMove + 1; n > 0; --n) m_game.StepForward(false);
-            break;
+            m_game.MoveLast(Origin::Peer);
+            return true;
         case EventGotoMove:
-            ApplyGotoMove(*r.Int32(1));
+            m_game.GoToMove(*r.Int32(1), Origin::Peer);
             return true;
         default:
             return false;
     }
     m_display.Redraw();
     return true;
-}
-
-void PeerEventHandler::ApplyGotoMove(std::int32_t n) {
-    for (int k = m_game.m_nHistoryIndex + 1; k > 0; --k) m_game.TakeBack(false);
-    // Steps past the recorded moves would do nothing; a number from outside may be huge.
-    const std::int32_t steps = n < 0 ? 0 : std::min(n, m_game.m_nLastMove + 1);
-    for (std::int32_t k = 0; k < steps; ++k) m_game.StepForward(false);
-    m_game.m_nReplayStep = n;
-    m_display.Redraw();
 }
 
 bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
@@ -130,24 +120,16 @@ void PeerEventHandler::ApplyNewGame(const RecordReader& r) {
 void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
     const int color = *r.Byte(1);
     const std::string serverName = *r.TerminatedText(6);
-    const std::string& localName = m_game.LocalPlayerName();
-    if (color == kWhite || color == kBlack) {
-        const bool serverWhite = color == kWhite;
-        m_prompts.ShowStatus(1, serverWhite ? "BLACK" : "WHITE", false);
-        m_game.m_nTurnColor = serverWhite ? kBlack : kWhite;
-        m_game.m_bFlipped = serverWhite;
-        if (serverWhite) m_game.FlipBoard();
-        m_game.m_bMayMove = !serverWhite;
-        m_ports.files.SetTag(serverWhite ? GameTag::Black : GameTag::White, localName);
-        m_ports.files.SetTag(serverWhite ? GameTag::White : GameTag::Black, serverName);
+    const bool known = color == kWhite || color == kBlack;
+    if (known) {
+        // Before the redraw of the set-up, which shows both names.
+        m_ports.files.SetTag(color == kWhite ? GameTag::White : GameTag::Black, serverName);
         m_links.m_nMyId = *r.Int32(2);
         if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
     }
-    m_display.Redraw();
-    Dispatch(MakeNameEvent(EventPlayerName, localName));
-    m_ports.clocks.ResetForConnection();
-    m_game.m_bEditing = false;
-    m_game.m_bReplayRunning = false;
+    // The client plays the other colour; an unknown colour gets the common steps only.
+    SetUpLocalSide(m_game, m_prompts, m_display, m_ports.files, m_ports.clocks, known ? OtherColor(color) : kNoColor);
+    Dispatch(MakeNameEvent(EventPlayerName, m_game.LocalPlayerName()));
     m_prompts.MessageBox(serverName + " Accepted for playing chess with " + (color == kWhite ? "White" : "Black") + "Side");
 }
 
@@ -166,9 +148,7 @@ bool PeerEventHandler::ApplyEditing(const RecordReader& r) {
             break;
         case EventClearBoard:
             if (!m_game.m_bEditing) break;
-            for (int row = 0; row < 8; ++row)
-                for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
-            m_game.m_nHistoryIndex = -1;
+            m_game.ClearBoard();
             m_display.Redraw();
             break;
         case EventEditAccepted:
@@ -310,12 +290,8 @@ void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
 void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {
     const std::vector<PlacedPiece> pieces = *ParseSetPosition(record, length);
     m_game.ResetBoard();
-    if (m_game.m_bFlipped) {
-        m_game.FlipBoard();
-        m_game.m_bFlipped = false;
-    }
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col) m_game.At(row, col).Empty();
+    m_game.TurnBoardTo(false);
+    m_game.ClearBoard();
     for (const PlacedPiece& p : pieces) m_game.At(p.row, p.col).SetPiece(p.piece);
     m_display.Redraw();
 }

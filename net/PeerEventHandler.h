@@ -37,7 +37,6 @@ private:
     void ApplyMove(const std::uint8_t* record, int length);
     void ApplyAccepted(const RecordReader& r);
     void ApplyNewGame(const RecordReader& r);
-    void ApplyGotoMove(std::int32_t n);
     void ApplySetPosition(const std::uint8_t* record, int length);
     void AnswerRequest(const std::string& question, EventType yes, EventType no, bool withName);
     // The New game command: clocks to zero, a new game, EventNewGame to the peer.

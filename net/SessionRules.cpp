@@ -14,31 +14,18 @@ std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links) {
 
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
                     PeerClocks& clocks, int color) {
-    game.m_nTurnColor = color;
-    if (color == kWhite) {
-        game.m_bMayMove = true;
-        game.m_bFlipped = false;
-        prompts.ShowStatus(1, "WHITE", false);
-        files.SetTag(GameTag::White, game.LocalPlayerName());
-    } else {
-        game.m_bMayMove = false;
-        game.FlipBoard();
-        game.m_bFlipped = true;
-        prompts.ShowStatus(1, "BLACK", false);
-        files.SetTag(GameTag::Black, game.LocalPlayerName());
+    if (color == kWhite || color == kBlack) {
+        const bool white = color == kWhite;
+        game.m_nTurnColor = color;
+        game.m_bMayMove = white;
+        game.TurnBoardTo(!white);
+        prompts.ShowStatus(1, white ? "WHITE" : "BLACK", false);
+        files.SetTag(white ? GameTag::White : GameTag::Black, game.LocalPlayerName());
     }
     clocks.ResetForConnection();
     game.m_bEditing = false;
     game.m_bReplayRunning = false;
     display.Redraw();
-}
-
-bool OfferToSaveGame(ChessGame& game, GamePrompts& prompts, GameHooks& hooks, Buttons buttons) {
-    if (game.m_nHistoryIndex < 0) return true;
-    const Answer answer = prompts.Ask("Do you want to save the playing game", buttons);
-    if (answer == Answer::Cancel && buttons == Buttons::YesNoCancel) return false;
-    if (answer == Answer::Yes) hooks.SaveGame();
-    return true;
 }
 
 std::pair<std::string, std::string> ConnectionStatusLines(const SessionState& state) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts of the network session that need no socket: connection ids, the local side of a
-// new game, the save question, the status lines and the "Server Info" checks.
+// new game, the status lines and the "Server Info" checks.
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
@@ -18,13 +18,12 @@ namespace quendric {
 // another connection of this program already has that id.
 std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links);
 
-// The server's side of a new game with colour c (2 White, 1 Black).
+// This program's side of a new game with the peer: colour c (2 White, 1 Black) to play, with
+// its turn, board orientation, status pane and name tag; then, for any colour, the clocks from
+// zero, editing and replay off, and a redraw. The server sets up the colour it chose, the client
+// the other one.
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
                     PeerClocks& clocks, int color);
-
-// "Do you want to save the playing game" when the game has moves; Yes saves. False only when
-// the question had a Cancel button and Cancel was chosen.
-bool OfferToSaveGame(ChessGame& game, GamePrompts& prompts, GameHooks& hooks, Buttons buttons);
 
 // What the "Connection Status" dialog shows.
 struct SessionState {

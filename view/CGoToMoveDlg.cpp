@@ -12,7 +12,10 @@ CGoToMoveDlg::CGoToMoveDlg(const std::vector<std::string>& lines, std::function<
     setWindowTitle(QStringLiteral("Go to move number"));
     for (const std::string& line : lines) m_list->addItem(QString::fromLatin1(line.c_str()));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    // Only a click moves the game: the current row also changes when the list takes the focus
+    // as the dialog opens, and that must leave the game where it is.
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_list->row(item);
         if (row >= 0 && m_onSelect) m_onSelect(row);
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

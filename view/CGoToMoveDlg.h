@@ -8,7 +8,7 @@
 
 class QListWidget;
 
-// "Go to move number": the moves of the game; selecting one shows the position after it at
+// "Go to move number": the moves of the game; clicking one shows the position after it at
 // once, with the dialog still open.
 class CGoToMoveDlg : public QDialog {
     Q_OBJECT

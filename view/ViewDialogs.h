@@ -15,7 +15,7 @@ public:
     virtual ~ViewDialogs() = default;
     // Enter Move: false on Cancel.
     virtual bool AskMoveText(std::string& text) = 0;
-    // Go to move number: every selection of line k calls onSelect(k) while the dialog stays open.
+    // Go to move number: every click on line k calls onSelect(k) while the dialog stays open.
     virtual void ShowGoToMove(const std::vector<std::string>& lines, const std::function<void(int)>& onSelect) = 0;
     // Game State: false on Cancel; on OK the values hold the user's choice.
     virtual bool EditGameState(GameStateValues& values) = 0;

@@ -29,7 +29,7 @@ TEST(Save, FormatFollowsTheNameAndTheNameIsKept) {
     for (const Case& c : cases) {
         FileTestGame t;
         PlayMoves(t, "e4");
-        t.dialogs.paths = {c.name};
+        t.dialogs.saves = {c.name};
         c.saveAs ? t.save.SaveAs() : t.save.Save();
         EXPECT_EQ(t.save.CurrentFileName(), c.name);
         EXPECT_EQ(t.files.files[c.name].rfind(c.begins, 0), 0u) << c.name << ": " << t.files.files[c.name];
@@ -39,15 +39,15 @@ TEST(Save, FormatFollowsTheNameAndTheNameIsKept) {
 TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotOpen) {
     FileTestGame t;
     PlayMoves(t, "e4 e5");
-    t.dialogs.paths = {"g.pgn"};
+    t.dialogs.saves = {"g.pgn"};
     t.save.Save();
     PlayMoves(t, "Nf3");
     t.save.Save();
-    EXPECT_EQ(t.dialogs.shown, 1);
+    EXPECT_EQ(t.dialogs.savesShown, 1);
     EXPECT_EQ(t.files.files["g.pgn"], "1. e4 e5 2. Nf3 *\r\n");
 
     t.files.readOnly.insert("ro.pgn");
-    t.dialogs.paths = {"ro.pgn"};
+    t.dialogs.saves = {"ro.pgn"};
     t.save.SaveAs();
     EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file ro.pgn"}));
     EXPECT_EQ(t.save.CurrentFileName(), "ro.pgn");
@@ -61,7 +61,7 @@ TEST(SaveHistoryAndSavePosition, WriteWithoutChangingTheName) {
     t.save.SaveHistory();
     EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Game not started"}));
     PlayMoves(t, "e4");
-    t.dialogs.paths = {"h.fen", "p.pgn"};
+    t.dialogs.saves = {"h.fen", "p.pgn"};
     t.save.SaveHistory();
     t.save.SavePosition();
     EXPECT_EQ(t.files.files["h.fen"], "1. e4 *\r\n");  // PGN whatever the extension
@@ -166,11 +166,11 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     PlayMoves(t, "e4 d5 e5 f5 exf6 Nc6 fxg7 Be6 gxh8 Qd7 Nf3 O-O-O Bc4 a6 O-O dxc4 d3 cxd3 Qxd3 Bf5 Qxf5");
     t.game.Record(2).SetComment("space gain");
     ASSERT_EQ(t.game.m_nLastMove, 20) << t.Moves();
-    t.dialogs.paths = {"game.pgn"};
+    t.dialogs.saves = {"game.pgn"};
     t.save.Save();
 
     FileTestGame u;
-    u.dialogs.paths = {"game.pgn"};
+    u.dialogs.opens = {"game.pgn"};
     u.files = t.files;
     u.load.Open();
     EXPECT_EQ(u.Moves(), t.Moves());

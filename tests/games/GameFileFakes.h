@@ -11,33 +11,16 @@
 #include "games/GameSaveCommands.h"
 #include "core/GameTags.h"
 #include "notation/MoveTextPlayer.h"
+#include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/TestPorts.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace quendric::test {
-
-class ScriptedFileDialogs : public GameFileDialogs {
-public:
-    bool ChooseOpenFile(std::string& path) override { return Take(path); }
-    bool ChooseSaveFile(std::string& path) override { return Take(path); }
-    std::deque<std::string> paths;  // Cancel when empty
-    int shown = 0;
-
-private:
-    bool Take(std::string& path) {
-        ++shown;
-        if (paths.empty()) return false;
-        path = paths.front();
-        paths.pop_front();
-        return true;
-    }
-};
 
 class MemoryFiles : public GameFileStore {
 public:
@@ -114,7 +97,10 @@ struct FileTestGame : TestGame {
           save(game, tags, settings, prompts, display, dialogs, files),
           copy(game, tags, settings, clipboard),
           comments(game, prompts, textDialogs),
-          load(game, loader, save, GameLoadCommands::Ports{prompts, display, dialogs, files, clipboard, textDialogs}) {}
+          load(game, loader, GameLoadCommands::Ports{prompts, display, dialogs, files, clipboard, textDialogs}) {
+        // As in the window: the game's save question saves with File > Save.
+        hooks.onSave = [this] { save.Save(); };
+    }
 
     // Lets the timer fire until the load is over; returns the number of waits.
     int RunTimer() {

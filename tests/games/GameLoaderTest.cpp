@@ -138,7 +138,7 @@ TEST(LoadGameText, AsksToSaveAPlayedGameFirst) {
     EXPECT_EQ(t.Moves(), "e4");
 
     t.prompts.answers = {Answer::Yes};
-    t.dialogs.paths = {"kept.pgn"};
+    t.dialogs.saves = {"kept.pgn"};
     t.load.LoadGameText(kGame);
     EXPECT_EQ(t.files.files["kept.pgn"], "1. e4 *\r\n");
     EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6 Bb5");
@@ -165,7 +165,7 @@ TEST(Open, ChoosesTheLoaderByExtensionAndFallsBackToTheFirstLine) {
     for (const Case& c : cases) {
         FileTestGame t;
         t.files.files[c.path] = c.text;
-        t.dialogs.paths = {c.path};
+        t.dialogs.opens = {c.path};
         t.load.Open();
         EXPECT_EQ(t.Moves(), c.moves) << c.path;
         if (c.placement != nullptr) {
@@ -179,7 +179,7 @@ TEST(Open, MissingFileGivesOneMessageAndCancelLeavesTheGame) {
     FileTestGame t;
     PlayMoves(t, "e4");
     t.prompts.answers = {Answer::No};
-    t.dialogs.paths = {"/no/such.pgn"};
+    t.dialogs.opens = {"/no/such.pgn"};
     t.load.Open();
     EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file /no/such.pgn"}));
     EXPECT_EQ(t.Moves(), "e4");
@@ -216,7 +216,7 @@ TEST(PasteAndEnterPgnData, LoadTheTextGiven) {
 
     std::string field;
     t.files.files["g.pgn"] = "[Event \"x\"]\n1. e4\r\ne5\n";
-    t.dialogs.paths = {"g.pgn"};
+    t.dialogs.opens = {"g.pgn"};
     ASSERT_TRUE(t.load.EntryFileText(field));
     EXPECT_EQ(field, "[Event \"x\"]\r\n1. e4\r\ne5\r\n");
 }

@@ -3,6 +3,8 @@
 #include "core/GameEventRecords.h"
 #include "tests/net/LoopbackSide.h"
 
+#include <QTcpSocket>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -263,6 +265,95 @@ TEST_F(LoopbackGame, DisconnectLeavesTheServerListening) {
     server.session.DisconnectCommand();
     EXPECT_TRUE(server.HasMessage("Not connected to network"));
     EXPECT_FALSE(server.session.IsListening());
+}
+
+TEST(LoopbackSession, BoardsTurnedBeforeConnectingShowTheRightSideAndPlay) {
+    for (const int serverColor : {kWhite, kBlack}) {
+        LoopbackSide server;
+        LoopbackSide client;
+        server.game.FlipBoardCommand();
+        client.game.FlipBoardCommand();
+        const quint16 port = server.StartServer("Srv");
+        ASSERT_NE(port, 0);
+        server.dialogs.acceptAnswers = {serverColor};
+        client.StartClient("Cli", port);
+        ASSERT_TRUE(WaitUntil([&] { return client.HasMessage(serverColor == kWhite ? "Srv Accepted for playing chess with WhiteSide"
+                                                                                   : "Srv Accepted for playing chess with BlackSide"); }));
+        LoopbackSide& white = serverColor == kWhite ? server : client;
+        LoopbackSide& black = serverColor == kWhite ? client : server;
+        EXPECT_FALSE(white.game.m_bFlipped) << serverColor;
+        EXPECT_TRUE(black.game.m_bFlipped) << serverColor;
+        for (LoopbackSide* side : {&white, &black}) {
+            EXPECT_EQ(side->LetterAt("e1"), 'K') << serverColor;
+            EXPECT_EQ(side->LetterAt("d8"), 'q') << serverColor;
+        }
+        ASSERT_EQ(white.Move("e2", "e4"), 0) << serverColor;
+        ASSERT_TRUE(WaitUntil([&] { return black.game.m_nHistoryIndex == 0; })) << serverColor;
+        ASSERT_EQ(black.Move("e7", "e5"), 0) << serverColor;
+        ASSERT_TRUE(WaitUntil([&] { return white.game.m_nHistoryIndex == 1; })) << serverColor;
+        EXPECT_EQ(white.Board(), black.Board()) << serverColor;
+        EXPECT_EQ(white.LetterAt("e5"), 'p') << serverColor;
+    }
+}
+
+TEST(LoopbackSession, APlayerWhoLeavesWhileTheAcceptDialogIsOpenIsNoticed) {
+    // Accept, and Reject, pressed after the player has gone.
+    for (const int answer : {int{kWhite}, 0}) {
+        LoopbackSide server;
+        const quint16 port = server.StartServer("Srv");
+        ASSERT_NE(port, 0);
+        QTcpSocket leaving;
+        bool noticed = false;
+        server.dialogs.acceptAnswers = {answer};
+        server.dialogs.whileAccepting = [&] {
+            leaving.disconnectFromHost();
+            noticed = WaitUntil([&] { return server.HasMessage("Connection closed"); }, 2000);
+        };
+        leaving.connectToHost("127.0.0.1", port);
+        ASSERT_TRUE(WaitUntil([&] { return !server.dialogs.acceptTexts.empty() && !server.dialogs.whileAccepting; }));
+        Settle();
+        EXPECT_TRUE(noticed) << answer;
+        EXPECT_FALSE(server.session.HasPeer()) << answer;
+        EXPECT_FALSE(server.game.m_bPeerConnected) << answer;
+
+        // The next program is offered as a player, not as an observer, and plays.
+        LoopbackSide next;
+        server.dialogs.acceptAnswers = {kBlack};
+        next.StartClient("Next", port);
+        ASSERT_TRUE(WaitUntil([&] { return next.HasMessage("Srv Accepted for playing chess with BlackSide"); })) << answer;
+        EXPECT_EQ(server.dialogs.acceptTexts.size(), 2u) << answer;
+        EXPECT_TRUE(server.prompts.questions.empty()) << answer;
+        ASSERT_EQ(next.Move("e2", "e4"), 0);
+        EXPECT_TRUE(WaitUntil([&] { return server.LetterAt("e4") == 'P'; })) << answer;
+    }
+}
+
+TEST(LoopbackSession, AnObserverWhoLeavesWhileAskedForIsNotListed) {
+    LoopbackSide server;
+    const quint16 port = server.StartServer("Srv");
+    ASSERT_NE(port, 0);
+    LoopbackSide player;
+    server.dialogs.acceptAnswers = {kWhite};
+    player.StartClient("Cli", port);
+    ASSERT_TRUE(WaitUntil([&] { return server.session.HasPeer() && player.game.m_nTurnColor == kBlack; }));
+
+    QTcpSocket leaving;
+    bool noticed = false;
+    server.prompts.answers = {Answer::Yes};
+    server.prompts.whileAsking = [&] {
+        leaving.disconnectFromHost();
+        noticed = WaitUntil([&] { return server.HasMessage("Observer 127.0.0.1 Closed the connection"); }, 2000);
+    };
+    leaving.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(WaitUntil([&] { return !server.prompts.questions.empty() && !server.prompts.whileAsking; }));
+    Settle();
+    EXPECT_EQ(server.prompts.questions, std::vector<std::string>{"127.0.0.1 requested as observer,Accept"});
+    EXPECT_TRUE(noticed);
+    EXPECT_TRUE(server.session.Observers().isEmpty());
+    EXPECT_TRUE(server.links.Observers().empty());
+    // The game goes on, and a record for the observers reaches nobody who has gone.
+    ASSERT_EQ(server.Move("e2", "e4"), 0);
+    EXPECT_TRUE(WaitUntil([&] { return player.LetterAt("e4") == 'P'; }));
 }
 
 TEST(LoopbackSession, BusyPortLeavesTheProgramRunningWithoutServer) {

@@ -2,6 +2,8 @@
 
 #include "net/TossGenerator.h"
 
+#include <utility>
+
 namespace quendric::test {
 
 std::optional<ServerInfo> ScriptedDialogs::AskServerInfo(bool clientMode) {
@@ -14,6 +16,7 @@ std::optional<ServerInfo> ScriptedDialogs::AskServerInfo(bool clientMode) {
 
 int ScriptedDialogs::AskAccept(const std::string& text, TossGenerator& toss) {
     acceptTexts.push_back(text);
+    if (whileAccepting) std::exchange(whileAccepting, nullptr)();
     if (acceptAnswers.empty()) return 0;
     const int answer = acceptAnswers.front();
     acceptAnswers.pop_front();

@@ -15,6 +15,7 @@
 #include "tests/support/TestPorts.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,8 @@ public:
 
     std::deque<std::optional<ServerInfo>> serverInfos;
     std::deque<int> acceptAnswers;  // colour, 0 for Reject, kToss
+    // Runs once inside the next "Accept" dialog, while it is open: what happens meanwhile.
+    std::function<void()> whileAccepting;
     std::vector<std::string> acceptTexts;
     std::vector<bool> serverInfoModes;  // true for client mode
     std::vector<std::pair<std::string, std::string>> statusLines;

@@ -68,8 +68,16 @@ TEST_F(PeerEventHandlerTest, ClearBoardOnlyWhileEditing) {
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
     EXPECT_EQ(side.Board(), before);
     side.game.m_bEditing = true;
+    ASSERT_EQ(side.Move("e2", "e4"), 0);
+    Sent().clear();
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
     EXPECT_EQ(side.Board(), std::string(64, '.'));
+    EXPECT_TRUE(Sent().empty()) << "nothing goes back to the peer";
+    // As the local Empty: the records stay and can be redone onto the empty board.
+    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.game.m_nLastMove, 0);
+    side.game.StepForward(false);
+    EXPECT_EQ(side.LetterAt("e4"), 'P');
 }
 
 TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
@@ -160,11 +168,36 @@ TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     NetSide other;
     RecordingChannel link(3);
     other.links.SetPeer(&link);
+    other.game.m_bReplayRunning = true;
     ASSERT_TRUE(other.Receive(MakeAcceptedEvent(9, 77, "Srv")));
     EXPECT_EQ(link.id, 3);
     EXPECT_FALSE(other.game.m_bFlipped);
+    EXPECT_EQ(other.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(other.prompts.LastStatus(1), "") << "no side was set up";
+    EXPECT_TRUE(other.files.tags[GameTag::White].empty());
+    // The common steps still run.
+    EXPECT_EQ(other.clocks.connectionResets, 1);
+    EXPECT_FALSE(other.game.m_bEditing);
+    EXPECT_FALSE(other.game.m_bReplayRunning);
     EXPECT_EQ(link.frames.size(), 1u);
     EXPECT_EQ(other.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
+}
+
+TEST_F(PeerEventHandlerTest, HandshakeOnATurnedBoardKeepsTheFlagAndTheSquaresTogether) {
+    for (const int serverColor : {kWhite, kBlack}) {
+        NetSide other;
+        RecordingChannel link(3);
+        other.links.SetPeer(&link);
+        other.game.m_bPeerConnected = true;
+        other.game.FlipBoardCommand();
+        ASSERT_TRUE(other.Receive(MakeAcceptedEvent(serverColor, 8, "Srv")));
+        const bool black = serverColor == kWhite;
+        EXPECT_EQ(other.game.m_bFlipped, black) << serverColor;
+        EXPECT_EQ(other.LetterAt("e1"), 'K') << serverColor;
+        EXPECT_EQ(other.LetterAt("d8"), 'q') << serverColor;
+        other.game.m_bMayMove = true;
+        EXPECT_EQ(black ? other.Move("e7", "e5") : other.Move("e2", "e4"), 0) << serverColor;
+    }
 }
 
 TEST_F(PeerEventHandlerTest, ObserverHandshakeAndItsGame) {

@@ -88,6 +88,22 @@ TEST(SessionRules, SetUpLocalSideForBlackTurnsTheBoard) {
     EXPECT_EQ(side.clocks.connectionResets, 1);
 }
 
+TEST(SessionRules, SetUpLocalSideTurnsTheBoardOnlyWhenItShowsTheOtherWay) {
+    const std::string initial = "rnbqkbnrpppppppp" + std::string(32, '.') + "PPPPPPPPRNBQKBNR";
+    for (const bool turnedBefore : {false, true}) {
+        for (const int color : {kWhite, kBlack}) {
+            NetSide side;
+            if (turnedBefore) side.game.FlipBoardCommand();
+            SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, color);
+            const std::string what = std::string(turnedBefore ? "turned, " : "") + (color == kWhite ? "White" : "Black");
+            EXPECT_EQ(side.game.m_bFlipped, color == kBlack) << what;
+            EXPECT_EQ(side.Board(), initial) << what << ": the flag and the squares disagree";
+            // Black sits at the bottom of a turned board: e1 is shown in the top row.
+            EXPECT_EQ(side.game.At(color == kBlack ? 0 : 7, color == kBlack ? 3 : 4).m_nLetter, 'K') << what;
+        }
+    }
+}
+
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -43,7 +43,7 @@ protected:
         GameDiskFiles disk;
         GameSaveCommands save(t.game, t.tags, t.settings, t.prompts, t.display, t.dialogs, disk);
         const std::filesystem::path file = m_dir / "game.pgn";
-        t.dialogs.paths = {file.string()};
+        t.dialogs.saves = {file.string()};
         save.Save();
         const std::filesystem::path out = m_dir / "out.txt", err = m_dir / "err.txt";
         const std::string command = "'" + kPgnExtract + "' -s -C -N -V --notags --nomovenumbers --noresults --nochecks -w 100000 '" +

@@ -1,9 +1,12 @@
 #include "tests/support/TestPorts.h"
 
+#include <utility>
+
 namespace quendric::test {
 
 Answer ScriptedPrompts::Ask(const std::string& question, Buttons) {
     questions.push_back(question);
+    if (whileAsking) std::exchange(whileAsking, nullptr)();
     if (answers.empty()) return Answer::Cancel;
     const Answer a = answers.front();
     answers.pop_front();

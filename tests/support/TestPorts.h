@@ -6,6 +6,7 @@
 #include "notation/MoveWriter.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::deque<Answer> answers;  // Cancel when empty
+    // Runs once inside the next question, while it is open: what happens meanwhile.
+    std::function<void()> whileAsking;
     std::deque<Piece> picks;     // nothing chosen when empty
     int pickDialogs = 0;
 };
@@ -58,9 +61,14 @@ class RecordingHooks : public GameHooks {
 public:
     void OnResetBoard() override { ++resets; }
     void SendPositionToEngines() override { ++enginePositions; }
-    void SaveGame() override { ++saves; }
+    void SaveGame() override {
+        ++saves;
+        if (onSave) onSave();
+    }
     void CopyGameToClipboard() override { ++copies; }
     int resets = 0, enginePositions = 0, saves = 0, copies = 0;
+    // What File > Save does, where a test has the file commands.
+    std::function<void()> onSave;
 };
 
 // A game on the initial position, wired to recording ports.

@@ -1,4 +1,5 @@
 // The dialogs of the board view: their buttons and texts, and the lost pieces they show.
+#include "core/GameEventRecords.h"
 #include "core/LostPieces.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CEnterMoveDlg.h"
@@ -8,6 +9,11 @@
 #include "view/CPickPieceDlg.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +110,13 @@ TEST(LostPieces, SeventeenPiecesOfASideDoNotSpillIntoTheOtherSide) {
     EXPECT_EQ(dialog.SlotLetter(kBlack, 0), kEmptyLetter);
 }
 
+// Clicks line k of the dialog's list as the user does.
+void ClickLine(CGoToMoveDlg& dialog, int k) {
+    QListWidget* list = dialog.MoveList();
+    const QRect line = list->visualItemRect(list->item(k));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+}
+
 TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     ViewHarness h;
     h.Drag("e2", "e4");
@@ -112,7 +125,8 @@ TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     int selected = -1;
     CGoToMoveDlg dialog({"1. e4", "            e5", "2. Nf3"}, [&selected](int k) { selected = k; });
     EXPECT_EQ(dialog.windowTitle(), "Go to move number");
-    dialog.MoveList()->setCurrentRow(1);
+    dialog.show();
+    ClickLine(dialog, 1);
     EXPECT_EQ(selected, 1);
 
     h.dialogs.goToSelections = {1, 0};
@@ -122,6 +136,43 @@ TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     EXPECT_EQ(h.LetterAt("e4"), 'P');
     EXPECT_EQ(h.LetterAt("e5"), '.');
     EXPECT_EQ(h.events.records.back(), (GameEvent{EventGotoMove, 1, 0, 0, 0}));
+}
+
+TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
+    ViewHarness h;
+    h.Drag("e2", "e4");
+    h.Drag("e7", "e5");
+    h.Drag("g1", "f3");
+    const std::size_t dispatched = h.events.records.size();
+    h.view.SetDialogs(nullptr);  // the real dialog
+    h.view.show();
+    bool shown = false;
+    bool listFocused = false;
+    int indexWhileOpen = -2;
+    int indexAfterClick = -2;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CGoToMoveDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::qWait(20);
+        shown = dialog->isVisible();
+        listFocused = dialog->MoveList()->hasFocus();
+        indexWhileOpen = h.Game().m_nHistoryIndex;
+        ClickLine(*dialog, 1);
+        indexAfterClick = h.Game().m_nHistoryIndex;
+        ClickLine(*dialog, 2);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    h.view.GoToMoveCommand();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(listFocused) << "the list takes the focus as it opens";
+    EXPECT_EQ(indexWhileOpen, 2) << "opening the dialog moved the game";
+    EXPECT_EQ(indexAfterClick, 1);
+    EXPECT_EQ(h.Game().m_nHistoryIndex, 2) << "the last line clicked was the third move";
+    EXPECT_EQ(h.LetterAt("f3"), 'N');
+    const std::vector<GameEvent> sent(h.events.records.begin() + static_cast<std::ptrdiff_t>(dispatched), h.events.records.end());
+    EXPECT_EQ(sent, (std::vector<GameEvent>{MakeGotoMoveEvent(2), MakeGotoMoveEvent(3)})) << "only the clicks reach the peer";
 }
 
 TEST(GoToMoveDialog, RefusedWithoutEditingOrWithoutMoves) {
