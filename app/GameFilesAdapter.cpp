@@ -12,7 +12,7 @@ GameFilesAdapter::GameFilesAdapter(CommandRegistry& commands, QWidget* window, C
       m_loader(view.Game(), view.Events(), view, m_tags, m_timer, m_settings),
       m_save(view.Game(), m_tags, m_settings, view.Prompts(), view, m_fileDialogs, m_disk),
       m_copy(view.Game(), m_tags, m_settings, m_clipboard),
-      m_load(view.Game(), m_loader, m_save,
+      m_load(view.Game(), m_loader,
              quendric::GameLoadCommands::Ports{view.Prompts(), view, m_fileDialogs, m_disk, m_clipboard,
                                                view.TextDialogs()}) {
     view.SetPgnEntryFileText([this](std::string& text) { return m_load.EntryFileText(text); });

@@ -26,7 +26,7 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
     });
     m_view->SetOtherHooks(m_hooks.get());
     m_replay = std::make_unique<ReplayAdapter>(commands, window, *m_view, m_files->Tags());
-    m_network = std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, *m_hooks, m_engines->Port(),
+    m_network = std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, m_engines->Port(),
                                                  *m_replay);
     // Every local game event passes the load's guard on its way to the network's dispatch.
     m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());

@@ -4,7 +4,7 @@
 #include "view/CQuendricView.h"
 
 NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
-                               GameFilesAdapter& files, quendric::GameHooks& hooks, quendric::EnginePort& engines,
+                               GameFilesAdapter& files, quendric::EnginePort& engines,
                                quendric::PeerReplay& replay)
     : m_files(view, files),
       m_clocks(view.Clock()),
@@ -16,7 +16,7 @@ NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuen
       m_commands(view.Game(), view.Prompts(), m_dispatcher, m_links, m_ports),
       m_ownDialogs(window, view.Prompts()),
       m_dialogs(m_ownDialogs),
-      m_session(quendric::NetworkSessionParts{view.Game(), view.Prompts(), view, hooks, m_links, m_handler, m_files,
+      m_session(quendric::NetworkSessionParts{view.Game(), view.Prompts(), view, m_links, m_handler, m_files,
                                               m_clocks, m_dialogs}) {
     view.SetEventSink(&m_dispatcher);
     RegisterCommands(commands, view.Game());

@@ -21,12 +21,11 @@ class GameFilesAdapter;
 // their menu rules.
 class NetworkAdapter {
 public:
-    // hooks: the save that the session offers before a new connection resets the board.
     // window: the parent of the session's dialogs.
     // engines: the dispatch's last step and the peer's engine records.
     // replay: starts the replay timer when the peer accepts our replay request.
     NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
-                   quendric::GameHooks& hooks, quendric::EnginePort& engines, quendric::PeerReplay& replay);
+                   quendric::EnginePort& engines, quendric::PeerReplay& replay);
     ~NetworkAdapter();
 
     quendric::EventDispatcher& Dispatcher() { return m_dispatcher; }

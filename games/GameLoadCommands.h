@@ -3,7 +3,6 @@
 #include "core/ChessGame.h"
 #include "games/GameFilePorts.h"
 #include "games/GameLoader.h"
-#include "games/GameSaveCommands.h"
 
 #include <cstddef>
 #include <string>
@@ -28,9 +27,6 @@ public:
 
     GameLoadCommands(ChessGame& game, GameLoader& loader, const Ports& ports)
         : m_game(game), m_loader(loader), m_ports(ports) {}
-    // The save question saves through the game's hooks; the save commands are no longer needed.
-    GameLoadCommands(ChessGame& game, GameLoader& loader, GameSaveCommands&, const Ports& ports)
-        : GameLoadCommands(game, loader, ports) {}
 
     void Open();
     // Opens a file as Open does after its dialogs: the file named on the command line.

@@ -24,8 +24,6 @@ struct NetworkSessionParts {
     ChessGame& game;
     GamePrompts& prompts;
     GameDisplay& display;
-    // Not read: the save question is the game's own, and saves through the game's hooks.
-    GameHooks& hooks;
     PeerLinks& links;
     PeerEventHandler& handler;
     PeerGameFiles& files;

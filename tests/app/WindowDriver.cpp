@@ -14,13 +14,6 @@
 
 namespace quendric::test {
 
-bool ScriptedFileDialogs::Take(std::deque<std::string>& paths, std::string& path) {
-    if (paths.empty()) return false;
-    path = paths.front();
-    paths.pop_front();
-    return true;
-}
-
 Window::Window() {
     frame.View()->SetPrompts(&prompts);
     frame.Files().SetFileDialogs(&fileDialogs);

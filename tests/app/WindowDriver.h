@@ -7,6 +7,7 @@
 #include "tests/support/EventLoopWaits.h"
 #include "app/CMainFrame.h"
 #include "games/GameFilePorts.h"
+#include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/TestPorts.h"
 
 #include <QApplication>
@@ -21,19 +22,6 @@
 class CQuendricView;
 
 namespace quendric::test {
-
-// The open and save dialogs with the paths the user picks; Cancel when none is left.
-class ScriptedFileDialogs : public GameFileDialogs {
-public:
-    bool ChooseOpenFile(std::string& path) override { return Take(opens, path); }
-    bool ChooseSaveFile(std::string& path) override { return Take(saves, path); }
-
-    std::deque<std::string> opens;
-    std::deque<std::string> saves;
-
-private:
-    static bool Take(std::deque<std::string>& paths, std::string& path);
-};
 
 // One main window with scripted questions and file dialogs, its board set up and the clock
 // started, as after the user's Pause clock.

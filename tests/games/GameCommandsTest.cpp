@@ -198,7 +198,7 @@ TEST(GameDiskFiles, ReadsAndWritesWholeFilesAndRefusesWhatIsNoFile) {
     EXPECT_FALSE(disk.WriteText((dir / "no" / "such.pgn").string(), "x"));
 
     FileTestGame t;
-    GameLoadCommands load(t.game, t.loader, t.save, GameLoadCommands::Ports{t.prompts, t.display, t.dialogs, disk, t.clipboard, t.textDialogs});
+    GameLoadCommands load(t.game, t.loader, GameLoadCommands::Ports{t.prompts, t.display, t.dialogs, disk, t.clipboard, t.textDialogs});
     load.OpenFile(dir.string());
     EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file " + dir.string()}));
     std::filesystem::remove_all(dir);
