@@ -41,7 +41,8 @@ TEST(IcsClient, LogsInAsGuestWithoutBlockingTheWindow) {
     ASSERT_TRUE(WaitUntil([&] { return tick; }));
     EXPECT_EQ(server.ReceivedLines().size(), 1u);
 
-    ASSERT_TRUE(WaitUntil([&] { return c.client.LoggedIn(); }));
+    // Logged in once the prompt after the password came; "style 12" is then on its way.
+    ASSERT_TRUE(WaitUntil([&] { return c.client.LoggedIn() && server.Count("style 12") == 1; }));
     EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
     EXPECT_EQ(c.Status(), "Connected.");
     EXPECT_EQ(c.client.ConfigDialog()->ConnectedAs().toStdString(), ScriptedIcsServer::kGuestName);
