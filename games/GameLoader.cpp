@@ -31,11 +31,14 @@ GameLoader::GameLoader(ChessGame& game, EventSink& events, GameDisplay& display,
     : m_game(game), m_events(events), m_display(display), m_tags(tags), m_timer(timer), m_settings(settings),
       m_player(game, timer) {}
 
-int GameLoader::IntervalMs() const { return std::clamp(m_settings.intervalSeconds, 0, 3600) * 1000; }
+int GameLoader::IntervalMs() const {
+    return m_withoutWaits ? 0 : std::clamp(m_settings.intervalSeconds, 0, 3600) * 1000;
+}
 
 void GameLoader::Begin() {
     Cancel();
     m_loading = true;
+    m_withoutWaits = false;
     m_timer.ShowWaitCursor(true);
 }
 
@@ -122,6 +125,27 @@ void GameLoader::LoadFileText(const std::string& path, const std::string& text) 
         case GameFileFormat::Pgn: return ReadPgnThen(shared, asPgn);
         case GameFileFormat::Other: return asPgn();
     }
+}
+
+void GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
+                                     std::function<void(bool)> done) {
+    const ActiveScope active(*this);
+    Begin();
+    m_withoutWaits = !waitInterval;
+    ResetBoard();
+    const SharedText shared = std::make_shared<const std::string>(text);
+    auto finish = [this, shared, isPositionLine, done = std::move(done)] {
+        if (m_game.m_nHistoryIndex < 0 && (isPositionLine || m_tags[GameTag::Fen].empty())) {
+            const std::string line = FirstLine(*shared);
+            SetSinglePosition(line);
+            m_events.Dispatch(MakeFenEvent(line));
+        }
+        const bool isPosition = m_game.m_nHistoryIndex < 0;
+        Finish();
+        if (done) done(isPosition);
+    };
+    if (isPositionLine) return finish();
+    ReadPgnThen(shared, std::move(finish));
 }
 
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {

@@ -28,6 +28,14 @@ public:
     // extension of path, then PGN, else the file's first line as one position.
     void LoadFileText(const std::string& path, const std::string& text);
 
+    // One entry of a collection: reset, then ReadPgn, and when that gives neither moves nor a
+    // FEN tag, the entry's first line as one position. An entry of a FEN or EPD file is read as
+    // a position straight away: its last field could pass for a move ("... b KQkq e3").
+    // done(isPosition) runs at the end, isPosition telling that no move was loaded. Without
+    // waitInterval the moves are played in at once.
+    void LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
+                             std::function<void(bool)> done);
+
     // PlayFenSequence: the moves between consecutive position lines; then runs next.
     void PlayFenSequence(const std::string& text, std::function<void()> next);
     // ReadPgn: the first game's tags and moves; then runs next.
@@ -72,6 +80,8 @@ private:
     const GameFileSettings& m_settings;
     GameScriptPlayer m_player;
     bool m_loading = false;
+    // This load plays its moves in without the Interval's waits.
+    bool m_withoutWaits = false;
     int m_nActive = 0;
 };
 

@@ -29,6 +29,11 @@ void GameSaveCommands::Save() {
     WriteGameFile(m_currentFileName, FormatOfLastThree(m_currentFileName));
 }
 
+bool GameSaveCommands::SaveTo(const std::string& path) {
+    m_currentFileName = path;
+    return m_files.WriteText(path, WriteGameText(m_game, m_tags, m_settings, FormatOfLastThree(path)));
+}
+
 void GameSaveCommands::SaveAs() {
     std::string path;
     if (!m_dialogs.ChooseSaveFile(path)) return;

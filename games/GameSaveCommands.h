@@ -19,6 +19,9 @@ public:
     // Writes to CurrentFileName, asking for a name first when there is none. The format is
     // chosen by the name's last three characters (FEN, fen, EPD, epd, else PGN).
     void Save();
+    // Save to the name given, which becomes CurrentFileName, without a message when the file
+    // cannot be written (Convert reports that itself). False when it could not be written.
+    bool SaveTo(const std::string& path);
     // Asks for a name, which becomes CurrentFileName; the format is chosen by its extension.
     void SaveAs();
     // The PGN of the game to a chosen file whatever its name; "Game not started" without moves.

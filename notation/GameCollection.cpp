@@ -24,6 +24,7 @@ void GameCollection::Clear() {
     m_entries.clear();
     m_entries.shrink_to_fit();
     m_currentIndex = -1;
+    m_holdsPositions = false;
 }
 
 void GameCollection::AddEntry(std::size_t begin, std::size_t end) {

@@ -23,6 +23,10 @@ public:
 
     void Clear();
 
+    // The entries are single positions (a FEN or EPD file), not PGN games.
+    bool HoldsPositions() const { return m_holdsPositions; }
+    void SetHoldsPositions(bool positions) { m_holdsPositions = positions; }
+
     // For the splitters: the text read so far and the entries found in it.
     std::string& Text() { return m_text; }
     const std::string& Text() const { return m_text; }
@@ -37,6 +41,7 @@ private:
     std::string m_text;
     std::vector<Span> m_entries;
     int m_currentIndex = -1;
+    bool m_holdsPositions = false;
 };
 
 // Splits PGN text into games as it arrives, in chunks of any size. A game ends at its result

@@ -1,5 +1,7 @@
 // The PGN files in ../shared/data were written by other programs. Every game is opened on its
 // own and plays through to its last move, also when Black moves first.
+#include "games/CollectionConverter.h"
+#include "games/CollectionReader.h"
 #include "games/GameDiskFiles.h"
 #include "tests/games/GameFileFakes.h"
 
@@ -218,6 +220,41 @@ TEST_P(RealPgnFiles, PgnExtractPlaysTheSameMovesToTheSamePosition) {
         t.copy.CopyFenPosition();
         EXPECT_EQ(Fields(t.clipboard.text), Fields(fen)) << where;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Loaded as a collection, every game of the file is one entry, and each entry plays every move
+// of its game. Converted to PGN, each file holds the same moves for pgn-extract.
+TEST_P(RealPgnFiles, AsACollectionEveryGameIsOneEntryAndConvertsToTheSameMoves) {
+    const std::vector<LoadedGame> games = LoadEveryGame(GetParam());
+    GameCollection collection;
+    CollectionReader reader;
+    ASSERT_TRUE(reader.Open((kDataDir / GetParam()).string(), collection));
+    reader.ReadAll();
+    ASSERT_EQ(collection.Count(), static_cast<int>(games.size()));
+
+    char pattern[] = "/tmp/quendric-convert-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    FileTestGame t;
+    GameDiskFiles disk;
+    GameSaveCommands save(t.game, t.tags, t.settings, t.prompts, t.display, t.dialogs, disk);
+    CollectionConverter converter(collection, t.loader, save);
+    converter.Start((dir / "out.pgn").string(), (kDataDir / GetParam()).string());
+    const bool withPgnExtract = !kPgnExtract.empty() && std::filesystem::exists(kPgnExtract);
+    for (const LoadedGame& g : games) {
+        const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number);
+        converter.Step();
+        EXPECT_EQ(PlayedMoves(t), PlayedMoves(*g.t)) << where;
+        if (BrokenInTheFile(GetParam(), g.number) || !withPgnExtract) continue;
+        std::ifstream written(dir / ("out" + std::to_string(g.number) + ".pgn"), std::ios::binary);
+        std::ostringstream text;
+        text << written.rdbuf();
+        std::string moves, fen;
+        ASSERT_TRUE(ExtractGame(dir, text.str(), moves, fen)) << where << ": pgn-extract refuses\n" << text.str();
+        EXPECT_EQ(moves, PlayedMoves(t)) << where;
+    }
+    EXPECT_EQ(converter.Written(), static_cast<int>(games.size()));
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,69 @@
+#include "games/CollectionConverter.h"
+
+#include "notation/GameFileFormat.h"
+
+#include <sys/stat.h>
+
+namespace quendric {
+
+namespace {
+
+// The same file on disk, whatever the names (links, "./", other spellings).
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+bool CollectionConverter::HasConvertExtension(const std::string& name) {
+    return FormatOfLastThree(name) != GameFileFormat::Other;
+}
+
+std::string CollectionConverter::OutputName(const std::string& name, int k) {
+    const std::size_t slash = name.rfind('/');
+    const std::size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string folder = name.substr(0, fileStart);
+    const std::string file = name.substr(fileStart);
+    const std::string extension = file.size() >= 3 ? file.substr(file.size() - 3) : file;
+    const std::string stem = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string();
+    return folder + stem + std::to_string(k) + "." + extension;
+}
+
+void CollectionConverter::Start(const std::string& outputName, const std::string& inputPath) {
+    m_outputName = outputName;
+    m_inputPath = inputPath;
+    m_lastOutput.clear();
+    m_lastFailure.clear();
+    m_done = m_written = 0;
+    m_running = Total() > 0;
+}
+
+bool CollectionConverter::Step() {
+    if (!m_running || m_done >= Total()) {
+        m_running = false;
+        return false;
+    }
+    const int index = m_done;
+    m_collection.SetCurrentIndex(index);
+    m_loader.LoadCollectionEntry(m_collection.Entry(index), m_collection.HoldsPositions(), false, nullptr);
+    m_lastOutput = OutputName(m_outputName, index + 1);
+    m_lastFailure.clear();
+    if (SameFile(m_lastOutput, m_inputPath)) {
+        // Keeps CurrentFileName on the last name, as if it had been written.
+        m_save.SetCurrentFileName(m_lastOutput);
+        m_lastFailure = "Not written over the file being converted: " + m_lastOutput;
+    } else if (m_save.SaveTo(m_lastOutput)) {
+        ++m_written;
+    } else {
+        m_lastFailure = "Could not open the file " + m_lastOutput;
+    }
+    ++m_done;
+    if (m_done >= Total()) m_running = false;
+    return m_running;
+}
+
+}  // namespace quendric

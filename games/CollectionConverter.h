@@ -1,0 +1,58 @@
+#pragma once
+
+#include "games/GameLoader.h"
+#include "games/GameSaveCommands.h"
+#include "notation/GameCollection.h"
+
+#include <string>
+
+namespace quendric {
+
+// Convert: every entry of the collection loaded in turn (without the Interval's waits) and
+// saved to a file of its own, numbered from 1 after the name the user gave ("games.fen" gives
+// games1.fen, games2.fen, ...), in the format of the name's last three characters. One entry
+// per Step, so that the window can answer and be cancelled between entries.
+class CollectionConverter {
+public:
+    CollectionConverter(GameCollection& collection, GameLoader& loader, GameSaveCommands& save)
+        : m_collection(collection), m_loader(loader), m_save(save) {}
+
+    // True when the name ends in PGN, pgn, FEN, fen, EPD or epd.
+    static bool HasConvertExtension(const std::string& name);
+    // The k-th output name (k from 1): the name without its last four characters, k, a dot and
+    // its last three characters. Only the file part is cut, so the file stays in the folder the
+    // name gives.
+    static std::string OutputName(const std::string& name, int k);
+
+    // Begins a conversion to outputName. inputPath (may be empty) is the collection's own file,
+    // which is never written over.
+    void Start(const std::string& outputName, const std::string& inputPath);
+    // Converts the next entry; false when none is left.
+    bool Step();
+    bool IsRunning() const { return m_running; }
+    // Ends the conversion where it is (Cancel); what was written stays.
+    void Stop() { m_running = false; }
+
+    int Total() const { return m_collection.Count(); }
+    // Entries handled so far, written or not.
+    int Done() const { return m_done; }
+    int Written() const { return m_written; }
+    int Failed() const { return m_done - m_written; }
+    // The output name of the entry handled last, and why it was not written (empty when it was).
+    const std::string& LastOutput() const { return m_lastOutput; }
+    const std::string& LastFailure() const { return m_lastFailure; }
+
+private:
+    GameCollection& m_collection;
+    GameLoader& m_loader;
+    GameSaveCommands& m_save;
+    std::string m_outputName;
+    std::string m_inputPath;
+    std::string m_lastOutput;
+    std::string m_lastFailure;
+    bool m_running = false;
+    int m_done = 0;
+    int m_written = 0;
+};
+
+}  // namespace quendric

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace quendric {
+
+// `quendric --convert IN OUT`: reads IN as a collection and converts it to OUT exactly as the
+// Convert command does, with no window: one progress line a second on out, a last line with
+// the counts, reasons on err. 0 when every entry was written.
+int RunConvertCommandLine(const std::string& input, const std::string& output, std::ostream& out,
+                          std::ostream& err);
+
+}  // namespace quendric

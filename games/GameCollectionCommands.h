@@ -1,0 +1,70 @@
+#pragma once
+
+#include "games/CollectionReader.h"
+#include "games/GameFilePorts.h"
+#include "games/GameLoader.h"
+#include "notation/GameCollection.h"
+
+#include <string>
+
+namespace quendric {
+
+// The Go to PGN game dialog, on the collection: index comes in as the current entry and goes
+// out as the one confirmed. False on Cancel.
+class CollectionDialogs {
+public:
+    virtual ~CollectionDialogs() = default;
+    virtual bool GotoGame(const GameCollection& collection, int& index) = 0;
+};
+
+// File > Load games and the browsing of the collection it loads: first, next, previous, last,
+// reload and go to. The file is read in chunks (ContinueLoad) so the window answers meanwhile.
+class GameCollectionCommands {
+public:
+    struct Ports {
+        GamePrompts& prompts;
+        GameDisplay& display;
+        GameFileDialogs& dialogs;
+        GameLoadTimer& waitCursor;
+        CollectionDialogs& collectionDialogs;
+    };
+
+    GameCollectionCommands(GameLoader& loader, const Ports& ports) : m_loader(loader), m_ports(ports) {}
+
+    GameCollection& Collection() { return m_collection; }
+    const GameCollection& Collection() const { return m_collection; }
+    // The file the collection was read from.
+    const std::string& FilePath() const { return m_path; }
+
+    // Load games up to the reading: the open dialog, then BeginLoadFile. True when a file is
+    // being read; the caller then calls ContinueLoad until it gives false.
+    bool BeginLoadGames();
+    // Empties the collection and opens path for reading ("Could not open the file %s").
+    bool BeginLoadFile(const std::string& path);
+    // Reads the next chunk; at the end shows "Loaded %d games/positions" and gives false.
+    bool ContinueLoad();
+    bool IsReadingFile() const { return m_reader.IsReading(); }
+    // Reading only part of a file (the window's progress).
+    std::size_t BytesRead() const { return m_reader.BytesRead(); }
+    std::size_t FileSize() const { return m_reader.FileSize(); }
+
+    // Browsing is allowed once the collection is whole and has an entry.
+    bool CanBrowse() const { return !IsReadingFile() && !m_collection.Empty(); }
+    void LoadFirst();
+    void LoadNext();
+    void LoadPrev();
+    void LoadLast();
+    void Reload();
+    void GotoGame();
+    // Loads entry index onto the board, with its status line.
+    void LoadEntry(int index);
+
+private:
+    GameLoader& m_loader;
+    Ports m_ports;
+    GameCollection m_collection;
+    CollectionReader m_reader;
+    std::string m_path;
+};
+
+}  // namespace quendric

@@ -1,0 +1,253 @@
+// Load games and the browsing of the collection, Convert, and `quendric --convert`.
+#include "games/CollectionConverter.h"
+#include "games/ConvertCommandLine.h"
+#include "games/GameCollectionCommands.h"
+#include "games/GameDiskFiles.h"
+#include "notation/FenPosition.h"
+#include "tests/games/GameFileFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quendric::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedCollectionDialogs : public CollectionDialogs {
+public:
+    bool GotoGame(const GameCollection&, int& index) override {
+        shownAt.push_back(index);
+        if (answer < 0) return false;
+        index = answer;
+        return true;
+    }
+    int answer = -1;  // Cancel
+    std::vector<int> shownAt;
+};
+
+// A game with the file commands, the collection commands on real files in a folder of its own.
+struct CollectionTest : ::testing::Test {
+    CollectionTest()
+        : commands(t.loader, GameCollectionCommands::Ports{t.prompts, t.display, t.dialogs, t.timer, gotoDialogs}) {
+        char pattern[] = "/tmp/quendric-collection-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    ~CollectionTest() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Load games through its dialog, read to the end.
+    void LoadGames(const std::string& path) {
+        t.dialogs.opens = {path};
+        ASSERT_TRUE(commands.BeginLoadGames());
+        int chunks = 0;
+        while (commands.ContinueLoad()) ++chunks;
+    }
+
+    FileTestGame t;
+    ScriptedCollectionDialogs gotoDialogs;
+    GameCollectionCommands commands;
+    fs::path dir;
+};
+
+const char kFourGames[] =
+    "[Event \"One\"]\n\n1. e4 e5 1-0\n\n"
+    "[Event \"Two\"]\n\n1. d4 { 0-1 is not here } d5 2. c4 0-1\n\n"
+    "[Event \"Three\"]\n\n1. c4 (1. Nf3 1/2-1/2) e5 1/2-1/2\n\n"
+    "[Event \"Four\"]\n\n1. Nf3 Nf6 2. g3\n";
+
+TEST_F(CollectionTest, BrowsesEveryEntryAndStopsAtBothEnds) {
+    LoadGames(Write("games.pgn", kFourGames));
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 4 games/positions");
+    EXPECT_EQ(t.game.m_nHistoryIndex, -1) << "no entry is loaded yet";
+
+    struct Step {
+        void (GameCollectionCommands::*command)();
+        int index;
+        const char* moves;
+        const char* status;
+    };
+    const Step steps[] = {
+        {&GameCollectionCommands::LoadFirst, 0, "e4 e5", "Loaded 1/4 PGN game"},
+        {&GameCollectionCommands::LoadPrev, 0, "e4 e5", "Loaded 1/4 PGN game"},
+        {&GameCollectionCommands::LoadNext, 1, "d4 d5 c4", "Loaded 2/4 PGN game"},
+        {&GameCollectionCommands::LoadNext, 2, "c4 e5", "Loaded 3/4 PGN game"},
+        {&GameCollectionCommands::LoadLast, 3, "Nf3 Nf6 g3", "Loaded 4/4 PGN game"},
+        // Past the end nothing new is loaded; Prev then brings the last one back.
+        {&GameCollectionCommands::LoadNext, 4, "Nf3 Nf6 g3", "Loaded 4/4 PGN game"},
+        {&GameCollectionCommands::LoadPrev, 3, "Nf3 Nf6 g3", "Loaded 4/4 PGN game"},
+        {&GameCollectionCommands::Reload, 3, "Nf3 Nf6 g3", "Loaded 4/4 PGN game"},
+    };
+    for (const Step& s : steps) {
+        t.prompts.statuses.clear();
+        t.game.ResetBoard();
+        (commands.*s.command)();
+        t.RunTimer();
+        EXPECT_EQ(commands.Collection().CurrentIndex(), s.index) << s.status;
+        if (s.index < commands.Collection().Count()) {
+            EXPECT_EQ(t.Moves(), s.moves) << s.index;
+            EXPECT_EQ(t.prompts.LastStatus(0), s.status);
+        } else {
+            EXPECT_EQ(t.Moves(), "") << "past the end";
+            EXPECT_EQ(t.prompts.LastStatus(0), "");
+        }
+    }
+    EXPECT_EQ(t.tags[GameTag::Event], "Four");
+}
+
+TEST_F(CollectionTest, GotoGameLoadsTheConfirmedEntryAndCancelKeepsTheBoard) {
+    LoadGames(Write("games.pgn", kFourGames));
+    commands.GotoGame();  // cancelled
+    EXPECT_EQ(t.game.m_nLastMove, -1);
+    EXPECT_EQ(commands.Collection().CurrentIndex(), -1);
+    gotoDialogs.answer = 2;
+    commands.GotoGame();
+    EXPECT_EQ(t.Moves(), "c4 e5");
+    EXPECT_EQ(commands.Collection().CurrentIndex(), 2);
+    EXPECT_EQ(gotoDialogs.shownAt, (std::vector<int>{0, 0})) << "-1 opens at the first entry";
+}
+
+TEST_F(CollectionTest, PositionsAreEntriesOfTheirOwn) {
+    LoadGames(Write("set.epd", "8/8/8/8/8/8/8/K6k w - -\n\n4k3/8/8/8/8/8/8/4K2R w K -\n"
+                               "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3"));
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 3 games/positions");
+    commands.LoadLast();
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 3/3 Position");
+    EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR");
+    commands.LoadPrev();
+    EXPECT_EQ(t.Placement(), "4k3/8/8/8/8/8/8/4K2R");
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 2/3 Position");
+}
+
+TEST_F(CollectionTest, AFileThatCannotBeOpenedLeavesAnEmptyCollection) {
+    LoadGames(Write("games.pgn", kFourGames));
+    t.dialogs.opens = {(dir / "missing.pgn").string()};
+    EXPECT_FALSE(commands.BeginLoadGames());
+    EXPECT_EQ(t.prompts.messages.back(), "Could not open the file " + (dir / "missing.pgn").string());
+    EXPECT_EQ(commands.Collection().Count(), 0);
+    EXPECT_FALSE(commands.CanBrowse());
+    commands.LoadFirst();
+    EXPECT_EQ(t.game.m_nLastMove, -1);
+}
+
+TEST(ConvertOutputName, NumbersTheFileInsideItsFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"games.fen", "games3.fen"},
+        {"/tmp/out/games.PGN", "/tmp/out/games3.PGN"},
+        {"gamesfen", "game3.fen"},
+        // Cutting four characters never eats into the folder.
+        {"dir/fen", "dir/3.fen"},
+        {"dir/x.pgn", "dir/x3.pgn"},
+        {"../up/.epd", "../up/3.epd"},
+    };
+    for (const auto& [name, third] : cases) EXPECT_EQ(CollectionConverter::OutputName(name, 3), third) << name;
+}
+
+TEST_F(CollectionTest, ConvertsEachEntryToAFileOfItsOwn) {
+    LoadGames(Write("games.pgn", kFourGames));
+    GameDiskFiles disk;
+    GameSaveCommands save(t.game, t.tags, t.settings, t.prompts, t.display, t.dialogs, disk);
+    CollectionConverter converter(commands.Collection(), t.loader, save);
+    t.settings.intervalSeconds = 5;  // converting never waits between moves
+    converter.Start((dir / "out.fen").string(), (dir / "games.pgn").string());
+    while (converter.Step()) {
+    }
+    EXPECT_EQ(converter.Written(), 4);
+    EXPECT_EQ(save.CurrentFileName(), (dir / "out4.fen").string());
+    EXPECT_EQ(commands.Collection().CurrentIndex(), 3);
+    EXPECT_EQ(Read(dir / "out1.fen"),
+              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \r\n"
+              "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1 \r\n"
+              "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2 \r\n");
+    // Each file holds its own game's positions: the first and the last line of game two.
+    const std::string two = Read(dir / "out2.fen");
+    EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 4);
+    EXPECT_NE(two.find("rnbqkbnr/ppp1pppp/8/3p4/2PP4/8/PP2PPPP/RNBQKBNR b KQkq c3 0 2"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "out5.fen"));
+}
+
+TEST_F(CollectionTest, PositionsConvertToPgnWithAFenTagAndNoMoves) {
+    std::string lines;
+    for (int k = 1; k <= 10; ++k) lines += "4k3/8/8/8/8/8/8/" + std::string(k % 2 ? "R3K2R" : "R3K3") + " w - - 0 " + std::to_string(k) + "\n";
+    LoadGames(Write("pos.fen", lines));
+    GameDiskFiles disk;
+    GameSaveCommands save(t.game, t.tags, t.settings, t.prompts, t.display, t.dialogs, disk);
+    CollectionConverter converter(commands.Collection(), t.loader, save);
+    converter.Start((dir / "pos.pgn").string(), (dir / "pos.fen").string());
+    while (converter.Step()) {
+    }
+    ASSERT_EQ(converter.Written(), 10);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string pgn = Read(dir / ("pos" + std::to_string(k) + ".pgn"));
+        EXPECT_NE(pgn.find("[FEN \"4k3/8/8/8/8/8/8/" + std::string(k % 2 ? "R3K2R" : "R3K3")), std::string::npos) << pgn;
+        // No move after the tag: the empty game's "1..." and the unknown result.
+        EXPECT_EQ(pgn.substr(pgn.find("]\r\n") + 3), "1... *\r\n") << pgn;
+    }
+}
+
+TEST_F(CollectionTest, ConvertNeverWritesOverItsInputAndGoesOnAfterAFailure) {
+    // Entry 1 would be written to the collection's own file; entry 2's name is a folder.
+    const std::string input = Write("g1.pgn", kFourGames);
+    fs::create_directory(dir / "g2.pgn");
+    LoadGames(input);
+    GameDiskFiles disk;
+    GameSaveCommands save(t.game, t.tags, t.settings, t.prompts, t.display, t.dialogs, disk);
+    CollectionConverter converter(commands.Collection(), t.loader, save);
+    converter.Start((dir / "g.pgn").string(), input);
+    std::vector<std::string> failures;
+    while (converter.IsRunning()) {
+        converter.Step();
+        failures.push_back(converter.LastFailure());
+    }
+    EXPECT_EQ(Read(input), kFourGames);
+    EXPECT_EQ(failures, (std::vector<std::string>{"Not written over the file being converted: " + (dir / "g1.pgn").string(),
+                                                  "Could not open the file " + (dir / "g2.pgn").string(), "", ""}));
+    EXPECT_EQ(converter.Written(), 2);
+    EXPECT_EQ(converter.Failed(), 2);
+    EXPECT_NE(Read(dir / "g4.pgn").find("1. Nf3 Nf6 2. g3"), std::string::npos);
+}
+
+TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
+    const std::string input = Write("games.pgn", kFourGames);
+    struct Case {
+        std::string in, out;
+        int status;
+        const char* lastLine;
+        const char* error;
+    };
+    const Case cases[] = {
+        {input, (dir / "all.epd").string(), 0, "Converted 4/4 games", ""},
+        {input, (dir / "all.txt").string(), 2, "", "the output name must end in pgn, fen or epd"},
+        {(dir / "none.pgn").string(), (dir / "x.pgn").string(), 1, "", "Could not open the file"},
+        {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "no games or positions"},
+        {input, (dir / "games.pgn").string(), 1, "Converted 3/4 games, 1 not written", "Could not open the file"},
+    };
+    fs::create_directory(dir / "games2.pgn");
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunConvertCommandLine(c.in, c.out, out, err), c.status) << c.out;
+        std::string last = out.str();
+        if (!last.empty()) last.pop_back();
+        last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+        EXPECT_EQ(last, c.lastLine) << c.out;
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+    }
+    EXPECT_TRUE(fs::exists(dir / "all4.epd"));
+    EXPECT_EQ(Read(input), kFourGames);
+}
+
+}  // namespace
+}  // namespace quendric::test
