@@ -1,0 +1,11 @@
+#include "view/DialogMessage.h"
+
+#include "view/CWindowPrompts.h"
+
+void ShowDialogMessage(quendric::GamePrompts* prompts, QWidget* dialog, const std::string& text) {
+    if (prompts != nullptr) {
+        prompts->MessageBox(text);
+        return;
+    }
+    CWindowPrompts(dialog).MessageBox(text);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/GamePorts.h"
+
+#include <string>
+
+class QWidget;
+
+// A message from a dialog: through the given prompts when the owner routes them elsewhere,
+// otherwise as the window's own message box over the dialog.
+void ShowDialogMessage(quendric::GamePrompts* prompts, QWidget* dialog, const std::string& text);
