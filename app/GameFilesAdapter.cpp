@@ -28,9 +28,12 @@ void GameFilesAdapter::ApplySettings() { m_view.SetPgnMailFormat(m_settings.pgnM
 void GameFilesAdapter::RegisterCommands(CommandRegistry& commands) {
     CQuendricView* v = &m_view;
     commands.SetCommand("NewGame", [this] { NewGameCommand(); });
-    commands.SetCommand("Open", [this] { m_load.Open(); });
-    commands.SetCommand("Paste", [this] { m_load.Paste(); });
-    commands.SetCommand("EnterPgnData", [this] { m_load.EnterPgnData(); });
+    // An observer shows the game it watches; it loads none of its own.
+    const quendric::ChessGame* game = &m_view.Game();
+    const auto notObserving = [game] { return !game->m_bObserverMode; };
+    commands.SetCommand("Open", [this] { m_load.Open(); }, notObserving);
+    commands.SetCommand("Paste", [this] { m_load.Paste(); }, notObserving);
+    commands.SetCommand("EnterPgnData", [this] { m_load.EnterPgnData(); }, notObserving);
     commands.SetCommand("Save", [this] { m_save.Save(); });
     commands.SetCommand("SaveAs", [this] { m_save.SaveAs(); });
     commands.SetCommand("SaveHistory", [this] { m_save.SaveHistory(); });

@@ -36,6 +36,8 @@ public:
     quendric::GameSaveCommands& Saving() { return m_save; }
     quendric::GameLoadCommands& Loading() { return m_load; }
     CGameLoadTimer& LoadTimer() { return m_timer; }
+    // The open and save dialogs in use (the window's own, or a test's).
+    quendric::GameFileDialogs& FileDialogs() { return m_fileDialogs; }
     // The open and save dialogs; nullptr puts back the window's own.
     void SetFileDialogs(quendric::GameFileDialogs* dialogs) { m_fileDialogs.SetTarget(dialogs); }
 

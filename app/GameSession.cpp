@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/BoardCommands.h"
+#include "app/CollectionAdapter.h"
 #include "app/CommandRegistry.h"
 #include "app/GameFilesAdapter.h"
 #include "app/IcsAdapter.h"
@@ -33,6 +34,13 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
     m_view->SetEventSink(m_loadCancel.get());
     m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network, *m_engines);
     m_engines->SetIcsConnected([this] { return m_ics->Client().HasConnection(); });
+    CollectionAdapter::Session collectionSession;
+    collectionSession.hasPeerConnection = [this] {
+        const quendric::CNetworkSession& session = m_network->Session();
+        return session.HasPeer() || !session.Observers().isEmpty() || m_view->Game().m_bObserverMode;
+    };
+    collectionSession.switchOffAutoSave = [this] { m_settings->SwitchOffAutoSave(); };
+    m_collections = std::make_unique<CollectionAdapter>(commands, window, *m_view, *m_files, collectionSession);
 }
 
 void GameSession::PlugInEngines(CommandRegistry& commands) {
@@ -57,6 +65,7 @@ GameSession::~GameSession() {
     m_view->SetPgnEntryFileText({});
     m_view->SetPlayerNameSource({});
     m_view->SetActionLog(nullptr);
+    m_collections.reset();
     delete m_view;
     m_ics.reset();
     m_loadCancel.reset();

@@ -6,6 +6,7 @@
 #include <string>
 
 class CEngines;
+class CollectionAdapter;
 class CommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
@@ -38,6 +39,7 @@ public:
     IcsAdapter& Ics() { return *m_ics; }
     CEngines& Engines() { return *m_engines; }
     ReplayAdapter& Replay() { return *m_replay; }
+    CollectionAdapter& Collections() { return *m_collections; }
 
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
@@ -57,4 +59,5 @@ private:
     std::unique_ptr<NetworkAdapter> m_network;
     std::unique_ptr<LoadCancelAdapter> m_loadCancel;
     std::unique_ptr<IcsAdapter> m_ics;
+    std::unique_ptr<CollectionAdapter> m_collections;
 };

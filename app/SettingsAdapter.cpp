@@ -58,6 +58,11 @@ void SettingsAdapter::LogAction(const std::string& text) {
     m_log.LogAction(text);
 }
 
+void SettingsAdapter::SwitchOffAutoSave() {
+    m_values.autoSave = 0;
+    m_autoSave.stop();
+}
+
 void SettingsAdapter::AutoSaveTick() {
     // Only a game that already has a file name is saved; Save would ask for one otherwise.
     if (!m_files.Saving().CurrentFileName().empty()) m_files.Saving().Save();

@@ -36,6 +36,8 @@ public:
     void SetDialogPorts(quendric::DialogPorts* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
     quendric::FileActionLog& LogFile() { return m_log; }
     QTimer& AutoSaveTimer() { return m_autoSave; }
+    // Convert's rule: the AutoSave flag is cleared and its timer stopped.
+    void SwitchOffAutoSave();
 
     // LogAction into the file of the current local player name.
     void LogAction(const std::string& text) override;

@@ -1,4 +1,6 @@
 #include "app/CMainFrame.h"
+#include "app/CommandLine.h"
+#include "games/ConvertCommandLine.h"
 #include "view/CQuendricView.h"
 
 #include <QApplication>
@@ -7,6 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +40,21 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The work without a window is done before Qt is started, so it needs no display.
+    const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+        std::cout << CommandLine::Usage();
+        return 0;
+    case CommandLine::Mode::Error:
+        std::cerr << "quendric: " << line.error << "\n" << CommandLine::Usage();
+        return 2;
+    case CommandLine::Mode::Convert:
+        return quendric::RunConvertCommandLine(line.input, line.output, std::cout, std::cerr);
+    case CommandLine::Mode::Window:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendric"));
     CMainFrame frame;
@@ -42,6 +62,6 @@ int main(int argc, char* argv[]) {
         frame.View()->installEventFilter(new FirstPaintReporter(&frame));
     frame.show();
     // The standard handling of a single document: a file named on the command line opens.
-    if (argc > 1) frame.OpenFromCommandLine(argv[1]);
+    if (!line.file.empty()) frame.OpenFromCommandLine(line.file);
     return app.exec();
 }

@@ -20,7 +20,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool CollectionConverter::HasConvertExtension(const std::string& name) {
-    return FormatOfLastThree(name) != GameFileFormat::Other;
+    return FormatOfDotExtension(name) != GameFileFormat::Other;
 }
 
 std::string CollectionConverter::OutputName(const std::string& name, int k) {

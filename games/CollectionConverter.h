@@ -17,7 +17,7 @@ public:
     CollectionConverter(GameCollection& collection, GameLoader& loader, GameSaveCommands& save)
         : m_collection(collection), m_loader(loader), m_save(save) {}
 
-    // True when the name ends in PGN, pgn, FEN, fen, EPD or epd.
+    // True when the name ends in a dot and PGN, pgn, FEN, fen, EPD or epd.
     static bool HasConvertExtension(const std::string& name);
     // The k-th output name (k from 1): the name without its last four characters, k, a dot and
     // its last three characters. Only the file part is cut, so the file stays in the folder the
@@ -34,6 +34,8 @@ public:
     void Stop() { m_running = false; }
 
     int Total() const { return m_collection.Count(); }
+    // The name the conversion was started with.
+    const std::string& OutputBaseName() const { return m_outputName; }
     // Entries handled so far, written or not.
     int Done() const { return m_done; }
     int Written() const { return m_written; }

@@ -9,6 +9,7 @@
 #include "notation/MoveWriter.h"
 
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 
 namespace quendric {
@@ -74,6 +75,13 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     if (!CollectionConverter::HasConvertExtension(output)) {
         err << "quendric: the output name must end in pgn, fen or epd: " << output << '\n';
         return 2;
+    }
+    // One message rather than one failure per entry.
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        err << "quendric: no such folder: " << folder.string() << '\n';
+        return 1;
     }
     GameCollection collection;
     CollectionReader reader;

@@ -134,12 +134,12 @@ TEST(MainFrame, APromptGoesWithItsMenuOrThePointer) {
     }
 }
 
-TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
+TEST(MainFrame, BrowsingWaitsForACollectionAndTheBoardCommandsFollowTheirRules) {
     CMainFrame frame;
     frame.View()->InitialUpdate();
-    for (const char* later : {"LoadGames"})
-        EXPECT_FALSE(frame.Action(later)->isEnabled()) << later;
-    for (const char* now : {"NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
+    for (const char* browsing : {"LoadFirstGame", "LoadNextGame", "LoadPrevGame", "LoadLastGame", "ReloadGame", "GotoGame", "Convert"})
+        EXPECT_FALSE(frame.Action(browsing)->isEnabled()) << browsing;
+    for (const char* now : {"LoadGames", "GameInfo", "NewGame", "Print", "Exit", "GameState", "EnterMove", "FlipBoard", "LostPieces", "ReplayGoto",
                             "ReplayStart", "ReplayStop", "ReplayPause", "Hide", "ExtendedView", "Learning", "Letter", "Number", "Undo", "PauseClock", "Open", "Save",
                             "Copy", "Paste", "Server", "Client", "History", "Comment", "SendMessage", "Preferences", "Log",
                             "Image", "About", "HowToPlay", "WebPage", "IcsConfigure", "IcsConsole", "SeekList", "WhiteAsEngine", "BlackAsEngine",
@@ -160,6 +160,9 @@ TEST(MainFrame, LaterCommandsAreDisabledAndTheBoardCommandsFollowTheirRules) {
     frame.View()->Game().m_bObserverMode = true;
     frame.UpdateCommandStates();
     EXPECT_FALSE(frame.Action("StartEditing")->isEnabled());
+    // An observer loads no game of its own.
+    for (const char* loading : {"LoadGames", "Open", "Paste", "EnterPgnData"})
+        EXPECT_FALSE(frame.Commands().IsEnabled(loading)) << loading;
 }
 
 TEST(MainFrame, ACommandPluggedInLaterIsEnabledAndRuns) {

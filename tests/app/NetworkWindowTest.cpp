@@ -6,6 +6,7 @@
 #include "app/GameFilesAdapter.h"
 #include "app/NetworkAdapter.h"
 #include "net/CChatWindow.h"
+#include "tests/app/NetWindow.h"
 #include "tests/app/WindowDriver.h"
 #include "view/CQuendricView.h"
 
@@ -20,53 +21,6 @@
 
 namespace quendric::test {
 namespace {
-
-// The session's dialogs answered in order: "Server Info" with the given values, "Accept" with
-// the colour (0 for Reject).
-class ScriptedSessionDialogs : public SessionDialogs {
-public:
-    std::optional<ServerInfo> AskServerInfo(bool) override {
-        if (infos.empty()) return std::nullopt;
-        ServerInfo info = infos.front();
-        infos.pop_front();
-        return info;
-    }
-    int AskAccept(const std::string& text, TossGenerator&) override {
-        acceptTexts.push_back(text);
-        if (accepts.empty()) return 0;
-        const int color = accepts.front();
-        accepts.pop_front();
-        return color;
-    }
-    void ShowConnectionStatus(const std::string& first, const std::string& second) override {
-        statusLines.emplace_back(first, second);
-    }
-    void ShowObserversList(const std::vector<std::string>& addresses) override { observerLists.push_back(addresses); }
-
-    std::deque<ServerInfo> infos;
-    std::deque<int> accepts;
-    std::vector<std::string> acceptTexts;
-    std::vector<std::pair<std::string, std::string>> statusLines;
-    std::vector<std::vector<std::string>> observerLists;
-};
-
-struct NetWindow : Window {
-    NetWindow() { frame.Network().SetSessionDialogs(&dialogs); }
-    // The client side of a connection to the server on this machine.
-    void Connect(const std::string& name, quint16 port) {
-        dialogs.infos.push_back(ServerInfo{name, "127.0.0.1", port});
-        Run("Client");
-    }
-    std::string Transcript() { return frame.Network().ChatWindow().Transcript().toStdString(); }
-    std::vector<std::string> MoveList() const {
-        std::vector<std::string> lines;
-        QListWidget* list = View().MoveListControl();
-        for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
-        return lines;
-    }
-
-    ScriptedSessionDialogs dialogs;
-};
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;

@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "app/NetworkAdapter.h"
 #include "app/ReplayAdapter.h"
+#include "tests/app/NetWindow.h"
 #include "tests/app/WindowDriver.h"
 #include "view/CQuendricView.h"
 #include "view/CReplayIntervalDlg.h"
@@ -126,33 +127,12 @@ TEST(ReplayWindow, AnObserverHasNoReplay) {
     for (const char* command : {"ReplayStart", "ReplayStop", "ReplayPause"}) EXPECT_FALSE(w.Enabled(command)) << command;
 }
 
-// The session's dialogs answered in order: "Server Info" with the given values, "Accept" with
-// the colour.
-class ScriptedSessionDialogs : public SessionDialogs {
-public:
-    std::optional<ServerInfo> AskServerInfo(bool) override {
-        if (infos.empty()) return std::nullopt;
-        ServerInfo info = infos.front();
-        infos.pop_front();
-        return info;
-    }
-    int AskAccept(const std::string&, TossGenerator&) override { return kWhite; }
-    void ShowConnectionStatus(const std::string&, const std::string&) override {}
-    void ShowObserversList(const std::vector<std::string>&) override {}
-
-    std::deque<ServerInfo> infos;
-};
-
-struct NetWindow : Window {
-    NetWindow() { frame.Network().SetSessionDialogs(&dialogs); }
-    ScriptedSessionDialogs dialogs;
-};
-
 // Alice serves and plays White, Bob connects; e4 e5 Nf3 is played over the connection.
 class ReplayWithPeer : public ::testing::Test {
 protected:
     void SetUp() override {
         server.dialogs.infos.push_back(ServerInfo{"Alice", "", 0});
+        server.dialogs.accepts.push_back(kWhite);
         server.Run("Server");
         ASSERT_TRUE(server.frame.Network().Session().IsListening());
         const quint16 port = server.frame.Network().Session().ListenSocket()->m_nPort;

@@ -231,6 +231,7 @@ TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
     const Case cases[] = {
         {input, (dir / "all.epd").string(), 0, "Converted 4/4 games", ""},
         {input, (dir / "all.txt").string(), 2, "", "the output name must end in pgn, fen or epd"},
+        {input, (dir / "nowhere" / "all.pgn").string(), 1, "", "no such folder"},
         {(dir / "none.pgn").string(), (dir / "x.pgn").string(), 1, "", "Could not open the file"},
         {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "no games or positions"},
         {input, (dir / "games.pgn").string(), 1, "Converted 3/4 games, 1 not written", "Could not open the file"},

@@ -1,0 +1,174 @@
+#include "app/CollectionAdapter.h"
+
+#include "app/CommandRegistry.h"
+#include "app/GameFilesAdapter.h"
+#include "core/GameEventRecords.h"
+#include "view/CConvertDlg.h"
+#include "view/CGameInfoDlg.h"
+#include "view/CGotoGameDlg.h"
+#include "view/CQuendricView.h"
+
+#include <QElapsedTimer>
+
+#include <utility>
+
+namespace {
+
+// How long one step of reading or converting may hold the window before it answers again.
+constexpr qint64 kStepBudgetMs = 30;
+
+QString ProgressText(int game, int total) { return QStringLiteral("Converting %1/%2 game").arg(game).arg(total); }
+
+}  // namespace
+
+CollectionAdapter::CollectionAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+                                     GameFilesAdapter& files, Session session)
+    : m_window(window),
+      m_view(view),
+      m_files(files),
+      m_session(std::move(session)),
+      m_registry(commands),
+      m_commands(files.Loader(), quendric::GameCollectionCommands::Ports{view.Prompts(), view, files.FileDialogs(),
+                                                                          files.LoadTimer(), *this}),
+      m_converter(m_commands.Collection(), files.Loader(), files.Saving()) {
+    m_readTimer.setInterval(0);
+    QObject::connect(&m_readTimer, &QTimer::timeout, [this] { ReadOn(); });
+    m_convertTimer.setInterval(0);
+    QObject::connect(&m_convertTimer, &QTimer::timeout, [this] { ConvertOn(); });
+    view.Input().SetGameBrowsing([this] { if (!IsBusy()) m_commands.LoadNext(); },
+                                 [this] { if (!IsBusy()) m_commands.LoadPrev(); });
+    RegisterCommands(commands);
+}
+
+CollectionAdapter::~CollectionAdapter() {
+    m_view.Input().SetGameBrowsing({}, {});
+    delete m_progress;
+}
+
+void CollectionAdapter::RegisterCommands(CommandRegistry& commands) {
+    quendric::GameCollectionCommands* c = &m_commands;
+    const quendric::ChessGame* game = &m_view.Game();
+    const auto canBrowse = [this] { return !IsBusy() && m_commands.CanBrowse(); };
+    commands.SetCommand("LoadGames", [this] { LoadGamesCommand(); },
+                        [this, game] { return !game->m_bObserverMode && !IsBusy(); });
+    commands.SetCommand("LoadFirstGame", [c] { c->LoadFirst(); }, canBrowse);
+    commands.SetCommand("LoadNextGame", [c] { c->LoadNext(); }, canBrowse);
+    commands.SetCommand("LoadPrevGame", [c] { c->LoadPrev(); }, canBrowse);
+    commands.SetCommand("LoadLastGame", [c] { c->LoadLast(); }, canBrowse);
+    commands.SetCommand("ReloadGame", [c] { c->Reload(); }, canBrowse);
+    commands.SetCommand("GotoGame", [c] { c->GotoGame(); }, canBrowse);
+    commands.SetCommand("Convert", [this] { ConvertCommand(); }, canBrowse);
+    commands.SetCommand("GameInfo", [this] { GameInfoCommand(); });
+}
+
+void CollectionAdapter::LoadGamesCommand() {
+    if (IsBusy() || !m_commands.BeginLoadGames()) return;
+    m_registry.RequestStateUpdate();
+    m_readTimer.start();
+}
+
+void CollectionAdapter::ReadOn() {
+    QElapsedTimer spent;
+    spent.start();
+    while (spent.elapsed() < kStepBudgetMs) {
+        if (m_commands.ContinueLoad()) continue;
+        m_readTimer.stop();
+        m_registry.RequestStateUpdate();
+        return;
+    }
+}
+
+bool CollectionAdapter::GotoGame(const quendric::GameCollection& collection, int& index) {
+    CGotoGameDlg dialog([&collection](int i) { return collection.Entry(i); }, collection.Count(), index, m_window);
+    dialog.SetPrompts(m_view.Prompts());
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenIndex() < 0) return false;
+    index = dialog.ChosenIndex();
+    return true;
+}
+
+void CollectionAdapter::ConvertCommand() {
+    quendric::GamePrompts& prompts = m_view.Prompts();
+    if (m_session.hasPeerConnection && m_session.hasPeerConnection())
+        return prompts.MessageBox("This feature is not supported in Client/Server mode!");
+    if (m_commands.Collection().Empty()) return prompts.MessageBox("No files are loaded");
+    if (IsBusy()) return;
+    if (!m_files.Saving().CurrentFileName().empty() && m_session.switchOffAutoSave) m_session.switchOffAutoSave();
+
+    CConvertDlg dialog([this](std::string& path) { return m_files.FileDialogs().ChooseSaveFile(path); }, m_window);
+    dialog.SetPrompts(prompts);
+    if (dialog.exec() != QDialog::Accepted) return m_view.Redraw();
+
+    m_firstFailure.clear();
+    m_failures = 0;
+    m_converter.Start(dialog.FileName(), m_commands.FilePath());
+    const int total = m_converter.Total();
+    m_progress = new QProgressDialog(ProgressText(1, total), QStringLiteral("Cancel"), 0, total, m_window);
+    m_progress->setWindowTitle(QStringLiteral("Convert PGN, FEN and EPD"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(0);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    // The Cancel button, Escape and closing the progress window all stop the conversion.
+    const auto cancel = [this] {
+        if (!m_converter.IsRunning()) return;
+        m_converter.Stop();
+        EndConversion();
+    };
+    QObject::connect(m_progress, &QProgressDialog::canceled, cancel);
+    QObject::connect(m_progress, &QDialog::rejected, cancel);
+    m_progress->show();
+    m_view.SetConversionProgress(true, 1, total);
+    m_registry.RequestStateUpdate();
+    m_convertTimer.start();
+}
+
+void CollectionAdapter::ConvertOn() {
+    QElapsedTimer spent;
+    spent.start();
+    while (m_converter.IsRunning() && spent.elapsed() < kStepBudgetMs) {
+        m_converter.Step();
+        if (m_converter.LastFailure().empty()) continue;
+        if (m_failures++ == 0) m_firstFailure = m_converter.LastFailure();
+    }
+    if (!m_converter.IsRunning()) return EndConversion();
+    ShowConversionProgress();
+}
+
+void CollectionAdapter::ShowConversionProgress() {
+    const int next = m_converter.Done() + 1;
+    const int total = m_converter.Total();
+    m_view.SetConversionProgress(true, next, total);
+    m_view.Prompts().ShowStatus(0, "Converting game " + std::to_string(next) + " to " +
+                                       quendric::CollectionConverter::OutputName(m_converter.OutputBaseName(), next),
+                                false);
+    if (m_progress == nullptr) return;
+    m_progress->setLabelText(ProgressText(next, total));
+    m_progress->setValue(m_converter.Done());
+}
+
+void CollectionAdapter::EndConversion() {
+    m_convertTimer.stop();
+    if (m_progress != nullptr) {
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
+    m_view.SetConversionProgress(false, 0, 0);
+    m_view.Prompts().ShowStatus(0, "Converted " + std::to_string(m_converter.Written()) + "/" +
+                                       std::to_string(m_converter.Total()) + " games",
+                                false);
+    m_registry.RequestStateUpdate();
+    if (m_failures == 0) return;
+    std::string text = m_firstFailure;
+    if (m_failures > 1) text += "\n" + std::to_string(m_failures - 1) + " more files could not be written.";
+    m_view.Prompts().MessageBox(text);
+}
+
+void CollectionAdapter::GameInfoCommand() {
+    CGameInfoDlg dialog(m_files.Tags(), m_window);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_files.Tags() = dialog.Tags();
+        // An observer's tags are its own: it sends no game records.
+        if (!m_view.Game().m_bObserverMode) m_view.Events().Dispatch(quendric::MakeGameInfoEvent(m_files.Tags()));
+    }
+    m_view.Redraw();
+}

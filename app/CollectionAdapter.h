@@ -1,0 +1,65 @@
+#pragma once
+
+#include "games/CollectionConverter.h"
+#include "games/GameCollectionCommands.h"
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+class CommandRegistry;
+class CQuendricView;
+class GameFilesAdapter;
+class QWidget;
+
+// Files of many games in the window: File > Load games and the browsing of its collection
+// (also by the Up and Down keys), Convert with its progress and Cancel, and Edit > Game Info.
+// Reading and converting go on in small steps on timers, so the window keeps answering.
+class CollectionAdapter : public quendric::CollectionDialogs {
+public:
+    struct Session {
+        // A peer, client or observer connection exists: Convert is refused.
+        std::function<bool()> hasPeerConnection;
+        // Convert switches automatic saving off.
+        std::function<void()> switchOffAutoSave;
+    };
+
+    CollectionAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+                      Session session);
+    ~CollectionAdapter() override;
+
+    quendric::GameCollectionCommands& Commands() { return m_commands; }
+    const quendric::CollectionConverter& Converter() const { return m_converter; }
+    bool IsBusy() const { return m_commands.IsReadingFile() || m_converter.IsRunning(); }
+    // The progress window of a conversion running (for the tests).
+    QProgressDialog* Progress() const { return m_progress; }
+
+    bool GotoGame(const quendric::GameCollection& collection, int& index) override;
+
+    void LoadGamesCommand();
+    void ConvertCommand();
+    void GameInfoCommand();
+
+private:
+    void RegisterCommands(CommandRegistry& commands);
+    void ReadOn();
+    void ConvertOn();
+    void EndConversion();
+    void ShowConversionProgress();
+
+    QWidget* m_window;
+    CQuendricView& m_view;
+    GameFilesAdapter& m_files;
+    Session m_session;
+    CommandRegistry& m_registry;
+    quendric::GameCollectionCommands m_commands;
+    quendric::CollectionConverter m_converter;
+    QTimer m_readTimer;
+    QTimer m_convertTimer;
+    QPointer<QProgressDialog> m_progress;
+    std::string m_firstFailure;
+    int m_failures = 0;
+};

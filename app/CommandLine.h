@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the program was asked to do by its arguments. Read before any window or display exists,
+// so that the work without a window runs with no display at all.
+struct CommandLine {
+    enum class Mode { Window, Convert, Help, Error };
+    Mode mode = Mode::Window;
+    // Window: the game file to open (may be empty). Convert: the collection and the output name.
+    std::string file;
+    std::string input;
+    std::string output;
+    // Error: what was wrong with the arguments.
+    std::string error;
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
