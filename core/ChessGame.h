@@ -192,6 +192,11 @@ private:
     int MakeMove(int fr, int fc, int tr, int tc);
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
+    bool HasPieceAt(int r, int c, int color, int type) const;
+    // Whether a pawn, knight or sliding piece of color attacks (r, c); a king attacks nothing here.
+    bool IsAttackedBy(int r, int c, int color) const;
+    // Whether a piece of color attacks the other side's king.
+    bool KingAttackedBy(int color) const;
     void MarkCapturedRookCorner(int tr, int tc);
     int RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack);
     void UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord, bool hadRecord);

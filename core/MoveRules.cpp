@@ -215,29 +215,55 @@ bool ChessGame::AttacksKing(int type, int color, int r, int c) const {
     }
 }
 
-bool ChessGame::IsKingSafe(int r, int c) const {
-    if (!m_bCheckLegal) return true;
-    const int color = m_squares[r][c].m_nColor;
-    for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 8; ++col) {
-            const Square& sq = m_squares[row][col];
-            if (sq.IsOccupied() && sq.m_nColor != color && AttacksKing(sq.m_nType, sq.m_nColor, row, col))
-                return false;
-        }
-    }
-    return true;
+bool ChessGame::HasPieceAt(int r, int c, int color, int type) const {
+    if (!OnBoard(r, c)) return false;
+    const Square& sq = m_squares[r][c];
+    return sq.IsOccupied() && sq.m_nColor == color && sq.m_nType == type;
 }
 
-bool ChessGame::GivesCheck(int color) const {
-    for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 8; ++col) {
-            const Square& sq = m_squares[row][col];
-            if (sq.IsOccupied() && sq.m_nColor == color && AttacksKing(sq.m_nType, sq.m_nColor, row, col))
-                return true;
-        }
+// Looked at from the attacked square outwards, which is the same as asking every piece of the
+// colour whether it attacks the square (AttacksKing), but much cheaper: this runs for every move
+// played and every move tried.
+bool ChessGame::IsAttackedBy(int r, int c, int color) const {
+    const int pawnRow = color == kBlack ? r - 1 : r + 1;
+    if (HasPieceAt(pawnRow, c - 1, color, kPawn) || HasPieceAt(pawnRow, c + 1, color, kPawn)) return true;
+    for (const auto& s : kKnightSteps)
+        if (HasPieceAt(r + s[0], c + s[1], color, kKnight)) return true;
+    const auto firstOnRay = [this, r, c](int dr, int dc) -> const Square* {
+        for (int row = r + dr, col = c + dc; OnBoard(row, col); row += dr, col += dc)
+            if (m_squares[row][col].IsOccupied()) return &m_squares[row][col];
+        return nullptr;
+    };
+    for (const auto& d : kStraight) {
+        const Square* sq = firstOnRay(d[0], d[1]);
+        if (sq != nullptr && sq->m_nColor == color && (sq->m_nType == kRook || sq->m_nType == kQueen)) return true;
+    }
+    for (const auto& d : kDiagonal) {
+        const Square* sq = firstOnRay(d[0], d[1]);
+        if (sq != nullptr && sq->m_nColor == color && (sq->m_nType == kBishop || sq->m_nType == kQueen)) return true;
     }
     return false;
 }
+
+bool ChessGame::KingAttackedBy(int color) const {
+    const std::int32_t king = OpposingKing(color);
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col)
+            if (m_squares[row][col].m_nLetter == king && IsAttackedBy(row, col, color)) return true;
+    return false;
+}
+
+bool ChessGame::IsKingSafe(int r, int c) const {
+    if (!m_bCheckLegal) return true;
+    // The king of the piece on (r, c) must not be attacked by the other side; an empty square
+    // asks it of both kings.
+    const int color = m_squares[r][c].m_nColor;
+    if (color == kWhite) return !KingAttackedBy(kBlack);
+    if (color == kBlack) return !KingAttackedBy(kWhite);
+    return !KingAttackedBy(kWhite) && !KingAttackedBy(kBlack);
+}
+
+bool ChessGame::GivesCheck(int color) const { return KingAttackedBy(color); }
 
 void ChessGame::FindRival(int tr, int tc) {
     if (!m_bCheckLegal) return;

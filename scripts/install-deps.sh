@@ -9,7 +9,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   pgn-extract
   clang libclang-rt-14-dev
-  imagemagick x11-utils xdotool
+  imagemagick x11-utils xdotool time
   stockfish fairymax gnuchess phalanx hoichess sjeng
 )
 
