@@ -142,10 +142,16 @@ void CQuendricView::SetConversionProgress(bool running, int game, int total) {
     m_bConverting = running;
     m_nConvertingGame = game;
     m_nConvertingTotal = total;
-    Redraw();
+    DrawCanvas();
 }
 
 void CQuendricView::Redraw() {
+    // While converting, the screen shows only the progress: the games loaded one after another
+    // are not drawn (that would cost more than converting them).
+    if (!m_bConverting) DrawCanvas();
+}
+
+void CQuendricView::DrawCanvas() {
     if (m_canvas.size() != size()) m_canvas = QImage(size(), QImage::Format_RGB32);
     quendric::BoardScene scene;
     scene.width = width();
@@ -181,7 +187,7 @@ void CQuendricView::Redraw() {
 }
 
 void CQuendricView::paintEvent(QPaintEvent*) {
-    if (m_canvas.size() != size()) Redraw();
+    if (m_canvas.size() != size()) DrawCanvas();
     QPainter painter(this);
     painter.fillRect(rect(), quendric::colors::kBackground);
     if (m_bConverting) {

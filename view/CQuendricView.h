@@ -142,6 +142,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Draws the board, or the progress screen while converting, and shows it.
+    void DrawCanvas();
     void CreateSideControls();
     void LayoutSideControls();
     void ShowCurrentComment();
