@@ -39,7 +39,14 @@ void CollectionConverter::Start(const std::string& outputName, const std::string
     m_lastOutput.clear();
     m_lastFailure.clear();
     m_done = m_written = 0;
+    m_streamTotal = -1;
     m_running = Total() > 0;
+}
+
+void CollectionConverter::StartStream(const std::string& outputName, const std::string& inputPath, int total) {
+    Start(outputName, inputPath);
+    m_streamTotal = total;
+    m_running = total > 0;
 }
 
 bool CollectionConverter::Step() {
@@ -47,10 +54,14 @@ bool CollectionConverter::Step() {
         m_running = false;
         return false;
     }
-    const int index = m_done;
-    m_collection.SetCurrentIndex(index);
-    m_loader.LoadCollectionEntry(m_collection.Entry(index), m_collection.HoldsPositions(), false, nullptr);
-    m_lastOutput = OutputName(m_outputName, index + 1);
+    m_collection.SetCurrentIndex(m_done);
+    ConvertEntry(m_collection.Entry(m_done), m_collection.HoldsPositions());
+    return m_running;
+}
+
+void CollectionConverter::ConvertEntry(const std::string& text, bool isPositionLine) {
+    m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
+    m_lastOutput = OutputName(m_outputName, m_done + 1);
     m_lastFailure.clear();
     if (SameFile(m_lastOutput, m_inputPath)) {
         // Keeps CurrentFileName on the last name, as if it had been written.
@@ -63,7 +74,6 @@ bool CollectionConverter::Step() {
     }
     ++m_done;
     if (m_done >= Total()) m_running = false;
-    return m_running;
 }
 
 }  // namespace quendric

@@ -27,13 +27,18 @@ public:
     // Begins a conversion to outputName. inputPath (may be empty) is the collection's own file,
     // which is never written over.
     void Start(const std::string& outputName, const std::string& inputPath);
-    // Converts the next entry; false when none is left.
+    // Converts the next entry of the collection; false when none is left.
     bool Step();
+    // For entries that are not kept in the collection (the command line reads them as they
+    // come): total is how many will follow, each given to ConvertEntry in turn.
+    void StartStream(const std::string& outputName, const std::string& inputPath, int total);
+    // Loads one entry and writes it to the next numbered file.
+    void ConvertEntry(const std::string& text, bool isPositionLine);
     bool IsRunning() const { return m_running; }
     // Ends the conversion where it is (Cancel); what was written stays.
     void Stop() { m_running = false; }
 
-    int Total() const { return m_collection.Count(); }
+    int Total() const { return m_streamTotal >= 0 ? m_streamTotal : m_collection.Count(); }
     // The name the conversion was started with.
     const std::string& OutputBaseName() const { return m_outputName; }
     // Entries handled so far, written or not.
@@ -53,6 +58,7 @@ private:
     std::string m_lastOutput;
     std::string m_lastFailure;
     bool m_running = false;
+    int m_streamTotal = -1;
     int m_done = 0;
     int m_written = 0;
 };

@@ -20,6 +20,7 @@ public:
         if (m_positions) m_lines.Finish();
         else m_pgn.Finish();
     }
+    std::size_t KeepFrom() const { return m_positions ? m_lines.KeepFrom() : m_pgn.KeepFrom(); }
 
 private:
     bool m_positions;
@@ -31,7 +32,7 @@ CollectionReader::CollectionReader() = default;
 
 CollectionReader::~CollectionReader() { Close(); }
 
-bool CollectionReader::Open(const std::string& path, GameCollection& into) {
+bool CollectionReader::Open(const std::string& path, GameCollection& into, bool wholeFile) {
     Close();
     into.Clear();
     // A folder or a device opens as a stream but is no game file.
@@ -42,7 +43,8 @@ bool CollectionReader::Open(const std::string& path, GameCollection& into) {
     m_fileSize = static_cast<std::size_t>(info.st_size);
     m_bytesRead = 0;
     // Held once, without the doubling of a growing string.
-    into.Text().reserve(m_fileSize);
+    if (wholeFile) into.Reserve(m_fileSize);
+    m_into = &into;
     const std::size_t dot = path.rfind('.');
     const GameFileFormat format = FormatOfExtension(dot == std::string::npos ? std::string() : path.substr(dot + 1));
     const bool positions = format == GameFileFormat::Fen || format == GameFileFormat::Epd;
@@ -61,6 +63,10 @@ bool CollectionReader::ReadChunk() {
     m_splitter->Finish();
     Close();
     return false;
+}
+
+std::size_t CollectionReader::KeepFrom() const {
+    return m_splitter != nullptr ? m_splitter->KeepFrom() : m_into != nullptr ? m_into->End() : 0;
 }
 
 void CollectionReader::Close() {

@@ -21,7 +21,9 @@ public:
     CollectionReader& operator=(const CollectionReader&) = delete;
 
     // Empties into and opens path; false when it is not a regular file that can be read.
-    bool Open(const std::string& path, GameCollection& into);
+    // wholeFile: the collection will hold the whole file (room is made for it at once); a
+    // reader that drops the entries as it takes them passes false.
+    bool Open(const std::string& path, GameCollection& into, bool wholeFile = true);
     // Reads and splits the next chunk; false when the file is done and the collection whole.
     bool ReadChunk();
     // Reads the rest at once (the command line).
@@ -30,6 +32,8 @@ public:
         }
     }
     bool IsReading() const { return m_file != nullptr; }
+    // The first position of the text still needed for the entry being split (DropFront).
+    std::size_t KeepFrom() const;
     std::size_t BytesRead() const { return m_bytesRead; }
     std::size_t FileSize() const { return m_fileSize; }
     // Stops reading; what was read so far stays split.
@@ -38,6 +42,7 @@ public:
 private:
     class Splitter;
     std::FILE* m_file = nullptr;
+    GameCollection* m_into = nullptr;
     std::unique_ptr<Splitter> m_splitter;
     std::size_t m_bytesRead = 0;
     std::size_t m_fileSize = 0;

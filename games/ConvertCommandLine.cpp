@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 namespace quendric {
@@ -64,6 +65,21 @@ struct HeadlessGame {
     GameSaveCommands save;
 };
 
+// Reads the collection file a chunk at a time and hands over each entry as soon as it is split,
+// dropping it then. False when the file cannot be opened.
+bool ForEachEntry(const std::string& path, const std::function<void(const std::string&, bool)>& take) {
+    GameCollection collection;
+    CollectionReader reader;
+    if (!reader.Open(path, collection, false)) return false;
+    bool more = true;
+    while (more) {
+        more = reader.ReadChunk();
+        for (int i = 0; i < collection.Count(); ++i) take(collection.Entry(i), collection.HoldsPositions());
+        collection.DropFront(collection.Count(), reader.KeepFrom());
+    }
+    return true;
+}
+
 std::string Progress(int done, int total) {
     return "Converting " + std::to_string(done) + "/" + std::to_string(total) + " game";
 }
@@ -83,31 +99,34 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
         err << "quendric: no such folder: " << folder.string() << '\n';
         return 1;
     }
-    GameCollection collection;
-    CollectionReader reader;
-    if (!reader.Open(input, collection)) {
+    // The file is read twice, the first time only to count its entries, and neither time held
+    // whole: memory stays the same however large the file is.
+    int total = 0;
+    const bool counted = ForEachEntry(input, [&total](const std::string&, bool) { ++total; });
+    if (!counted) {
         err << "quendric: Could not open the file " << input << '\n';
         return 1;
     }
-    reader.ReadAll();
-    if (collection.Empty()) {
+    if (total == 0) {
         err << "quendric: no games or positions in " << input << '\n';
         return 1;
     }
 
     HeadlessGame headless(err);
-    CollectionConverter converter(collection, headless.loader, headless.save);
-    converter.Start(output, input);
+    GameCollection unused;
+    CollectionConverter converter(unused, headless.loader, headless.save);
+    converter.StartStream(output, input, total);
     using Clock = std::chrono::steady_clock;
     Clock::time_point nextReport = Clock::now() + std::chrono::seconds(1);
-    while (converter.IsRunning()) {
-        converter.Step();
+    ForEachEntry(input, [&](const std::string& entry, bool isPositionLine) {
+        if (converter.Done() >= total) return;  // the file grew since it was counted
+        converter.ConvertEntry(entry, isPositionLine);
         if (!converter.LastFailure().empty()) err << "quendric: " << converter.LastFailure() << '\n';
         if (Clock::now() >= nextReport) {
-            out << Progress(converter.Done(), converter.Total()) << std::endl;
+            out << Progress(converter.Done(), total) << std::endl;
             nextReport += std::chrono::seconds(1);
         }
-    }
+    });
     out << "Converted " << converter.Written() << "/" << converter.Total() << " games";
     if (converter.Failed() > 0) out << ", " << converter.Failed() << " not written";
     out << std::endl;

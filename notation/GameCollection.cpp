@@ -1,5 +1,7 @@
 #include "notation/GameCollection.h"
 
+#include <algorithm>
+
 namespace quendric {
 
 namespace {
@@ -13,7 +15,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::string GameCollection::Entry(int index) const {
     if (index < 0 || index >= Count()) return {};
     const Span& span = m_entries[static_cast<std::size_t>(index)];
-    std::string text = m_text.substr(span.begin, span.length);
+    std::string text = m_text.substr(span.begin - m_base, span.length);
     text += "\r\n";
     return text;
 }
@@ -21,35 +23,51 @@ std::string GameCollection::Entry(int index) const {
 void GameCollection::Clear() {
     m_text.clear();
     m_text.shrink_to_fit();
+    m_base = 0;
     m_entries.clear();
     m_entries.shrink_to_fit();
     m_currentIndex = -1;
     m_holdsPositions = false;
 }
 
+std::string_view GameCollection::TextFrom(std::size_t from) const {
+    const std::size_t at = from < m_base ? 0 : std::min(from - m_base, m_text.size());
+    return std::string_view(m_text).substr(at);
+}
+
+void GameCollection::DropFront(int count, std::size_t keepFrom) {
+    count = std::clamp(count, 0, Count());
+    m_entries.erase(m_entries.begin(), m_entries.begin() + count);
+    if (!m_entries.empty()) keepFrom = std::min(keepFrom, m_entries.front().begin);
+    keepFrom = std::clamp(keepFrom, m_base, End());
+    m_text.erase(0, keepFrom - m_base);
+    m_base = keepFrom;
+}
+
 void GameCollection::AddEntry(std::size_t begin, std::size_t end) {
-    while (end > begin && IsSpace(m_text[end - 1])) --end;
+    while (end > begin && IsSpace(m_text[end - 1 - m_base])) --end;
     if (end == begin) return;
     m_entries.push_back(Span{begin, end - begin});
 }
 
 void PgnCollectionSplitter::Feed(std::string_view chunk) {
-    const std::size_t from = m_into.Text().size();
-    m_into.Text().append(chunk.data(), chunk.size());
+    const std::size_t from = m_into.End();
+    m_into.Append(chunk);
     Scan(from);
 }
 
 void PgnCollectionSplitter::Finish() {
     EndToken();
-    if (m_entryStart != std::string::npos) m_into.AddEntry(m_entryStart, m_into.Text().size());
+    if (m_entryStart != std::string::npos) m_into.AddEntry(m_entryStart, m_into.End());
     m_entryStart = std::string::npos;
     m_phase = Phase::None;
 }
 
 void PgnCollectionSplitter::Scan(std::size_t from) {
-    const std::string& text = m_into.Text();
-    for (std::size_t pos = from; pos < text.size(); ++pos) {
-        const char c = text[pos];
+    const std::string_view text = m_into.TextFrom(from);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t pos = from + i;
+        const char c = text[i];
         const bool lineStart = m_atLineStart;
         m_atLineStart = c == '\n';
         if (m_inLineComment) {
@@ -124,6 +142,13 @@ void PgnCollectionSplitter::Scan(std::size_t from) {
     }
 }
 
+std::size_t PgnCollectionSplitter::KeepFrom() const {
+    std::size_t keep = m_into.End();
+    if (m_entryStart != std::string::npos) keep = std::min(keep, m_entryStart);
+    if (m_tokenStart != std::string::npos) keep = std::min(keep, m_tokenStart);
+    return keep;
+}
+
 void PgnCollectionSplitter::EndToken() {
     if (m_tokenStart == std::string::npos) return;
     MoveTextToken();
@@ -162,18 +187,18 @@ void PgnCollectionSplitter::MoveTextToken() {
 }
 
 void PositionLineSplitter::Feed(std::string_view chunk) {
-    std::string& text = m_into.Text();
-    text.append(chunk.data(), chunk.size());
-    for (; m_scanned < text.size(); ++m_scanned) {
-        if (text[m_scanned] != '\n') continue;
+    m_into.Append(chunk);
+    const std::string_view text = m_into.TextFrom(m_scanned);
+    for (std::size_t i = 0; i < text.size(); ++i, ++m_scanned) {
+        if (text[i] != '\n') continue;
         EndLine(m_scanned);
         m_lineStart = m_scanned + 1;
     }
 }
 
 void PositionLineSplitter::Finish() {
-    if (m_lineStart < m_into.Text().size()) EndLine(m_into.Text().size());
-    m_lineStart = m_scanned = m_into.Text().size();
+    if (m_lineStart < m_into.End()) EndLine(m_into.End());
+    m_lineStart = m_scanned = m_into.End();
 }
 
 void PositionLineSplitter::EndLine(std::size_t end) { m_into.AddEntry(m_lineStart, end); }

@@ -9,7 +9,9 @@ namespace quendric {
 
 // A whole file of games or positions kept in memory, split into entries (one game or one
 // position each) so that they can be browsed and converted one at a time. The file's text is
-// held once; an entry is a span of it, so the memory stays in proportion to the file.
+// held once; an entry is a span of it, so the memory stays in proportion to the file. A reader
+// that takes the entries as they come (the command line's converter) drops them from the front,
+// and then holds only the text not yet taken.
 class GameCollection {
 public:
     int Count() const { return static_cast<int>(m_entries.size()); }
@@ -27,9 +29,18 @@ public:
     bool HoldsPositions() const { return m_holdsPositions; }
     void SetHoldsPositions(bool positions) { m_holdsPositions = positions; }
 
-    // For the splitters: the text read so far and the entries found in it.
-    std::string& Text() { return m_text; }
-    const std::string& Text() const { return m_text; }
+    // Drops the first count entries and the text before keepFrom (and before the entries that
+    // stay). Positions in the text stay as they were: they count from the start of the file.
+    void DropFront(int count, std::size_t keepFrom);
+
+    // For the splitters: the text read so far, by positions from the start of the file, and
+    // the entries found in it.
+    void Reserve(std::size_t bytes) { m_text.reserve(bytes); }
+    void Append(std::string_view chunk) { m_text.append(chunk.data(), chunk.size()); }
+    // One past the last character read.
+    std::size_t End() const { return m_base + m_text.size(); }
+    // The text held from position from (not before the text dropped) to the end.
+    std::string_view TextFrom(std::size_t from) const;
     // Adds the text from begin to end, without its trailing blanks, as the next entry.
     void AddEntry(std::size_t begin, std::size_t end);
 
@@ -38,7 +49,9 @@ private:
         std::size_t begin;
         std::size_t length;
     };
+    // m_text holds the file's text from position m_base on.
     std::string m_text;
+    std::size_t m_base = 0;
     std::vector<Span> m_entries;
     int m_currentIndex = -1;
     bool m_holdsPositions = false;
@@ -54,6 +67,8 @@ public:
     explicit PgnCollectionSplitter(GameCollection& into) : m_into(into) {}
     void Feed(std::string_view chunk);
     void Finish();
+    // The first position the splitter may still need: the game being read.
+    std::size_t KeepFrom() const;
 
 private:
     enum class Phase { None, Tags, Moves, Ended };
@@ -87,6 +102,7 @@ public:
     explicit PositionLineSplitter(GameCollection& into) : m_into(into) {}
     void Feed(std::string_view chunk);
     void Finish();
+    std::size_t KeepFrom() const { return m_lineStart; }
 
 private:
     void EndLine(std::size_t end);

@@ -9,15 +9,24 @@ using namespace quendric;
 
 namespace {
 
-// Splits text fed in chunks of chunkSize bytes (0: all at once) and gives the entries.
-std::vector<std::string> SplitPgn(const std::string& text, std::size_t chunkSize = 0) {
+// Splits text fed in chunks of chunkSize bytes (0: all at once) and gives the entries. With
+// dropping, the entries are taken after each chunk and dropped from the collection, as the
+// command line's converter does.
+std::vector<std::string> SplitPgn(const std::string& text, std::size_t chunkSize = 0, bool dropping = false) {
     GameCollection collection;
     PgnCollectionSplitter splitter(collection);
-    if (chunkSize == 0) chunkSize = text.size() + 1;
-    for (std::size_t at = 0; at < text.size(); at += chunkSize) splitter.Feed(std::string_view(text).substr(at, chunkSize));
-    splitter.Finish();
     std::vector<std::string> entries;
-    for (int i = 0; i < collection.Count(); ++i) entries.push_back(collection.Entry(i));
+    const auto take = [&] {
+        for (int i = 0; i < collection.Count(); ++i) entries.push_back(collection.Entry(i));
+        if (dropping) collection.DropFront(collection.Count(), splitter.KeepFrom());
+    };
+    if (chunkSize == 0) chunkSize = text.size() + 1;
+    for (std::size_t at = 0; at < text.size(); at += chunkSize) {
+        splitter.Feed(std::string_view(text).substr(at, chunkSize));
+        if (dropping) take();
+    }
+    splitter.Finish();
+    take();
     return entries;
 }
 
@@ -82,7 +91,10 @@ TEST(PgnCollectionSplitter, SplitsWhereRealPgnSplits) {
     for (const SplitCase& c : cases) {
         EXPECT_EQ(SplitPgn(c.text), c.entries) << c.name;
         // The window and the command line feed the file in chunks: any cut gives the same entries.
-        for (std::size_t chunk : {1u, 2u, 7u}) EXPECT_EQ(SplitPgn(c.text, chunk), c.entries) << c.name << ", chunks of " << chunk;
+        for (std::size_t chunk : {1u, 2u, 7u}) {
+            EXPECT_EQ(SplitPgn(c.text, chunk), c.entries) << c.name << ", chunks of " << chunk;
+            EXPECT_EQ(SplitPgn(c.text, chunk, true), c.entries) << c.name << ", chunks of " << chunk << ", dropped";
+        }
     }
 }
 
