@@ -42,7 +42,7 @@ while read -r name max_len seeds; do
   # shellcheck disable=SC2086  # the seed folders are separate arguments
   (cd "$dir" && nice -n "$niceness" "$binary" -runs="$runs_per_job" -jobs="$jobs" -workers="$jobs" \
      -max_len="$max_len" -timeout=10 -malloc_limit_mb=256 -rss_limit_mb=2048 -print_final_stats=1 \
-     -artifact_prefix="$dir/faults/" corpus $seeds > "$dir/fuzz.out" 2>&1) || true
+     -artifact_prefix="$dir/faults/" corpus $seeds < /dev/null > "$dir/fuzz.out" 2>&1) || true
 
   total=0 cov=0 ft=0
   for log in "$dir"/fuzz-*.log; do
