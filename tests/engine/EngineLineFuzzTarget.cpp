@@ -1,10 +1,13 @@
 // Fuzz target: arbitrary bytes as engine output: each line classified for either side, the
-// feature lines read as the engine pair reads them, and each move played on a real game as the
-// notice of a move is. Built with libFuzzer when clang is there, and always with the seeded loop
-// of tests/support/FuzzLoopMain.cpp.
+// feature lines read as the engine pair reads them, each move played on a real game as the
+// notice of a move is, and the lines handed to the engine pair of a game with two started
+// engines, as their output arrives. Built with libFuzzer when clang is there, and always with
+// the seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "core/Piece.h"
 #include "engine/EngineFeatures.h"
 #include "engine/EngineLineParser.h"
+#include "engine/EngineSettings.h"
+#include "tests/engine/EngineFakes.h"
 #include "notation/MoveTextPlayer.h"
 #include "tests/support/NullLoaderGame.h"
 
@@ -48,5 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int name = quendric::NameFeature(features);
     Check(name >= 0 && name <= 9);
     quendric::MyNameFeature(features);
+
+    // The last byte picks the engines' protocols and which engine writes the first line.
+    const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
+    const int protocols[] = {quendric::kWinBoard1, quendric::kWinBoard2, quendric::kUci1, quendric::kUci2};
+    quendric::test::EngineTestGame t;
+    t.StartEngine(quendric::kWhite, protocols[mode & 3]);
+    t.StartEngine(quendric::kBlack, protocols[(mode >> 2) & 3]);
+    int color = (mode & 16) != 0 ? quendric::kBlack : quendric::kWhite;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        t.EngineSays(color, text.substr(at, end - at));
+        at = end + 1;
+        // A blank line hands the word to the other engine.
+        if (at < text.size() && text[at] == '\n') color = color == quendric::kWhite ? quendric::kBlack : quendric::kWhite;
+    }
+    Check(t.game.m_nHistoryIndex <= t.game.m_nLastMove);
     return 0;
 }
