@@ -44,7 +44,8 @@ QIcon Glyph(const QString& text) {
 QIcon StyleIcon(QStyle::StandardPixmap which, const char* name) {
     static const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
     QIcon icon;
-    for (const char* size : {"-16.png", "-24.png", "-32.png", "-128.png"}) {
+    // Each picture is decoded as it is added; the large ones would never be shown on a toolbar.
+    for (const char* size : {"-16.png", "-24.png", "-32.png"}) {
         const QString file = folder + QLatin1String(name) + QLatin1String(size);
         if (QFile::exists(file)) icon.addFile(file);
     }
