@@ -1,15 +1,18 @@
 /* Starts a program and times it to the mapping of its first top-level window.
  *
  * Usage: first_map RSS_DELAY_MS TIMEOUT_MS PROGRAM [ARGS...]
- * Prints "MAP_MS RSS_KB": milliseconds from just before fork() to the MapNotify of the first
- * top-level window of the child on $DISPLAY, and the child's VmRSS (kB) RSS_DELAY_MS after the
- * start. The child is then killed. Exits 1 when no window was mapped within TIMEOUT_MS.
+ * Prints "MAP_MS CPU_MS RSS_KB": milliseconds from just before fork() to the MapNotify of the
+ * first top-level window of the child on $DISPLAY; the processor time all the child's threads had
+ * used by then (less disturbed by other load on the machine than the wall time); and the child's
+ * VmRSS (kB) RSS_DELAY_MS after the start. The child is then killed. Exits 1 when no window was mapped within TIMEOUT_MS.
  *
  * Run it on a display of its own: a window mapped by another client is only told apart when it
  * carries _NET_WM_PID. */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <dirent.h>
 
 #include <errno.h>
 #include <poll.h>
@@ -60,6 +63,28 @@ static long rss_kb(pid_t pid) {
     return kb;
 }
 
+/* Milliseconds on a processor, summed over the threads still running: /proc/PID/task/TID/schedstat. */
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* dir = opendir(path);
+    if (dir == NULL) return -1;
+    double ns = 0;
+    struct dirent* entry;
+    while ((entry = readdir(dir)) != NULL) {
+        if (entry->d_name[0] == '.') continue;
+        char file[600];
+        snprintf(file, sizeof file, "%s/%s/schedstat", path, entry->d_name);
+        FILE* f = fopen(file, "r");
+        if (f == NULL) continue;
+        unsigned long long run = 0;
+        if (fscanf(f, "%llu", &run) == 1) ns += (double)run;
+        fclose(f);
+    }
+    closedir(dir);
+    return ns / 1e6;
+}
+
 static void sleep_until(double t) {
     double left = t - now_ms();
     if (left <= 0) return;
@@ -107,6 +132,7 @@ int main(int argc, char* argv[]) {
     }
 
     double mapped = -1;
+    double cpu = -1;
     int exited = 0;
     while (mapped < 0) {
         while (XPending(dpy) > 0) {
@@ -115,6 +141,7 @@ int main(int argc, char* argv[]) {
             if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect &&
                 window_of(dpy, ev.xmap.window, pid)) {
                 mapped = now_ms();
+                cpu = cpu_ms(pid);
                 break;
             }
         }
@@ -135,7 +162,7 @@ int main(int argc, char* argv[]) {
     }
     sleep_until(start + rssDelay);
     const long kb = rss_kb(pid);
-    printf("%.1f %ld\n", mapped - start, kb);
+    printf("%.1f %.1f %ld\n", mapped - start, cpu, kb);
     stop_child(pid);
     XCloseDisplay(dpy);
     return 0;

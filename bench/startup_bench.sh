@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts quendric and xboard alternately on one Xvfb display, several times each, and prints the
-# median time from just before fork() to the mapping of the first window, and the resident memory
-# (VmRSS) one second after the start, with the ratios quendric/xboard.
+# median time from just before fork() to the mapping of the first window, the processor time used
+# until then, and the resident memory (VmRSS) one second after the start, with the ratios
+# quendric/xboard. The wall time is what counts; the processor time shows how much of it is the
+# program's own work when other builds share the machine.
 # Every start gets a fresh HOME, XDG folders and working folder, so that nothing one run leaves
 # behind makes a later start faster or slower. xboard runs with -ncp (no engine), as quendric
 # starts none; set XBOARD_ARGS to run it otherwise.
@@ -31,7 +33,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-# One start: prints "MS KB", or nothing when no window was mapped.
+# One start: prints "MS CPU_MS KB", or nothing when no window was mapped.
 start_one() {
   local home
   home="$(mktemp -d "$work/home-XXXXXX")"
@@ -51,11 +53,13 @@ for run in $(seq "$runs"); do
 done > "$work/results"
 
 median() { sort -g | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "nan"}'; }
-column_of() { awk -v p="$1" -v c="$2" '$1 == p && NF == 3 {print $c}' "$work/results"; }
+column_of() { awk -v p="$1" -v c="$2" '$1 == p && NF == 4 {print $c}' "$work/results"; }
 [ "$(column_of quendric 2 | wc -l)" -eq "$runs" ] || { echo "quendric did not map a window in every run"; cat "$work/results"; exit 1; }
 [ "$(column_of xboard 2 | wc -l)" -eq "$runs" ] || { echo "xboard did not map a window in every run"; cat "$work/results"; exit 1; }
 q_ms=$(column_of quendric 2 | median); x_ms=$(column_of xboard 2 | median)
-q_kb=$(column_of quendric 3 | median); x_kb=$(column_of xboard 3 | median)
+q_cpu=$(column_of quendric 3 | median); x_cpu=$(column_of xboard 3 | median)
+q_min=$(column_of quendric 2 | sort -g | head -1); x_min=$(column_of xboard 2 | sort -g | head -1)
+q_kb=$(column_of quendric 4 | median); x_kb=$(column_of xboard 4 | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 echo "runs: $runs each, alternately; xboard ${xboard_args[*]}"
@@ -63,4 +67,6 @@ echo "quendric times (ms): $(column_of quendric 2 | tr '\n' ' ')"
 echo "xboard times (ms):   $(column_of xboard 2 | tr '\n' ' ')"
 printf '%-34s %10s %10s %8s   %s\n' "" quendric xboard ratio target
 printf '%-34s %10s %10s %7sx   %s\n' "start to first window mapped, ms" "$q_ms" "$x_ms" "$(ratio "$q_ms" "$x_ms")" "at most 1.00x"
+printf '%-34s %10s %10s %7sx\n' "  fastest start, ms" "$q_min" "$x_min" "$(ratio "$q_min" "$x_min")"
+printf '%-34s %10s %10s %7sx\n' "  processor time until mapped, ms" "$q_cpu" "$x_cpu" "$(ratio "$q_cpu" "$x_cpu")"
 printf '%-34s %10s %10s %7sx   %s\n' "resident memory after 1 s, KB" "$q_kb" "$x_kb" "$(ratio "$q_kb" "$x_kb")" "at most 1.00x"
