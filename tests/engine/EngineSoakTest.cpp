@@ -1,7 +1,7 @@
 // A hundred engine-against-engine games back to back on one board: every move the engines sent
 // is played once, in order, no engine process is left behind, and memory does not grow.
 #include "tests/engine/EngineSoak.h"
-#include "tests/engine/ProcessProbe.h"
+#include "tests/support/ProcessProbe.h"
 #include "tests/engine/QtWait.h"
 
 #include <gtest/gtest.h>

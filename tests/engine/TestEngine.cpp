@@ -9,6 +9,7 @@
 // --moves      the answers, in a cycle (default g8f6,f6g8: a knight going back and forth)
 // --features   the xboard feature line sent after "protover 2" (default "ping=1 setboard=1 done=1")
 // --flood N    N analysis lines before each answer
+// --flood-bytes N  N bytes without a line end before each answer (then one line end)
 // --ignore-quit  "quit" and the end of input are ignored (the program must end it)
 // --exit-after N  exits after its N-th answer
 // --silent     never answers a move
@@ -37,6 +38,7 @@ struct Options {
     std::vector<std::string> moves{"g8f6", "f6g8"};
     std::string features = "ping=1 setboard=1 done=1";
     long flood = 0;
+    long floodBytes = 0;
     bool ignoreQuit = false;
     long exitAfter = -1;
     bool silent = false;
@@ -70,6 +72,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--moves") o.moves = Split(next(), ',');
         else if (a == "--features") o.features = next();
         else if (a == "--flood") o.flood = std::atol(next().c_str());
+        else if (a == "--flood-bytes") o.floodBytes = std::atol(next().c_str());
         else if (a == "--ignore-quit") o.ignoreQuit = true;
         else if (a == "--exit-after") o.exitAfter = std::atol(next().c_str());
         else if (a == "--silent") o.silent = true;
@@ -145,6 +148,12 @@ int main(int argc, char** argv) {
         if (o.silent) return false;
         for (long i = 0; i < o.flood; ++i)
             std::printf("info depth %ld score cp %ld nodes %ld pv e2e4 e7e5 g1f3 b8c6\n", i % 30 + 1, i % 100, i * 7);
+        if (o.floodBytes > 0) {
+            static const std::string chunk(1 << 16, 'x');
+            for (long left = o.floodBytes; left > 0; left -= static_cast<long>(chunk.size()))
+                std::fwrite(chunk.data(), 1, static_cast<std::size_t>(std::min<long>(left, chunk.size())), stdout);
+            std::printf("\n");
+        }
         std::string move;
         std::string claim;
         if (o.games.empty()) {

@@ -1,4 +1,4 @@
-#include "tests/engine/ProcessProbe.h"
+#include "tests/support/ProcessProbe.h"
 
 #include <filesystem>
 #include <cstdlib>
