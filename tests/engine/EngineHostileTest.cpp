@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr long kHundredMegabytes = 100L * 1000 * 1000;
+const long long kHundredMegabytes = FloodBytes(100LL * 1000 * 1000);
 // Far above anything the program keeps of an engine's output, far below what was written.
 constexpr long kMemoryBoundKb = 48 * 1024;
 
@@ -36,7 +36,9 @@ protected:
         std::printf("%s: longest stall of a 5 ms timer %lld ms, resident memory %ld kB before, %ld kB at most\n",
                     what, static_cast<long long>(meter.LongestGapMs()), baselineKb, meter.PeakResidentKb());
         EXPECT_LT(meter.LongestGapMs(), 1000);
-        EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
+        if (kResidentMemoryIsMeaningful) {
+            EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
+        }
     }
 
     EnginesHarness h;

@@ -36,10 +36,10 @@ TEST(EngineSoakTest, AHundredGamesKeepEveryMoveOnceLeaveNoProcessAndDoNotGrow) {
     std::vector<pid_t> still = ChildProcesses();
     std::sort(still.begin(), still.end());
     EXPECT_EQ(still, engines) << "an engine was restarted or another process was left";
-#if !defined(__SANITIZE_ADDRESS__)
-    // Generous: the figure itself is printed by bench_engine. The sanitizer's quarantine grows.
-    EXPECT_LE(residentAfter100, residentAfter10 + residentAfter10 / 4 + 4096);
-#endif
+    // Generous: bench_soak prints the figure itself.
+    if (kResidentMemoryIsMeaningful) {
+        EXPECT_LE(residentAfter100, residentAfter10 + residentAfter10 / 4 + 4096);
+    }
 
     soak.reset();  // the window closes: both engines are ended
     EXPECT_TRUE(WaitUntil([] { return ChildProcesses().empty(); }, 5000))

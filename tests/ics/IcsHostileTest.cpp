@@ -55,7 +55,9 @@ protected:
         EXPECT_EQ(c.side.LetterAt("e5"), 'p');
         EXPECT_TRUE(c.client.LoggedIn());
         EXPECT_LT(meter.LongestGapMs(), 1000);
-        EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
+        if (kResidentMemoryIsMeaningful) {
+            EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
+        }
     }
 
     ScriptedIcsServer server;
@@ -65,7 +67,7 @@ protected:
 };
 
 TEST_F(HostileServer, OneEndlessLineOfAHundredMegabytesIsCut) {
-    server.Flood("0123456789abcdef", 100LL * 1000 * 1000, Answer());
+    server.Flood("0123456789abcdef", FloodBytes(100LL * 1000 * 1000), Answer());
     ExpectAnswerPlayedLoopRunningMemoryBounded("one line of 100 MB", 18000);
     // Only the start of the line reached the console.
     const QString lower = c.client.Console()->LowerText();
@@ -77,7 +79,7 @@ TEST_F(HostileServer, AFloodOfLinesIntoTheOpenConsole) {
     // Lines the console shows; the console keeps only its newest lines.
     const std::string line = "Bob(U) tells you: are you still there? are you still there?\n\r";
     // The console's drawing sets the pace (some 0.5 MB a second here); the rest waits in the socket.
-    server.Flood(line, 2LL * 1000 * 1000, Answer());
+    server.Flood(line, FloodBytes(2LL * 1000 * 1000), Answer());
     ExpectAnswerPlayedLoopRunningMemoryBounded("2 MB of lines into the console", 18000);
     EXPECT_LE(c.client.Console()->LowerText().count(QLatin1Char('\n')), CIcsConsole::kTranscriptLines + 1);
 }

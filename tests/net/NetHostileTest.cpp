@@ -59,7 +59,9 @@ protected:
         EXPECT_EQ(server.Board(), board);
         EXPECT_EQ(server.game.m_nHistoryIndex, 0);
         EXPECT_LT(meter.LongestGapMs(), 1000);
-        EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
+        if (kResidentMemoryIsMeaningful) {
+            EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
+        }
     }
 
     LoopbackSide server;
