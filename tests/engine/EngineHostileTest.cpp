@@ -81,6 +81,19 @@ TEST_F(HostileEngine, AnEngineThatNeverAnswersNorQuitsIsClosedWithoutHoldingTheW
     ExpectLoopKeptRunningAndMemoryBounded("an engine that hangs");
 }
 
+TEST_F(HostileEngine, AnEngineClosedInTheMiddleOfAnEndlessFloodIsEndedAndItsOutputNotKept) {
+    // It ignores "quit" and floods on through its grace time.
+    StartBlack("--moves e7e5 --ignore-quit --flood-bytes 1000000000000");
+    const qint64 pid = h.engines->Process(kBlack).ProcessId();
+    ASSERT_EQ(h.Move("e2", "e4"), 0);
+    Spin(300);
+    h.engines->Menus().CloseCommand(kBlack);
+    EXPECT_TRUE(WaitUntil([&] { return ProcessGone(pid); }, 5000));
+    Spin(100);
+    EXPECT_EQ(h.Moves(), Lines{"e2e4"});
+    ExpectLoopKeptRunningAndMemoryBounded("an engine closed while it floods");
+}
+
 TEST_F(HostileEngine, AnEngineDyingMidGameIsReportedAndTheGameGoesOn) {
     StartBlack("--moves e7e5,b8c6 --exit-after 1");
     ASSERT_EQ(h.Move("e2", "e4"), 0);
