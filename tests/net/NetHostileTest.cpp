@@ -3,11 +3,13 @@
 // up for a second), memory stays bounded, connections beyond what the session takes are closed,
 // and the game with the opponent goes on.
 #include "core/GameEventRecords.h"
+#include "net/CChatWindow.h"
 #include "net/CNetworkSession.h"
 #include "tests/net/LoopbackSide.h"
 #include "tests/support/ProcessProbe.h"
 #include "tests/support/StallMeter.h"
 
+#include <QPlainTextEdit>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -113,6 +115,17 @@ TEST_F(HostilePeer, FiveHundredConnectionsAreTurnedAwayBeyondWhatTheSessionTakes
     observer.connectToHost("127.0.0.1", port);
     EXPECT_TRUE(WaitUntil([&] { return observer.bytesAvailable() > 0; }));
     EXPECT_EQ(server.session.ObserverConnections(), 1);
+}
+
+TEST(HostileChat, AChatWithoutEndKeepsOnlyTheNewestLines) {
+    CChatWindow window({});
+    const int lines = CChatWindow::kTranscriptLines + 1000;
+    const std::string filler(200, 'w');
+    for (int i = 0; i < lines; ++i) window.AppendLine("Cli: " + std::to_string(i) + " " + filler);
+    EXPECT_EQ(window.m_transcript->blockCount(), CChatWindow::kTranscriptLines);
+    const QString text = window.Transcript();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Cli: 1000 ")));
+    EXPECT_TRUE(text.endsWith(QString::fromStdString("Cli: " + std::to_string(lines - 1) + " " + filler)));
 }
 
 }  // namespace
