@@ -1,7 +1,9 @@
 // Engines that misbehave while a human plays against them: a flood of output with no line end,
 // a flood of lines, an engine that never answers and will not quit, and one that dies mid-game.
-// Throughout, the event loop keeps running (a 5 ms timer is never held up for a second), memory
-// stays bounded whatever the engine writes, and the game on the board is kept.
+// Throughout, the event loop keeps running (a 5 ms timer is never held up for a second, three
+// under the sanitizer), memory stays bounded whatever the engine writes, and the game on the
+// board is kept.
+#include "engine/CEngineConsoleDlg.h"
 #include "tests/engine/EnginesHarness.h"
 #include "tests/engine/QtWait.h"
 #include "tests/support/ProcessProbe.h"
@@ -35,7 +37,7 @@ protected:
     void ExpectLoopKeptRunningAndMemoryBounded(const char* what) {
         std::printf("%s: longest stall of a 5 ms timer %lld ms, resident memory %ld kB before, %ld kB at most\n",
                     what, static_cast<long long>(meter.LongestGapMs()), baselineKb, meter.PeakResidentKb());
-        EXPECT_LT(meter.LongestGapMs(), 1000);
+        EXPECT_LT(meter.LongestGapMs(), kStallBoundMs);
         if (kResidentMemoryIsMeaningful) {
             EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
         }
@@ -64,6 +66,18 @@ TEST_F(HostileEngine, AHundredMegabytesOfAnalysisLinesKeepTheLoopRunningAndTheGa
     ASSERT_TRUE(h.WaitForIndex(1, 18000)) << "the answer after the flood was not played";
     EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5"}));
     ExpectLoopKeptRunningAndMemoryBounded("100 MB of analysis lines");
+}
+
+TEST_F(HostileEngine, AFloodOfLinesWithTheEngineLogWindowOpen) {
+    StartBlack("--moves e7e5 --flood " + std::to_string(kHundredMegabytes / 58 / 4));
+    h.engines->OpenConsole(kBlack);
+    meter.Reset();
+    ASSERT_EQ(h.Move("e2", "e4"), 0);
+    ASSERT_TRUE(h.WaitForIndex(1, 18000)) << "the answer after the flood was not played";
+    EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5"}));
+    // The window shows the full transcript at its next refresh.
+    Spin(CEngineConsoleDlg::kRefreshMs + 500);
+    ExpectLoopKeptRunningAndMemoryBounded("25 MB of analysis lines, the Engine Log open");
 }
 
 TEST_F(HostileEngine, AnEngineThatNeverAnswersNorQuitsIsClosedWithoutHoldingTheWindow) {

@@ -1,6 +1,6 @@
 // A chess server that misbehaves during a game: one endless line, a flood of lines, text that
 // comes one byte at a time. The event loop keeps running (a 5 ms timer is never held up for a
-// second), memory stays bounded whatever the server sends, the game on the board is kept, and
+// second; three under the sanitizer), memory stays bounded whatever the server sends, the game on the board is kept, and
 // a move that follows the flood is still played.
 #include "ics/CIcsConsole.h"
 #include "tests/ics/IcsClientSide.h"
@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(c.side.LetterAt("e4"), 'P');
         EXPECT_EQ(c.side.LetterAt("e5"), 'p');
         EXPECT_TRUE(c.client.LoggedIn());
-        EXPECT_LT(meter.LongestGapMs(), 1000);
+        EXPECT_LT(meter.LongestGapMs(), kStallBoundMs);
         if (kResidentMemoryIsMeaningful) {
             EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
         }

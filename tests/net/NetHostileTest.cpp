@@ -1,6 +1,6 @@
 // Peers that misbehave while a game is on: one that sends a record a byte at a time, and a crowd
 // of 500 connections to our server. The event loop keeps running (a 5 ms timer is never held
-// up for a second), memory stays bounded, connections beyond what the session takes are closed,
+// up for a second; three under the sanitizer), memory stays bounded, connections beyond what the session takes are closed,
 // and the game with the opponent goes on.
 #include "core/GameEventRecords.h"
 #include "net/CChatWindow.h"
@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(server.session.HasPeer());
         EXPECT_EQ(server.Board(), board);
         EXPECT_EQ(server.game.m_nHistoryIndex, 0);
-        EXPECT_LT(meter.LongestGapMs(), 1000);
+        EXPECT_LT(meter.LongestGapMs(), kStallBoundMs);
         if (kResidentMemoryIsMeaningful) {
             EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);
         }

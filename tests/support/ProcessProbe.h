@@ -22,6 +22,8 @@ constexpr bool kUnderAddressSanitizer = false;
 constexpr bool kUnderAddressSanitizer = false;
 #endif
 constexpr bool kResidentMemoryIsMeaningful = !kUnderAddressSanitizer;
+// The longest the event loop may stand still in the hostile tests before it counts as frozen.
+constexpr long long kStallBoundMs = kUnderAddressSanitizer ? 3000 : 1000;
 // The size of a flood in tests: full in a normal build, a fifth under the sanitizer.
 constexpr long long FloodBytes(long long full) { return kUnderAddressSanitizer ? full / 5 : full; }
 
