@@ -1,7 +1,7 @@
 // A chess server that misbehaves during a game: one endless line, a flood of lines, text that
 // comes one byte at a time. The event loop keeps running (a 5 ms timer is never held up for a
-// second; three under the sanitizer), memory stays bounded whatever the server sends, the game on the board is kept, and
-// a move that follows the flood is still played.
+// second; three under the sanitizer), memory stays bounded whatever the server sends, the game
+// on the board is kept, and a move that follows the flood is still played.
 #include "ics/CIcsConsole.h"
 #include "tests/ics/IcsClientSide.h"
 #include "tests/support/ProcessProbe.h"

@@ -1,7 +1,7 @@
-// Peers that misbehave while a game is on: one that sends a record a byte at a time, and a crowd
-// of 500 connections to our server. The event loop keeps running (a 5 ms timer is never held
-// up for a second; three under the sanitizer), memory stays bounded, connections beyond what the session takes are closed,
-// and the game with the opponent goes on.
+// Peers that misbehave while a game is on: one that sends a record a byte at a time, a crowd of
+// 500 connections to our server, a chat without end. The event loop keeps running (a 5 ms timer
+// is never held up for a second; three under the sanitizer), memory stays bounded, connections
+// beyond what the session takes are closed, and the game with the opponent goes on.
 #include "core/GameEventRecords.h"
 #include "net/CChatWindow.h"
 #include "net/CNetworkSession.h"
