@@ -3,6 +3,7 @@
 #include "view/PiecePictures.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -37,6 +38,20 @@ QIcon Glyph(const QString& text) {
     return QIcon(pixmap);
 }
 
+// The style's own picture of a standard button, read straight from the pictures Qt carries.
+// Asking the style would first search the desktop's icon theme, and reading the theme's index
+// costs more than building the rest of the window. A Qt without those pictures gets the style's.
+QIcon StyleIcon(QStyle::StandardPixmap which, const char* name) {
+    static const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    QIcon icon;
+    // Each picture is decoded as it is added; the large ones would never be shown on a toolbar.
+    for (const char* size : {"-16.png", "-24.png", "-32.png"}) {
+        const QString file = folder + QLatin1String(name) + QLatin1String(size);
+        if (QFile::exists(file)) icon.addFile(file);
+    }
+    return icon.isNull() ? QApplication::style()->standardIcon(which) : icon;
+}
+
 }  // namespace
 
 QIcon ProgramIcon() { return KnightOn(QColor(216, 207, 169), QColor(64, 128, 128)); }
@@ -44,24 +59,29 @@ QIcon ProgramIcon() { return KnightOn(QColor(216, 207, 169), QColor(64, 128, 128
 QIcon BlinkIcon() { return KnightOn(QColor(255, 220, 0), QColor(255, 0, 0)); }
 
 QIcon ToolbarIcon(const QString& command) {
-    static const QHash<QString, QStyle::StandardPixmap> standard = {
-        {"NewGame", QStyle::SP_FileIcon},
-        {"Open", QStyle::SP_DialogOpenButton},
-        {"Save", QStyle::SP_DialogSaveButton},
-        {"MoveFirst", QStyle::SP_MediaSkipBackward},
-        {"Undo", QStyle::SP_ArrowBack},
-        {"Redo", QStyle::SP_ArrowForward},
-        {"MoveLast", QStyle::SP_MediaSkipForward},
-        {"LoadFirstGame", QStyle::SP_MediaSkipBackward},
-        {"LoadPrevGame", QStyle::SP_MediaSeekBackward},
-        {"LoadNextGame", QStyle::SP_MediaSeekForward},
-        {"LoadLastGame", QStyle::SP_MediaSkipForward},
-        {"ReloadGame", QStyle::SP_BrowserReload},
-        {"PauseClock", QStyle::SP_MediaPause},
-        {"About", QStyle::SP_MessageBoxInformation},
-        {"ContextHelp", QStyle::SP_TitleBarContextHelpButton},
-        {"Hide", QStyle::SP_TitleBarMinButton},
-        {"Disconnect", QStyle::SP_DialogCancelButton},
+    struct Picture {
+        QStyle::StandardPixmap which;
+        const char* name;
+    };
+    static const QHash<QString, Picture> standard = {
+        {"NewGame", {QStyle::SP_FileIcon, "file"}},
+        {"Open", {QStyle::SP_DialogOpenButton, "standardbutton-open"}},
+        {"Save", {QStyle::SP_DialogSaveButton, "standardbutton-save"}},
+        {"MoveFirst", {QStyle::SP_MediaSkipBackward, "media-skip-backward"}},
+        {"Undo", {QStyle::SP_ArrowBack, "left"}},
+        {"Redo", {QStyle::SP_ArrowForward, "right"}},
+        {"MoveLast", {QStyle::SP_MediaSkipForward, "media-skip-forward"}},
+        {"LoadFirstGame", {QStyle::SP_MediaSkipBackward, "media-skip-backward"}},
+        {"LoadPrevGame", {QStyle::SP_MediaSeekBackward, "media-seek-backward"}},
+        {"LoadNextGame", {QStyle::SP_MediaSeekForward, "media-seek-forward"}},
+        {"LoadLastGame", {QStyle::SP_MediaSkipForward, "media-skip-forward"}},
+        {"ReloadGame", {QStyle::SP_BrowserReload, "refresh"}},
+        {"PauseClock", {QStyle::SP_MediaPause, "media-pause"}},
+        {"ContextHelp", {QStyle::SP_TitleBarContextHelpButton, "titlebar-contexthelp"}},
+        // Drawn by the style itself.
+        {"About", {QStyle::SP_MessageBoxInformation, ""}},
+        {"Hide", {QStyle::SP_TitleBarMinButton, ""}},
+        {"Disconnect", {QStyle::SP_DialogCancelButton, "standardbutton-cancel"}},
     };
     static const QHash<QString, QString> glyphs = {
         {"SendMessage", QStringLiteral("\u2709")},
@@ -72,7 +92,7 @@ QIcon ToolbarIcon(const QString& command) {
         {"History", QStringLiteral("H")},
     };
     const auto found = standard.constFind(command);
-    if (found != standard.constEnd()) return QApplication::style()->standardIcon(found.value());
+    if (found != standard.constEnd()) return StyleIcon(found->which, found->name);
     return Glyph(glyphs.value(command));
 }
 

@@ -102,7 +102,8 @@ void CMainFrame::UpdateCommandStates() {
 QAction* CMainFrame::MakeAction(const QString& command, const QString& text, const QString& keys) {
     auto* action = new QAction(text, this);
     if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
-    action->setIcon(app_icons::ToolbarIcon(command));
+    // The picture is made when the action first goes on a toolbar: menus show none, and most
+    // commands never reach a toolbar.
     action->setIconVisibleInMenu(false);
     action->setCheckable(m_commands.IsCheckable(command));
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
@@ -153,15 +154,19 @@ void CMainFrame::BuildMenus() {
 
 void CMainFrame::BuildToolBar(bool extended) {
     m_toolBar->clear();
+    QIcon unboundIcon;
     for (const char* name : extended ? ExtendedToolbar() : NormalToolbar()) {
         const QString command = QString::fromLatin1(name);
         if (command == QLatin1String("|")) {
             m_toolBar->addSeparator();
         } else if (command.isEmpty()) {
-            QAction* unbound = m_toolBar->addAction(app_icons::ToolbarIcon(command), QString());
+            if (unboundIcon.isNull()) unboundIcon = app_icons::ToolbarIcon(command);
+            QAction* unbound = m_toolBar->addAction(unboundIcon, QString());
             unbound->setEnabled(false);
         } else {
-            m_toolBar->addAction(Action(command));
+            QAction* action = Action(command);
+            if (action->icon().isNull()) action->setIcon(app_icons::ToolbarIcon(command));
+            m_toolBar->addAction(action);
         }
     }
 }

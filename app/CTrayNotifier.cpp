@@ -10,11 +10,21 @@ const QString CTrayNotifier::kProgramTip = QStringLiteral("Quendric by Orvell");
 const QString CTrayNotifier::kReceivedTip = QStringLiteral("Received data");
 int CTrayNotifier::s_nBlinkPhase = 1;
 
-CTrayNotifier::CTrayNotifier(QWidget* window)
-    : QObject(window), m_window(window), m_programIcon(app_icons::ProgramIcon()), m_blinkIcon(app_icons::BlinkIcon()) {
+CTrayNotifier::CTrayNotifier(QWidget* window) : QObject(window), m_window(window) {
     m_blinkTimer.setInterval(1000);
     connect(&m_blinkTimer, &QTimer::timeout, this, &CTrayNotifier::Blink);
+}
+
+CTrayNotifier::~CTrayNotifier() { delete m_shellMenu; }
+
+void CTrayNotifier::EnsureTray() {
+    // Made when first needed: asking for the tray and drawing its pictures would only slow the
+    // start, and most runs never show the icon.
+    if (m_bTrayChecked) return;
+    m_bTrayChecked = true;
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    m_programIcon = app_icons::ProgramIcon();
+    m_blinkIcon = app_icons::BlinkIcon();
     m_tray = new QSystemTrayIcon(m_programIcon, this);
     m_shellMenu = new QMenu(QStringLiteral("&Shell"));
     m_shellMenu->addAction(QStringLiteral("&Close"), this, &CTrayNotifier::CloseFromTray);
@@ -25,9 +35,8 @@ CTrayNotifier::CTrayNotifier(QWidget* window)
     });
 }
 
-CTrayNotifier::~CTrayNotifier() { delete m_shellMenu; }
-
 void CTrayNotifier::ApplyToTray() {
+    if (m_bIconAdded) EnsureTray();
     if (m_tray == nullptr) return;
     m_tray->setToolTip(m_strTip);
     m_tray->setIcon(m_nIconShown == 128 ? m_programIcon : m_blinkIcon);
@@ -79,6 +88,7 @@ void CTrayNotifier::Blink() {
 void CTrayNotifier::HideWindow() {
     if (!m_bOpponentMoved) AddIcon(kProgramTip);
     // Without a tray nothing could bring a hidden window back; it goes to the task bar instead.
+    EnsureTray();
     if (m_tray == nullptr)
         m_window->showMinimized();
     else

@@ -46,6 +46,7 @@ public:
     QTimer& BlinkTimer() { return m_blinkTimer; }
 
 private:
+    void EnsureTray();
     void AddIcon(const QString& tip);
     void Blink();
     void StopNotification();
@@ -54,6 +55,7 @@ private:
     QWidget* m_window;
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_shellMenu = nullptr;
+    bool m_bTrayChecked = false;
     QTimer m_blinkTimer;
     QIcon m_programIcon;
     QIcon m_blinkIcon;

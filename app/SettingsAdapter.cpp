@@ -26,7 +26,8 @@ SettingsAdapter::SettingsAdapter(CommandRegistry& commands, QWidget* window, CQu
     // Read once, before the first drawing; a value of AutoSave read from the file does not start
     // the timer by itself.
     m_values = m_file.Read();
-    Apply(m_values);
+    // No drawing yet: the view draws itself when it is first shown.
+    ApplyValues(m_values);
     m_view.SetActionLog(this);
     RegisterCommands(commands);
 }
@@ -41,6 +42,11 @@ void SettingsAdapter::RegisterCommands(CommandRegistry& commands) {
 }
 
 void SettingsAdapter::Apply(const quendric::Settings& values) {
+    ApplyValues(values);
+    m_view.Redraw();
+}
+
+void SettingsAdapter::ApplyValues(const quendric::Settings& values) {
     m_values = values;
     m_view.Style() = quendric::BoardStyleFromSettings(values);
     m_log.SetLogging(values.log == 1);
@@ -50,7 +56,6 @@ void SettingsAdapter::Apply(const quendric::Settings& values) {
     files.saveWithComments = values.saveWithComments == 1;
     m_files.ApplySettings();
     if (m_onApply) m_onApply(values);
-    m_view.Redraw();
 }
 
 void SettingsAdapter::LogAction(const std::string& text) {

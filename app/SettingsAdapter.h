@@ -49,6 +49,8 @@ public:
     void AboutCommand();
 
 private:
+    // Apply without the redraw.
+    void ApplyValues(const quendric::Settings& values);
     void RegisterCommands(CommandRegistry& commands);
     void AutoSaveTick();
 

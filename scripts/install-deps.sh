@@ -9,7 +9,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   pgn-extract
   clang libclang-rt-14-dev
-  imagemagick x11-utils xdotool time
+  imagemagick x11-utils xdotool time libx11-dev
+  xboard
   stockfish fairymax gnuchess phalanx hoichess sjeng
 )
 

@@ -5,6 +5,7 @@
 #include "view/CQuendricView.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -216,6 +217,26 @@ TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
     EXPECT_EQ(frame.height(), normalHeight);
     const int widths[] = {140, 60, 30, 40, 30, 40};
     for (int pane = 0; pane < 6; ++pane) EXPECT_EQ(frame.Panes().PaneWidth(pane), widths[pane]);
+}
+
+// The pictures are made when a button first goes on a toolbar, so each layout must bring its own.
+TEST(MainFrame, EveryBoundToolbarButtonShowsAPictureInBothLayouts) {
+    CMainFrame frame;
+    frame.show();
+    const auto check = [&frame](const char* layout) {
+        for (QAction* action : frame.ToolBar()->actions()) {
+            if (action->isSeparator() || action->text().isEmpty()) continue;
+            const QImage picture = action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y)
+                for (int x = 0; x < picture.width() && !drawn; ++x) drawn = qAlpha(picture.pixel(x, y)) != 0;
+            EXPECT_TRUE(drawn) << layout << ": " << action->text().toStdString();
+        }
+    };
+    check("normal");
+    frame.Action("ExtendedView")->trigger();
+    check("extended");
+    EXPECT_NE(frame.Action("Undo")->icon().pixmap(16, 16).toImage(), frame.Action("Redo")->icon().pixmap(16, 16).toImage());
 }
 
 TEST(MainFrame, ClosingTellsTheEnginesToQuit) {

@@ -1,0 +1,74 @@
+// Fuzz target: arbitrary bytes as a PGN text: the cleaner and the tokeniser, then the game read
+// as Open and as Paste read it (tags, a FEN tag's position, the moves played on a real game),
+// and the game written back. Built with libFuzzer when clang is there, and always with the
+// seeded loop of tests/support/FuzzLoopMain.cpp.
+#include "notation/PgnText.h"
+#include "notation/PgnWriter.h"
+#include "tests/support/NullLoaderGame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+// A move that cannot be played is skipped and the next one is tried for the other side, so a
+// loaded game may hold two moves of one side in a row; such a game is not written as it was read.
+bool SidesAlternate(const quendric::ChessGame& game) {
+    int side = game.m_nStartColor;
+    for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
+        if (game.Record(i).moved.color != side) return false;
+        side = side == quendric::kWhite ? quendric::kBlack : quendric::kWhite;
+    }
+    return true;
+}
+
+// Tag values are written between quotes without escapes, as they are read: a value holding a
+// quote, a closing bracket or a line break (a FEN tag made from a placement of such characters
+// too) does not read back as it was.
+bool TagsWriteAsRead(const quendric::GameTags& tags) {
+    for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
+        for (unsigned char ch : tags[static_cast<quendric::GameTag>(i)])
+            if (ch == '"' || ch == ']' || ch == '\\' || ch < 0x20) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    const std::string cleaned = quendric::CleanPgnText(text);
+    quendric::PgnTokenizer tokens(cleaned);
+    std::string token;
+    while (tokens.Next(token)) Check(!token.empty() && token.size() <= quendric::PgnTokenizer::kMaxToken);
+
+    // The last byte picks how the text arrives, so that the first stays free for the text.
+    const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
+    quendric::test::NullLoaderGame g;
+    g.settings.saveWithComments = (mode & 1) != 0;
+    g.settings.pgnMailFormat = (mode & 2) != 0;
+    if ((mode & 4) != 0) g.game.FlipBoardCommand();
+    if ((mode & 8) != 0) g.loader.LoadGameText(text);
+    else g.loader.LoadFileText("game.pgn", text);
+    // At Interval 0 the whole game is played inside the load call.
+    Check(!g.loader.IsLoading() && g.timer.scheduled == 0);
+    Check(g.game.m_nHistoryIndex <= g.game.m_nLastMove);
+
+    const std::string written = quendric::WritePgnFile(g.game, g.tags, g.settings);
+    // What this program writes it reads back as the same game.
+    quendric::test::NullLoaderGame again;
+    again.settings = g.settings;
+    again.loader.LoadFileText("game.pgn", written);
+    if (SidesAlternate(g.game) && TagsWriteAsRead(g.tags)) {
+        Check(again.game.m_nLastMove == g.game.m_nHistoryIndex);
+        Check(quendric::WritePgnFile(again.game, again.tags, again.settings) == written);
+    }
+    return 0;
+}
