@@ -6,3 +6,11 @@ if(TARGET quendric_engines_harness)
   target_compile_definitions(bench_engine PRIVATE QUENDRIC_TEST_ENGINE="$<TARGET_FILE:quendric_test_engine>")
   add_dependencies(bench_engine quendric_test_engine)
 endif()
+
+# A hundred games back to back and floods of engine output: time, stalls, resident memory.
+if(TARGET quendric_engines_harness)
+  add_executable(bench_soak ${CMAKE_CURRENT_LIST_DIR}/bench_soak.cpp)
+  target_link_libraries(bench_soak PRIVATE quendric_engines_harness)
+  target_compile_definitions(bench_soak PRIVATE QUENDRIC_TEST_ENGINE="$<TARGET_FILE:quendric_test_engine>")
+  add_dependencies(bench_soak quendric_test_engine)
+endif()

@@ -200,6 +200,9 @@ void EngineProcess::RetireProcess(bool sayQuit) {
         AppendLog("quit\r\n");
     }
     process->closeWriteChannel();
+    // Nothing it writes now is wanted: an engine flooding through its grace time would
+    // otherwise pile its output up in memory. Writing to the closed pipe ends it sooner.
+    process->closeReadChannel(QProcess::StandardOutput);
     m_quitting.push_back(process);
     QTimer::singleShot(kQuitGraceMs, process, [process] {
         if (process->state() != QProcess::NotRunning) process->kill();

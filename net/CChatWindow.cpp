@@ -14,6 +14,7 @@ CChatWindow::CChatWindow(std::function<void(const std::string&)> onSend, QWidget
     setModal(false);
     m_transcript = new QPlainTextEdit(this);
     m_transcript->setReadOnly(true);
+    m_transcript->setMaximumBlockCount(kTranscriptLines);
     m_input = new QPlainTextEdit(this);
     m_input->setMaximumHeight(60);
     m_sendButton = new QPushButton("Send", this);

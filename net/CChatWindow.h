@@ -16,6 +16,9 @@ class CChatWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kMaxInput = 1000;
+    // The transcript keeps this many newest lines: a peer sending chat without end must not
+    // fill the memory.
+    static constexpr int kTranscriptLines = 5000;
 
     CChatWindow(std::function<void(const std::string&)> onSend, QWidget* parent = nullptr);
     // A line into the transcript, which then shows its end.

@@ -103,6 +103,12 @@ void CNetworkSession::OnConnectFinished(CPeerSocket* socket, bool ok) {
 void CNetworkSession::OnNewConnection() {
     while (m_listen != nullptr && m_listen->hasPendingConnections()) {
         auto* socket = new CPeerSocket(m_listen->nextPendingConnection(), this);
+        m_incoming.removeAll(nullptr);
+        if (ObserverConnections() >= kMaxObserverConnections) {
+            socket->Dispose();
+            continue;
+        }
+        m_incoming.append(socket);
         socket->StorePeerAddress();
         // Watched from the start: the other program may leave while we ask about it.
         Watch(socket);
@@ -111,6 +117,13 @@ void CNetworkSession::OnNewConnection() {
         else
             AcceptPlayer(socket);
     }
+}
+
+int CNetworkSession::ObserverConnections() const {
+    int n = 0;
+    for (const QPointer<CPeerSocket>& socket : m_incoming)
+        n += socket && !socket->IsDisposed() && socket != m_peer ? 1 : 0;
+    return n;
 }
 
 void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {

@@ -37,6 +37,11 @@ struct NetworkSessionParts {
 class CNetworkSession : public QObject {
     Q_OBJECT
 public:
+    // Connections to our server besides the opponent (observers, those being asked about,
+    // refused ones still connected) beyond this many are closed at once unasked: a crowd of
+    // connections must neither bury the user in questions nor use up the program's sockets.
+    static constexpr int kMaxObserverConnections = 16;
+
     CNetworkSession(const NetworkSessionParts& parts, QObject* parent = nullptr);
     ~CNetworkSession() override;
 
@@ -55,6 +60,8 @@ public:
     CPeerSocket* PeerSocket() const { return m_peer; }
     CListenSocket* ListenSocket() const { return m_listen; }
     const QList<CPeerSocket*>& Observers() const { return m_observers; }
+    // The open connections to our server besides the opponent.
+    int ObserverConnections() const;
     // The clock that gives connection ids (seconds since 1970); tests set their own.
     void SetClock(std::function<std::int64_t()> now) { m_now = std::move(now); }
 
@@ -84,6 +91,8 @@ private:
     CPeerSocket* m_peer = nullptr;
     CPeerSocket* m_ics = nullptr;
     QList<CPeerSocket*> m_observers;
+    // Every connection taken from the listening socket (the opponent's too).
+    QList<QPointer<CPeerSocket>> m_incoming;
 };
 
 }  // namespace quendric

@@ -4,15 +4,23 @@
 //
 //   quendric_test_engine [--uci] [--log FILE] [--moves m1,m2,...] [--features "..."]
 //                        [--flood N] [--ignore-quit] [--exit-after N] [--silent]
+//                        [--games "m1,m2,...=result;..."]
 //
 // --moves      the answers, in a cycle (default g8f6,f6g8: a knight going back and forth)
 // --features   the xboard feature line sent after "protover 2" (default "ping=1 setboard=1 done=1")
 // --flood N    N analysis lines before each answer
+// --flood-bytes N  N bytes without a line end before each answer (then one line end)
 // --ignore-quit  "quit" and the end of input are ignored (the program must end it)
 // --exit-after N  exits after its N-th answer
 // --silent     never answers a move
+// --games      whole games, both sides' moves, one game after the other: the answer is the move
+//              of the game's script at the current half-move (counted from the moves it is told),
+//              and the engine that plays a game's last move then claims its result ("1-0",
+//              "0-1" or "1/2-1/2"). A new game ("new", "ucinewgame") after moves starts the next
+//              script, round the list.
 // --timing FILE  writes "recv <ns> <line>" for every line received and "send <ns> <move>" for every
 //              answer, in nanoseconds of the monotonic clock (the same clock in every process)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,10 +38,13 @@ struct Options {
     std::vector<std::string> moves{"g8f6", "f6g8"};
     std::string features = "ping=1 setboard=1 done=1";
     long flood = 0;
+    long floodBytes = 0;
     bool ignoreQuit = false;
     long exitAfter = -1;
     bool silent = false;
     std::string timing;
+    std::vector<std::vector<std::string>> games;
+    std::vector<std::string> results;
 };
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -61,10 +72,18 @@ Options Parse(int argc, char** argv) {
         else if (a == "--moves") o.moves = Split(next(), ',');
         else if (a == "--features") o.features = next();
         else if (a == "--flood") o.flood = std::atol(next().c_str());
+        else if (a == "--flood-bytes") o.floodBytes = std::atol(next().c_str());
         else if (a == "--ignore-quit") o.ignoreQuit = true;
         else if (a == "--exit-after") o.exitAfter = std::atol(next().c_str());
         else if (a == "--silent") o.silent = true;
         else if (a == "--timing") o.timing = next();
+        else if (a == "--games") {
+            for (const std::string& game : Split(next(), ';')) {
+                const std::size_t eq = game.find('=');
+                o.games.push_back(Split(game.substr(0, eq), ','));
+                o.results.push_back(eq == std::string::npos ? "" : game.substr(eq + 1));
+            }
+        }
     }
     return o;
 }
@@ -80,6 +99,37 @@ bool IsMove(const std::string& s) {
            s[2] >= 'a' && s[2] <= 'h' && s[3] >= '1' && s[3] <= '8';
 }
 
+// The half-moves made before a FEN position, from its side to move and move number.
+std::size_t MovesBeforeFen(const std::string& fen) {
+    const std::vector<std::string> fields = Split(fen, ' ');
+    const long number = fields.size() > 5 ? std::atol(fields[5].c_str()) : 1;
+    const bool black = fields.size() > 1 && fields[1] == "b";
+    return static_cast<std::size_t>(std::max(0L, number - 1) * 2 + (black ? 1 : 0));
+}
+
+// The half-moves made before the position of a UCI "position startpos|fen F [moves a b c]" line.
+std::size_t MovesInPosition(const std::string& line) {
+    const std::size_t at = line.find(" moves ");
+    std::size_t n = 0;
+    if (line.rfind("position fen ", 0) == 0) n = MovesBeforeFen(line.substr(13, at == std::string::npos ? std::string::npos : at - 13));
+    if (at == std::string::npos) return n;
+    for (const std::string& word : Split(line.substr(at + 7), ' ')) n += IsMove(word);
+    return n;
+}
+
+// Where a scripted game stands: which game, and how many half-moves of it have been made.
+struct Script {
+    std::size_t game = 0;
+    std::size_t ply = 0;
+    bool started = false;
+
+    void NewGame() {
+        if (started) ++game;
+        started = false;
+        ply = 0;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,16 +141,37 @@ int main(int argc, char** argv) {
     long answers = 0;
     std::size_t next = 0;
     bool force = false;
+    Script script;
+    bool searching = false;
+    // True when it answered.
     auto answer = [&](const char* prefix) {
-        if (o.silent) return;
+        if (o.silent) return false;
         for (long i = 0; i < o.flood; ++i)
             std::printf("info depth %ld score cp %ld nodes %ld pv e2e4 e7e5 g1f3 b8c6\n", i % 30 + 1, i % 100, i * 7);
-        const std::string& move = o.moves[next % o.moves.size()];
+        if (o.floodBytes > 0) {
+            static const std::string chunk(1 << 16, 'x');
+            for (long left = o.floodBytes; left > 0; left -= static_cast<long>(chunk.size()))
+                std::fwrite(chunk.data(), 1, static_cast<std::size_t>(std::min<long>(left, chunk.size())), stdout);
+            std::printf("\n");
+        }
+        std::string move;
+        std::string claim;
+        if (o.games.empty()) {
+            move = o.moves[next % o.moves.size()];
+        } else {
+            const std::size_t g = script.game % o.games.size();
+            if (script.ply >= o.games[g].size()) return false;  // the game is over
+            move = o.games[g][script.ply];
+            script.started = true;
+            if (++script.ply == o.games[g].size()) claim = o.results[g];
+        }
         std::printf("%s%s\n", prefix, move.c_str());
+        if (!claim.empty()) std::printf("%s {scripted}\n", claim.c_str());
         ++next;
         std::fflush(stdout);
         if (timing != nullptr) std::fprintf(timing, "send %lld %s\n", Now(), move.c_str());
         if (o.exitAfter >= 0 && ++answers >= o.exitAfter) std::exit(0);
+        return true;
     };
     char buffer[1 << 16];
     for (;;) {
@@ -124,17 +195,33 @@ int main(int argc, char** argv) {
         if (o.uci) {
             if (line == "uci") std::printf("id name Quendric Test Engine\noption name Hash type spin default 1 min 1 max 8\nuciok\n");
             else if (line == "isready") std::printf("readyok\n");
-            else if (line.rfind("go", 0) == 0) answer("bestmove ");
+            else if (line == "ucinewgame") script.NewGame();
+            else if (line.rfind("position ", 0) == 0) {
+                script.ply = MovesInPosition(line);
+                script.started = script.started || script.ply > 0;
+            } else if (line.rfind("go", 0) == 0) {
+                searching = !answer("bestmove ");
+            } else if (line == "stop" && searching && !o.silent) {
+                // A search that found nothing still ends with a bestmove when it is stopped.
+                std::printf("bestmove 0000\n");
+                searching = false;
+            }
         } else {
             if (line == "protover 2") std::printf("feature %s\n", o.features.c_str());
+            else if (line.rfind("setboard ", 0) == 0) script.ply = MovesBeforeFen(line.substr(9));
             else if (line.rfind("ping ", 0) == 0) std::printf("pong %s\n", line.c_str() + 5);
-            else if (line == "new") force = false;
+            else if (line == "new") {
+                force = false;
+                script.NewGame();
+            }
             else if (line == "force") force = true;
             else if (line == "go") {
                 force = false;
                 answer("move ");
-            } else if (IsMove(line) && !force) {
-                answer("move ");
+            } else if (IsMove(line)) {
+                ++script.ply;
+                script.started = true;
+                if (!force) answer("move ");
             }
         }
         std::fflush(stdout);

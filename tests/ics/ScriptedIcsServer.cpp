@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QThread>
 
+#include <algorithm>
+
 namespace quendric::test {
 
 ScriptedIcsServer::ScriptedIcsServer() {
@@ -63,6 +65,45 @@ void ScriptedIcsServer::SendSplit(const std::string& text, std::size_t at) {
     Send(text.substr(0, at));
     Settle(60);
     Send(text.substr(at));
+}
+
+void ScriptedIcsServer::Flood(const std::string& unit, long long total, const std::string& after) {
+    if (!m_client || unit.empty()) return;
+    m_unit.clear();
+    while (m_unit.size() < 16384) m_unit += unit;
+    m_nFloodLeft = total;
+    m_after = after;
+    connect(m_client, &QTcpSocket::bytesWritten, this, &ScriptedIcsServer::TopUp, Qt::UniqueConnection);
+    TopUp();
+}
+
+void ScriptedIcsServer::TopUp() {
+    // A few pieces in flight are enough to keep the client busy.
+    constexpr qint64 kInFlight = 4 * 16384;
+    while (m_client && m_client->bytesToWrite() < kInFlight && (m_nFloodLeft > 0 || !m_after.empty())) {
+        if (m_nFloodLeft > 0) {
+            const qint64 n = static_cast<qint64>(std::min<long long>(m_nFloodLeft, static_cast<long long>(m_unit.size())));
+            m_client->write(m_unit.data(), n);
+            m_nFloodLeft -= n;
+        } else {
+            m_client->write(m_after.data(), static_cast<qint64>(m_after.size()));
+            m_after.clear();
+        }
+    }
+}
+
+void ScriptedIcsServer::Trickle(const std::string& text, int intervalMs) {
+    m_trickle = text;
+    m_nTrickleMs = intervalMs;
+    TrickleByte();
+}
+
+void ScriptedIcsServer::TrickleByte() {
+    if (!m_client || m_trickle.empty()) return;
+    m_client->write(m_trickle.data(), 1);
+    m_client->flush();
+    m_trickle.erase(0, 1);
+    if (!m_trickle.empty()) QTimer::singleShot(m_nTrickleMs, this, &ScriptedIcsServer::TrickleByte);
 }
 
 void ScriptedIcsServer::DropClient() {

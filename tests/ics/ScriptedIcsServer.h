@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -35,6 +36,13 @@ public:
     void Send(const std::string& text);
     // Writes the text in two pieces with a pause between, so that the client reads twice.
     void SendSplit(const std::string& text, std::size_t at);
+    // Writes total bytes of unit repeated, then after, to the latest client, topping up only as
+    // the client reads, so that neither side holds the whole flood in memory.
+    void Flood(const std::string& unit, long long total, const std::string& after);
+    // Writes the text one byte at a time, one every intervalMs.
+    void Trickle(const std::string& text, int intervalMs);
+    // Everything Flood or Trickle was given has been handed to the socket.
+    bool Delivered() const { return m_nFloodLeft <= 0 && m_after.empty() && m_trickle.empty(); }
     // Closes the latest client's connection from the server's side.
     void DropClient();
 
@@ -51,6 +59,8 @@ public:
 private:
     void OnConnection();
     void OnReadyRead();
+    void TopUp();
+    void TrickleByte();
 
     QTcpServer m_server;
     QPointer<QTcpSocket> m_client;
@@ -60,6 +70,11 @@ private:
     int m_nLinesSeen = 0;
     int m_nConnections = 0;
     bool m_bSilent = false;
+    std::string m_unit;
+    long long m_nFloodLeft = 0;
+    std::string m_after;
+    std::string m_trickle;
+    int m_nTrickleMs = 0;
 };
 
 }  // namespace quendric::test
