@@ -14,9 +14,9 @@ const Square& NormalSquare(const ChessGame& game, int row, int col) {
     return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
 }
 
-std::string Placement(const ChessGame& game) {
-    std::string out;
-    out.reserve(72);
+// The fields are appended to one line in place: Save writes a line for every position of
+// every game it converts.
+void AppendPlacement(std::string& out, const ChessGame& game) {
     for (int r = 0; r < 8; ++r) {
         int empty = 0;
         for (int c = 0; c < 8; ++c) {
@@ -32,40 +32,53 @@ std::string Placement(const ChessGame& game) {
         if (empty > 0) out += static_cast<char>('0' + empty);
         if (r < 7) out += '/';
     }
-    return out;
 }
 
-std::string CastlingField(const ChessGame& game, bool force) {
-    if (force) return "KQkq";
-    std::string field;
-    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookHMoved) field += 'K';
-    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookAMoved) field += 'Q';
-    if (!game.m_bBlackKingMoved && !game.m_bBlackRookHMoved) field += 'k';
-    if (!game.m_bBlackKingMoved && !game.m_bBlackRookAMoved) field += 'q';
-    return field.empty() ? "-" : field;
+void AppendCastling(std::string& out, const ChessGame& game, bool force) {
+    if (force) {
+        out += "KQkq";
+        return;
+    }
+    const std::size_t before = out.size();
+    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookHMoved) out += 'K';
+    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookAMoved) out += 'Q';
+    if (!game.m_bBlackKingMoved && !game.m_bBlackRookHMoved) out += 'k';
+    if (!game.m_bBlackKingMoved && !game.m_bBlackRookAMoved) out += 'q';
+    if (out.size() == before) out += '-';
 }
 
 // The square behind a pawn that has just made a double step, written after every such step.
-std::string EnPassantField(const ChessGame& game) {
-    if (game.m_nHistoryIndex < 0) return "-";
-    const MoveRecord& last = game.Record(game.m_nHistoryIndex);
-    std::string field(1, static_cast<char>('a' + last.toCol));
-    if (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4) return field + '3';
-    if (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3) return field + '6';
-    return "-";
+void AppendEnPassant(std::string& out, const ChessGame& game) {
+    if (game.m_nHistoryIndex >= 0) {
+        const MoveRecord& last = game.Record(game.m_nHistoryIndex);
+        const char file = static_cast<char>('a' + last.toCol);
+        if (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4) {
+            out += file;
+            out += '3';
+            return;
+        }
+        if (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3) {
+            out += file;
+            out += '6';
+            return;
+        }
+    }
+    out += '-';
 }
 
 // The counters go on from those of the start position. The records count half-moves from 1 at
 // the first move; a count that has run on since then without a pawn move or a capture adds the
 // start position's clock.
-std::string MoveCounters(const ChessGame& game) {
+void AppendMoveCounters(std::string& out, const ChessGame& game) {
     const int index = game.m_nHistoryIndex;
     int halfmove = game.m_nStartHalfmoveClock;
     if (index >= 0) {
         halfmove = game.Record(index).halfmoveCount;
         if (halfmove == index + 1) halfmove += game.m_nStartHalfmoveClock;
     }
-    return std::to_string(halfmove) + ' ' + std::to_string(FullmoveNumber(game, index + 1));
+    out += std::to_string(halfmove);
+    out += ' ';
+    out += std::to_string(FullmoveNumber(game, index + 1));
 }
 
 // A comment may hold line breaks (the Comment dialog keeps them); inside an EPD line they
@@ -173,13 +186,19 @@ char SideLetter(const ChessGame& game) { return game.m_nTurnColor == kWhite ? 'w
 std::string WritePosition(const ChessGame& game, PositionFormat format, char& side, bool forceCastling,
                           bool withComment) {
     const bool fen = format == PositionFormat::Fen;
-    const std::string counters = fen ? MoveCounters(game) : std::string();
-    const std::string comment =
-        !fen && withComment && game.m_nHistoryIndex >= 0 ? CommentOperation(game) : std::string();
-    std::string line = Placement(game);
+    std::string line;
+    line.reserve(96);
+    AppendPlacement(line, game);
     line += ' ';
     line += side;
-    line += ' ' + CastlingField(game, forceCastling) + ' ' + EnPassantField(game) + ' ' + counters + ' ' + comment;
+    line += ' ';
+    AppendCastling(line, game, forceCastling);
+    line += ' ';
+    AppendEnPassant(line, game);
+    line += ' ';
+    if (fen) AppendMoveCounters(line, game);
+    line += ' ';
+    if (!fen && withComment && game.m_nHistoryIndex >= 0) line += CommentOperation(game);
     line += "\r\n";
     side = side == 'w' ? 'b' : 'w';
     return line;
