@@ -83,15 +83,18 @@ std::string SettingsFile::DefaultFolder() {
 }
 
 Settings SettingsFile::Read() {
+    IniLines file;
+    file.Load(m_path);
+    return ReadLines(file);
+}
+
+Settings SettingsFile::ReadLines(const IniLines& file) {
     Settings values;
     m_unread.fill(false);
-    IniLines file;
-    if (file.Load(m_path)) {
-        const auto& keys = SettingKeys();
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const auto text = file.Value(kSection, keys[i].name);
-            if (text) m_unread[i] = !ApplyReadRule(keys[i], *text, values);
-        }
+    const auto& keys = SettingKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto text = file.Value(kSection, keys[i].name);
+        if (text) m_unread[i] = !ApplyReadRule(keys[i], *text, values);
     }
     m_readValues = values;
     return values;
@@ -100,6 +103,11 @@ Settings SettingsFile::Read() {
 bool SettingsFile::Write(const Settings& values) {
     IniLines file;
     file.Load(m_path);
+    WriteLines(values, file);
+    return WriteFileAtomically(m_path, file.Text());
+}
+
+void SettingsFile::WriteLines(const Settings& values, IniLines& file) const {
     const auto& keys = SettingKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const SettingKey& key = keys[i];
@@ -112,7 +120,6 @@ bool SettingsFile::Write(const Settings& values) {
         }
         file.Set(kSection, key.name, text);
     }
-    return WriteFileAtomically(m_path, file.Text());
 }
 
 }  // namespace quendric

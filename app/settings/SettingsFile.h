@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/IniLines.h"
 #include "app/settings/SettingKeys.h"
 #include "app/settings/Settings.h"
 
@@ -35,6 +36,10 @@ public:
     // Writes all thirteen keys in order into the file, keeping its other lines; atomically.
     // false when the file could not be written.
     bool Write(const Settings& values);
+
+    // The same two steps on the file's lines, without touching the disk.
+    Settings ReadLines(const IniLines& file);
+    void WriteLines(const Settings& values, IniLines& file) const;
 
 private:
     std::string m_folder;

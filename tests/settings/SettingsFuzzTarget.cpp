@@ -1,7 +1,8 @@
-// Fuzz target: arbitrary bytes as the settings file: its lines read and changed in memory, and
-// the file read, written with what was read and read again, which must give the same settings
-// as the second reading gives. Built with libFuzzer when clang is there, and always with the
-// seeded loop of tests/support/FuzzLoopMain.cpp.
+// Fuzz target: arbitrary bytes as the settings file's text: its lines read and changed, and
+// the settings read, written back with what was read and read again, which must give the same
+// settings as the second reading gives. The file's own reading and safe writing are covered by
+// the settings tests; here everything stays in memory, so that a long run gets far. Built with
+// libFuzzer when clang is there, and always with the seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "app/settings/IniLines.h"
 #include "app/settings/SettingKeys.h"
 #include "app/settings/SettingsFile.h"
@@ -9,8 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -19,50 +18,34 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// One folder per process for the file, removed at exit; in memory where the system has
-// /dev/shm, since the file is written safely (synced) twice for every input.
-class FuzzFolder {
-public:
-    FuzzFolder() {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "quendric-settings-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        m_path = pattern;
-    }
-    ~FuzzFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+// What the file holds after Write, as the next Read would see it.
+quendric::IniLines Written(quendric::SettingsFile& file, const quendric::Settings& values, const quendric::IniLines& before) {
+    quendric::IniLines lines = before;
+    file.WriteLines(values, lines);
+    quendric::IniLines reread;
+    reread.SetText(lines.Text());
+    return reread;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const FuzzFolder folder;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     quendric::IniLines lines;
     lines.SetText(text);
     for (const quendric::SettingKey& key : quendric::SettingKeys()) lines.Value(quendric::SettingsFile::kSection, key.name);
-    lines.Set(quendric::SettingsFile::kSection, "Interval", "3");
-    const auto value = lines.Value(quendric::SettingsFile::kSection, "Interval");
+    quendric::IniLines changed = lines;
+    changed.Set(quendric::SettingsFile::kSection, "Interval", "3");
+    const auto value = changed.Value(quendric::SettingsFile::kSection, "Interval");
     Check(value && *value == "3");
 
-    {
-        std::ofstream out(folder.Path() + "/" + quendric::SettingsFile::kFileName, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
-    quendric::SettingsFile file(folder.Path());
-    const quendric::Settings first = file.Read();
+    quendric::SettingsFile file("");
+    const quendric::Settings first = file.ReadLines(lines);
     Check(first.interval >= 0 && first.fontSize >= 0 && first.fontSize <= quendric::kMaxFontSize);
-    Check(file.Write(first));
-    const quendric::Settings second = file.Read();
-    Check(file.Write(second));
-    Check(file.Read() == second);
+    const quendric::IniLines once = Written(file, first, lines);
+    const quendric::Settings second = file.ReadLines(once);
+    const quendric::IniLines twice = Written(file, second, once);
+    Check(file.ReadLines(twice) == second);
     return 0;
 }
