@@ -3,16 +3,55 @@
 #include "view/PiecePictures.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 
+#include <optional>
+#include <utility>
+
 namespace app_icons {
 
 namespace {
+
+// An icon whose pictures are made the first time it is drawn. The toolbar's pictures are not
+// needed before the window is on the screen, and the overflow arrows of the menu bar and of
+// the extended toolbar are mostly never shown.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Made().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Made().availableSizes(mode, state);
+    }
+    // Every maker here gives a picture, so the icon is never null, and asking does not make it.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("LazyIconEngine"); }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    const QIcon& Made() {
+        if (!m_made) m_made = m_make();
+        return *m_made;
+    }
+
+    std::function<QIcon()> m_make;
+    std::optional<QIcon> m_made;
+};
 
 QIcon KnightOn(const QColor& background, const QColor& border) {
     QPixmap pixmap(32, 32);
@@ -42,17 +81,27 @@ QIcon Glyph(const QString& text) {
 // Asking the style would first search the desktop's icon theme, and reading the theme's index
 // costs more than building the rest of the window. A Qt without those pictures gets the style's.
 QIcon StyleIcon(QStyle::StandardPixmap which, const char* name) {
-    static const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
-    QIcon icon;
-    // Each picture is decoded as it is added; the large ones would never be shown on a toolbar.
-    for (const char* size : {"-16.png", "-24.png", "-32.png"}) {
-        const QString file = folder + QLatin1String(name) + QLatin1String(size);
-        if (QFile::exists(file)) icon.addFile(file);
-    }
+    const QIcon icon = *name != '\0' ? QtStylePicture(name, {16, 24, 32}) : QIcon();
     return icon.isNull() ? QApplication::style()->standardIcon(which) : icon;
 }
 
 }  // namespace
+
+QIcon QtStylePicture(const char* name, const std::vector<int>& sizes) {
+    static const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    QIcon icon;
+    for (int size : sizes) {
+        const QString file = folder + QLatin1String(name) + QLatin1Char('-') + QString::number(size) + QLatin1String(".png");
+        if (!QFile::exists(file)) continue;
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
+}
+
+QIcon MadeWhenDrawn(std::function<QIcon()> make) { return QIcon(new LazyIconEngine(std::move(make))); }
 
 QIcon ProgramIcon() { return KnightOn(QColor(216, 207, 169), QColor(64, 128, 128)); }
 
@@ -92,8 +141,12 @@ QIcon ToolbarIcon(const QString& command) {
         {"History", QStringLiteral("H")},
     };
     const auto found = standard.constFind(command);
-    if (found != standard.constEnd()) return StyleIcon(found->which, found->name);
-    return Glyph(glyphs.value(command));
+    if (found != standard.constEnd()) {
+        const Picture picture = *found;
+        return MadeWhenDrawn([picture] { return StyleIcon(picture.which, picture.name); });
+    }
+    const QString glyph = glyphs.value(command);
+    return MadeWhenDrawn([glyph] { return Glyph(glyph); });
 }
 
 }  // namespace app_icons

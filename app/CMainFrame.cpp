@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppIcons.h"
+#include "app/CompactStyle.h"
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
 #include "app/GameSession.h"
@@ -31,10 +32,17 @@ namespace {
 
 const QPoint kWindowPosition(40, 10);
 
+// The window's widgets take the program's style from their birth: the style is set before the
+// window itself is made.
+QWidget* InstallingCompactStyle(QWidget* parent) {
+    CompactStyle::Install();
+    return parent;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QMainWindow(InstallingCompactStyle(parent), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_panes(std::make_unique<CStatusPanes>(statusBar())),
       m_tray(new CTrayNotifier(this)),
@@ -58,7 +66,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setFloatable(false);
     // Tight buttons, so that the extended layout fits the window's width.
-    m_toolBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; }"));
+    CompactStyle::MakeCompact(m_toolBar);
     BuildToolBar(false);
     for (const char* keys : IdleKeys()) {
         auto* idle = new QAction(this);
@@ -117,7 +125,7 @@ void CMainFrame::BuildMenus() {
     font.setStretch(QFont::Condensed);
     font.setPixelSize(12);
     menuBar()->setFont(font);
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
+    CompactStyle::MakeCompact(menuBar());
     std::vector<QMenu*> open;
     for (const MenuRow& row : MenuBarRows()) {
         const QString text = QString::fromLatin1(row.text);

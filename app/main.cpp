@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
+#include "app/FontConfigWarmUp.h"
 #include "games/ConvertCommandLine.h"
 #include "view/CQuendricView.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    const FontConfigWarmUp fontConfigWarmUp;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendric"));
     CMainFrame frame;

@@ -219,6 +219,37 @@ TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
     for (int pane = 0; pane < 6; ++pane) EXPECT_EQ(frame.Panes().PaneWidth(pane), widths[pane]);
 }
 
+// The window is as wide as the board and cannot be widened, so the compact menu bar and
+// toolbar must still show every menu and every button bound to a command, in both layouts, on
+// one line each. (The normal layout's unbound buttons give way at its end.)
+TEST(MainFrame, EveryMenuAndToolbarButtonFitsTheWindowInBothLayouts) {
+    CMainFrame frame;
+    frame.show();
+    const auto check = [&frame](const char* layout) {
+        QCoreApplication::processEvents();
+        int menuBottom = 0;
+        for (QAction* action : frame.menuBar()->actions()) {
+            const QRect item = frame.menuBar()->actionGeometry(action);
+            EXPECT_FALSE(item.isEmpty()) << layout << ": " << action->text().toStdString();
+            EXPECT_LE(item.right(), frame.menuBar()->width()) << layout << ": " << action->text().toStdString();
+            menuBottom = std::max(menuBottom, item.bottom());
+        }
+        EXPECT_LE(menuBottom, frame.menuBar()->height()) << layout << ": the menus wrapped";
+        for (QAction* action : frame.ToolBar()->actions()) {
+            if (action->isSeparator() || action->text().isEmpty()) continue;
+            QWidget* button = frame.ToolBar()->widgetForAction(action);
+            ASSERT_NE(button, nullptr) << layout;
+            EXPECT_TRUE(button->isVisible()) << layout << ": " << action->text().toStdString();
+            EXPECT_LE(button->geometry().right(), frame.ToolBar()->width()) << layout << ": " << action->text().toStdString();
+            EXPECT_EQ(button->y(), 0) << layout << ": " << action->text().toStdString();
+            EXPECT_LE(button->height(), 24) << layout << ": " << action->text().toStdString();
+        }
+    };
+    check("normal");
+    frame.Action("ExtendedView")->trigger();
+    check("extended");
+}
+
 // The pictures are made when a button first goes on a toolbar, so each layout must bring its own.
 TEST(MainFrame, EveryBoundToolbarButtonShowsAPictureInBothLayouts) {
     CMainFrame frame;
