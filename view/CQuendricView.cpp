@@ -61,7 +61,6 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
     m_countdownTimer.setInterval(kClockPeriodMs);
     connect(&m_elapsedTimer, &QTimer::timeout, this, [this] { m_clock.ElapsedTick(); });
     connect(&m_countdownTimer, &QTimer::timeout, this, [this] { m_clock.CountdownTick(); });
-    CreateSideControls();
 }
 
 CQuendricView::~CQuendricView() {
@@ -85,7 +84,8 @@ void CQuendricView::SetNotificationPort(quendric::NotificationPort* port) {
     m_hooks.SetNotificationPort(port);
 }
 
-void CQuendricView::CreateSideControls() {
+void CQuendricView::EnsureSideControls() {
+    if (m_commentBox != nullptr) return;
     m_commentBox = new QTextEdit(this);
     m_commentBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_commentBox->setAcceptRichText(false);
@@ -94,10 +94,20 @@ void CQuendricView::CreateSideControls() {
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_moveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_addButton, &QPushButton::clicked, this, &CQuendricView::AddCommentCommand);
+    m_moveList->addItems(m_pendingMoveLines);
+    if (m_pendingMoveRow >= 0) m_moveList->setCurrentRow(m_pendingMoveRow);
+    m_pendingMoveLines.clear();
+    m_pendingMoveRow = -1;
     LayoutSideControls();
 }
 
 void CQuendricView::LayoutSideControls() {
+    // The normal view shows none of them, so they are made when the extended view first needs
+    // them; until then the move list's lines wait in a plain list.
+    if (m_commentBox == nullptr) {
+        if (!m_bExtended) return;
+        EnsureSideControls();
+    }
     m_commentBox->setGeometry(0, 380, 325, 45);
     m_addButton->setGeometry(326, 380, 51, 45);
     m_moveList->setGeometry(378, 78, 220, 222);
@@ -209,7 +219,7 @@ void CQuendricView::ShowCurrentComment() {
     if (index == m_nCommentShownFor && comment == m_strCommentShown) return;
     m_nCommentShownFor = index;
     m_strCommentShown = comment;
-    m_commentBox->setPlainText(QString::fromLatin1(comment.c_str()));
+    if (m_commentBox != nullptr) m_commentBox->setPlainText(QString::fromLatin1(comment.c_str()));
 }
 
 void CQuendricView::AddCommentCommand() {
@@ -220,16 +230,29 @@ void CQuendricView::AddCommentCommand() {
     m_strCommentShown = m_game.Record(m_nCommentShownFor).comment;
 }
 
-void CQuendricView::ClearMoveList() { m_moveList->clear(); }
+void CQuendricView::ClearMoveList() {
+    if (m_moveList != nullptr) m_moveList->clear();
+    m_pendingMoveLines.clear();
+    m_pendingMoveRow = -1;
+}
 
-int CQuendricView::MoveListCount() const { return m_moveList->count(); }
+int CQuendricView::MoveListCount() const {
+    return m_moveList != nullptr ? m_moveList->count() : static_cast<int>(m_pendingMoveLines.size());
+}
 
 void CQuendricView::AppendMoveListLine(const std::string& line) {
-    m_moveList->addItem(QString::fromLatin1(line.c_str()));
+    if (m_moveList != nullptr)
+        m_moveList->addItem(QString::fromLatin1(line.c_str()));
+    else
+        m_pendingMoveLines.append(QString::fromLatin1(line.c_str()));
 }
 
 void CQuendricView::SelectMoveListEntry(int index) {
-    if (index >= 0 && index < m_moveList->count()) m_moveList->setCurrentRow(index);
+    if (index < 0 || index >= MoveListCount()) return;
+    if (m_moveList != nullptr)
+        m_moveList->setCurrentRow(index);
+    else
+        m_pendingMoveRow = index;
 }
 
 void CQuendricView::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,9 +93,19 @@ public:
     void AppendMoveListLine(const std::string& line) override;
     void SelectMoveListEntry(int index) override;
 
-    QListWidget* MoveListControl() const { return m_moveList; }
-    QTextEdit* CommentBox() const { return m_commentBox; }
-    QPushButton* AddButton() const { return m_addButton; }
+    // The extended view's controls, made on first use.
+    QListWidget* MoveListControl() {
+        EnsureSideControls();
+        return m_moveList;
+    }
+    QTextEdit* CommentBox() {
+        EnsureSideControls();
+        return m_commentBox;
+    }
+    QPushButton* AddButton() {
+        EnsureSideControls();
+        return m_addButton;
+    }
     QTimer& ElapsedTimer() { return m_elapsedTimer; }
     QTimer& CountdownTimer() { return m_countdownTimer; }
 
@@ -144,7 +155,7 @@ protected:
 private:
     // Draws the board, or the progress screen while converting, and shows it.
     void DrawCanvas();
-    void CreateSideControls();
+    void EnsureSideControls();
     void LayoutSideControls();
     void ShowCurrentComment();
 
@@ -187,6 +198,8 @@ private:
     QTextEdit* m_commentBox = nullptr;
     QPushButton* m_addButton = nullptr;
     QListWidget* m_moveList = nullptr;
+    QStringList m_pendingMoveLines;
+    int m_pendingMoveRow = -1;
     int m_nCommentShownFor = -2;
     std::string m_strCommentShown;
 };

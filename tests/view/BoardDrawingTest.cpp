@@ -200,6 +200,42 @@ TEST(BoardDrawing, TheExtendedViewShowsNamesLostPiecesCommentAndMoveList) {
     EXPECT_FALSE(HasColor(turned, rowTwo, Qt::black));
 }
 
+// The extended view's controls are made when it is first shown. The moves played and taken
+// back before then must give the list, selection and comment that a view extended from the
+// start shows.
+TEST(BoardDrawing, MovesPlayedInTheNormalViewAreInTheExtendedViewsList) {
+    ViewHarness late;
+    ViewHarness early;
+    early.view.SetExtendedView(true);
+    for (ViewHarness* h : {&late, &early}) {
+        h->Drag("e2", "e4");
+        h->Game().Record(0).comment = "Best by test";
+        h->Drag("e7", "e5");
+        h->Drag("g1", "f3");
+        h->view.UndoCommand();
+        h->view.UndoCommand();
+    }
+    EXPECT_EQ(late.view.MoveListCount(), 3);
+    EXPECT_EQ(late.view.findChild<QListWidget*>(), nullptr) << "made before it was needed";
+
+    late.view.SetExtendedView(true);
+    QListWidget* list = late.view.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "1. e4");
+    EXPECT_EQ(list->item(2)->text(), "2. Nf3");
+    EXPECT_EQ(list->currentRow(), early.view.MoveListControl()->currentRow());
+    EXPECT_EQ(late.view.CommentBox()->toPlainText(), "Best by test");
+    EXPECT_EQ(early.view.CommentBox()->toPlainText(), "Best by test");
+
+    // Back to the normal view and on: the list made stays the list.
+    late.view.SetExtendedView(false);
+    late.view.ClearMoveList();
+    late.view.AppendMoveListLine("1. d4");
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(list->isVisibleTo(&late.view));
+}
+
 TEST(BoardDrawing, TheCommentBoxShowsTheCurrentMovesCommentAndAddStoresIt) {
     ViewHarness h;
     h.view.SetExtendedView(true);
