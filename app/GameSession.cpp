@@ -21,10 +21,7 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
     m_engines = std::make_unique<CEngines>(m_board.Game(), m_board.Events(), m_board.Display(), m_files->Tags(),
                                            m_board.Prompts(), m_board.Clock(), window);
     PlugInEngines(commands);
-    m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] {
-        if (m_network) m_network->OnResetBoard();
-        m_engines->OnResetBoard();
-    });
+    m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] { m_engines->OnResetBoard(); });
     m_view->SetOtherHooks(m_hooks.get());
     m_replay = std::make_unique<ReplayAdapter>(commands, window, *m_view, m_files->Tags());
     m_network = std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, m_engines->Port(),

@@ -33,13 +33,10 @@ public:
     quendric::PeerCommands& Commands() { return m_commands; }
     quendric::PeerLinks& Links() { return m_links; }
     PeerNoticesAdapter& Notices() { return m_notices; }
-    // The "Chat" window (created on first use if the board has not been reset yet).
+    // The "Chat" window, made when first needed: a line arriving, Send Message, or this call.
     quendric::CChatWindow& ChatWindow() { return m_notices.ChatWindow(); }
     // The session's dialogs; nullptr puts back the window's own.
     void SetSessionDialogs(quendric::SessionDialogs* dialogs) { m_dialogs.SetTarget(dialogs); }
-
-    // A board reset: the "Chat" window is there from the first one on.
-    void OnResetBoard() { m_notices.ChatWindow(); }
 
 private:
     void RegisterCommands(CommandRegistry& commands, const quendric::ChessGame& game);
