@@ -19,6 +19,7 @@ CEngines::CEngines(ChessGame& game, EventSink& events, GameDisplay& display, Gam
         EngineProcess& process = Process(color);
         process.SetLineHandler([this, color](const std::string& line) { m_pair.HandleEngineLine(color, line); });
         process.SetEndHandler([this, color] { m_menus.OnEngineEnded(color); });
+        process.SetLineCutHandler([this, color] { m_menus.OnEngineLineCut(color); });
     }
 }
 
@@ -27,6 +28,7 @@ CEngines::~CEngines() {
     for (int color : {kWhite, kBlack}) {
         Process(color).SetLineHandler({});
         Process(color).SetEndHandler({});
+        Process(color).SetLineCutHandler({});
     }
     m_menus.QuitAll();
 }

@@ -201,6 +201,10 @@ void EngineMenus::OnEngineEnded(int color) {
     m_prompts.MessageBox("Reading from Engine is stopped: " + name);
 }
 
+void EngineMenus::OnEngineLineCut(int color) {
+    m_prompts.ShowStatus(0, "Engine output line too long, cut at 64 KB: " + DisplayName(color), true);
+}
+
 void EngineMenus::QuitAll() {
     QuitEngine(m_engines.Side(kBlack));
     QuitEngine(m_engines.Side(kWhite));

@@ -55,6 +55,8 @@ public:
 
     // The process of the side's engine ended by itself (exited or crashed).
     void OnEngineEnded(int color);
+    // The engine wrote a line longer than any real one; it was cut and its rest dropped.
+    void OnEngineLineCut(int color);
     // Program end: both engines quit, Black first.
     void QuitAll();
 

@@ -65,6 +65,7 @@ bool EngineProcess::Load(const std::string& commandLine) {
     m_strCommandLine = commandLine;
     m_partial.clear();
     m_lines.clear();
+    m_bLineCut = false;
     m_bHolding = false;
     m_heldWrites.clear();
     return true;
@@ -108,6 +109,10 @@ void EngineProcess::TakeBytes(const char* data, std::size_t size) {
         if (i < size && !end) continue;
         const std::size_t room = kMaxLineBytes - std::min(kMaxLineBytes, m_partial.size());
         m_partial.append(data + start, std::min(room, i - start));
+        if (i - start > room && !m_bLineCut) {
+            m_bLineCut = true;
+            if (m_onLineCut) m_onLineCut();
+        }
         start = i + 1;
         if (!end) break;
         m_lines.push_back(std::move(m_partial));

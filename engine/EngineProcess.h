@@ -50,6 +50,9 @@ public:
     // Called once when a loaded engine ends without being told to (exit or crash), after its last
     // line has been delivered.
     void SetEndHandler(std::function<void()> handler) { m_onEnd = std::move(handler); }
+    // Called the first time a line of the engine now loaded runs past kMaxLineBytes, so that
+    // the user learns why its output stopped making sense.
+    void SetLineCutHandler(std::function<void()> handler) { m_onLineCut = std::move(handler); }
 
     // The console transcript: every line read and written, each followed by CR LF.
     const std::string& Log() const { return m_strLog; }
@@ -82,6 +85,8 @@ private:
     int m_nGeneration = 0;
     std::function<void(const std::string&)> m_onLine;
     std::function<void()> m_onEnd;
+    std::function<void()> m_onLineCut;
+    bool m_bLineCut = false;
 };
 
 }  // namespace quendric

@@ -59,6 +59,25 @@ TEST_F(HostileEngine, AHundredMegabytesWithoutALineEndAreCutAndTheAnswerAfterThe
     EXPECT_LE(log.size(), EngineProcess::kMaxLogBytes + EngineProcess::kMaxLogBytes / 4);
 }
 
+// The user is told once per engine start that its output was cut, not at every cut line.
+TEST_F(HostileEngine, ACutLineIsReportedOnceInTheStatusLine) {
+    StartBlack("--moves e7e5,d7d5 --flood-bytes " + std::to_string(3 * EngineProcess::kMaxLineBytes));
+    const auto cutNotices = [this] {
+        int n = 0;
+        for (const StatusLine& line : h.prompts.statuses)
+            n += line.pane == 0 && line.text.rfind("Engine output line too long, cut at 64 KB: ", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(cutNotices(), 0);
+    ASSERT_EQ(h.Move("e2", "e4"), 0);
+    ASSERT_TRUE(h.WaitForIndex(1, 15000));
+    EXPECT_EQ(cutNotices(), 1);
+    ASSERT_EQ(h.Move("g1", "f3"), 0);
+    ASSERT_TRUE(h.WaitForIndex(3, 15000));
+    EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5", "g1f3", "d7d5"}));
+    EXPECT_EQ(cutNotices(), 1);
+}
+
 TEST_F(HostileEngine, AHundredMegabytesOfAnalysisLinesKeepTheLoopRunningAndTheGame) {
     // About 58 bytes a line.
     StartBlack("--moves e7e5 --flood " + std::to_string(kHundredMegabytes / 58));
