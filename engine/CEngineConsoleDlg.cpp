@@ -10,9 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -21,6 +24,13 @@ QString ToText(const std::string& log) {
     QString text = QString::fromUtf8(log.data(), static_cast<int>(log.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
+}
+
+// The lines of the log that begin within its last size bytes.
+std::string NewestLines(const std::string& log, std::size_t size) {
+    if (log.size() <= size) return log;
+    const std::size_t lineStart = log.find('\n', log.size() - size);
+    return lineStart == std::string::npos ? std::string() : log.substr(lineStart + 1);
 }
 
 }  // namespace
@@ -75,9 +85,20 @@ QPushButton* CEngineConsoleDlg::Button(const QString& text) const {
 }
 
 void CEngineConsoleDlg::Refresh() {
-    if (m_shown != m_engine.Log()) {
-        m_shown = m_engine.Log();
-        m_log->setPlainText(ToText(m_shown));
+    const std::string& log = m_engine.Log();
+    const std::uint64_t end = m_engine.LogEnd();
+    const std::uint64_t start = end - log.size();
+    if (end != m_shownEnd) {
+        const bool continues = m_shownEnd >= start && m_shownEnd < end && end - m_shownEnd < kShownBytes;
+        if (continues && static_cast<std::size_t>(m_log->document()->characterCount()) + (end - m_shownEnd) <= 2 * kShownBytes) {
+            // Only what was added goes in, at the end.
+            QTextCursor cursor(m_log->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(ToText(log.substr(static_cast<std::size_t>(m_shownEnd - start))));
+        } else {
+            m_log->setPlainText(ToText(NewestLines(log, kShownBytes)));
+        }
+        m_shownEnd = end;
     }
     m_log->verticalScrollBar()->setValue(m_log->verticalScrollBar()->maximum());
 }
@@ -90,7 +111,7 @@ void CEngineConsoleDlg::Send() {
 
 void CEngineConsoleDlg::Clear() {
     m_engine.ClearLog();
-    m_shown.clear();
+    m_shownEnd = m_engine.LogEnd();
     m_log->clear();
 }
 

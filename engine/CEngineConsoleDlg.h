@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,12 +16,15 @@ class QPushButton;
 class QTimer;
 
 // "Engine Log": the transcript of one engine, a box to send it a command, and Clear, Save, Copy.
-// Modeless; several may be open for one engine. The transcript is shown again every 3 seconds.
+// Modeless; several may be open for one engine. What the engine added is shown every 3 seconds.
+// The box shows the newest kShownBytes of the transcript at most, so that an engine writing
+// without pause cannot hold the window up; Save and Copy give all of it.
 class CEngineConsoleDlg : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int kRefreshMs = 3000;
+    static constexpr std::size_t kShownBytes = 128 * 1024;
 
     // color 2 White, 1 Black; chooseSaveFile is the save dialog (false on Cancel).
     CEngineConsoleDlg(int color, quendric::EngineProcess& engine, quendric::GamePrompts& prompts,
@@ -43,5 +48,6 @@ private:
     QPlainTextEdit* m_log;
     QLineEdit* m_command;
     QTimer* m_timer;
-    std::string m_shown;
+    // LogEnd() of the transcript as last shown.
+    std::uint64_t m_shownEnd = 0;
 };

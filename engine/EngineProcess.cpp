@@ -189,6 +189,7 @@ void EngineProcess::FlushHeldWrites(int generation) {
 
 void EngineProcess::AppendLog(const std::string& text) {
     m_strLog += text;
+    m_logEnd += text.size();
     if (m_strLog.size() <= kMaxLogBytes + kMaxLogBytes / 4) return;
     // Drop the oldest part, at a line end.
     std::size_t cut = m_strLog.size() - kMaxLogBytes;

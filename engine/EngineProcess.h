@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -57,6 +58,9 @@ public:
     // The console transcript: every line read and written, each followed by CR LF.
     const std::string& Log() const { return m_strLog; }
     void ClearLog() { m_strLog.clear(); }
+    // How many bytes have ever been added to the transcript: Log() holds the last Log().size()
+    // of them. Lets a window showing it add only what is new.
+    std::uint64_t LogEnd() const { return m_logEnd; }
     // The running engine's process id, 0 when none.
     qint64 ProcessId() const;
 
@@ -77,6 +81,7 @@ private:
     bool m_bReading = false;
     std::string m_strCommandLine;
     std::string m_strLog;
+    std::uint64_t m_logEnd = 0;
     std::string m_partial;
     std::deque<std::string> m_lines;
     bool m_bHolding = false;

@@ -7,7 +7,9 @@
 #include "ics/CSeekListWindow.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QWidget>
 
 namespace quendric {
@@ -16,6 +18,8 @@ namespace {
 
 // Bytes handed to the session per step; the rest waits in the socket.
 constexpr qint64 kReadPiece = 4096;
+// Reading gives the event loop a turn after this long.
+constexpr qint64 kReadSliceMs = 5;
 
 // Server text is mostly ASCII; UTF-8 where it is valid, else each byte as Latin-1.
 QString ToQString(const std::string& text) {
@@ -165,17 +169,30 @@ void CIcsClient::OnReadable() {
         return;
     }
     m_bReading = true;
+    // A server that sends without pause is read in slices, so the window keeps answering.
+    QElapsedTimer slice;
+    slice.start();
+    bool sliceUsed = false;
     do {
         m_bReadAgain = false;
         QPointer<CIcsConnection> connection = m_connection;
         while (connection && connection == m_connection) {
+            if (slice.elapsed() >= kReadSliceMs) {
+                sliceUsed = true;
+                break;
+            }
             const QByteArray piece = connection->Read(kReadPiece);
             if (piece.isEmpty()) break;
             m_session.HandleText(piece.constData(), static_cast<std::size_t>(piece.size()));
             emit textReceived();
         }
-    } while (m_bReadAgain && m_connection);
+    } while (!sliceUsed && m_bReadAgain && m_connection);
     m_bReading = false;
+    if (sliceUsed) {
+        // The rest, and a close that came after it, on the next turn of the event loop.
+        QTimer::singleShot(0, this, &CIcsClient::OnReadable);
+        return;
+    }
     if (m_bDropPending && m_connection) {
         CloseConnection();
         EnsureConfigDialog().SetStatus(QStringLiteral("Disconnected"));

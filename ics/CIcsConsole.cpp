@@ -42,11 +42,20 @@ QPlainTextEdit* NewTranscript() {
     return edit;
 }
 
-void Append(QPlainTextEdit* edit, const QString& text) {
+// The lines of text, which may hold several (a final line end is not an extra line), added to
+// those waiting; of those only the newest kTranscriptLines can ever be shown.
+void AddLines(QStringList& waiting, const QString& text) {
     QString body = text;
     if (body.endsWith(QLatin1Char('\n'))) body.chop(1);
     body.remove(QLatin1Char('\r'));
-    for (const QString& line : body.split(QLatin1Char('\n'))) edit->appendPlainText(line);
+    waiting.append(body.split(QLatin1Char('\n')));
+    if (waiting.size() > CIcsConsole::kTranscriptLines) waiting.remove(0, waiting.size() - CIcsConsole::kTranscriptLines);
+}
+
+void ShowLines(QPlainTextEdit* edit, QStringList& waiting) {
+    if (waiting.isEmpty()) return;
+    edit->appendPlainText(waiting.join(QLatin1Char('\n')));
+    waiting.clear();
     edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
 }
 
@@ -74,6 +83,9 @@ CIcsConsole::CIcsConsole(QWidget* parent)
       m_seek(new QLineEdit),
       m_loginName(new QLineEdit),
       m_expand(new QCheckBox(QStringLiteral("Expand Style12"))) {
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(0);
+    connect(&m_showTimer, &QTimer::timeout, this, &CIcsConsole::ShowWaitingLines);
     setWindowTitle(QStringLiteral("Internet Chess Server Monitor Window"));
     setModal(false);
     m_seek->setReadOnly(true);
@@ -155,12 +167,34 @@ QPushButton* CIcsConsole::AddButton(const QString& text) {
     return button;
 }
 
-void CIcsConsole::AppendUpper(const QString& text) { Append(m_upper, text); }
-void CIcsConsole::AppendLower(const QString& text) { Append(m_lower, text); }
-QString CIcsConsole::UpperText() const { return LinesWithCrLf(m_upper); }
-QString CIcsConsole::LowerText() const { return LinesWithCrLf(m_lower); }
+void CIcsConsole::AppendUpper(const QString& text) {
+    AddLines(m_waitingUpper, text);
+    if (!m_showTimer.isActive()) m_showTimer.start();
+}
+
+void CIcsConsole::AppendLower(const QString& text) {
+    AddLines(m_waitingLower, text);
+    if (!m_showTimer.isActive()) m_showTimer.start();
+}
+
+void CIcsConsole::ShowWaitingLines() const {
+    ShowLines(m_upper, m_waitingUpper);
+    ShowLines(m_lower, m_waitingLower);
+}
+
+QString CIcsConsole::UpperText() const {
+    ShowWaitingLines();
+    return LinesWithCrLf(m_upper);
+}
+
+QString CIcsConsole::LowerText() const {
+    ShowWaitingLines();
+    return LinesWithCrLf(m_lower);
+}
 
 void CIcsConsole::ClearTranscripts() {
+    m_waitingUpper.clear();
+    m_waitingLower.clear();
     m_upper->clear();
     m_lower->clear();
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 class QCheckBox;
 class QKeyEvent;
@@ -26,7 +28,8 @@ public:
 
     explicit CIcsConsole(QWidget* parent = nullptr);
 
-    // Appends text (one or more lines; a final line end is not an extra line) and shows the end.
+    // Appends text (one or more lines; a final line end is not an extra line) and shows the end
+    // (at the next turn of the event loop; the text getters see it at once).
     void AppendUpper(const QString& text);
     void AppendLower(const QString& text);
     // The transcripts, each line ending with CR LF.
@@ -69,8 +72,16 @@ private:
     QWidget* BuildInputs();
     QWidget* BuildButtons();
 
+    // Shows the lines waiting since the last turn of the event loop.
+    void ShowWaitingLines() const;
+
     QPlainTextEdit* m_upper;
     QPlainTextEdit* m_lower;
+    // Lines are shown once per turn of the event loop: adding and scrolling to each server
+    // line as it came held the window up under a flood of them.
+    mutable QStringList m_waitingUpper;
+    mutable QStringList m_waitingLower;
+    QTimer m_showTimer;
     QLineEdit* m_command;
     QLineEdit* m_gameNumber;
     QLineEdit* m_seek;

@@ -250,6 +250,44 @@ TEST_F(TestEngineGame, AFloodOfAnalysisLinesDoesNotStopTheGame) {
               EngineProcess::kMaxLogBytes + EngineProcess::kMaxLogBytes / 4);
 }
 
+// A long transcript: the box shows its newest lines, whole, and later lines are added to them
+// rather than the box being filled again; Copy still gives all of it.
+TEST_F(TestEngineGame, ConsoleShowsTheNewestPartOfALongTranscriptAndAddsToIt) {
+    ASSERT_TRUE(h.StartEngine(kBlack, EngineLine("black", "--uci --flood 20000"), kUci1));
+    CEngineConsoleDlg* console = h.engines->OpenConsole(kBlack);
+    ASSERT_EQ(h.Move("e2", "e4"), 0);
+    ASSERT_TRUE(h.WaitForIndex(1, 20000));
+    const auto logText = [&] {
+        return QString::fromStdString(h.engines->Process(kBlack).Log()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    const auto startsALine = [&](const QString& shown) {
+        const QString log = logText();
+        return log.endsWith(shown) && (shown.size() == log.size() || log[log.size() - shown.size() - 1] == '\n');
+    };
+    ASSERT_GT(static_cast<std::size_t>(logText().size()), 2 * CEngineConsoleDlg::kShownBytes);
+
+    console->Refresh();
+    const QString shown = console->LogBox()->toPlainText();
+    EXPECT_LE(static_cast<std::size_t>(shown.size()), CEngineConsoleDlg::kShownBytes);
+    EXPECT_GT(static_cast<std::size_t>(shown.size()), CEngineConsoleDlg::kShownBytes / 2);
+    EXPECT_TRUE(startsALine(shown));
+
+    console->CommandBox()->setText("isready");
+    console->Button("Send")->click();
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::string& log = h.engines->Process(kBlack).Log();
+        return log.size() >= 18 && log.compare(log.size() - 18, 18, "isready\r\nreadyok\r\n") == 0;
+    }));
+    console->Refresh();
+    const QString later = console->LogBox()->toPlainText();
+    EXPECT_TRUE(later.startsWith(shown)) << "filled again instead of added to";
+    EXPECT_TRUE(later.endsWith("isready\nreadyok\n"));
+    EXPECT_TRUE(startsALine(later));
+
+    console->Button("Copy")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), logText());
+}
+
 TEST_F(TestEngineGame, ConsoleSendsClearsSavesCopiesAndRefreshes) {
     ASSERT_TRUE(h.StartEngine(kBlack, EngineLine("black", ""), kWinBoard2));
     const std::string saved = (dir / "log.txt").string();
