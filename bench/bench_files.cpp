@@ -1,16 +1,14 @@
 // Loads a 300-half-move game at Interval 0 (as Open and as Paste do) and writes its FEN list,
 // with every outward port doing nothing. Prints the time of each, in milliseconds.
-#include "core/ChessGame.h"
+#include "bench/RandomGames.h"
+#include "games/HeadlessGame.h"
 #include "notation/FenPosition.h"
-#include "games/GameLoader.h"
-#include "notation/MoveWriter.h"
 #include "notation/PgnWriter.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,52 +16,12 @@ using namespace quendric;
 
 namespace {
 
-class NullTimer : public GameLoadTimer {
-public:
-    void ScheduleStep(int) override {}
-    void CancelStep() override {}
-    void ShowWaitCursor(bool) override {}
-    void RestartClockTimer() override {}
-};
-
-struct Wiring {
-    Wiring() : game(prompts, events, display, hooks), writer(game), loader(game, events, display, tags, timer, settings) {
-        game.SetMoveTextWriter(&writer);
-        game.ResetBoard();
-    }
-    NullPrompts prompts;
-    NullEventSink events;
-    NullDisplay display;
-    NullHooks hooks;
-    ChessGame game;
-    GameMoveWriter writer;
-    GameTags tags;
-    GameFileSettings settings;
-    NullTimer timer;
-    GameLoader loader;
-};
-
-// Makes one random legal move for the side to move; false when none was found.
-bool RandomMove(ChessGame& g, std::mt19937& random) {
-    for (int attempt = 0; attempt < 2000; ++attempt) {
-        const int fr = static_cast<int>(random() % 8), fc = static_cast<int>(random() % 8);
-        const int tr = static_cast<int>(random() % 8), tc = static_cast<int>(random() % 8);
-        if (g.At(fr, fc).m_nColor != g.m_nTurnColor) continue;
-        const Move move{fr, fc, tr, tc, kQueen};
-        if (g.IsLegalMove(move) && g.PlayMove(move) == 0) return true;
-    }
-    return false;
-}
-
 // The PGN of a game of exactly halfMoves random legal moves.
 std::string LongGame(int halfMoves) {
-    for (unsigned seed = 1;; ++seed) {
-        Wiring w;
-        std::mt19937 random(seed);
-        while (w.game.m_nLastMove + 1 < halfMoves && RandomMove(w.game, random)) {
-        }
-        if (w.game.m_nLastMove + 1 == halfMoves) return WritePgnFile(w.game, w.tags, w.settings);
-    }
+    HeadlessGame g;
+    unsigned seed = 1;
+    bench::PlayRandomGame(g.game, halfMoves, seed);
+    return WritePgnFile(g.game, g.tags, g.settings);
 }
 
 double MedianMs(int runs, const std::function<void()>& setup, const std::function<void()>& work) {
@@ -84,7 +42,7 @@ int main() {
     const int kHalfMoves = 300;
     const int kRuns = 21;
     const std::string pgn = LongGame(kHalfMoves);
-    Wiring w;
+    HeadlessGame w;
 
     const double open = MedianMs(kRuns, [] {}, [&] { w.loader.LoadFileText("game.pgn", pgn); });
     const int loaded = w.game.m_nLastMove + 1;

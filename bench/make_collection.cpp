@@ -1,14 +1,13 @@
 // Writes a PGN collection for the conversion benchmark: `make_collection FILE GAMES HALFMOVES`.
 // A hundred different games of exactly HALFMOVES random legal moves are repeated until the file
 // holds GAMES games, each with its own tags and a result.
-#include "core/ChessGame.h"
-#include "notation/MoveWriter.h"
+#include "bench/RandomGames.h"
+#include "games/HeadlessGame.h"
 #include "notation/PgnWriter.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,42 +15,10 @@ using namespace quendric;
 
 namespace {
 
-struct Board {
-    Board() : game(prompts, events, display, hooks), writer(game) {
-        game.SetMoveTextWriter(&writer);
-        game.ResetBoard();
-    }
-    NullPrompts prompts;
-    NullEventSink events;
-    NullDisplay display;
-    NullHooks hooks;
-    ChessGame game;
-    GameMoveWriter writer;
-};
-
-bool RandomMove(ChessGame& g, std::mt19937& random) {
-    for (int attempt = 0; attempt < 4000; ++attempt) {
-        const int fr = static_cast<int>(random() % 8), fc = static_cast<int>(random() % 8);
-        const int tr = static_cast<int>(random() % 8), tc = static_cast<int>(random() % 8);
-        if (g.At(fr, fc).m_nColor != g.m_nTurnColor) continue;
-        const Move move{fr, fc, tr, tc, kQueen};
-        if (g.IsLegalMove(move) && g.PlayMove(move) == 0) return true;
-    }
-    return false;
-}
-
 std::string MoveText(int halfMoves, unsigned& seed) {
-    for (;; ++seed) {
-        Board b;
-        std::mt19937 random(seed);
-        while (b.game.m_nLastMove + 1 < halfMoves && RandomMove(b.game, random)) {
-        }
-        if (b.game.m_nLastMove + 1 != halfMoves) continue;
-        GameTags tags;
-        GameFileSettings settings;
-        ++seed;
-        return WritePgn(b.game, tags, settings);
-    }
+    HeadlessGame g;
+    bench::PlayRandomGame(g.game, halfMoves, seed);
+    return WritePgn(g.game, g.tags, g.settings);
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "games/ConvertCommandLine.h"
 
-#include "core/ChessGame.h"
 #include "games/CollectionConverter.h"
 #include "games/CollectionReader.h"
-#include "games/GameDiskFiles.h"
-#include "games/GameLoader.h"
-#include "games/GameSaveCommands.h"
-#include "notation/MoveWriter.h"
+#include "games/HeadlessGame.h"
 
 #include <chrono>
 #include <filesystem>
@@ -16,54 +12,6 @@
 namespace quendric {
 
 namespace {
-
-// The game's messages go to standard error; nothing is asked, there is no one to answer.
-class ErrorStreamPrompts : public NullPrompts {
-public:
-    explicit ErrorStreamPrompts(std::ostream& err) : m_err(err) {}
-    void MessageBox(const std::string& text) override { m_err << text << '\n'; }
-
-private:
-    std::ostream& m_err;
-};
-
-class NoTimer : public GameLoadTimer {
-public:
-    void ScheduleStep(int) override {}
-    void CancelStep() override {}
-    void ShowWaitCursor(bool) override {}
-    void RestartClockTimer() override {}
-};
-
-class NoFileDialogs : public GameFileDialogs {
-public:
-    bool ChooseOpenFile(std::string&) override { return false; }
-    bool ChooseSaveFile(std::string&) override { return false; }
-};
-
-// A game with everything a window would add left out.
-struct HeadlessGame {
-    explicit HeadlessGame(std::ostream& err)
-        : prompts(err), game(prompts, events, display, hooks), writer(game),
-          loader(game, events, display, tags, timer, settings),
-          save(game, tags, settings, prompts, display, dialogs, files) {
-        game.SetMoveTextWriter(&writer);
-        game.ResetBoard();
-    }
-    ErrorStreamPrompts prompts;
-    NullEventSink events;
-    NullDisplay display;
-    NullHooks hooks;
-    ChessGame game;
-    GameMoveWriter writer;
-    GameTags tags;
-    GameFileSettings settings;
-    NoTimer timer;
-    NoFileDialogs dialogs;
-    GameDiskFiles files;
-    GameLoader loader;
-    GameSaveCommands save;
-};
 
 // Reads the collection file a chunk at a time and hands over each entry as soon as it is split,
 // dropping it then. False when the file cannot be opened.
@@ -112,7 +60,7 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
         return 1;
     }
 
-    HeadlessGame headless(err);
+    HeadlessGame headless(&err);
     GameCollection unused;
     CollectionConverter converter(unused, headless.loader, headless.save);
     converter.StartStream(output, input, total);

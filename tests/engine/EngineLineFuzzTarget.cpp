@@ -9,7 +9,7 @@
 #include "engine/EngineSettings.h"
 #include "tests/engine/EngineFakes.h"
 #include "notation/MoveTextPlayer.h"
-#include "tests/support/NullLoaderGame.h"
+#include "games/HeadlessGame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    quendric::test::NullLoaderGame g;
+    quendric::HeadlessGame g;
     std::vector<std::string> features;
     for (std::size_t at = 0; at <= text.size();) {
         std::size_t end = text.find('\n', at);

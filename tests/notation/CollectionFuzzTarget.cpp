@@ -3,7 +3,7 @@
 // chunks with the entries dropped as they are taken (the command line's way), the entries must
 // be the same; every entry then loads onto a game as Load Next loads it.
 #include "notation/GameCollection.h"
-#include "tests/support/NullLoaderGame.h"
+#include "games/HeadlessGame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Entries are spans of the text: together no longer than it, with their line ends.
     Check(held <= text.size() + 2 * whole.size());
 
-    quendric::test::NullLoaderGame g;
+    quendric::HeadlessGame g;
     for (std::size_t i = 0; i < whole.size() && i < 8; ++i) {
         bool done = false;
         g.loader.LoadCollectionEntry(whole[i], positions, false, [&done](bool) { done = true; });

@@ -4,7 +4,7 @@
 // when clang is there, and always with the seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "notation/FenPosition.h"
 #include "notation/FenSequenceScript.h"
-#include "tests/support/NullLoaderGame.h"
+#include "games/HeadlessGame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The last byte picks the board's orientation and the file type.
     const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
 
-    quendric::test::NullLoaderGame once;
+    quendric::HeadlessGame once;
     if ((mode & 1) != 0) once.game.FlipBoardCommand();
     quendric::ReadFenPosition(once.game, line);
     const std::string written = WriteFen(once.game);
-    quendric::test::NullLoaderGame twice;
+    quendric::HeadlessGame twice;
     quendric::ReadFenPosition(twice.game, written);
     Check(WriteFen(twice.game) == written);
     char side = 'w';
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at = end == std::string::npos ? text.size() : end + 1;
     }
 
-    quendric::test::NullLoaderGame sequence;
+    quendric::HeadlessGame sequence;
     sequence.loader.LoadFileText((mode & 2) != 0 ? "game.epd" : "game.fen", text);
     Check(!sequence.loader.IsLoading() && sequence.game.m_nHistoryIndex <= sequence.game.m_nLastMove);
     quendric::WriteGamePositions(sequence.game, quendric::PositionFormat::Epd, true);

@@ -4,7 +4,7 @@
 // loop of tests/support/FuzzLoopMain.cpp.
 #include "core/Piece.h"
 #include "notation/MoveTextPlayer.h"
-#include "tests/support/NullLoaderGame.h"
+#include "games/HeadlessGame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     // The last byte picks the board's orientation and whether the texts name their side.
     const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
-    quendric::test::NullLoaderGame g;
+    quendric::HeadlessGame g;
     if ((mode & 1) != 0) g.game.FlipBoardCommand();
     const bool anySide = (mode & 2) != 0;
 

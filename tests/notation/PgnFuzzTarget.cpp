@@ -4,7 +4,7 @@
 // seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "notation/PgnText.h"
 #include "notation/PgnWriter.h"
-#include "tests/support/NullLoaderGame.h"
+#include "games/HeadlessGame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The last byte picks how the text arrives, so that the first stays free for the text.
     const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
-    quendric::test::NullLoaderGame g;
+    quendric::HeadlessGame g;
     g.settings.saveWithComments = (mode & 1) != 0;
     g.settings.pgnMailFormat = (mode & 2) != 0;
     if ((mode & 4) != 0) g.game.FlipBoardCommand();
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string written = quendric::WritePgnFile(g.game, g.tags, g.settings);
     // What this program writes it reads back as the same game.
-    quendric::test::NullLoaderGame again;
+    quendric::HeadlessGame again;
     again.settings = g.settings;
     again.loader.LoadFileText("game.pgn", written);
     if (SidesAlternate(g.game) && TagsWriteAsRead(g.tags)) {
