@@ -30,8 +30,8 @@ TEST(TrayNotifier, ReceivedDataBlinksUntilTheBoardIsClicked) {
 
     // Each blink changes the picture and puts back the program's tip.
     tray.BlinkTimer().setInterval(1);
-    QTest::qWait(20);
-    EXPECT_EQ(tray.Tip(), "Quendric by Orvell");
+    // A busy machine may take a while to deliver the first blink.
+    EXPECT_TRUE(QTest::qWaitFor([&tray] { return tray.Tip() == "Quendric by Orvell"; }, 2000));
     std::set<int> seen;
     // Waits of changing length, so that a busy machine cannot keep sampling the same phase.
     for (int i = 0; i < 400 && seen.size() < 2; ++i) {
