@@ -21,6 +21,25 @@ CEngines::CEngines(ChessGame& game, EventSink& events, GameDisplay& display, Gam
         process.SetEndHandler([this, color] { m_menus.OnEngineEnded(color); });
         process.SetLineCutHandler([this, color] { m_menus.OnEngineLineCut(color); });
     }
+    m_silenceWatch.setInterval(1000);
+    connect(&m_silenceWatch, &QTimer::timeout, this, &CEngines::WatchForSilence);
+    m_silenceWatch.start();
+}
+
+void CEngines::WatchForSilence() {
+    for (int color : {kWhite, kBlack}) {
+        const EngineSide& side = m_pair.Side(color);
+        const qint64 silentMs = Process(color).MsSinceOutput();
+        bool& reported = m_silenceReported[color == kWhite ? 0 : 1];
+        const bool awaited = m_menus.IsEngineSide(color) && side.IsReading() && side.IsThinking();
+        if (!awaited || silentMs < m_silenceNoticeMs) {
+            reported = false;
+            continue;
+        }
+        if (reported) continue;
+        reported = true;
+        m_menus.OnEngineSilent(color, static_cast<int>(silentMs / 1000));
+    }
 }
 
 CEngines::~CEngines() {

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,11 @@ public:
     // The console's save dialog; by default the platform's.
     void SetConsoleSaveDialog(std::function<bool(std::string&)> choose) { m_chooseSaveFile = std::move(choose); }
 
+    // An engine whose move is awaited and that has written nothing for this long is reported
+    // once in the status line (it may be thinking silently, or hung: the user decides).
+    static constexpr int kSilenceNoticeMs = 30000;
+    void SetSilenceNoticeMs(int milliseconds) { m_silenceNoticeMs = milliseconds; }
+
     // Opens a new "Engine Log" window of the side's engine.
     CEngineConsoleDlg* OpenConsole(int color);
 
@@ -72,6 +78,8 @@ public:
     quendric::EngineProcess& Process(int color) { return color == quendric::kWhite ? m_white : m_black; }
 
 private:
+    void WatchForSilence();
+
     QWidget* m_parent;
     quendric::GamePrompts& m_prompts;
     quendric::GameForEngines m_view;
@@ -83,6 +91,10 @@ private:
     quendric::EnginePair m_pair;
     quendric::EngineMenus m_menus;
     std::function<bool(std::string&)> m_chooseSaveFile;
+    QTimer m_silenceWatch;
+    int m_silenceNoticeMs = kSilenceNoticeMs;
+    // Per side (White, Black): the present silence has been reported.
+    bool m_silenceReported[2] = {false, false};
     // Open consoles read the processes: they go before them.
     std::vector<QPointer<CEngineConsoleDlg>> m_consoles;
 };

@@ -205,6 +205,11 @@ void EngineMenus::OnEngineLineCut(int color) {
     m_prompts.ShowStatus(0, "Engine output line too long, cut at 64 KB: " + DisplayName(color), true);
 }
 
+void EngineMenus::OnEngineSilent(int color, int seconds) {
+    m_prompts.ShowStatus(0, "Engine has sent nothing for " + std::to_string(seconds) + " seconds: " + DisplayName(color),
+                         true);
+}
+
 void EngineMenus::QuitAll() {
     QuitEngine(m_engines.Side(kBlack));
     QuitEngine(m_engines.Side(kWhite));

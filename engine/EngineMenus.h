@@ -57,6 +57,8 @@ public:
     void OnEngineEnded(int color);
     // The engine wrote a line longer than any real one; it was cut and its rest dropped.
     void OnEngineLineCut(int color);
+    // The engine's move is awaited and it has written nothing for this many seconds.
+    void OnEngineSilent(int color, int seconds);
     // Program end: both engines quit, Black first.
     void QuitAll();
 

@@ -63,6 +63,7 @@ bool EngineProcess::Load(const std::string& commandLine) {
     m_bLoaded = true;
     m_bReading = false;
     m_strCommandLine = commandLine;
+    m_sinceOutput.start();
     m_partial.clear();
     m_lines.clear();
     m_bLineCut = false;
@@ -91,6 +92,7 @@ void EngineProcess::ReadOutput() {
     while (process == m_process && process->bytesAvailable() > 0) {
         const qint64 n = process->read(buffer, sizeof buffer);
         if (n <= 0) break;
+        m_sinceOutput.start();
         TakeBytes(buffer, static_cast<std::size_t>(n));
         DeliverLines();
         if (process == m_process && slice.elapsed() >= kReadSliceMs && process->bytesAvailable() > 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/EnginePorts.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <cstdint>
@@ -63,6 +64,8 @@ public:
     std::uint64_t LogEnd() const { return m_logEnd; }
     // The running engine's process id, 0 when none.
     qint64 ProcessId() const;
+    // Milliseconds since the engine now loaded last wrote anything (or was started).
+    qint64 MsSinceOutput() const { return m_sinceOutput.elapsed(); }
 
 private:
     void ReadOutput();
@@ -81,6 +84,7 @@ private:
     bool m_bReading = false;
     std::string m_strCommandLine;
     std::string m_strLog;
+    QElapsedTimer m_sinceOutput;
     std::uint64_t m_logEnd = 0;
     std::string m_partial;
     std::deque<std::string> m_lines;

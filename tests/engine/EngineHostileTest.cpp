@@ -43,6 +43,14 @@ protected:
         }
     }
 
+    // Status lines saying an engine has been silent while its move was awaited.
+    int SilenceNotices() const {
+        int n = 0;
+        for (const StatusLine& line : h.prompts.statuses)
+            n += line.pane == 0 && line.text.rfind("Engine has sent nothing for ", 0) == 0;
+        return n;
+    }
+
     EnginesHarness h;
     StallMeter meter;
     long baselineKb = 0;
@@ -62,6 +70,7 @@ TEST_F(HostileEngine, AHundredMegabytesWithoutALineEndAreCutAndTheAnswerAfterThe
 // The user is told once per engine start that its output was cut, not at every cut line.
 TEST_F(HostileEngine, ACutLineIsReportedOnceInTheStatusLine) {
     StartBlack("--moves e7e5,d7d5 --flood-bytes " + std::to_string(3 * EngineProcess::kMaxLineBytes));
+    h.engines->SetSilenceNoticeMs(2000);
     const auto cutNotices = [this] {
         int n = 0;
         for (const StatusLine& line : h.prompts.statuses)
@@ -76,6 +85,7 @@ TEST_F(HostileEngine, ACutLineIsReportedOnceInTheStatusLine) {
     ASSERT_TRUE(h.WaitForIndex(3, 15000));
     EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5", "g1f3", "d7d5"}));
     EXPECT_EQ(cutNotices(), 1);
+    EXPECT_EQ(SilenceNotices(), 0) << "it answered at once";
 }
 
 TEST_F(HostileEngine, AHundredMegabytesOfAnalysisLinesKeepTheLoopRunningAndTheGame) {
@@ -99,13 +109,17 @@ TEST_F(HostileEngine, AFloodOfLinesWithTheEngineLogWindowOpen) {
     ExpectLoopKeptRunningAndMemoryBounded("25 MB of analysis lines, the Engine Log open");
 }
 
-TEST_F(HostileEngine, AnEngineThatNeverAnswersNorQuitsIsClosedWithoutHoldingTheWindow) {
+TEST_F(HostileEngine, AnEngineThatNeverAnswersNorQuitsIsReportedAndClosedWithoutHoldingTheWindow) {
     StartBlack("--silent --ignore-quit");
+    h.engines->SetSilenceNoticeMs(400);
     const qint64 pid = h.engines->Process(kBlack).ProcessId();
+    EXPECT_EQ(SilenceNotices(), 0) << "not while it is not to move";
     ASSERT_EQ(h.Move("e2", "e4"), 0);
-    Spin(1500);
+    Spin(2500);
     EXPECT_EQ(h.Moves(), Lines{"e2e4"});
     EXPECT_EQ(h.game.m_nTurnColor, kBlack);
+    // Told once, not at every check.
+    EXPECT_EQ(SilenceNotices(), 1);
     // The user gives up on it and closes it: it is ended after its grace time.
     h.engines->Menus().CloseCommand(kBlack);
     EXPECT_TRUE(WaitUntil([&] { return ProcessGone(pid); }, 5000));
