@@ -15,6 +15,7 @@ constexpr unsigned char kDont = 254;
 void IcsLineAssembler::Clear() {
     m_pending.clear();
     m_telnet = Telnet::Text;
+    m_bCut = false;
 }
 
 void IcsLineAssembler::Append(const char* data, std::size_t size, std::vector<std::string>& lines) {
@@ -58,7 +59,10 @@ void IcsLineAssembler::AddByte(unsigned char ch, std::vector<std::string>& lines
         return;
     }
     if ((ch < ' ' && ch != '\t') || ch == 127) return;
-    if (m_pending.size() < kMaxLineLength) m_pending.push_back(static_cast<char>(ch));
+    if (m_pending.size() < kMaxLineLength)
+        m_pending.push_back(static_cast<char>(ch));
+    else
+        m_bCut = true;
 }
 
 }  // namespace quendric

@@ -16,8 +16,10 @@ public:
 
     // Adds the lines that the bytes complete, in order, to lines.
     void Append(const char* data, std::size_t size, std::vector<std::string>& lines);
-    // Forgets the pending text (a new connection).
+    // Forgets the pending text and the cut (a new connection).
     void Clear();
+    // A line has been cut since the last Clear.
+    bool HasCutALine() const { return m_bCut; }
     const std::string& Pending() const { return m_pending; }
 
 private:
@@ -27,6 +29,7 @@ private:
 
     std::string m_pending;
     Telnet m_telnet = Telnet::Text;
+    bool m_bCut = false;
 };
 
 }  // namespace quendric

@@ -40,8 +40,13 @@ std::string IcsSession::MaskedText(const std::string& text) const { return MaskS
 
 void IcsSession::HandleText(const char* data, std::size_t size) {
     std::vector<std::string> lines;
+    const bool cutBefore = m_assembler.HasCutALine();
     m_assembler.Append(data, size, lines);
     m_lines.insert(m_lines.end(), lines.begin(), lines.end());
+    // Told once a connection: a server that sends such lines usually sends many.
+    if (!cutBefore && m_assembler.HasCutALine())
+        m_prompts.ShowStatus(0, "Server line too long, cut at " + std::to_string(IcsLineAssembler::kMaxLineLength) +
+                                    " characters", true);
     if (m_bHandling) return;
     m_bHandling = true;
     while (!m_lines.empty()) {

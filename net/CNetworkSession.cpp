@@ -106,8 +106,13 @@ void CNetworkSession::OnNewConnection() {
         m_incoming.removeAll(nullptr);
         if (ObserverConnections() >= kMaxObserverConnections) {
             socket->Dispose();
+            // Told once for a crowd, not once for each of its connections.
+            if (!m_bTurningAway)
+                m_parts.prompts.ShowStatus(0, "Too many connections: new ones are closed", true);
+            m_bTurningAway = true;
             continue;
         }
+        m_bTurningAway = false;
         m_incoming.append(socket);
         socket->StorePeerAddress();
         // Watched from the start: the other program may leave while we ask about it.

@@ -93,6 +93,8 @@ private:
     QList<CPeerSocket*> m_observers;
     // Every connection taken from the listening socket (the opponent's too).
     QList<QPointer<CPeerSocket>> m_incoming;
+    // Connections are being closed for their number; the user has been told.
+    bool m_bTurningAway = false;
 };
 
 }  // namespace quendric

@@ -60,6 +60,14 @@ protected:
         }
     }
 
+    // Status lines saying a server line was cut.
+    int CutNotices() const {
+        int n = 0;
+        for (const StatusLine& line : c.prompts.statuses)
+            n += line.pane == 0 && line.text == "Server line too long, cut at 4096 characters";
+        return n;
+    }
+
     ScriptedIcsServer server;
     IcsClientSide c;
     StallMeter meter;
@@ -73,6 +81,7 @@ TEST_F(HostileServer, OneEndlessLineOfAHundredMegabytesIsCut) {
     const QString lower = c.client.Console()->LowerText();
     EXPECT_LT(lower.size(), 256 * 1024);
     EXPECT_TRUE(lower.contains(QStringLiteral("0123456789abcdef")));
+    EXPECT_EQ(CutNotices(), 1) << "the user is told, once";
 }
 
 TEST_F(HostileServer, AFloodOfLinesIntoTheOpenConsole) {
@@ -82,6 +91,7 @@ TEST_F(HostileServer, AFloodOfLinesIntoTheOpenConsole) {
     server.Flood(line, FloodBytes(2LL * 1000 * 1000), Answer());
     ExpectAnswerPlayedLoopRunningMemoryBounded("2 MB of lines into the console", 18000);
     EXPECT_LE(c.client.Console()->LowerText().count(QLatin1Char('\n')), CIcsConsole::kTranscriptLines + 1);
+    EXPECT_EQ(CutNotices(), 0);
 }
 
 TEST_F(HostileServer, TextOneByteAtATimeIsPutTogether) {

@@ -72,9 +72,13 @@ TEST(IcsLineAssembler, EverySplitOfAStreamGivesTheSameLines) {
 TEST(IcsLineAssembler, OverlongLineKeepsItsStartAndMemoryStaysBounded) {
     IcsLineAssembler assembler;
     Lines lines;
+    const std::string exactly(IcsLineAssembler::kMaxLineLength, 'x');
+    assembler.Append(exactly.data(), exactly.size(), lines);
+    EXPECT_FALSE(assembler.HasCutALine()) << "a line of the longest length is whole";
     const std::string flood(100000, 'x');
     for (int i = 0; i < 20; ++i) assembler.Append(flood.data(), flood.size(), lines);
     EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(assembler.HasCutALine());
     EXPECT_EQ(assembler.Pending().size(), IcsLineAssembler::kMaxLineLength);
     const std::string rest = "\nnext\n";
     assembler.Append(rest.data(), rest.size(), lines);
@@ -92,6 +96,12 @@ TEST(IcsLineAssembler, ClearForgetsPendingTextAndTelnetState) {
     const std::string next = "new\n";
     assembler.Append(next.data(), next.size(), lines);
     EXPECT_EQ(lines, Lines{"new"});
+
+    const std::string longLine(IcsLineAssembler::kMaxLineLength + 1, 'y');
+    assembler.Append(longLine.data(), longLine.size(), lines);
+    ASSERT_TRUE(assembler.HasCutALine());
+    assembler.Clear();
+    EXPECT_FALSE(assembler.HasCutALine()) << "a new connection starts without a cut";
 }
 
 }  // namespace

@@ -105,6 +105,10 @@ TEST_F(HostilePeer, FiveHundredConnectionsAreTurnedAwayBeyondWhatTheSessionTakes
     EXPECT_GT(turnedAway, 0);
     EXPECT_EQ(server.session.ObserverConnections(), CNetworkSession::kMaxObserverConnections);
     EXPECT_EQ(server.prompts.questions.size(), static_cast<std::size_t>(CNetworkSession::kMaxObserverConnections));
+    int notices = 0;
+    for (const StatusLine& line : server.prompts.statuses)
+        notices += line.pane == 0 && line.text == "Too many connections: new ones are closed";
+    EXPECT_EQ(notices, 1) << "the user is told, once for the crowd";
     EXPECT_TRUE(OpponentStillHeard("Cli: still here"));
     ExpectGameKeptLoopRunningMemoryBounded("500 connections");
     // Once the crowd has gone, an observer is welcome again.
