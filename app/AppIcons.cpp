@@ -3,11 +3,11 @@
 #include "view/PiecePictures.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>

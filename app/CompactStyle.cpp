@@ -14,9 +14,9 @@
 namespace {
 
 constexpr const char* kCompactProperty = "quendricCompact";
-// Around a toolbar button's picture (frame and padding), and around a menu title (across,
-// then down).
-constexpr int kToolButtonPadding = 7;
+// What a toolbar button adds to its picture's size (frame and padding, both sides together),
+// and the padding around a menu title (across, then down).
+constexpr int kToolButtonExtra = 7;
 constexpr int kMenuTitlePaddingAcross = 3;
 constexpr int kMenuTitlePaddingDown = 2;
 
@@ -57,7 +57,7 @@ int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
 QSize CompactStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                      const QWidget* widget) const {
     if (type == CT_ToolButton && IsCompactToolButton(widget))
-        return contents + QSize(kToolButtonPadding, kToolButtonPadding);
+        return contents + QSize(kToolButtonExtra, kToolButtonExtra);
     if (type == CT_MenuBarItem && IsCompact(widget))
         return contents + QSize(2 * kMenuTitlePaddingAcross, 2 * kMenuTitlePaddingDown);
     return QProxyStyle::sizeFromContents(type, option, contents, widget);

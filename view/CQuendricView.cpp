@@ -213,13 +213,13 @@ void CQuendricView::paintEvent(QPaintEvent*) {
 
 void CQuendricView::ShowCurrentComment() {
     const int index = m_game.m_nHistoryIndex;
-    if (index < 0) return;
+    if (index < 0 || m_commentBox == nullptr) return;
     const std::string& comment = m_game.Record(index).comment;
     // Only a change of move or comment replaces the box's text, so typing survives a redraw.
     if (index == m_nCommentShownFor && comment == m_strCommentShown) return;
     m_nCommentShownFor = index;
     m_strCommentShown = comment;
-    if (m_commentBox != nullptr) m_commentBox->setPlainText(QString::fromLatin1(comment.c_str()));
+    m_commentBox->setPlainText(QString::fromLatin1(comment.c_str()));
 }
 
 void CQuendricView::AddCommentCommand() {
