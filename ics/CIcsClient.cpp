@@ -126,11 +126,17 @@ void CIcsClient::Connect() {
         m_prompts.MessageBox("Already connected to ICS Server");
         return;
     }
+    std::string unavailable;
+    const TcpFactory* tcp = Tcp(&unavailable);
+    if (tcp == nullptr) {
+        m_prompts.MessageBox("Network is not available: " + unavailable);
+        return;
+    }
     // The credentials are taken for a new connection only, so that the password being masked
     // is always the one that was sent.
     m_session.SetCredentials(Bytes(dialog.User()), Bytes(dialog.Password()));
     m_session.StartConnection();
-    m_connection = new CIcsConnection(this);
+    m_connection = new CIcsConnection(tcp->NewStream(), this);
     connect(m_connection, &CIcsConnection::readable, this, &CIcsClient::OnReadable);
     connect(m_connection, &CIcsConnection::failed, this, &CIcsClient::OnFailed);
     connect(m_connection, &CIcsConnection::dropped, this, &CIcsClient::OnDropped);

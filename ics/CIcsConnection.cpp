@@ -11,59 +11,68 @@ constexpr int kCloseGraceMs = 5000;
 
 }  // namespace
 
-CIcsConnection::CIcsConnection(QObject* parent) : QObject(parent), m_socket(new QTcpSocket(this)) {
-    m_socket->setReadBufferSize(kReadBuffer);
+CIcsConnection::CIcsConnection(std::unique_ptr<TcpStream> stream, QObject* parent)
+    : QObject(parent), m_socket(std::move(stream)) {
+    m_socket->SetReadBufferSize(kReadBuffer);
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &CIcsConnection::OnAnswerTimeout);
-    connect(m_socket, &QTcpSocket::connected, this, [this] {
+    TcpStream::Handlers handlers;
+    handlers.connected = [this] {
         m_bConnected = true;
-        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    });
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+        m_socket->SetLowDelay();
+    };
+    handlers.readyRead = [this] {
         m_answerTimer.stop();
         if (!m_bClosed) emit readable();
-    });
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &CIcsConnection::OnError);
-    connect(m_socket, &QTcpSocket::disconnected, this, &CIcsConnection::OnDisconnected);
+    };
+    handlers.error = [this] { OnError(); };
+    handlers.disconnected = [this] { OnDisconnected(); };
+    m_socket->SetHandlers(std::move(handlers));
 }
+
+CIcsConnection::~CIcsConnection() = default;
 
 void CIcsConnection::Open(const QString& host, quint16 port, int answerTimeoutMs) {
     m_answerTimer.start(answerTimeoutMs);
-    m_socket->connectToHost(host, port);
+    m_socket->ConnectToHost(host.toStdString(), port);
 }
 
 void CIcsConnection::Send(const std::string& text) {
     if (m_bClosed || !m_bConnected) return;
-    m_socket->write(text.data(), static_cast<qint64>(text.size()));
+    m_socket->Write(text.data(), static_cast<std::int64_t>(text.size()));
 }
 
 QByteArray CIcsConnection::Read(qint64 max) {
     if (m_bClosed) return {};
-    return m_socket->read(max);
+    return m_socket->Read(max);
 }
 
 void CIcsConnection::Close() {
     if (m_bClosed) return;
     m_bClosed = true;
     m_answerTimer.stop();
-    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+    if (m_socket->GetState() == TcpStream::State::Unconnected) {
         deleteLater();
         return;
     }
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    TcpStream::Handlers closing;
+    closing.disconnected = [this] { deleteLater(); };
+    // What arrives now is not wanted; reading it lets the close go through.
+    closing.readyRead = [this] { m_socket->Read(kReadBuffer); };
+    m_socket->SetHandlers(std::move(closing));
     QTimer::singleShot(kCloseGraceMs, this, [this] {
-        m_socket->abort();
+        m_socket->Abort();
         deleteLater();
     });
-    m_socket->disconnectFromHost();
-    if (m_socket->state() == QAbstractSocket::UnconnectedState) deleteLater();
+    m_socket->DisconnectFromHost();
+    if (m_socket->GetState() == TcpStream::State::Unconnected) deleteLater();
 }
 
-void CIcsConnection::OnError(QAbstractSocket::SocketError) {
+void CIcsConnection::OnError() {
     if (m_bClosed || m_bReported) return;
     if (m_bConnected) {
         // A broken connection also reports disconnected; that one tells.
-        if (m_socket->state() == QAbstractSocket::UnconnectedState) OnDisconnected();
+        if (m_socket->GetState() == TcpStream::State::Unconnected) OnDisconnected();
         return;
     }
     m_bReported = true;
@@ -81,7 +90,7 @@ void CIcsConnection::OnDisconnected() {
 void CIcsConnection::OnAnswerTimeout() {
     if (m_bClosed || m_bReported) return;
     m_bReported = true;
-    m_socket->abort();
+    m_socket->Abort();
     emit failed();
 }
 

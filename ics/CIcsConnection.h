@@ -1,10 +1,13 @@
 #pragma once
 
+#include "net/TcpTransport.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTcpSocket>
 #include <QTimer>
+
+#include <memory>
 
 #include <string>
 
@@ -19,7 +22,9 @@ public:
     // A server that has said nothing this long after the attempt began counts as not there.
     static constexpr int kAnswerTimeoutMs = 30000;
 
-    explicit CIcsConnection(QObject* parent = nullptr);
+    // stream: from Tcp()->NewStream().
+    explicit CIcsConnection(std::unique_ptr<TcpStream> stream, QObject* parent = nullptr);
+    ~CIcsConnection() override;
 
     // Starts connecting to a host name or dotted address.
     void Open(const QString& host, quint16 port, int answerTimeoutMs = kAnswerTimeoutMs);
@@ -39,11 +44,11 @@ signals:
     void dropped();
 
 private:
-    void OnError(QAbstractSocket::SocketError error);
+    void OnError();
     void OnDisconnected();
     void OnAnswerTimeout();
 
-    QTcpSocket* m_socket;
+    std::unique_ptr<TcpStream> m_socket;
     QTimer m_answerTimer;
     bool m_bConnected = false;
     bool m_bClosed = false;

@@ -1,11 +1,22 @@
 #include "net/CListenSocket.h"
 
+#include <utility>
+
 namespace quendric {
 
+CListenSocket::CListenSocket(std::unique_ptr<TcpListener> listener, QObject* parent)
+    : QObject(parent), m_listener(std::move(listener)) {
+    TcpListener::Handlers handlers;
+    handlers.newConnection = [this] { emit newConnection(); };
+    handlers.acceptError = [this] { emit acceptError(); };
+    m_listener->SetHandlers(std::move(handlers));
+}
+
+CListenSocket::~CListenSocket() = default;
+
 bool CListenSocket::Listen(quint16 port) {
-    setMaxPendingConnections(5);
-    if (!listen(QHostAddress::Any, port)) return false;
-    m_nPort = serverPort();
+    if (!m_listener->Listen(port, 5)) return false;
+    m_nPort = m_listener->Port();
     return true;
 }
 

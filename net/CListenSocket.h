@@ -1,17 +1,32 @@
 #pragma once
 
-#include <QTcpServer>
+#include "net/TcpTransport.h"
+
+#include <QObject>
+
+#include <memory>
 
 namespace quendric {
 
 // The server's listening socket: all local addresses, backlog 5.
-class CListenSocket : public QTcpServer {
+class CListenSocket : public QObject {
     Q_OBJECT
 public:
-    explicit CListenSocket(QObject* parent = nullptr) : QTcpServer(parent) {}
+    // listener: from Tcp()->NewListener().
+    CListenSocket(std::unique_ptr<TcpListener> listener, QObject* parent = nullptr);
+    ~CListenSocket() override;
     // False when the port cannot be bound (another program listens on it).
     bool Listen(quint16 port);
+    bool hasPendingConnections() const { return m_listener->HasPendingConnections(); }
+    std::unique_ptr<TcpStream> nextPendingConnection() { return m_listener->NextPendingConnection(); }
     quint16 m_nPort = 0;
+
+signals:
+    void newConnection();
+    void acceptError();
+
+private:
+    std::unique_ptr<TcpListener> m_listener;
 };
 
 }  // namespace quendric

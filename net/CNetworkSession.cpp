@@ -35,7 +35,10 @@ void CNetworkSession::ServerCommand() {
     const auto info = m_parts.dialogs.AskServerInfo(false);
     if (!info) return;
     m_parts.game.SetLocalPlayerName(info->name);
-    auto* listen = new CListenSocket(this);
+    std::string unavailable;
+    const TcpFactory* tcp = Tcp(&unavailable);
+    if (tcp == nullptr) return m_parts.prompts.MessageBox("Network is not available: " + unavailable);
+    auto* listen = new CListenSocket(tcp->NewListener(), this);
     if (!listen->Listen(static_cast<quint16>(info->port))) {
         // Another program holds the port. Ending here would lose the user's game: stay
         // running, just not as a server.
@@ -44,8 +47,8 @@ void CNetworkSession::ServerCommand() {
         return;
     }
     m_listen = listen;
-    connect(listen, &QTcpServer::newConnection, this, &CNetworkSession::OnNewConnection);
-    connect(listen, &QTcpServer::acceptError, this, [this] { m_parts.prompts.MessageBox("Connection closed"); });
+    connect(listen, &CListenSocket::newConnection, this, &CNetworkSession::OnNewConnection);
+    connect(listen, &CListenSocket::acceptError, this, [this] { m_parts.prompts.MessageBox("Connection closed"); });
     emit connectionChanged();
 }
 
@@ -58,7 +61,10 @@ void CNetworkSession::ClientCommand() {
     const auto info = m_parts.dialogs.AskServerInfo(true);
     if (!info) return;
     m_parts.game.SetLocalPlayerName(info->name);
-    auto* socket = new CPeerSocket(CPeerSocket::kRecordMode, this);
+    std::string unavailable;
+    const TcpFactory* tcp = Tcp(&unavailable);
+    if (tcp == nullptr) return m_parts.prompts.MessageBox("Network is not available: " + unavailable);
+    auto* socket = new CPeerSocket(CPeerSocket::kRecordMode, tcp->NewStream(), this);
     Watch(socket);
     m_peer = socket;
     m_parts.links.SetPeer(socket);
@@ -102,7 +108,9 @@ void CNetworkSession::OnConnectFinished(CPeerSocket* socket, bool ok) {
 
 void CNetworkSession::OnNewConnection() {
     while (m_listen != nullptr && m_listen->hasPendingConnections()) {
-        auto* socket = new CPeerSocket(m_listen->nextPendingConnection(), this);
+        std::unique_ptr<TcpStream> accepted = m_listen->nextPendingConnection();
+        if (accepted == nullptr) break;
+        auto* socket = new CPeerSocket(std::move(accepted), this);
         m_incoming.removeAll(nullptr);
         if (ObserverConnections() >= kMaxObserverConnections) {
             socket->Dispose();

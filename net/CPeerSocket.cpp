@@ -1,7 +1,8 @@
 #include "net/CPeerSocket.h"
 
-#include <QHostAddress>
 #include <QPointer>
+
+#include <utility>
 
 namespace quendric {
 
@@ -14,39 +15,40 @@ constexpr qint64 kTextChunk = 1000;
 
 }  // namespace
 
-CPeerSocket::CPeerSocket(int mode, QObject* parent)
-    : QObject(parent), m_nMode(mode), m_socket(new QTcpSocket(this)) {
+CPeerSocket::CPeerSocket(int mode, std::unique_ptr<TcpStream> stream, QObject* parent)
+    : QObject(parent), m_nMode(mode), m_socket(std::move(stream)) {
     Watch();
 }
 
-CPeerSocket::CPeerSocket(QTcpSocket* accepted, QObject* parent) : QObject(parent), m_socket(accepted) {
-    m_socket->setParent(this);
+CPeerSocket::CPeerSocket(std::unique_ptr<TcpStream> accepted, QObject* parent)
+    : QObject(parent), m_socket(std::move(accepted)) {
     m_bConnected = true;
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->SetLowDelay();
     Watch();
 }
+
+CPeerSocket::~CPeerSocket() = default;
 
 void CPeerSocket::Watch() {
-    connect(m_socket, &QTcpSocket::readyRead, this, &CPeerSocket::OnReadyRead);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &CPeerSocket::OnError);
-    connect(m_socket, &QTcpSocket::disconnected, this, &CPeerSocket::OnDisconnected);
-    connect(m_socket, &QTcpSocket::connected, this, [this] {
+    TcpStream::Handlers handlers;
+    handlers.readyRead = [this] { OnReadyRead(); };
+    handlers.error = [this] { OnError(); };
+    handlers.disconnected = [this] { OnDisconnected(); };
+    handlers.connected = [this] {
         m_bConnected = true;
-        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_socket->SetLowDelay();
         if (!m_bDisposed) emit connectFinished(this, true);
-    });
+    };
+    m_socket->SetHandlers(std::move(handlers));
 }
 
 void CPeerSocket::StorePeerAddress() {
-    QHostAddress address = m_socket->peerAddress();
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    m_strAddress = isV4 ? QHostAddress(v4).toString() : address.toString();
-    m_nPort = m_socket->peerPort();
+    m_strAddress = QString::fromStdString(m_socket->PeerAddress());
+    m_nPort = m_socket->PeerPort();
 }
 
 void CPeerSocket::ConnectTo(const QString& address, quint16 port) {
-    m_socket->connectToHost(address, port);
+    m_socket->ConnectToHost(address.toStdString(), port);
 }
 
 void CPeerSocket::SendFrame(const std::uint8_t* record, int length) {
@@ -54,30 +56,35 @@ void CPeerSocket::SendFrame(const std::uint8_t* record, int length) {
     char prefix[4];
     const auto n = static_cast<std::uint32_t>(length);
     for (int i = 0; i < 4; ++i) prefix[i] = static_cast<char>(n >> (8 * i));
-    m_socket->write(prefix, 4);
-    m_socket->write(reinterpret_cast<const char*>(record), length);
+    m_socket->Write(prefix, 4);
+    m_socket->Write(reinterpret_cast<const char*>(record), length);
 }
 
 void CPeerSocket::SendText(const std::string& text) {
     if (m_bDisposed) return;
-    m_socket->write(text.data(), static_cast<qint64>(text.size()));
+    m_socket->Write(text.data(), static_cast<std::int64_t>(text.size()));
 }
 
 void CPeerSocket::Dispose() {
     if (m_bDisposed) return;
     m_bDisposed = true;
-    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+    if (m_socket->GetState() == TcpStream::State::Unconnected) {
         deleteLater();
         return;
     }
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-    m_socket->disconnectFromHost();
-    if (m_socket->state() == QAbstractSocket::UnconnectedState) deleteLater();
+    TcpStream::Handlers closing;
+    closing.disconnected = [this] { deleteLater(); };
+    // What arrives now is not wanted; reading it lets the close go through.
+    closing.readyRead = [this] { m_socket->Read(kReadChunk); };
+    m_socket->SetHandlers(std::move(closing));
+    m_socket->DisconnectFromHost();
+    if (m_socket->GetState() == TcpStream::State::Unconnected) deleteLater();
 }
 
 void CPeerSocket::OnReadyRead() {
     if (m_bDisposed) {
-        m_socket->readAll();
+        while (!m_socket->Read(kReadChunk).isEmpty()) {
+        }
         return;
     }
     if (m_nMode == kIcsMode)
@@ -88,8 +95,8 @@ void CPeerSocket::OnReadyRead() {
 
 void CPeerSocket::ReadRecords() {
     QPointer<CPeerSocket> self(this);
-    while (m_socket->bytesAvailable() > 0) {
-        const QByteArray chunk = m_socket->read(kReadChunk);
+    while (m_socket->BytesAvailable() > 0) {
+        const QByteArray chunk = m_socket->Read(kReadChunk);
         m_reader.Append(reinterpret_cast<const std::uint8_t*>(chunk.constData()), static_cast<std::size_t>(chunk.size()));
         while (auto record = m_reader.Next()) {
             emit recordReceived(this, QByteArray(reinterpret_cast<const char*>(record->data()), static_cast<int>(record->size())));
@@ -105,13 +112,13 @@ void CPeerSocket::ReadRecords() {
 
 void CPeerSocket::ReadText() {
     QPointer<CPeerSocket> self(this);
-    while (m_socket->bytesAvailable() > 0) {
-        emit textReceived(this, m_socket->read(kTextChunk));
+    while (m_socket->BytesAvailable() > 0) {
+        emit textReceived(this, m_socket->Read(kTextChunk));
         if (self.isNull() || m_bDisposed) return;
     }
 }
 
-void CPeerSocket::OnError(QAbstractSocket::SocketError) {
+void CPeerSocket::OnError() {
     if (m_bDisposed || m_bConnected) return;
     emit connectFinished(this, false);
 }
@@ -119,7 +126,7 @@ void CPeerSocket::OnError(QAbstractSocket::SocketError) {
 void CPeerSocket::OnDisconnected() {
     if (m_bDisposed || !m_bConnected) return;
     // Records that arrived before the close are still applied.
-    if (m_socket->bytesAvailable() > 0) OnReadyRead();
+    if (m_socket->BytesAvailable() > 0) OnReadyRead();
     if (!m_bDisposed) emit closed(this);
 }
 

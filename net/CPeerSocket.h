@@ -2,11 +2,13 @@
 
 #include "net/FrameReader.h"
 #include "net/PeerChannel.h"
+#include "net/TcpTransport.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTcpSocket>
+
+#include <memory>
 
 namespace quendric {
 
@@ -19,10 +21,11 @@ public:
     static constexpr int kRecordMode = 0;
     static constexpr int kIcsMode = 1;
 
-    // A new socket, to be connected with ConnectTo.
-    explicit CPeerSocket(int mode, QObject* parent = nullptr);
+    // A new socket, to be connected with ConnectTo. stream: from Tcp()->NewStream().
+    CPeerSocket(int mode, std::unique_ptr<TcpStream> stream, QObject* parent = nullptr);
     // Takes over a connection accepted by the listening socket.
-    CPeerSocket(QTcpSocket* accepted, QObject* parent);
+    CPeerSocket(std::unique_ptr<TcpStream> accepted, QObject* parent);
+    ~CPeerSocket() override;
 
     void ConnectTo(const QString& address, quint16 port);
     void SendFrame(const std::uint8_t* record, int length) override;
@@ -56,10 +59,10 @@ private:
     void OnReadyRead();
     void ReadRecords();
     void ReadText();
-    void OnError(QAbstractSocket::SocketError error);
+    void OnError();
     void OnDisconnected();
 
-    QTcpSocket* m_socket;
+    std::unique_ptr<TcpStream> m_socket;
     FrameReader m_reader;
     bool m_bConnected = false;
     bool m_bDisposed = false;

@@ -1,0 +1,77 @@
+#include "net/TcpTransport.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace quendric {
+
+namespace {
+
+constexpr const char* kModuleName = "libquendric_tcp.so";
+
+// The folder of the running program.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return {};
+    const std::string program(path, static_cast<std::size_t>(length));
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash);
+}
+
+struct Loaded {
+    const TcpFactory* factory = nullptr;
+    std::string path;
+    std::string error;
+};
+
+Loaded Load() {
+    Loaded loaded;
+    std::vector<std::string> places;
+    const std::string folder = ProgramFolder();
+    if (!folder.empty()) places.push_back(folder + "/" + kModuleName);
+#ifdef QUENDRIC_TCP_MODULE_IN_BUILD_TREE
+    places.push_back(QUENDRIC_TCP_MODULE_IN_BUILD_TREE);
+#endif
+    for (const std::string& place : places) {
+        if (access(place.c_str(), R_OK) != 0) continue;
+        // Kept loaded for the rest of the run: its objects may live to the end.
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            const char* reason = dlerror();
+            loaded.error = reason != nullptr ? reason : place;
+            continue;
+        }
+        using Entry = const TcpFactory* (*)();
+        auto entry = reinterpret_cast<Entry>(dlsym(module, "quendric_tcp_factory"));
+        if (entry == nullptr || (loaded.factory = entry()) == nullptr) {
+            loaded.error = place + " is not the program's network module";
+            continue;
+        }
+        loaded.error.clear();
+        loaded.path = place;
+        return loaded;
+    }
+    if (loaded.error.empty()) loaded.error = std::string(kModuleName) + " was not found next to the program";
+    return loaded;
+}
+
+const Loaded& TheModule() {
+    static const Loaded loaded = Load();
+    return loaded;
+}
+
+}  // namespace
+
+const TcpFactory* Tcp(std::string* error) {
+    if (error != nullptr) *error = TheModule().error;
+    return TheModule().factory;
+}
+
+std::string TcpModulePath() { return TheModule().path; }
+
+}  // namespace quendric
