@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/FontConfigWarmUp.h"
+#include "app/SessionBusAutolaunch.h"
 #include "games/ConvertCommandLine.h"
 #include "view/CQuendricView.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    session_bus::SkipFutileAutolaunch();
     const FontConfigWarmUp fontConfigWarmUp;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendric"));
