@@ -51,21 +51,11 @@ void CIcsConnection::Close() {
     if (m_bClosed) return;
     m_bClosed = true;
     m_answerTimer.stop();
-    if (m_socket->GetState() == TcpStream::State::Unconnected) {
-        deleteLater();
-        return;
-    }
-    TcpStream::Handlers closing;
-    closing.disconnected = [this] { deleteLater(); };
-    // What arrives now is not wanted; reading it lets the close go through.
-    closing.readyRead = [this] { m_socket->Read(kReadBuffer); };
-    m_socket->SetHandlers(std::move(closing));
     QTimer::singleShot(kCloseGraceMs, this, [this] {
         m_socket->Abort();
         deleteLater();
     });
-    m_socket->DisconnectFromHost();
-    if (m_socket->GetState() == TcpStream::State::Unconnected) deleteLater();
+    CloseDroppingInput(*m_socket, [this] { deleteLater(); });
 }
 
 void CIcsConnection::OnError() {

@@ -68,17 +68,7 @@ void CPeerSocket::SendText(const std::string& text) {
 void CPeerSocket::Dispose() {
     if (m_bDisposed) return;
     m_bDisposed = true;
-    if (m_socket->GetState() == TcpStream::State::Unconnected) {
-        deleteLater();
-        return;
-    }
-    TcpStream::Handlers closing;
-    closing.disconnected = [this] { deleteLater(); };
-    // What arrives now is not wanted; reading it lets the close go through.
-    closing.readyRead = [this] { m_socket->Read(kReadChunk); };
-    m_socket->SetHandlers(std::move(closing));
-    m_socket->DisconnectFromHost();
-    if (m_socket->GetState() == TcpStream::State::Unconnected) deleteLater();
+    CloseDroppingInput(*m_socket, [this] { deleteLater(); });
 }
 
 void CPeerSocket::OnReadyRead() {

@@ -67,6 +67,23 @@ const Loaded& TheModule() {
 
 }  // namespace
 
+void CloseDroppingInput(TcpStream& stream, const std::function<void()>& closed) {
+    if (stream.GetState() == TcpStream::State::Unconnected) {
+        closed();
+        return;
+    }
+    constexpr std::int64_t kDropChunk = 64 * 1024;
+    TcpStream::Handlers closing;
+    closing.disconnected = closed;
+    closing.readyRead = [&stream] {
+        while (!stream.Read(kDropChunk).isEmpty()) {
+        }
+    };
+    stream.SetHandlers(std::move(closing));
+    stream.DisconnectFromHost();
+    if (stream.GetState() == TcpStream::State::Unconnected) closed();
+}
+
 const TcpFactory* Tcp(std::string* error) {
     if (error != nullptr) *error = TheModule().error;
     return TheModule().factory;

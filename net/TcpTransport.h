@@ -75,6 +75,11 @@ public:
     virtual std::unique_ptr<TcpListener> NewListener() const = 0;
 };
 
+// Closes the stream after what was written, and calls closed once it is closed: at once when it
+// already is, else from the event loop (possibly more than once, as deleteLater allows). What
+// arrives meanwhile is read and dropped, which lets the close go through.
+void CloseDroppingInput(TcpStream& stream, const std::function<void()>& closed);
+
 // The factory, loading the module on first use; nullptr when it cannot be loaded, with the
 // reason in error. The module is looked for next to the program, then in the build tree it
 // was built in.
