@@ -75,9 +75,9 @@ public:
     virtual std::unique_ptr<TcpListener> NewListener() const = 0;
 };
 
-// Closes the stream after what was written, and calls closed once it is closed: at once when it
-// already is, else from the event loop (possibly more than once, as deleteLater allows). What
-// arrives meanwhile is read and dropped, which lets the close go through.
+// Closes the stream after what was written has gone, and calls closed when it is closed: within
+// this call when that is at once, else from the event loop; possibly more than once, so closed is
+// meant for deleteLater. What arrives meanwhile is read and dropped, which lets the close go through.
 void CloseDroppingInput(TcpStream& stream, const std::function<void()>& closed);
 
 // The factory, loading the module on first use; nullptr when it cannot be loaded, with the
