@@ -63,6 +63,8 @@ q_kb=$(column_of quendric 4 | median); x_kb=$(column_of xboard 4 | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 echo "runs: $runs each, alternately; xboard ${xboard_args[*]}"
+# Qt asks the session bus about accessibility before the window shows; xboard does not.
+echo "session bus: ${DBUS_SESSION_BUS_ADDRESS:-none set}"
 echo "quendric times (ms): $(column_of quendric 2 | tr '\n' ' ')"
 echo "xboard times (ms):   $(column_of xboard 2 | tr '\n' ' ')"
 printf '%-34s %10s %10s %8s   %s\n' "" quendric xboard ratio target
