@@ -145,17 +145,16 @@ void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
     const int color = m_parts.dialogs.AskAccept(address + " requested for playing chess", m_toss);
     // A player who left while the dialog was open has had its close handled: nothing to accept.
     if (HasLeft(asked)) return;
-    const bool chosen = color == kWhite || color == kBlack;
-    if (chosen && m_peer != nullptr) {
-        // Another player's request came while this dialog was open, and was accepted in the
-        // dialog shown over this one: this program can now only watch, as any later one.
-        AcceptObserver(socket);
-        return;
-    }
-    if (!chosen) {
+    if (color != kWhite && color != kBlack) {
         const GameEvent rejected = MakeRejectedEvent();
         socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
         socket->Dispose();
+        return;
+    }
+    if (m_peer != nullptr) {
+        // Another player's request came while this dialog was open, and was accepted in the
+        // dialog shown over this one: this program can now only watch, as any later one.
+        AcceptObserver(socket);
         return;
     }
     SetConnection(socket, CPeerSocket::kRecordMode);
