@@ -48,7 +48,8 @@ void SkipFutileAutolaunch() {
     const std::string address = AddressWithoutFutileAutolaunch(
         environment, [](const std::string& file) { return access(file.c_str(), F_OK) == 0; },
         [](const std::string& file) { return access(file.c_str(), X_OK) == 0; });
-    if (!address.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 0);
+    // Overwriting is safe: an address comes back only where the variable is unset or empty.
+    if (!address.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
 }
 
 }  // namespace session_bus

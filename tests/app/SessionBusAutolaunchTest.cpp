@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -48,6 +51,45 @@ TEST(SessionBusAutolaunch, TheAddressIsSetOnlyWhereTheFallbackCouldNotFindABus) 
         EXPECT_EQ(session_bus::AddressWithoutFutileAutolaunch(environment, present, present), c.expected)
             << c.what;
     }
+}
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        const char* old = std::getenv(name);
+        hadValue_ = old != nullptr;
+        if (hadValue_) oldValue_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (hadValue_) setenv(name_, oldValue_.c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool hadValue_ = false;
+    std::string oldValue_;
+};
+
+// The process's own environment: an address that is set but empty is replaced, as the bus library
+// reads it as none.
+TEST(SessionBusAutolaunch, AnEmptyAddressInTheEnvironmentIsReplaced) {
+    QTemporaryDir runtimeDir;
+    QTemporaryDir folderWithoutLauncher;
+    ASSERT_TRUE(runtimeDir.isValid() && folderWithoutLauncher.isValid());
+    const std::string runtime = runtimeDir.path().toStdString();
+    const ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", "");
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime);
+    const ScopedVariable path("PATH", folderWithoutLauncher.path().toStdString());
+
+    session_bus::SkipFutileAutolaunch();
+
+    const char* result = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(std::string(result ? result : "(unset)"), "unix:path=" + runtime + "/bus");
 }
 
 }  // namespace
