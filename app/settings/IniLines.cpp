@@ -35,6 +35,24 @@ std::optional<std::string> SectionName(const std::string& line) {
     return Trim(trimmed.substr(1, close - 1));
 }
 
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// Reading drops the blanks around a value and one pair of enclosing quotes.
+std::string ReadValue(const std::string& text) {
+    std::string value = Trim(text);
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// The value as its line holds it: in quotes where reading would otherwise change it, as it is
+// everywhere else.
+std::string WrittenValue(const std::string& value) {
+    if (value.empty() || ReadValue(value) == value) return value;
+    return '"' + value + '"';
+}
+
 std::optional<std::string> KeyName(const std::string& line) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) return std::nullopt;
@@ -118,15 +136,11 @@ std::optional<std::string> IniLines::Value(const std::string& section, const std
     const auto line = FindKey(*span, key);
     if (!line) return std::nullopt;
     const std::string& text = m_lines[*line];
-    std::string value = Trim(text.substr(text.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return value;
+    return ReadValue(text.substr(text.find('=') + 1));
 }
 
 void IniLines::Set(const std::string& section, const std::string& key, const std::string& value) {
-    const std::string line = key + "=" + value;
+    const std::string line = key + "=" + WrittenValue(value);
     auto span = FindSection(section);
     if (!span) {
         m_lines.push_back("[" + section + "]");

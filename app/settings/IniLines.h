@@ -27,7 +27,8 @@ public:
     // quotes removed. No value when the section or the key is missing.
     std::optional<std::string> Value(const std::string& section, const std::string& key) const;
     // Replaces the key's first line in the section, or adds a line after the section's last
-    // non-empty line; a missing section is added at the end.
+    // non-empty line; a missing section is added at the end. A value that Value would not give
+    // back as it is (blanks at either end, or enclosed in quotes) is written in double quotes.
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
 private:

@@ -228,6 +228,42 @@ TEST(SettingsFileWrite, ALineBreakInAValueCannotAddAKey) {
     EXPECT_EQ(back.defaultBlackEngine, "/engine  AutoSave=1");
 }
 
+// Reading drops blanks around a value and one pair of enclosing quotes, so a text that would lose
+// either is written in quotes; every other text is written as it is.
+TEST(SettingsFileWrite, TextsComeBackAsTheyWereWritten) {
+    struct Case {
+        std::string text;
+        std::string line;  // as the file holds it
+    };
+    const Case cases[] = {
+        {"/usr/games/stockfish", "/usr/games/stockfish"},
+        {"a \"b\" c", "a \"b\" c"},
+        {"\"/opt/my engine/run\" -x \"foo\"", "\"\"/opt/my engine/run\" -x \"foo\"\""},
+        {"'quoted'", "\"'quoted'\""},
+        {"\"\"", "\"\"\"\""},
+        {"\"", "\""},
+        {" leading blank", "\" leading blank\""},
+        {"trailing tab\t", "\"trailing tab\t\""},
+        {"\"\tinner\tquote=\"\t", "\"\"\tinner\tquote=\"\t\""},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Settings values;
+        values.defaultBlackEngine = c.text;
+        SettingsFile file(folder.Path());
+        ASSERT_TRUE(file.Write(values));
+        EXPECT_NE(ReadBytes(file.Path()).find("\r\nDefaultBlackEngine=" + c.line + "\r\n"), std::string::npos)
+            << c.text;
+        SettingsFile again(folder.Path());
+        const Settings back = again.Read();
+        EXPECT_EQ(back.defaultBlackEngine, c.text);
+        // Saved once more, the file does not change.
+        const std::string before = ReadBytes(file.Path());
+        ASSERT_TRUE(again.Write(back));
+        EXPECT_EQ(ReadBytes(file.Path()), before) << c.text;
+    }
+}
+
 TEST(SettingsFileWrite, AFailedWriteLeavesNoHalfFileAndSaysSo) {
     TempFolder folder;
     // A folder in the file's place cannot be replaced by the new file.

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as the settings file's text: its lines read and changed, and
 // the settings read, written back with what was read and read again, which must give the same
-// settings as the second reading gives. The file's own reading and safe writing are covered by
+// settings, and once more. The file's own reading and safe writing are covered by
 // the settings tests; here everything stays in memory, so that a long run gets far. Built with
 // libFuzzer when clang is there, and always with the seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "app/settings/IniLines.h"
@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(first.interval >= 0 && first.fontSize >= 0 && first.fontSize <= quendric::kMaxFontSize);
     const quendric::IniLines once = Written(file, first, lines);
     const quendric::Settings second = file.ReadLines(once);
+    Check(second == first);
     const quendric::IniLines twice = Written(file, second, once);
     Check(file.ReadLines(twice) == second);
     return 0;
