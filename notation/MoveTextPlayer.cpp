@@ -113,7 +113,13 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
     };
     for (;;) {
         const std::size_t n = text.size();
-        if (n < 2 || n > 7) return;
+        // Eight characters only for a capturing promotion with its check mark, e7xd8=Q+.
+        if (n < 2 || n > 8) return;
+        if (n == 8) {
+            if (!IsCheckMark(text[7])) return;
+            text.pop_back();
+            continue;
+        }
         if (n == 2) {
             if (!ParseSquare(text[0], text[1], toRow, toCol)) return;
             const int step = white ? 1 : -1;  // the pawn comes from one or two ranks behind
@@ -181,8 +187,15 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
             continue;
         }
         // seven characters
-        if (!IsCheckMark(text[6])) return;
-        text.pop_back();
+        if (IsCheckMark(text[6])) {
+            text.pop_back();
+            continue;
+        }
+        // A capturing promotion with the pawn's square, e7xd8=Q, as the move writer writes it
+        // when another pawn could make the same capture.
+        if (!IsFile(text[0]) || !IsRank(text[1]) || text[2] != 'x' || text[5] != '=') return;
+        promotion = PromotionType(text[6]);
+        text.resize(5);
     }
     game.PlayMove(Move{fromRow, fromCol, toRow, toCol, promotion});
 }

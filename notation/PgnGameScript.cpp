@@ -35,7 +35,7 @@ bool IsMoveNumber(const std::string& token) {
 // A token that can be a move, SAN or coordinates: only their characters, with a rank digit or
 // castling. Words left over from a broken tag are not.
 bool LooksLikeMove(const std::string& token) {
-    if (token.size() < 2 || token.size() > 7) return false;
+    if (token.size() < 2 || token.size() > 8) return false;
     if (token.find_first_not_of("KQRBNPabcdefghqrbn12345678x=+#:-O") != std::string::npos) return false;
     return token.find_first_of("12345678") != std::string::npos || token.rfind("O-O", 0) == 0;
 }

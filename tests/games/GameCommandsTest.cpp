@@ -181,6 +181,25 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     EXPECT_EQ(u.prompts.messages.size(), 0u);
 }
 
+// A capturing promotion that another pawn could have made is written with the pawn's square
+// (e7xd8=Q+); opened again, the game keeps that move and every move after it.
+TEST(SaveAndOpen, ACapturingPromotionWrittenWithItsSquareIsReadBack) {
+    FileTestGame t;
+    t.load.LoadGameText("[FEN \"3r3k/2P1P3/8/8/8/8/8/4K3 w - - 0 1\"]\n*");
+    t.prompts.picks = {Piece{'Q', kWhite, kQueen}, Piece{'N', kWhite, kKnight}};
+    PlayAll(t, {{"e7", "d8"}, {"h8", "g7"}, {"c7", "c8"}});
+    ASSERT_EQ(t.Moves(), "e7xd8=Q+ Kg7 c8=N");
+    t.dialogs.saves = {"game.pgn"};
+    t.save.Save();
+
+    FileTestGame u;
+    u.dialogs.opens = {"game.pgn"};
+    u.files = t.files;
+    u.load.Open();
+    EXPECT_EQ(u.Moves(), t.Moves());
+    EXPECT_EQ(u.Placement(), t.Placement());
+}
+
 TEST(GameDiskFiles, ReadsAndWritesWholeFilesAndRefusesWhatIsNoFile) {
     char pattern[] = "/tmp/quendric-disk-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

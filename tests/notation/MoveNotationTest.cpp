@@ -37,6 +37,8 @@ TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
         {"capturing promotion", "3r4/4P3/7k/8/8/8/8/4K3", "-", {{"e7", "d8"}}, "exd8=Q", "e7d8q", "exd8=Q"},
         {"capturing promotion another pawn could make", "3r4/2P1P3/7k/8/8/8/8/4K3", "-", {{"e7", "d8"}}, "e7xd8=Q",
          "e7d8q", "exd8=Q"},
+        {"capturing promotion with check another pawn could make", "3r3k/2P1P3/8/8/8/8/8/4K3", "-", {{"e7", "d8"}},
+         "e7xd8=Q+", "e7d8q", "exd8=Q+"},
         {"en passant", "4k3/3p4/8/4P3/8/8/8/4K3", "-", {{"e1", "f1"}, {"d7", "d5"}, {"e5", "d6"}}, "exd6", "e5d6",
          "exd6"},
         {"check", "4k3/8/8/8/8/8/8/4K2R", "-", {{"h1", "h8"}}, "Rh8+", "h1h8", "Rh8+"},
@@ -49,6 +51,13 @@ TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
         const int last = t.game.m_nHistoryIndex;
         EXPECT_EQ(WriteSan(t.game, last), k.san) << k.name;
         EXPECT_EQ(WriteCoordinateMove(t.game, last), k.coordinates) << k.name;
+        // What is written plays the same move when read back, as a saved game is opened again.
+        TestGame reader;
+        reader.SetPosition(k.placement, kWhite, k.castling);
+        PlayAll(reader, MoveList(k.moves.begin(), k.moves.end() - 1));
+        PlayMoveText(reader.game, k.san, t.game.Record(last).moved.color);
+        EXPECT_EQ(reader.game.m_nHistoryIndex, last) << k.name << ": " << k.san << " read back";
+        EXPECT_EQ(reader.Placement(), t.Placement()) << k.name << ": " << k.san << " read back";
         t.game.m_bIcsEchoPending = true;
         EXPECT_EQ(WriteSan(t.game, last), k.sanWithIcsEcho) << k.name;
         // The writers read the record only: turning the board changes nothing.
@@ -115,6 +124,10 @@ TEST(MoveNotation, PlaysMoveTexts) {
         {"promotion without =", promote, kWhite, "a8N", "N3k3/8/8/8/8/8/8/4K3"},
         {"promotion with check", promote, kWhite, "a8=R+", "R3k3/8/8/8/8/8/8/4K3"},
         {"capturing promotion", "1n2k3/P7/8/8/8/8/8/4K3", kWhite, "axb8=Q+", "1Q2k3/8/8/8/8/8/8/4K3"},
+        {"capturing promotion from a named square", "1n2k3/P1P5/8/8/8/8/8/4K3", kWhite, "c7xb8=N",
+         "1N2k3/P7/8/8/8/8/8/4K3"},
+        {"the same with check", "1n1k4/P1P5/8/8/8/8/8/4K3", kWhite, "c7xb8=Q+", "1Q1k4/P7/8/8/8/8/8/4K3"},
+        {"seven characters that are no capturing promotion", twoKnights, kWhite, "Ng1xf3Q", nullptr},
         {"zero is not castling", "r3k2r/8/8/8/8/8/8/R3K2R", kWhite, "0-0", nullptr},
         {"no piece can go there", start, kWhite, "Nf4", nullptr},
         {"pinned piece is not found", "4r1k1/8/8/8/8/8/4N3/4K3", kWhite, "Nc3", nullptr},
