@@ -153,6 +153,15 @@ TEST(Comment, DialogAndAddButtonSetTheCurrentMovesComment) {
     EXPECT_EQ(t.prompts.LastStatus(0), "Comment set to recent played move");
 }
 
+// Saves the game with File > Save as game.pgn and opens that file in another game.
+void SaveAndOpenAgain(FileTestGame& saved, FileTestGame& opened) {
+    saved.dialogs.saves = {"game.pgn"};
+    saved.save.Save();
+    opened.dialogs.opens = {"game.pgn"};
+    opened.files = saved.files;
+    opened.load.Open();
+}
+
 // A game played on the board, saved as PGN and opened again, gives the same moves and tags.
 TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     FileTestGame t;
@@ -166,13 +175,8 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     PlayMoves(t, "e4 d5 e5 f5 exf6 Nc6 fxg7 Be6 gxh8 Qd7 Nf3 O-O-O Bc4 a6 O-O dxc4 d3 cxd3 Qxd3 Bf5 Qxf5");
     t.game.Record(2).SetComment("space gain");
     ASSERT_EQ(t.game.m_nLastMove, 20) << t.Moves();
-    t.dialogs.saves = {"game.pgn"};
-    t.save.Save();
-
     FileTestGame u;
-    u.dialogs.opens = {"game.pgn"};
-    u.files = t.files;
-    u.load.Open();
+    SaveAndOpenAgain(t, u);
     EXPECT_EQ(u.Moves(), t.Moves());
     EXPECT_EQ(u.Placement(), t.Placement());
     // Spaces in the first seven tags are not kept by the reader, as in every file it reads.
@@ -189,13 +193,8 @@ TEST(SaveAndOpen, ACapturingPromotionWrittenWithItsSquareIsReadBack) {
     t.prompts.picks = {Piece{'Q', kWhite, kQueen}, Piece{'N', kWhite, kKnight}};
     PlayAll(t, {{"e7", "d8"}, {"h8", "g7"}, {"c7", "c8"}});
     ASSERT_EQ(t.Moves(), "e7xd8=Q+ Kg7 c8=N");
-    t.dialogs.saves = {"game.pgn"};
-    t.save.Save();
-
     FileTestGame u;
-    u.dialogs.opens = {"game.pgn"};
-    u.files = t.files;
-    u.load.Open();
+    SaveAndOpenAgain(t, u);
     EXPECT_EQ(u.Moves(), t.Moves());
     EXPECT_EQ(u.Placement(), t.Placement());
 }
