@@ -1,6 +1,7 @@
 // The session bus address set before Qt starts: only where the bus library's fallback (forking
 // and running dbus-launch) cannot find a bus, and then the standard address it tries first.
 #include "app/SessionBusAutolaunch.h"
+#include "tests/support/SavedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -53,28 +54,6 @@ TEST(SessionBusAutolaunch, TheAddressIsSetOnlyWhereTheFallbackCouldNotFindABus) 
     }
 }
 
-// Sets an environment variable for one test and puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        const char* old = std::getenv(name);
-        hadValue_ = old != nullptr;
-        if (hadValue_) oldValue_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (hadValue_) setenv(name_, oldValue_.c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool hadValue_ = false;
-    std::string oldValue_;
-};
-
 // The process's own environment: an address that is set but empty is replaced, as the bus library
 // reads it as none.
 TEST(SessionBusAutolaunch, AnEmptyAddressInTheEnvironmentIsReplaced) {
@@ -82,9 +61,12 @@ TEST(SessionBusAutolaunch, AnEmptyAddressInTheEnvironmentIsReplaced) {
     QTemporaryDir folderWithoutLauncher;
     ASSERT_TRUE(runtimeDir.isValid() && folderWithoutLauncher.isValid());
     const std::string runtime = runtimeDir.path().toStdString();
-    const ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", "");
-    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime);
-    const ScopedVariable path("PATH", folderWithoutLauncher.path().toStdString());
+    const quendric::test::SavedVariable address("DBUS_SESSION_BUS_ADDRESS");
+    const quendric::test::SavedVariable runtimeVariable("XDG_RUNTIME_DIR");
+    const quendric::test::SavedVariable path("PATH");
+    setenv("DBUS_SESSION_BUS_ADDRESS", "", 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("PATH", folderWithoutLauncher.path().toStdString().c_str(), 1);
 
     session_bus::SkipFutileAutolaunch();
 

@@ -1,6 +1,7 @@
 #include "app/settings/SettingsFile.h"
 #include "tests/settings/SettingsPrinter.h"
 #include "tests/settings/TempFolder.h"
+#include "tests/support/SavedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace quendric {
 namespace {
 
 using test::ReadBytes;
+using test::SavedVariable;
 using test::TempFolder;
 using test::WriteBytes;
 
@@ -289,25 +291,6 @@ TEST(SettingsFileWrite, KeepsTheFilePermissions) {
     ASSERT_EQ(stat(file.Path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
-
-// Restores an environment variable when the test ends.
-class SavedVariable {
-public:
-    explicit SavedVariable(const char* name) : m_name(name) {
-        const char* value = std::getenv(name);
-        m_had = value != nullptr;
-        if (m_had) m_value = value;
-    }
-    ~SavedVariable() {
-        if (m_had) setenv(m_name, m_value.c_str(), 1);
-        else unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had = false;
-    std::string m_value;
-};
 
 TEST(SettingsFileFolder, ConfigurationFolderComesFromXdgConfigHomeOrHome) {
     SavedVariable config("XDG_CONFIG_HOME");
