@@ -4,20 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string_view>
 
 namespace quendric {
 
 namespace {
 
-std::string Trim(const std::string& text) {
+// Every lookup walks the lines of the file, so the line tests below look at the lines in
+// place instead of copying them.
+std::string_view Trim(std::string_view text) {
     const char* blanks = " \t";
     const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -27,19 +31,19 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 
 // The name of a section header line, or no value for any other line.
-std::optional<std::string> SectionName(const std::string& line) {
-    const std::string trimmed = Trim(line);
+std::optional<std::string_view> SectionName(std::string_view line) {
+    const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] != '[') return std::nullopt;
     const std::size_t close = trimmed.find(']');
-    if (close == std::string::npos) return std::nullopt;
+    if (close == std::string_view::npos) return std::nullopt;
     return Trim(trimmed.substr(1, close - 1));
 }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 // Reading drops the blanks around a value and one pair of enclosing quotes.
-std::string ReadValue(const std::string& text) {
-    std::string value = Trim(text);
+std::string_view ReadValue(std::string_view text) {
+    std::string_view value = Trim(text);
     if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
@@ -53,9 +57,9 @@ std::string WrittenValue(const std::string& value) {
     return '"' + value + '"';
 }
 
-std::optional<std::string> KeyName(const std::string& line) {
+std::optional<std::string_view> KeyName(std::string_view line) {
     const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) return std::nullopt;
+    if (equals == std::string_view::npos) return std::nullopt;
     return Trim(line.substr(0, equals));
 }
 
@@ -91,6 +95,7 @@ bool IniLines::Load(const std::string& path) {
 
 void IniLines::SetText(const std::string& text) {
     m_lines.clear();
+    m_lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -131,12 +136,24 @@ std::optional<std::size_t> IniLines::FindKey(const Span& span, const std::string
 }
 
 std::optional<std::string> IniLines::Value(const std::string& section, const std::string& key) const {
+    return Values(section, {key}).front();
+}
+
+std::vector<std::optional<std::string>> IniLines::Values(const std::string& section, const std::vector<std::string>& keys) const {
+    std::vector<std::optional<std::string>> values(keys.size());
     const auto span = FindSection(section);
-    if (!span) return std::nullopt;
-    const auto line = FindKey(*span, key);
-    if (!line) return std::nullopt;
-    const std::string& text = m_lines[*line];
-    return ReadValue(text.substr(text.find('=') + 1));
+    if (!span) return values;
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        const std::string_view line = m_lines[i];
+        const auto name = KeyName(line);
+        if (!name) continue;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            // A key's first line in the section counts, as in FindKey.
+            if (values[k] || !SameName(*name, keys[k])) continue;
+            values[k] = std::string(ReadValue(line.substr(line.find('=') + 1)));
+        }
+    }
+    return values;
 }
 
 void IniLines::Set(const std::string& section, const std::string& key, const std::string& value) {

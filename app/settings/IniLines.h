@@ -26,6 +26,9 @@ public:
     // The value of key in the first section of that name: trimmed, one pair of enclosing
     // quotes removed. No value when the section or the key is missing.
     std::optional<std::string> Value(const std::string& section, const std::string& key) const;
+    // The values of several keys of one section, in the order of keys, read as Value reads
+    // them, in one pass over the file.
+    std::vector<std::optional<std::string>> Values(const std::string& section, const std::vector<std::string>& keys) const;
     // Replaces the key's first line in the section, or adds a line after the section's last
     // non-empty line; a missing section is added at the end. A value that Value would not give
     // back as it is (blanks at either end, or enclosed in quotes) is written in double quotes.

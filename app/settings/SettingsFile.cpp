@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace quendric {
 
@@ -92,9 +93,11 @@ Settings SettingsFile::ReadLines(const IniLines& file) {
     Settings values;
     m_unread.fill(false);
     const auto& keys = SettingKeys();
+    std::vector<std::string> names;
+    for (const SettingKey& key : keys) names.emplace_back(key.name);
+    const auto texts = file.Values(kSection, names);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const auto text = file.Value(kSection, keys[i].name);
-        if (text) m_unread[i] = !ApplyReadRule(keys[i], *text, values);
+        if (texts[i]) m_unread[i] = !ApplyReadRule(keys[i], *texts[i], values);
     }
     m_readValues = values;
     return values;

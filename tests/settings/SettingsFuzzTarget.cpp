@@ -1,8 +1,9 @@
-// Fuzz target: arbitrary bytes as the settings file's text: its lines read and changed, and
-// the settings read, written back with what was read and read again, which must give the same
-// settings, and once more. The file's own reading and safe writing are covered by
-// the settings tests; here everything stays in memory, so that a long run gets far. Built with
-// libFuzzer when clang is there, and always with the seeded loop of tests/support/FuzzLoopMain.cpp.
+// Fuzz target: arbitrary bytes as the settings file's text: its lines read and changed, the
+// keys looked up together and one by one, and the settings read, written back with what was
+// read and read again, which must give the same settings, and once more. The file's own
+// reading and safe writing are covered by the settings tests; here everything stays in memory,
+// so that a long run gets far. Built with libFuzzer when clang is there, and always with the
+// seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "app/settings/IniLines.h"
 #include "app/settings/SettingKeys.h"
 #include "app/settings/SettingsFile.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     quendric::IniLines lines;
     lines.SetText(text);
-    for (const quendric::SettingKey& key : quendric::SettingKeys()) lines.Value(quendric::SettingsFile::kSection, key.name);
+    // All keys looked up in one pass find what each one looked up alone finds.
+    std::vector<std::string> names;
+    for (const quendric::SettingKey& key : quendric::SettingKeys()) names.emplace_back(key.name);
+    const auto values = lines.Values(quendric::SettingsFile::kSection, names);
+    for (std::size_t i = 0; i < names.size(); ++i) Check(values[i] == lines.Value(quendric::SettingsFile::kSection, names[i]));
     quendric::IniLines changed = lines;
     changed.Set(quendric::SettingsFile::kSection, "Interval", "3");
     const auto value = changed.Value(quendric::SettingsFile::kSection, "Interval");
