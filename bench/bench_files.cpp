@@ -1,16 +1,13 @@
 // Loads a 300-half-move game at Interval 0 (as Open and as Paste do) and writes its FEN list,
 // with every outward port doing nothing. Prints the time of each, in milliseconds.
+#include "bench/MedianTime.h"
 #include "bench/RandomGames.h"
 #include "games/HeadlessGame.h"
 #include "notation/FenPosition.h"
 #include "notation/PgnWriter.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
 using namespace quendric;
 
@@ -24,18 +21,6 @@ std::string LongGame(int halfMoves) {
     return WritePgnFile(g.game, g.tags, g.settings);
 }
 
-double MedianMs(int runs, const std::function<void()>& setup, const std::function<void()>& work) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        setup();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -44,11 +29,11 @@ int main() {
     const std::string pgn = LongGame(kHalfMoves);
     HeadlessGame w;
 
-    const double open = MedianMs(kRuns, [] {}, [&] { w.loader.LoadFileText("game.pgn", pgn); });
+    const double open = bench::MedianMs(kRuns, [] {}, [&] { w.loader.LoadFileText("game.pgn", pgn); });
     const int loaded = w.game.m_nLastMove + 1;
-    const double paste = MedianMs(kRuns, [] {}, [&] { w.loader.LoadGameText(pgn); });
+    const double paste = bench::MedianMs(kRuns, [] {}, [&] { w.loader.LoadGameText(pgn); });
     std::string fenList;
-    const double fen = MedianMs(kRuns, [] {}, [&] { fenList = WriteGamePositions(w.game, PositionFormat::Fen, false); });
+    const double fen = bench::MedianMs(kRuns, [] {}, [&] { fenList = WriteGamePositions(w.game, PositionFormat::Fen, false); });
     const long lines = std::count(fenList.begin(), fenList.end(), '\n');
 
     std::printf("game of %d half-moves, %zu bytes of PGN; %d half-moves loaded\n", kHalfMoves, pgn.size(), loaded);

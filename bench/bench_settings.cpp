@@ -3,14 +3,12 @@
 // before the window shows, so its time adds to start-up. Prints the median times in milliseconds.
 #include "app/settings/IniLines.h"
 #include "app/settings/SettingsFile.h"
+#include "bench/MedianTime.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
 using namespace quendric;
 
@@ -20,19 +18,6 @@ std::string Repeated(const std::string& head, const std::string& line, const std
     std::string text = head;
     while (text.size() + line.size() + tail.size() <= IniLines::kMaxFileSize) text += line;
     return text + tail;
-}
-
-template <typename Setup, typename Work>
-double MedianMs(int runs, Setup setup, Work work) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        setup();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
 }
 
 }  // namespace
@@ -62,13 +47,13 @@ int main() {
         reset();
         SettingsFile settings(folder);
         Settings values;
-        const double readMs = MedianMs(runs, [] {}, [&] { values = settings.Read(); });
+        const double readMs = bench::MedianMs(runs, [] {}, [&] { values = settings.Read(); });
         if (values.interval != 3 && values.interval != 5) {
             std::printf("%s: the Interval line was not read\n", file.what);
             status = 1;
         }
         // Each write starts from the file as it was, so that every run writes into 1 MB.
-        const double writeMs = MedianMs(runs, reset, [&] {
+        const double writeMs = bench::MedianMs(runs, reset, [&] {
             if (!settings.Write(values)) status = 1;
         });
         std::printf("%-26s %10.1f %10.1f\n", file.what, readMs, writeMs);
