@@ -53,9 +53,12 @@ int main() {
             status = 1;
         }
         // Each write starts from the file as it was, so that every run writes into 1 MB.
-        const double writeMs = bench::MedianMs(runs, reset, [&] {
-            if (!settings.Write(values)) status = 1;
-        });
+        bool written = true;
+        const double writeMs = bench::MedianMs(runs, reset, [&] { written = settings.Write(values) && written; });
+        if (!written) {
+            std::printf("%s: the file could not be written\n", file.what);
+            status = 1;
+        }
         std::printf("%-26s %10.1f %10.1f\n", file.what, readMs, writeMs);
     }
     std::remove(path.c_str());
