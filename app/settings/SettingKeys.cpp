@@ -33,4 +33,13 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
     return keys;
 }
 
+const std::vector<std::string>& SettingKeyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const SettingKey& key : SettingKeys()) list.emplace_back(key.name);
+        return list;
+    }();
+    return names;
+}
+
 }  // namespace quendric

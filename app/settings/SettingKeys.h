@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quendric {
 
@@ -29,5 +30,7 @@ constexpr int kMaxFontSize = 1000;
 
 // The keys in the order in which they are written.
 const std::array<SettingKey, kSettingKeyCount>& SettingKeys();
+// Their names, in the same order.
+const std::vector<std::string>& SettingKeyNames();
 
 }  // namespace quendric

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace quendric {
 
@@ -93,9 +92,7 @@ Settings SettingsFile::ReadLines(const IniLines& file) {
     Settings values;
     m_unread.fill(false);
     const auto& keys = SettingKeys();
-    std::vector<std::string> names;
-    for (const SettingKey& key : keys) names.emplace_back(key.name);
-    const auto texts = file.Values(kSection, names);
+    const auto texts = file.Values(kSection, SettingKeyNames());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (texts[i]) m_unread[i] = !ApplyReadRule(keys[i], *texts[i], values);
     }

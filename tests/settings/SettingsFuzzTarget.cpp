@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quendric::IniLines lines;
     lines.SetText(text);
     // All keys looked up in one pass find what each one looked up alone finds.
-    std::vector<std::string> names;
-    for (const quendric::SettingKey& key : quendric::SettingKeys()) names.emplace_back(key.name);
+    const std::vector<std::string>& names = quendric::SettingKeyNames();
     const auto values = lines.Values(quendric::SettingsFile::kSection, names);
     for (std::size_t i = 0; i < names.size(); ++i) Check(values[i] == lines.Value(quendric::SettingsFile::kSection, names[i]));
     quendric::IniLines changed = lines;
