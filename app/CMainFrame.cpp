@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include "games/RecoveryStore.h"
+
 #include "app/AppIcons.h"
 #include "app/CompactStyle.h"
 #include "app/CStatusPanes.h"
@@ -46,7 +48,8 @@ CMainFrame::CMainFrame(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_panes(std::make_unique<CStatusPanes>(statusBar())),
       m_tray(new CTrayNotifier(this)),
-      m_session(std::make_unique<GameSession>(m_commands, this, quendric::SettingsFile::DefaultFolder())),
+      m_session(std::make_unique<GameSession>(m_commands, this, quendric::SettingsFile::DefaultFolder(),
+                                            quendric::RecoveryStore::DefaultFolder())),
       m_view(&m_session->View()) {
     setWindowTitle(QStringLiteral("Quendric by Orvell"));
     setWindowIcon(app_icons::ProgramIcon());
@@ -99,6 +102,8 @@ GameFilesAdapter& CMainFrame::Files() { return m_session->Files(); }
 NetworkAdapter& CMainFrame::Network() { return m_session->Network(); }
 
 void CMainFrame::OpenFromCommandLine(const std::string& path) { m_session->OpenFromCommandLine(path); }
+
+void CMainFrame::OfferRecovery() { m_session->OfferRecovery(); }
 
 void CMainFrame::UpdateCommandStates() {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {

@@ -56,6 +56,8 @@ public:
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
     void OpenFromCommandLine(const std::string& path);
+    // At start: offers the game that a crashed copy of the program left.
+    void OfferRecovery();
 
 signals:
     // The window is closing: engines are told to quit.

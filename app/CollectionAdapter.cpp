@@ -41,6 +41,8 @@ CollectionAdapter::CollectionAdapter(CommandRegistry& commands, QWidget* window,
 }
 
 CollectionAdapter::~CollectionAdapter() {
+    // The files converted so far are put in place even when the window closes in the middle.
+    m_converter.Stop();
     m_view.Input().SetGameBrowsing({}, {});
     delete m_progress;
 }
@@ -98,8 +100,6 @@ void CollectionAdapter::ConvertCommand() {
     dialog.SetPrompts(prompts);
     if (dialog.exec() != QDialog::Accepted) return m_view.Redraw();
 
-    m_firstFailure.clear();
-    m_failures = 0;
     m_converter.Start(dialog.FileName(), m_commands.FilePath());
     const int total = m_converter.Total();
     m_progress = new QProgressDialog(ProgressText(1, total), QStringLiteral("Cancel"), 0, total, m_window);
@@ -125,11 +125,7 @@ void CollectionAdapter::ConvertCommand() {
 void CollectionAdapter::ConvertOn() {
     QElapsedTimer spent;
     spent.start();
-    while (m_converter.IsRunning() && spent.elapsed() < kStepBudgetMs) {
-        m_converter.Step();
-        if (m_converter.LastFailure().empty()) continue;
-        if (m_failures++ == 0) m_firstFailure = m_converter.LastFailure();
-    }
+    while (m_converter.IsRunning() && spent.elapsed() < kStepBudgetMs) m_converter.Step();
     if (!m_converter.IsRunning()) return EndConversion();
     ShowConversionProgress();
 }
@@ -157,9 +153,10 @@ void CollectionAdapter::EndConversion() {
                                        std::to_string(m_converter.Total()) + " games",
                                 false);
     m_registry.RequestStateUpdate();
-    if (m_failures == 0) return;
-    std::string text = m_firstFailure;
-    if (m_failures > 1) text += "\n" + std::to_string(m_failures - 1) + " more files could not be written.";
+    const std::vector<std::string>& failures = m_converter.Failures();
+    if (failures.empty()) return;
+    std::string text = failures.front();
+    if (failures.size() > 1) text += "\n" + std::to_string(failures.size() - 1) + " more files could not be written.";
     m_view.Prompts().MessageBox(text);
 }
 

@@ -60,6 +60,4 @@ private:
     QTimer m_readTimer;
     QTimer m_convertTimer;
     QPointer<QProgressDialog> m_progress;
-    std::string m_firstFailure;
-    int m_failures = 0;
 };

@@ -7,13 +7,15 @@
 #include "app/IcsAdapter.h"
 #include "app/LoadCancelAdapter.h"
 #include "app/NetworkAdapter.h"
+#include "app/RecoveryAdapter.h"
 #include "app/ReplayAdapter.h"
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
 #include "engine/CEngines.h"
 #include "view/CQuendricView.h"
 
-GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder)
+GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
+                         const std::string& recoveryFolder)
     : m_view(new CQuendricView(m_board, window)) {
     RegisterBoardCommands(commands, *m_view);
     m_files = std::make_unique<GameFilesAdapter>(commands, window, *m_view);
@@ -28,7 +30,9 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
                                                  *m_replay);
     // Every local game event passes the load's guard on its way to the network's dispatch.
     m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());
-    m_view->SetEventSink(m_loadCancel.get());
+    // ... after the recovery file has noted it.
+    m_recovery = std::make_unique<RecoveryAdapter>(*m_view, *m_files, *m_loadCancel, recoveryFolder);
+    m_view->SetEventSink(m_recovery.get());
     m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network, *m_engines);
     m_engines->SetIcsConnected([this] { return m_ics->Client().HasConnection(); });
     CollectionAdapter::Session collectionSession;
@@ -65,6 +69,8 @@ GameSession::~GameSession() {
     m_collections.reset();
     delete m_view;
     m_ics.reset();
+    // The normal end: the recovery file goes.
+    m_recovery.reset();
     m_loadCancel.reset();
     m_network.reset();
     m_replay.reset();
@@ -74,6 +80,8 @@ GameSession::~GameSession() {
     m_settings.reset();
     m_files.reset();
 }
+
+void GameSession::OfferRecovery() { m_recovery->OfferLeftGame(); }
 
 void GameSession::OpenFromCommandLine(const std::string& path) {
     m_view->InitialUpdate();

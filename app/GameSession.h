@@ -14,6 +14,7 @@ class IcsAdapter;
 class LoadCancelAdapter;
 class NetworkAdapter;
 class QWidget;
+class RecoveryAdapter;
 class ReplayAdapter;
 class SessionHooksAdapter;
 class SettingsAdapter;
@@ -25,8 +26,10 @@ class SettingsAdapter;
 class GameSession {
 public:
     // window: the main window, parent of the board view and of the subsystems' dialogs;
-    // settingsFolder: where the settings file is read and written.
-    GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder);
+    // settingsFolder: where the settings file is read and written; recoveryFolder: where the
+    // game in progress is kept against a crash.
+    GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
+                const std::string& recoveryFolder);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -41,9 +44,13 @@ public:
     ReplayAdapter& Replay() { return *m_replay; }
     CollectionAdapter& Collections() { return *m_collections; }
 
+    RecoveryAdapter& Recovery() { return *m_recovery; }
+
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
     void OpenFromCommandLine(const std::string& path);
+    // At start: offers the game that a copy of the program left when it crashed.
+    void OfferRecovery();
 
 private:
     void PlugInEngines(CommandRegistry& commands);
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<ReplayAdapter> m_replay;
     std::unique_ptr<NetworkAdapter> m_network;
     std::unique_ptr<LoadCancelAdapter> m_loadCancel;
+    std::unique_ptr<RecoveryAdapter> m_recovery;
     std::unique_ptr<IcsAdapter> m_ics;
     std::unique_ptr<CollectionAdapter> m_collections;
 };

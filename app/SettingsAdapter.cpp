@@ -69,8 +69,16 @@ void SettingsAdapter::SwitchOffAutoSave() {
 }
 
 void SettingsAdapter::AutoSaveTick() {
-    // Only a game that already has a file name is saved; Save would ask for one otherwise.
-    if (!m_files.Saving().CurrentFileName().empty()) m_files.Saving().Save();
+    // Only a game that already has a file name is saved; Save would ask for one otherwise. A
+    // failure is told once in the status line, not every 15 seconds; each tick tries again.
+    const quendric::FileWriteResult written = m_files.Saving().AutoSave();
+    if (written) {
+        m_autoSaveFailing = false;
+        return;
+    }
+    if (m_autoSaveFailing) return;
+    m_autoSaveFailing = true;
+    m_view.Prompts().ShowStatus(0, "Autosave: " + quendric::CouldNotSaveMessage(m_files.Saving().CurrentFileName(), written), true);
 }
 
 void SettingsAdapter::PreferencesCommand() {
@@ -84,7 +92,10 @@ void SettingsAdapter::PreferencesCommand() {
             m_autoSave.stop();
     });
     QObject::connect(&dialog, &quendric::CPreferencesDlg::applySaveRequested,
-                     [this](const quendric::Settings& values) { m_file.Write(values); });
+                     [this](const quendric::Settings& values) {
+                         const quendric::FileWriteResult written = m_file.Write(values);
+                         if (!written) m_view.Prompts().MessageBox(quendric::CouldNotSaveMessage(m_file.Path(), written));
+                     });
     dialog.exec();
     Apply(dialog.Values());
 }

@@ -63,5 +63,7 @@ private:
     quendric::CDialogPorts m_ownPorts;
     quendric::DialogPorts* m_ports = &m_ownPorts;
     QTimer m_autoSave;
+    // The autosave's last try failed and the status line has said so.
+    bool m_autoSaveFailing = false;
     std::function<void(const quendric::Settings&)> m_onApply;
 };

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -42,6 +43,8 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file size limit must make a save fail with its message, not end the program and its game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The work without a window is done before Qt is started, so it needs no display.
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.mode) {
@@ -65,6 +68,7 @@ int main(int argc, char* argv[]) {
     if (std::getenv("QUENDRIC_EXIT_AFTER_FIRST_PAINT") != nullptr)
         frame.View()->installEventFilter(new FirstPaintReporter(&frame));
     frame.show();
+    frame.OfferRecovery();
     // The standard handling of a single document: a file named on the command line opens.
     if (!line.file.empty()) frame.OpenFromCommandLine(line.file);
     return app.exec();

@@ -1,6 +1,7 @@
 #include "engine/CEngineConsoleDlg.h"
 
 #include "core/Piece.h"
+#include "games/SafeFileWriter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -118,12 +118,8 @@ void CEngineConsoleDlg::Clear() {
 void CEngineConsoleDlg::Save() {
     std::string path;
     if (!m_chooseSaveFile || !m_chooseSaveFile(path)) return;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        m_prompts.MessageBox("Could not open the file " + path);
-        return;
-    }
-    out << m_engine.Log();
+    const quendric::FileWriteResult written = quendric::WriteFileSafely(path, m_engine.Log());
+    if (!written) m_prompts.MessageBox(quendric::CouldNotSaveMessage(path, written));
 }
 
 void CEngineConsoleDlg::Copy() {

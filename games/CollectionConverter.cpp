@@ -38,15 +38,31 @@ void CollectionConverter::Start(const std::string& outputName, const std::string
     m_inputPath = inputPath;
     m_lastOutput.clear();
     m_lastFailure.clear();
+    m_failures.clear();
     m_done = m_written = 0;
     m_streamTotal = -1;
     m_running = Total() > 0;
+    if (m_running) m_save.BeginBatch();
 }
 
 void CollectionConverter::StartStream(const std::string& outputName, const std::string& inputPath, int total) {
     Start(outputName, inputPath);
     m_streamTotal = total;
+    if (!m_running && total > 0) m_save.BeginBatch();
     m_running = total > 0;
+}
+
+void CollectionConverter::Stop() {
+    if (!m_running) return;
+    m_running = false;
+    PutFilesInPlace();
+}
+
+void CollectionConverter::PutFilesInPlace() {
+    for (const FileWriteFailure& failure : m_save.EndBatch()) {
+        --m_written;
+        m_failures.push_back(CouldNotSaveMessage(failure.path, failure.result));
+    }
 }
 
 bool CollectionConverter::Step() {
@@ -67,13 +83,14 @@ void CollectionConverter::ConvertEntry(const std::string& text, bool isPositionL
         // Keeps CurrentFileName on the last name, as if it had been written.
         m_save.SetCurrentFileName(m_lastOutput);
         m_lastFailure = "Not written over the file being converted: " + m_lastOutput;
-    } else if (m_save.SaveTo(m_lastOutput)) {
+    } else if (const FileWriteResult written = m_save.SaveTo(m_lastOutput)) {
         ++m_written;
     } else {
-        m_lastFailure = "Could not open the file " + m_lastOutput;
+        m_lastFailure = CouldNotSaveMessage(m_lastOutput, written);
     }
+    if (!m_lastFailure.empty()) m_failures.push_back(m_lastFailure);
     ++m_done;
-    if (m_done >= Total()) m_running = false;
+    if (m_done >= Total()) Stop();
 }
 
 }  // namespace quendric

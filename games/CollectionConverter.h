@@ -5,13 +5,16 @@
 #include "notation/GameCollection.h"
 
 #include <string>
+#include <vector>
 
 namespace quendric {
 
 // Convert: every entry of the collection loaded in turn (without the Interval's waits) and
 // saved to a file of its own, numbered from 1 after the name the user gave ("games.fen" gives
 // games1.fen, games2.fen, ...), in the format of the name's last three characters. One entry
-// per Step, so that the window can answer and be cancelled between entries.
+// per Step, so that the window can answer and be cancelled between entries. The files are
+// written as one job: each goes to disk as it is converted, and all are put in place when the
+// conversion ends (or is stopped), with one flush to disk for all of them.
 class CollectionConverter {
 public:
     CollectionConverter(GameCollection& collection, GameLoader& loader, GameSaveCommands& save)
@@ -35,8 +38,8 @@ public:
     // Loads one entry and writes it to the next numbered file.
     void ConvertEntry(const std::string& text, bool isPositionLine);
     bool IsRunning() const { return m_running; }
-    // Ends the conversion where it is (Cancel); what was written stays.
-    void Stop() { m_running = false; }
+    // Ends the conversion where it is (Cancel); what was written is put in place.
+    void Stop();
 
     int Total() const { return m_streamTotal >= 0 ? m_streamTotal : m_collection.Count(); }
     // The name the conversion was started with.
@@ -48,8 +51,13 @@ public:
     // The output name of the entry handled last, and why it was not written (empty when it was).
     const std::string& LastOutput() const { return m_lastOutput; }
     const std::string& LastFailure() const { return m_lastFailure; }
+    // Every file not written so far and why, in order: those that failed while converting, then
+    // those that could not be put in place at the end.
+    const std::vector<std::string>& Failures() const { return m_failures; }
 
 private:
+    void PutFilesInPlace();
+
     GameCollection& m_collection;
     GameLoader& m_loader;
     GameSaveCommands& m_save;
@@ -57,6 +65,7 @@ private:
     std::string m_inputPath;
     std::string m_lastOutput;
     std::string m_lastFailure;
+    std::vector<std::string> m_failures;
     bool m_running = false;
     int m_streamTotal = -1;
     int m_done = 0;

@@ -66,15 +66,22 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     converter.StartStream(output, input, total);
     using Clock = std::chrono::steady_clock;
     Clock::time_point nextReport = Clock::now() + std::chrono::seconds(1);
+    std::size_t reported = 0;
+    const auto reportFailures = [&] {
+        for (; reported < converter.Failures().size(); ++reported) err << "quendric: " << converter.Failures()[reported] << '\n';
+    };
     ForEachEntry(input, [&](const std::string& entry, bool isPositionLine) {
         if (converter.Done() >= total) return;  // the file grew since it was counted
         converter.ConvertEntry(entry, isPositionLine);
-        if (!converter.LastFailure().empty()) err << "quendric: " << converter.LastFailure() << '\n';
+        reportFailures();
         if (Clock::now() >= nextReport) {
             out << Progress(converter.Done(), total) << std::endl;
             nextReport += std::chrono::seconds(1);
         }
     });
+    // The files are put in place at the end (also when the file shrank since it was counted).
+    converter.Stop();
+    reportFailures();
     out << "Converted " << converter.Written() << "/" << converter.Total() << " games";
     if (converter.Failed() > 0) out << ", " << converter.Failed() << " not written";
     out << std::endl;

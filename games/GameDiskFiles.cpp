@@ -22,11 +22,19 @@ bool GameDiskFiles::ReadText(const std::string& path, std::size_t maxBytes, std:
     return !in.bad();
 }
 
-bool GameDiskFiles::WriteText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return static_cast<bool>(out);
+FileWriteResult GameDiskFiles::WriteText(const std::string& path, const std::string& text) {
+    return m_batch ? m_batch->Add(path, text) : WriteFileSafely(path, text);
+}
+
+void GameDiskFiles::BeginBatch() {
+    if (!m_batch) m_batch = std::make_unique<SafeFileBatch>();
+}
+
+std::vector<FileWriteFailure> GameDiskFiles::EndBatch() {
+    if (!m_batch) return {};
+    std::vector<FileWriteFailure> failures = m_batch->Commit();
+    m_batch.reset();
+    return failures;
 }
 
 }  // namespace quendric

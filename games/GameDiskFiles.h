@@ -1,14 +1,22 @@
 #pragma once
 
 #include "games/GameFilePorts.h"
+#include "games/SafeFileWriter.h"
+
+#include <memory>
 
 namespace quendric {
 
-// GameFileStore on the local file system, bytes unchanged.
+// GameFileStore on the local file system, bytes unchanged, every file written safely.
 class GameDiskFiles : public GameFileStore {
 public:
     bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) override;
-    bool WriteText(const std::string& path, const std::string& text) override;
+    FileWriteResult WriteText(const std::string& path, const std::string& text) override;
+    void BeginBatch() override;
+    std::vector<FileWriteFailure> EndBatch() override;
+
+private:
+    std::unique_ptr<SafeFileBatch> m_batch;
 };
 
 }  // namespace quendric

@@ -4,8 +4,11 @@
 // file contents, the clipboard, the Comment and Enter PGN data dialogs, the timer of a load
 // and the wait cursor. The window implements them with Qt; tests with scripts and records.
 
+#include "games/SafeFileWriter.h"
+
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quendric {
 
@@ -24,8 +27,13 @@ public:
     virtual ~GameFileStore() = default;
     // Reads at most maxBytes from the start of the file; false when it cannot be opened.
     virtual bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) = 0;
-    // Replaces the file's contents with text; false when it cannot be opened for writing.
-    virtual bool WriteText(const std::string& path, const std::string& text) = 0;
+    // Replaces the file's contents with text, safely: on a failure the earlier file stays as it
+    // was, and the result says why.
+    virtual FileWriteResult WriteText(const std::string& path, const std::string& text) = 0;
+    // Between these two, files are written as one job: each WriteText still reports a failure
+    // that shows while writing, and EndBatch puts them all in place, giving those that failed then.
+    virtual void BeginBatch() {}
+    virtual std::vector<FileWriteFailure> EndBatch() { return {}; }
 };
 
 // Plain clipboard text. Failures are silent: GetText gives false, SetText does nothing.

@@ -11,12 +11,14 @@ GameSaveCommands::GameSaveCommands(ChessGame& game, const GameTags& tags, const 
     : m_game(game), m_tags(tags), m_settings(settings), m_prompts(prompts), m_display(display), m_dialogs(dialogs),
       m_files(files) {}
 
-void GameSaveCommands::CouldNotOpen(const std::string& path) {
-    m_prompts.MessageBox("Could not open the file " + path);
+FileWriteResult GameSaveCommands::WriteGameFile(const std::string& path, GameFileFormat format) {
+    return m_files.WriteText(path, WriteGameText(m_game, m_tags, m_settings, format));
 }
 
-void GameSaveCommands::WriteGameFile(const std::string& path, GameFileFormat format) {
-    if (!m_files.WriteText(path, WriteGameText(m_game, m_tags, m_settings, format))) return CouldNotOpen(path);
+void GameSaveCommands::WriteAndReport(const std::string& path, GameFileFormat format) {
+    const FileWriteResult written = WriteGameFile(path, format);
+    if (!written) return m_prompts.MessageBox(CouldNotSaveMessage(path, written));
+    if (m_onGameSaved) m_onGameSaved();
     m_display.Redraw();
 }
 
@@ -26,34 +28,41 @@ void GameSaveCommands::Save() {
         if (!m_dialogs.ChooseSaveFile(path)) return;
         m_currentFileName = path;
     }
-    WriteGameFile(m_currentFileName, FormatOfLastThree(m_currentFileName));
+    WriteAndReport(m_currentFileName, FormatOfLastThree(m_currentFileName));
 }
 
-bool GameSaveCommands::SaveTo(const std::string& path) {
+FileWriteResult GameSaveCommands::SaveTo(const std::string& path) {
     m_currentFileName = path;
-    return m_files.WriteText(path, WriteGameText(m_game, m_tags, m_settings, FormatOfLastThree(path)));
+    return WriteGameFile(path, FormatOfLastThree(path));
+}
+
+FileWriteResult GameSaveCommands::AutoSave() {
+    if (m_currentFileName.empty()) return {};
+    const FileWriteResult written = WriteGameFile(m_currentFileName, FormatOfLastThree(m_currentFileName));
+    if (written && m_onGameSaved) m_onGameSaved();
+    return written;
 }
 
 void GameSaveCommands::SaveAs() {
     std::string path;
     if (!m_dialogs.ChooseSaveFile(path)) return;
     m_currentFileName = path;
-    WriteGameFile(path, FormatOfDotExtension(path));
+    WriteAndReport(path, FormatOfDotExtension(path));
 }
 
 void GameSaveCommands::SaveHistory() {
     if (m_game.m_nHistoryIndex == -1) return m_prompts.MessageBox("Game not started");
     std::string path;
     if (!m_dialogs.ChooseSaveFile(path)) return m_display.Redraw();
-    WriteGameFile(path, GameFileFormat::Pgn);
+    WriteAndReport(path, GameFileFormat::Pgn);
 }
 
 void GameSaveCommands::SavePosition() {
     std::string path;
     if (!m_dialogs.ChooseSaveFile(path)) return;
     char side = SideLetter(m_game);
-    // A file that cannot be created is passed over without a message, as it always was.
-    m_files.WriteText(path, WritePosition(m_game, PositionFormat::Fen, side, false, false));
+    const FileWriteResult written = m_files.WriteText(path, WritePosition(m_game, PositionFormat::Fen, side, false, false));
+    if (!written) m_prompts.MessageBox(CouldNotSaveMessage(path, written));
 }
 
 }  // namespace quendric

@@ -1,6 +1,6 @@
 #include "app/settings/FileActionLog.h"
 
-#include "app/settings/AtomicFile.h"
+#include "games/SafeFileWriter.h"
 
 #include "app/settings/LogFileName.h"
 

@@ -1,6 +1,6 @@
 #include "app/settings/SettingsFile.h"
 
-#include "app/settings/AtomicFile.h"
+#include "games/SafeFileWriter.h"
 #include "app/settings/IniLines.h"
 
 #include <pwd.h>
@@ -100,11 +100,13 @@ Settings SettingsFile::ReadLines(const IniLines& file) {
     return values;
 }
 
-bool SettingsFile::Write(const Settings& values) {
+FileWriteResult SettingsFile::Write(const Settings& values) {
     IniLines file;
     file.Load(m_path);
     WriteLines(values, file);
-    return WriteFileAtomically(m_path, file.Text());
+    SafeWriteOptions options;
+    options.createFolders = true;
+    return WriteFileSafely(m_path, file.Text(), options);
 }
 
 void SettingsFile::WriteLines(const Settings& values, IniLines& file) const {

@@ -3,6 +3,7 @@
 #include "app/settings/IniLines.h"
 #include "app/settings/SettingKeys.h"
 #include "app/settings/Settings.h"
+#include "games/SafeFileWriter.h"
 
 #include <array>
 #include <cstddef>
@@ -33,9 +34,9 @@ public:
     // The settings from the file, with the initial value for every key that is missing,
     // "default", empty or unreadable. Never fails and never writes.
     Settings Read();
-    // Writes all thirteen keys in order into the file, keeping its other lines; atomically.
-    // false when the file could not be written.
-    bool Write(const Settings& values);
+    // Writes all thirteen keys in order into the file, keeping its other lines, safely (the
+    // earlier file stays whole when it cannot be written); the folder is created when missing.
+    FileWriteResult Write(const Settings& values);
 
     // The same two steps on the file's lines, without touching the disk.
     Settings ReadLines(const IniLines& file);

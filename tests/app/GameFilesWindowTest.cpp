@@ -169,7 +169,7 @@ TEST_F(GameFilesWindow, AFileThatCannotBeOpenedGivesItsMessage) {
     w.fileDialogs.saves.push_back(PathOf("no-such-folder/game.pgn"));
     w.Drag("e2", "e4");
     w.Run("Save");
-    EXPECT_TRUE(w.HasMessage("Could not open the file " + PathOf("no-such-folder/game.pgn")));
+    EXPECT_TRUE(w.HasMessage("Could not save " + PathOf("no-such-folder/game.pgn") + ": No such file or directory"));
 }
 
 TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {

@@ -5,6 +5,7 @@
 #include "games/GameDiskFiles.h"
 #include "notation/FenPosition.h"
 #include "tests/games/GameFileFakes.h"
+#include "tests/support/FailingDisks.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST_F(CollectionTest, ConvertNeverWritesOverItsInputAndGoesOnAfterAFailure) {
     }
     EXPECT_EQ(Read(input), kFourGames);
     EXPECT_EQ(failures, (std::vector<std::string>{"Not written over the file being converted: " + (dir / "g1.pgn").string(),
-                                                  "Could not open the file " + (dir / "g2.pgn").string(), "", ""}));
+                                                  "Could not save " + (dir / "g2.pgn").string() + ": Is a directory", "", ""}));
     EXPECT_EQ(converter.Written(), 2);
     EXPECT_EQ(converter.Failed(), 2);
     EXPECT_NE(Read(dir / "g4.pgn").find("1. Nf3 Nf6 2. g3"), std::string::npos);
@@ -226,7 +227,7 @@ TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
         std::string in, out;
         int status;
         const char* lastLine;
-        const char* error;
+        std::string error;
     };
     const Case cases[] = {
         {input, (dir / "all.epd").string(), 0, "Converted 4/4 games", ""},
@@ -234,7 +235,7 @@ TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
         {input, (dir / "nowhere" / "all.pgn").string(), 1, "", "no such folder"},
         {(dir / "none.pgn").string(), (dir / "x.pgn").string(), 1, "", "Could not open the file"},
         {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "no games or positions"},
-        {input, (dir / "games.pgn").string(), 1, "Converted 3/4 games, 1 not written", "Could not open the file"},
+        {input, (dir / "games.pgn").string(), 1, "Converted 3/4 games, 1 not written", "Could not save " + (dir / "games2.pgn").string() + ": Is a directory"},
     };
     fs::create_directory(dir / "games2.pgn");
     for (const Case& c : cases) {
@@ -248,6 +249,25 @@ TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
     }
     EXPECT_TRUE(fs::exists(dir / "all4.epd"));
     EXPECT_EQ(Read(input), kFourGames);
+}
+
+TEST_F(CollectionTest, CommandLineOntoAFullDiskCountsWhatWasNotWrittenAndKeepsEarlierFiles) {
+    const std::string input = Write("games.pgn", kFourGames);
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    SmallFileSystem disk(out.string(), 64);
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    // Room for one small file besides the earlier third file and the filler.
+    std::ofstream(out / "filler", std::ios::binary) << std::string(56 * 1024, 'f');
+    std::ofstream(out / "g3.pgn", std::ios::binary) << "earlier";
+    std::ostringstream output, err;
+    EXPECT_EQ(RunConvertCommandLine(input, (out / "g.pgn").string(), output, err), 1);
+    EXPECT_EQ(output.str(), "Converted 1/4 games, 3 not written\n");
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+              "quendric: Could not save " + (out / "g2.pgn").string() + ": No space left on device");
+    EXPECT_EQ(Read(out / "g3.pgn"), "earlier");
+    EXPECT_NE(Read(out / "g1.pgn").find("1. e4 e5"), std::string::npos);
+    EXPECT_EQ(FolderListing(out.string()), "filler g1.pgn g3.pgn");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Save, FormatFollowsTheNameAndTheNameIsKept) {
     }
 }
 
-TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotOpen) {
+TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotWrite) {
     FileTestGame t;
     PlayMoves(t, "e4 e5");
     t.dialogs.saves = {"g.pgn"};
@@ -49,11 +49,29 @@ TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotOpen) {
     t.files.readOnly.insert("ro.pgn");
     t.dialogs.saves = {"ro.pgn"};
     t.save.SaveAs();
-    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not open the file ro.pgn"}));
+    EXPECT_EQ(t.prompts.messages, (std::vector<std::string>{"Could not save ro.pgn: Permission denied"}));
     EXPECT_EQ(t.save.CurrentFileName(), "ro.pgn");
 
     t.save.SaveAs();  // cancelled: the name stays
     EXPECT_EQ(t.save.CurrentFileName(), "ro.pgn");
+
+    // The next Save tries the same name again, without asking, and the game counts as saved only
+    // once it was written.
+    int saved = 0;
+    t.save.SetOnGameSaved([&saved] { ++saved; });
+    t.save.Save();
+    EXPECT_EQ(t.prompts.messages.size(), 2u);
+    EXPECT_EQ(saved, 0);
+    t.files.readOnly.clear();
+    t.save.Save();
+    EXPECT_EQ(t.dialogs.savesShown, 3);  // the three above; the two Saves asked nothing
+    EXPECT_EQ(t.files.files["ro.pgn"], "1. e4 e5 2. Nf3 *\r\n");
+    EXPECT_EQ(saved, 1);
+    // The autosave says nothing itself: it gives the result to its caller.
+    t.files.readOnly.insert("ro.pgn");
+    EXPECT_EQ(t.save.AutoSave().error, EACCES);
+    EXPECT_EQ(t.prompts.messages.size(), 2u);
+    EXPECT_EQ(saved, 1);
 }
 
 TEST(SaveHistoryAndSavePosition, WriteWithoutChangingTheName) {

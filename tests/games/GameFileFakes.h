@@ -15,6 +15,7 @@
 #include "tests/support/TestPorts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
@@ -30,10 +31,10 @@ public:
         text = it->second.substr(0, maxBytes);
         return true;
     }
-    bool WriteText(const std::string& path, const std::string& text) override {
-        if (readOnly.count(path) != 0) return false;
+    FileWriteResult WriteText(const std::string& path, const std::string& text) override {
+        if (readOnly.count(path) != 0) return {EACCES};
         files[path] = text;
-        return true;
+        return {};
     }
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;

@@ -1,10 +1,12 @@
 // Fuzz target: arbitrary bytes as a PGN text: the cleaner and the tokeniser, then the game read
 // as Open and as Paste read it (tags, a FEN tag's position, the moves played on a real game),
-// and the game written back. Built with libFuzzer when clang is there, and always with the
+// and the game written back; the same bytes as a recovery file, and the game read written as one
+// and brought back. Built with libFuzzer when clang is there, and always with the
 // seeded loop of tests/support/FuzzLoopMain.cpp.
 #include "notation/PgnText.h"
 #include "notation/PgnWriter.h"
 #include "games/HeadlessGame.h"
+#include "games/RecoveryText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +21,9 @@ void Check(bool condition) {
 
 // A move that cannot be played is skipped and the next one is tried for the other side, so a
 // loaded game may hold two moves of one side in a row; such a game is not written as it was read.
-bool SidesAlternate(const quendric::ChessGame& game) {
+bool SidesAlternate(const quendric::ChessGame& game, int upTo) {
     int side = game.m_nStartColor;
-    for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
+    for (int i = 0; i <= upTo; ++i) {
         if (game.Record(i).moved.color != side) return false;
         side = side == quendric::kWhite ? quendric::kBlack : quendric::kWhite;
     }
@@ -37,6 +39,41 @@ bool TagsWriteAsRead(const quendric::GameTags& tags) {
             if (ch == '"' || ch == ']' || ch == '\\' || ch < 0x20) return false;
     }
     return true;
+}
+
+// A recovery file is taken whole or not at all: the board holds all of its moves, or is untouched.
+void CheckRecoveryReader(const std::string& text) {
+    quendric::HeadlessGame r;
+    quendric::RecoveredGame recovered;
+    const bool readable = quendric::ReadRecoveryText(text, recovered);
+    if (quendric::RestoreRecoveredGame(text, r.loader, r.game, r.tags)) {
+        Check(readable && r.game.RecordedMoves() == static_cast<int>(recovered.moves.size()));
+        Check(r.game.m_nHistoryIndex + 1 == recovered.currentPly);
+    } else {
+        Check(r.game.RecordedMoves() == 0);
+    }
+}
+
+// The recovery file of a game brings back the same game: moves, board, side to move, the move
+// shown and the tags (a line break in a tag value becomes a space).
+void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
+    const std::string text = quendric::WriteRecoveryText(g.game, g.tags);
+    quendric::HeadlessGame r;
+    Check(quendric::RestoreRecoveredGame(text, r.loader, r.game, r.tags));
+    Check(r.game.RecordedMoves() == g.game.RecordedMoves());
+    Check(r.game.m_nHistoryIndex == g.game.m_nHistoryIndex && r.game.m_nTurnColor == g.game.m_nTurnColor);
+    for (int i = 0; i < g.game.RecordedMoves(); ++i) Check(r.writer.MoveText(i) == g.writer.MoveText(i));
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col) {
+            const int shown = g.game.m_bFlipped ? 7 - row : row;
+            const int across = g.game.m_bFlipped ? 7 - col : col;
+            Check(r.game.At(row, col).m_nLetter == g.game.At(shown, across).m_nLetter);
+        }
+    for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
+        const auto tag = static_cast<quendric::GameTag>(i);
+        if (tag == quendric::GameTag::Fen || g.tags[tag].find_first_of("\r\n") != std::string::npos) continue;
+        Check(r.tags[tag] == g.tags[tag]);
+    }
 }
 
 }  // namespace
@@ -66,9 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quendric::HeadlessGame again;
     again.settings = g.settings;
     again.loader.LoadFileText("game.pgn", written);
-    if (SidesAlternate(g.game) && TagsWriteAsRead(g.tags)) {
+    if (SidesAlternate(g.game, g.game.m_nHistoryIndex) && TagsWriteAsRead(g.tags)) {
         Check(again.game.m_nLastMove == g.game.m_nHistoryIndex);
         Check(quendric::WritePgnFile(again.game, again.tags, again.settings) == written);
     }
+
+    CheckRecoveryReader(text);
+    if (g.game.RecordedMoves() > 0 && SidesAlternate(g.game, g.game.m_nLastMove)) CheckRecoveryRoundTrip(g);
     return 0;
 }

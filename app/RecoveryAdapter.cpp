@@ -1,0 +1,72 @@
+#include "app/RecoveryAdapter.h"
+
+#include "app/GameFilesAdapter.h"
+#include "core/GameEvent.h"
+#include "games/RecoveryText.h"
+#include "view/CQuendricView.h"
+
+#include <utility>
+
+RecoveryAdapter::RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, quendric::EventSink& target,
+                                 std::string folder)
+    : m_view(view), m_files(files), m_target(target), m_store(std::move(folder)) {
+    m_writeSoon.setSingleShot(true);
+    m_writeSoon.setInterval(0);
+    QObject::connect(&m_writeSoon, &QTimer::timeout, [this] { WriteNow(); });
+    // A saved game is safe in its file; the next change writes the recovery file again.
+    m_files.Saving().SetOnGameSaved([this] {
+        m_writeSoon.stop();
+        m_store.Remove();
+    });
+}
+
+RecoveryAdapter::~RecoveryAdapter() { m_files.Saving().SetOnGameSaved({}); }
+
+void RecoveryAdapter::DispatchEvent(const std::uint8_t* record, int length) {
+    if (length > 0 && (quendric::ChangesTheGame(record[0]) || record[0] == quendric::EventGameInfo))
+        m_writeSoon.start();
+    m_target.DispatchEvent(record, length);
+}
+
+void RecoveryAdapter::WritePendingNow() {
+    if (!m_writeSoon.isActive()) return;
+    m_writeSoon.stop();
+    WriteNow();
+}
+
+void RecoveryAdapter::WriteNow() {
+    const quendric::ChessGame& game = m_view.Game();
+    if (game.RecordedMoves() == 0) return m_store.Remove();
+    const quendric::FileWriteResult written = m_store.Write(quendric::WriteRecoveryText(game, m_files.Tags()));
+    // Told once, in the status line: the game goes on whatever the disk does.
+    if (written) {
+        m_failing = false;
+    } else if (!m_failing) {
+        m_failing = true;
+        m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(m_store.Path(), written), true);
+    }
+}
+
+void RecoveryAdapter::OfferLeftGame() {
+    for (quendric::LeftRecovery& left : m_store.ClaimLeftFiles()) {
+        std::string text;
+        quendric::RecoveredGame recovered;
+        if (!left.Read(text, kMaxFileBytes) || !quendric::ReadRecoveryText(text, recovered) || recovered.moves.empty()) {
+            left.SetAside();
+            continue;
+        }
+        if (m_view.Prompts().Ask(kQuestion, quendric::Buttons::YesNo) != quendric::Answer::Yes) {
+            left.Remove();
+            continue;
+        }
+        if (!quendric::RestoreRecoveredGame(text, m_files.Loader(), m_view.Game(), m_files.Tags())) {
+            left.SetAside();
+            continue;
+        }
+        left.Remove();
+        WritePendingNow();
+        m_view.Redraw();
+        // One game is brought back; any other left file waits for the next start.
+        return;
+    }
+}
