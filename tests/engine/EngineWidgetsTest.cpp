@@ -313,6 +313,13 @@ TEST_F(TestEngineGame, ConsoleSendsClearsSavesCopiesAndRefreshes) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), h.engines->Process(kBlack).Log());
     EXPECT_NE(text.str().find("ping 77\r\n"), std::string::npos);
+    // A file that cannot be written is named with the reason, and nothing is left half written.
+    h.engines->SetConsoleSaveDialog([&](std::string& path) {
+        path = dir.string();
+        return true;
+    });
+    first->Button("Save")->click();
+    EXPECT_EQ(h.prompts.messages.back(), "Could not save " + dir.string() + ": Is a directory");
     first->Button("Copy")->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("pong 77"));
     first->Button("Clear")->click();

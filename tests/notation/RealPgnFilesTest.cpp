@@ -242,19 +242,26 @@ TEST_P(RealPgnFiles, AsACollectionEveryGameIsOneEntryAndConvertsToTheSameMoves) 
     CollectionConverter converter(collection, t.loader, save);
     converter.Start((dir / "out.pgn").string(), (kDataDir / GetParam()).string());
     const bool withPgnExtract = !kPgnExtract.empty() && std::filesystem::exists(kPgnExtract);
+    std::vector<std::string> played;
     for (const LoadedGame& g : games) {
-        const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number);
         converter.Step();
-        EXPECT_EQ(PlayedMoves(t), PlayedMoves(*g.t)) << where;
-        if (BrokenInTheFile(GetParam(), g.number) || !withPgnExtract) continue;
+        played.push_back(PlayedMoves(t));
+        EXPECT_EQ(played.back(), PlayedMoves(*g.t)) << GetParam() << " game " << g.number;
+    }
+    // The files are put in place together when the conversion ends.
+    EXPECT_FALSE(converter.IsRunning());
+    EXPECT_EQ(converter.Written(), static_cast<int>(games.size()));
+    for (std::size_t i = 0; i < games.size() && withPgnExtract; ++i) {
+        const LoadedGame& g = games[i];
+        if (BrokenInTheFile(GetParam(), g.number)) continue;
+        const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number);
         std::ifstream written(dir / ("out" + std::to_string(g.number) + ".pgn"), std::ios::binary);
         std::ostringstream text;
         text << written.rdbuf();
         std::string moves, fen;
         ASSERT_TRUE(ExtractGame(dir, text.str(), moves, fen)) << where << ": pgn-extract refuses\n" << text.str();
-        EXPECT_EQ(moves, PlayedMoves(t)) << where;
+        EXPECT_EQ(moves, played[i]) << where;
     }
-    EXPECT_EQ(converter.Written(), static_cast<int>(games.size()));
     std::filesystem::remove_all(dir);
 }
 
