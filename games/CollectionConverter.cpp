@@ -34,22 +34,24 @@ std::string CollectionConverter::OutputName(const std::string& name, int k) {
 }
 
 void CollectionConverter::Start(const std::string& outputName, const std::string& inputPath) {
+    Begin(outputName, inputPath, -1);
+}
+
+void CollectionConverter::StartStream(const std::string& outputName, const std::string& inputPath, int total) {
+    Begin(outputName, inputPath, total);
+}
+
+void CollectionConverter::Begin(const std::string& outputName, const std::string& inputPath, int streamTotal) {
+    Stop();
     m_outputName = outputName;
     m_inputPath = inputPath;
     m_lastOutput.clear();
     m_lastFailure.clear();
     m_failures.clear();
     m_done = m_written = 0;
-    m_streamTotal = -1;
+    m_streamTotal = streamTotal;
     m_running = Total() > 0;
     if (m_running) m_save.BeginBatch();
-}
-
-void CollectionConverter::StartStream(const std::string& outputName, const std::string& inputPath, int total) {
-    Start(outputName, inputPath);
-    m_streamTotal = total;
-    if (!m_running && total > 0) m_save.BeginBatch();
-    m_running = total > 0;
 }
 
 void CollectionConverter::Stop() {

@@ -56,6 +56,8 @@ public:
     const std::vector<std::string>& Failures() const { return m_failures; }
 
 private:
+    // streamTotal: the entries that will follow, or -1 for the collection's own.
+    void Begin(const std::string& outputName, const std::string& inputPath, int streamTotal);
     void PutFilesInPlace();
 
     GameCollection& m_collection;

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace quendric {
@@ -148,33 +150,32 @@ void RecoveryStore::Remove() {
 }
 
 std::vector<LeftRecovery> RecoveryStore::ClaimLeftFiles() const {
-    std::vector<std::pair<std::int64_t, LeftRecovery>> found;
+    // The stems of this folder's game and lock files, each once, this copy's own left out.
+    std::set<std::string> stems;
     DIR* folder = m_folder.empty() ? nullptr : ::opendir(m_folder.c_str());
     if (folder == nullptr) return {};
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
         if (name.rfind(kPrefix, 0) != 0) continue;
-        const bool isGame = EndsWith(name, kGameSuffix);
-        if (!isGame && !EndsWith(name, kLockSuffix)) continue;
-        const std::string stem = m_folder + "/" + name.substr(0, name.size() - (isGame ? 4 : 5));
-        if (stem + kGameSuffix == m_path) continue;
+        for (const char* suffix : {kGameSuffix, kLockSuffix})
+            if (EndsWith(name, suffix)) stems.insert(m_folder + "/" + name.substr(0, name.size() - std::strlen(suffix)));
+    }
+    ::closedir(folder);
+    if (!m_path.empty()) stems.erase(m_path.substr(0, m_path.size() - std::strlen(kGameSuffix)));
+
+    std::vector<std::pair<std::int64_t, LeftRecovery>> found;
+    for (const std::string& stem : stems) {
         const int lock = LockWithoutWaiting(stem + kLockSuffix);
-        if (lock < 0) continue;
+        if (lock < 0) continue;  // its copy is running
         struct stat info {};
         if (::stat((stem + kGameSuffix).c_str(), &info) != 0) {
             // A lock left without a game (a crash before any move was kept), or a file just taken.
-            if (!isGame) ::unlink((stem + kLockSuffix).c_str());
-            ::close(lock);
-            continue;
-        }
-        if (!isGame) {
-            // The game file's own entry claims it.
+            ::unlink((stem + kLockSuffix).c_str());
             ::close(lock);
             continue;
         }
         found.emplace_back(static_cast<std::int64_t>(info.st_mtime), LeftRecovery(stem + kGameSuffix, stem + kLockSuffix, lock));
     }
-    ::closedir(folder);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<LeftRecovery> left;
     for (auto& entry : found) left.push_back(std::move(entry.second));
