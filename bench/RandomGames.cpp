@@ -13,7 +13,7 @@ bool PlayRandomMove(ChessGame& game, std::mt19937& random) {
         const int fr = static_cast<int>(random() % 8), fc = static_cast<int>(random() % 8);
         const int tr = static_cast<int>(random() % 8), tc = static_cast<int>(random() % 8);
         if (game.At(fr, fc).m_nColor != game.m_nTurnColor) continue;
-        const Move move{fr, fc, tr, tc, kQueen};
+        const BoardMove move{fr, fc, tr, tc, kQueen};
         if (game.IsLegalMove(move) && game.PlayMove(move) == 0) return true;
     }
     return false;

@@ -1,11 +1,16 @@
 // Replays long games through PlayMoveText with every outward port doing nothing, and times
-// perft from the initial position. Prints half-moves per second and the perft time.
+// perft from the initial position: the game's own perft(4), and perft(6) on a Position with its
+// nodes per second beside Debian's stockfish counting the same tree in the same run.
 #include "core/ChessGame.h"
+#include "core/Position.h"
 #include "notation/MoveTextPlayer.h"
 #include "notation/MoveWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +66,7 @@ long long Perft(ChessGame& g, int depth) {
             for (int tr = 0; tr < 8; ++tr)
                 for (int tc = 0; tc < 8; ++tc) {
                     if (g.At(tr, tc).m_nColor == side) continue;
-                    const Move move{fr, fc, tr, tc, kQueen};
+                    const BoardMove move{fr, fc, tr, tc, kQueen};
                     if (!g.IsLegalMove(move)) continue;
                     if (g.PlayMove(move) != 0) continue;
                     nodes += depth == 1 ? 1 : Perft(g, depth - 1);
@@ -84,7 +89,7 @@ std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
             if (g.At(from / 8, from % 8).m_nColor != g.m_nTurnColor) continue;
             for (int to = 0; to < 64; ++to) {
                 if (g.At(to / 8, to % 8).m_nColor == g.m_nTurnColor) continue;
-                if (g.IsLegalMove(Move{from / 8, from % 8, to / 8, to % 8, kNoPiece})) candidates.push_back(from * 64 + to);
+                if (g.IsLegalMove(BoardMove{from / 8, from % 8, to / 8, to % 8, kNoPiece})) candidates.push_back(from * 64 + to);
             }
         }
         bool moved = false;
@@ -94,7 +99,7 @@ std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
             const int from = candidates[pick] / 64;
             const int to = candidates[pick] % 64;
             candidates.erase(candidates.begin() + static_cast<long>(pick));
-            moved = g.PlayMove(Move{from / 8, from % 8, to / 8, to % 8, kQueen}) == 0;
+            moved = g.PlayMove(BoardMove{from / 8, from % 8, to / 8, to % 8, kQueen}) == 0;
         }
         if (!moved) break;
         moves.push_back(WriteSan(g, g.m_nHistoryIndex));
@@ -110,6 +115,41 @@ double ReplaySeconds(NullWiring& w, const std::vector<std::string>& moves, int r
         played += w.game.m_nHistoryIndex + 1;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Leaf counts from the start position on a Position value, one core; best of three runs.
+void PrintPositionPerft(int depth) {
+    const Position start = Position::Start();
+    double best = 1e9;
+    std::uint64_t nodes = 0;
+    for (int run = 0; run < 3; ++run) {
+        const auto t0 = std::chrono::steady_clock::now();
+        nodes = start.Perft(depth);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::printf("Position perft(%d) from the initial position: %llu nodes in %.3f s: %.1f million nodes per second\n",
+                depth, static_cast<unsigned long long>(nodes), best, nodes / best / 1e6);
+}
+
+// The same count from Debian's stockfish, timed around the whole process (its start-up included).
+void PrintStockfishPerft(int depth) {
+    const char* engine = "/usr/games/stockfish";
+    if (access(engine, X_OK) != 0) {
+        std::printf("stockfish perft(%d): %s is not installed\n", depth, engine);
+        return;
+    }
+    const std::string command = "printf 'uci\\nposition startpos\\ngo perft " + std::to_string(depth) +
+                                "\\nquit\\n' | " + engine + " 2>/dev/null";
+    const auto t0 = std::chrono::steady_clock::now();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return;
+    char line[512];
+    unsigned long long nodes = 0;
+    while (std::fgets(line, sizeof line, pipe)) std::sscanf(line, "Nodes searched: %llu", &nodes);
+    pclose(pipe);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("stockfish perft(%d) from the initial position: %llu nodes in %.3f s: %.1f million nodes per second\n",
+                depth, nodes, seconds, nodes / seconds / 1e6);
 }
 
 }  // namespace
@@ -146,6 +186,9 @@ int main(int argc, char** argv) {
     const auto perftStart = std::chrono::steady_clock::now();
     const long long nodes = Perft(w.game, 4);
     const double perftSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - perftStart).count();
-    std::printf("perft(4) from the initial position: %lld nodes in %.3f s\n", nodes, perftSeconds);
+    std::printf("game perft(4) from the initial position: %lld nodes in %.3f s\n", nodes, perftSeconds);
+
+    PrintPositionPerft(6);
+    PrintStockfishPerft(6);
     return played == halfMoves ? 0 : 1;
 }

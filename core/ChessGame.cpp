@@ -17,7 +17,7 @@ ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& displ
     : m_prompts(prompts), m_events(events), m_display(display), m_hooks(hooks) {
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
-            Square& sq = m_squares[r][c];
+            BoardSquare& sq = m_squares[r][c];
             sq.m_rect = Rect{kBoardOrigin + kSquareSize * c, kBoardOrigin + kSquareSize * r,
                              kBoardOrigin + kSquareSize * (c + 1), kBoardOrigin + kSquareSize * (r + 1)};
             sq.m_nShade = (r + c) % 2 == 0 ? 2 : 1;
@@ -31,9 +31,9 @@ ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& displ
 void ChessGame::FlipBoard() {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 8; ++c) {
-            Square& a = m_squares[r][c];
-            Square& b = m_squares[7 - r][7 - c];
-            const Piece pa = a.GetPiece();
+            BoardSquare& a = m_squares[r][c];
+            BoardSquare& b = m_squares[7 - r][7 - c];
+            const PieceCode pa = a.GetPiece();
             const int va = a.m_bVisible;
             a.SetPiece(b.GetPiece(), b.m_bVisible);
             b.SetPiece(pa, va);
@@ -84,14 +84,14 @@ void ChessGame::ResetBoard() {
     if (!m_bPeerConnected) m_nTurnColor = kWhite;
 
     for (auto& row : m_squares)
-        for (Square& sq : row) sq.Empty();
+        for (BoardSquare& sq : row) sq.Empty();
     for (int c = 0; c < 8; ++c) {
         const char black = kBackRankLetters[c];
         const char white = static_cast<char>(black - 'a' + 'A');
-        m_squares[0][c].SetPiece(Piece{black, kBlack, kBackRankTypes[c]});
-        m_squares[1][c].SetPiece(Piece{'p', kBlack, kPawn});
-        m_squares[6][c].SetPiece(Piece{'P', kWhite, kPawn});
-        m_squares[7][c].SetPiece(Piece{white, kWhite, kBackRankTypes[c]});
+        m_squares[0][c].SetPiece(PieceCode{black, kBlack, kBackRankTypes[c]});
+        m_squares[1][c].SetPiece(PieceCode{'p', kBlack, kPawn});
+        m_squares[6][c].SetPiece(PieceCode{'P', kWhite, kPawn});
+        m_squares[7][c].SetPiece(PieceCode{white, kWhite, kBackRankTypes[c]});
     }
     if (m_bFlipped) FlipBoard();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/GamePorts.h"
-#include "core/Move.h"
+#include "core/BoardMove.h"
 #include "core/MoveRecord.h"
-#include "core/Piece.h"
-#include "core/Square.h"
+#include "core/PieceCode.h"
+#include "core/BoardSquare.h"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +14,11 @@ namespace quendric {
 
 // The pending piece choice for promotions and placements that arrive from outside.
 struct PickChoice {
-    Piece piece{kNothingChosen, kNoColor, kNoPiece};
+    PieceCode piece{kNothingChosen, kNoColor, kNoPiece};
     int state = 0;  // 1: preset, use without asking
 
     bool IsPreset() const { return state == 1 && piece.letter != kNothingChosen; }
-    void Preset(const Piece& p) {
+    void Preset(const PieceCode& p) {
         piece = p;
         state = 1;
     }
@@ -41,8 +41,8 @@ public:
     void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
 
     // --- board model
-    Square& At(int row, int col) { return m_squares[row][col]; }
-    const Square& At(int row, int col) const { return m_squares[row][col]; }
+    BoardSquare& At(int row, int col) { return m_squares[row][col]; }
+    const BoardSquare& At(int row, int col) const { return m_squares[row][col]; }
     // Exchanges the piece fields of (r, c) and (7 - r, 7 - c); does not touch m_bFlipped.
     void FlipBoard();
     // View > Flip Board.
@@ -73,7 +73,7 @@ public:
     bool IsLegalMove(int tr, int tc);
     // Whether PlayMove would play the move: the rules of moving and the mover's king safe after
     // it. Asks only: whatever it tries on the board is put back.
-    bool IsLegalMove(const Move& move);
+    bool IsLegalMove(const BoardMove& move);
     bool AttacksKing(int type, int color, int r, int c) const;
     bool IsKingSafe(int r, int c) const;
     void FindRival(int tr, int tc);
@@ -83,7 +83,7 @@ public:
     int DropPiece(unsigned flags, int x, int y);
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
-    int PlayMove(const Move& move);
+    int PlayMove(const BoardMove& move);
     // Picks up the piece on a displayed square (the mouse).
     void LiftPiece(int row, int col);
 
@@ -180,14 +180,14 @@ private:
     MoveRecord& RecordForWrite(int index);
     // The rules of moving for (fr, fc) to (tr, tc), board in normal orientation; asks only.
     MoveKind ClassifyMove(int fr, int fc, int tr, int tc);
-    MoveKind ClassifyPawnMove(const Square& from, int fr, int fc, int tr, int tc) const;
+    MoveKind ClassifyPawnMove(const BoardSquare& from, int fr, int fc, int tr, int tc) const;
     bool IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const;
     bool IsStraightPathClear(int fr, int fc, int tr, int tc) const;
-    MoveKind ClassifyKingMove(const Square& from, int fr, int fc, int tr, int tc);
-    bool IsCastlingLegal(const Square& from, int fr, int fc, int tc);
+    MoveKind ClassifyKingMove(const BoardSquare& from, int fr, int fc, int tr, int tc);
+    bool IsCastlingLegal(const BoardSquare& from, int fr, int fc, int tc);
     bool IsKingSafeWithKingOn(int fr, int fc, int r, int c);
     bool LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind);
-    void NoteMovedPieces(const Piece& moved, int fr, int fc, MoveKind kind);
+    void NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind kind);
     void PlacePieceOnDisplayed(int r, int c, int flag);
     int MakeMove(int fr, int fc, int tr, int tc);
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
@@ -201,11 +201,11 @@ private:
     int RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack);
     void UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord, bool hadRecord);
     void FinishDrop(bool flipBack);
-    void ExecuteMove(int fr, int fc, int tr, int tc, const Piece& moved);
-    bool CompletePromotion(int fr, int fc, int tr, int tc, const Piece& moved);
-    bool IsPromotionChoice(const Piece& choice, int moverColor) const;
+    void ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved);
+    bool CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved);
+    bool IsPromotionChoice(const PieceCode& choice, int moverColor) const;
     void UpdateMoveList();
-    void UpdateHalfmoveCount(const Piece& moved, const Piece& dest);
+    void UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest);
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
     void SwitchTurn();
     void PositionToEngines();
@@ -216,7 +216,7 @@ private:
     GameHooks& m_hooks;
     const MoveTextWriter* m_moveText = nullptr;
 
-    Square m_squares[8][8];
+    BoardSquare m_squares[8][8];
     std::vector<MoveRecord> m_history;
     std::uint32_t m_nStartFlags = 0;
     std::string m_strPlayerName;

@@ -8,7 +8,7 @@ namespace {
 
 bool OnBoard(int v) { return v >= 0 && v < 8; }
 
-bool IsRealPiece(const Piece& p) {
+bool IsRealPiece(const PieceCode& p) {
     return !p.IsEmpty() && PieceFromLetter(p.letter) == p;
 }
 
@@ -59,7 +59,7 @@ std::optional<MoveEventFields> ParseMoveEvent(const std::uint8_t* record, int le
     if (f.kind == kPlainMove) return f;
     if (f.kind != kPromotionMove && f.kind != kPlacement) return std::nullopt;
     if (!r.Has(13)) return std::nullopt;
-    f.piece = Piece{*r.Int32(7), *r.Byte(11), *r.Byte(12)};
+    f.piece = PieceCode{*r.Int32(7), *r.Byte(11), *r.Byte(12)};
     if (f.kind == kPlacement && f.piece.IsEmpty()) {
         f.piece = kEmptyPiece;
         return f;
@@ -91,7 +91,7 @@ std::optional<std::vector<PlacedPiece>> ParseSetPosition(const std::uint8_t* rec
         PlacedPiece p;
         p.row = *r.Byte(at);
         p.col = *r.Byte(at + 1);
-        p.piece = Piece{*r.Int32(at + 4), *r.Byte(at + 3), *r.Byte(at + 2)};
+        p.piece = PieceCode{*r.Int32(at + 4), *r.Byte(at + 3), *r.Byte(at + 2)};
         if (!OnBoard(p.row) || !OnBoard(p.col) || !IsRealPiece(p.piece)) return std::nullopt;
         pieces.push_back(p);
     }

@@ -3,7 +3,7 @@
 // Parsing of the received records whose fields need more than a length check, and the one
 // test every received record passes before it is applied.
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "core/GameEventRecords.h"
 #include "core/GameTags.h"
 
@@ -17,7 +17,7 @@ struct MoveEventFields {
     bool senderFlipped = false;
     int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
     int kind = kPlainMove;
-    Piece piece;  // kinds 1 and 2 only
+    PieceCode piece;  // kinds 1 and 2 only
 };
 
 // Rows and columns must lie on the board, the kind be 0..2, and the piece of a promotion a

@@ -88,7 +88,7 @@ GameEvent MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int t
 }
 
 GameEvent MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int fromCol,
-                             int toRow, int toCol, const Piece& piece) {
+                             int toRow, int toCol, const PieceCode& piece) {
     GameEvent record = MakeMoveEvent(flipped, fromRow, fromCol, toRow, toCol);
     record[6] = kind;
     AppendInt32(record, piece.letter);

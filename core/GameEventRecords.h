@@ -17,7 +17,7 @@ namespace quendric {
 GameEvent MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int toCol);
 // EventMove of kind 1 or 2 (13 bytes), carrying the promoted or placed piece.
 GameEvent MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int fromCol,
-                             int toRow, int toCol, const Piece& piece);
+                             int toRow, int toCol, const PieceCode& piece);
 // A record of just a type byte, or a type byte and one flag byte.
 GameEvent MakeBareEvent(EventType type);
 GameEvent MakeByteEvent(EventType type, std::uint8_t value);
@@ -37,7 +37,7 @@ constexpr int kMaxEngineLineLength = 200;
 struct PlacedPiece {
     int row = 0;
     int col = 0;
-    Piece piece;
+    PieceCode piece;
 };
 
 GameEvent MakeChatEvent(const std::string& line);

@@ -4,7 +4,7 @@
 // layer implements them with real widgets; tests implement them with scripts and records.
 
 #include "core/GameEvent.h"
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     virtual Answer Ask(const std::string& question, Buttons buttons) = 0;
     // The Pick piece dialog, modal. Cancel or OK without a choice gives letter kNothingChosen.
-    virtual Piece PickPiece() = 0;
+    virtual PieceCode PickPiece() = 0;
 };
 
 // The one exit of local game events (DispatchEvent).
@@ -68,7 +68,7 @@ public:
     void ShowStatus(int, const std::string&, bool) override {}
     void MessageBox(const std::string&) override {}
     Answer Ask(const std::string&, Buttons) override { return Answer::Cancel; }
-    Piece PickPiece() override { return Piece{kNothingChosen, kNoColor, kNoPiece}; }
+    PieceCode PickPiece() override { return PieceCode{kNothingChosen, kNoColor, kNoPiece}; }
 };
 
 class NullEventSink : public EventSink {

@@ -12,7 +12,7 @@ void ChessGame::TakeBack(bool redraw) {
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);
     // Records are in normal coordinates; a turned board shows (r, c) at (7 - r, 7 - c).
-    auto square = [this](int r, int c) -> Square& { return m_bFlipped ? m_squares[7 - r][7 - c] : m_squares[r][c]; };
+    auto square = [this](int r, int c) -> BoardSquare& { return m_bFlipped ? m_squares[7 - r][7 - c] : m_squares[r][c]; };
     square(rec.fromRow, rec.fromCol).SetPiece(rec.moved);
     square(rec.toRow, rec.toCol).SetPiece(rec.destination);
     if (rec.Has(kFlagEnPassant)) {
@@ -25,7 +25,7 @@ void ChessGame::TakeBack(bool redraw) {
         const int rookNow = kingSide ? rec.fromCol + 1 : rec.fromCol - 1;
         const int corner = kingSide ? 7 : 0;
         if (rookNow >= 0 && rookNow < 8) {
-            Square& rook = square(rec.fromRow, rookNow);
+            BoardSquare& rook = square(rec.fromRow, rookNow);
             if (rook.m_nType == kRook) {
                 square(rec.fromRow, corner).SetPiece(rook.GetPiece());
                 rook.Empty();
@@ -51,14 +51,14 @@ void ChessGame::StepForward(bool redraw) {
     UnpackStateFlags();
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);
-    auto square = [this](int r, int c) -> Square& { return m_bFlipped ? m_squares[7 - r][7 - c] : m_squares[r][c]; };
+    auto square = [this](int r, int c) -> BoardSquare& { return m_bFlipped ? m_squares[7 - r][7 - c] : m_squares[r][c]; };
     square(rec.fromRow, rec.fromCol).Empty();
     square(rec.toRow, rec.toCol).SetPiece(rec.moved);
     if (rec.Has(kFlagEnPassant)) {
         if (i > 0) square(Record(i - 1).toRow, Record(i - 1).toCol).Empty();
     } else if (rec.Has(kFlagCastling)) {
         const bool kingSide = rec.fromCol < rec.toCol;
-        Square& corner = square(rec.fromRow, kingSide ? 7 : 0);
+        BoardSquare& corner = square(rec.fromRow, kingSide ? 7 : 0);
         square(rec.fromRow, kingSide ? 5 : 3).SetPiece(corner.GetPiece());
         corner.Empty();
     } else if (rec.Has(kFlagPromotion)) {

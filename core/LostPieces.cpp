@@ -2,12 +2,12 @@
 
 namespace quendric {
 
-std::vector<Piece> LostPieces(const ChessGame& game) {
-    std::vector<Piece> lost;
+std::vector<PieceCode> LostPieces(const ChessGame& game) {
+    std::vector<PieceCode> lost;
     for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
         const MoveRecord& rec = game.Record(i);
         if (rec.Has(kFlagEnPassant)) {
-            lost.push_back(rec.moved.color == kWhite ? Piece{'p', kBlack, kPawn} : Piece{'P', kWhite, kPawn});
+            lost.push_back(rec.moved.color == kWhite ? PieceCode{'p', kBlack, kPawn} : PieceCode{'P', kWhite, kPawn});
         } else if (rec.Has(kFlagPromotion)) {
             if (rec.promotionCapture.letter > 0) lost.push_back(rec.promotionCapture);
         } else if (rec.destination.letter > 0) {

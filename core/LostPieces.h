@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ChessGame.h"
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <vector>
 
@@ -11,6 +11,6 @@ namespace quendric {
 // the history: the piece that stood on each destination; for an en passant capture the pawn
 // of the other colour; for a promotion the piece it captured, if any (the record's destination
 // holds the new piece, which nobody lost).
-std::vector<Piece> LostPieces(const ChessGame& game);
+std::vector<PieceCode> LostPieces(const ChessGame& game);
 
 }  // namespace quendric

@@ -17,7 +17,7 @@ void ChessGame::PlacePieceAt(int row, int col, int flag) {
 }
 
 void ChessGame::PlacePieceOnDisplayed(int r, int c, int flag) {
-    Piece choice;
+    PieceCode choice;
     if (m_pickChoice.IsPreset()) {
         choice = m_pickChoice.piece;
         m_pickChoice.state = 0;
@@ -28,8 +28,8 @@ void ChessGame::PlacePieceOnDisplayed(int r, int c, int flag) {
         return;
     }
     if (choice.letter <= 0) choice = kEmptyPiece;
-    Square& sq = m_squares[r][c];
-    const Piece old = sq.GetPiece();
+    BoardSquare& sq = m_squares[r][c];
+    const PieceCode old = sq.GetPiece();
     sq.m_bVisible = 1;
     ClearMoveFlags();
     const int nr = m_bFlipped ? 7 - r : r;
@@ -77,7 +77,7 @@ void ChessGame::EmptyBoard() {
 
 void ChessGame::ClearBoard() {
     for (auto& row : m_squares)
-        for (Square& sq : row) sq.Empty();
+        for (BoardSquare& sq : row) sq.Empty();
     m_nHistoryIndex = -1;
 }
 

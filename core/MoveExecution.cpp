@@ -47,13 +47,13 @@ void ChessGame::UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord
 }
 
 void ChessGame::MarkCapturedRookCorner(int tr, int tc) {
-    const Square& sq = m_squares[tr][tc];
+    const BoardSquare& sq = m_squares[tr][tc];
     if (sq.m_nType != kRook || (tc != 0 && tc != 7)) return;
     if (sq.m_nColor == kWhite && tr == 7) (tc == 0 ? m_bWhiteRookAMoved : m_bWhiteRookHMoved) = true;
     if (sq.m_nColor == kBlack && tr == 0) (tc == 0 ? m_bBlackRookAMoved : m_bBlackRookHMoved) = true;
 }
 
-void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const Piece& moved) {
+void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved) {
     if (m_bEnPassant == 1 && m_nHistoryIndex > 0) {
         const MoveRecord& passed = Record(m_nHistoryIndex - 1);
         m_squares[passed.toRow][passed.toCol].Empty();
@@ -74,8 +74,8 @@ void ChessGame::SetLastMoveMarkers(int fr, int fc, int tr, int tc) {
     m_rectLastTo = m_squares[tr][tc].m_rect;
 }
 
-bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const Piece& moved) {
-    Piece choice;
+bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved) {
+    PieceCode choice;
     if (m_pickChoice.IsPreset()) {
         choice = m_pickChoice.piece;
         m_pickChoice.state = 0;
@@ -85,7 +85,7 @@ bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const Piece& m
     // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
     if (!IsPromotionChoice(choice, moved.color)) return false;
     MoveRecord& record = Record(m_nHistoryIndex);
-    const Piece captured = record.destination;
+    const PieceCode captured = record.destination;
     record.Write(moved, fr, fc, choice, tr, tc);
     record.promotionCapture = captured;
     m_squares[tr][tc].SetPiece(choice);
@@ -95,7 +95,7 @@ bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const Piece& m
     return true;
 }
 
-bool ChessGame::IsPromotionChoice(const Piece& choice, int moverColor) const {
+bool ChessGame::IsPromotionChoice(const PieceCode& choice, int moverColor) const {
     const bool promotable =
         choice.type == kQueen || choice.type == kRook || choice.type == kBishop || choice.type == kKnight;
     return promotable && choice.color == moverColor && choice == PieceFromLetter(choice.letter);
@@ -114,7 +114,7 @@ void ChessGame::UpdateMoveList() {
     m_display.SelectMoveListEntry(m_nHistoryIndex);
 }
 
-void ChessGame::UpdateHalfmoveCount(const Piece& moved, const Piece& dest) {
+void ChessGame::UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest) {
     if (moved.letter == 'P' || moved.letter == 'p' || dest.letter > 0)
         m_nHalfmoveCount = 0;
     else
@@ -161,7 +161,7 @@ int ChessGame::DropPiece(unsigned /*flags*/, int x, int y) {
     return MakeMove(m_nFromRow, m_nFromCol, tr, tc);
 }
 
-int ChessGame::PlayMove(const Move& move) {
+int ChessGame::PlayMove(const BoardMove& move) {
     m_bLifted = false;
     m_bDragSet = false;
     if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
@@ -184,8 +184,8 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
     }
     m_nFromRow = fr;
     m_nFromCol = fc;
-    const Piece moved = m_squares[fr][fc].GetPiece();
-    const Piece dest = m_squares[tr][tc].GetPiece();
+    const PieceCode moved = m_squares[fr][fc].GetPiece();
+    const PieceCode dest = m_squares[tr][tc].GetPiece();
 
     if (moved.color == dest.color)
         return RefuseDrop("Invalid move! From piece color is same as to piece_color", false, flipBack);

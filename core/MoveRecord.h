@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <cstdint>
 #include <string>
@@ -28,23 +28,23 @@ constexpr std::size_t kMaxCommentLength = 1023;
 // One half-move of the history (or one placement of manual editing), in normal coordinates.
 struct MoveRecord {
     std::int32_t used = 1;
-    Piece moved;
+    PieceCode moved;
     std::int32_t fromRow = 0;
     std::int32_t fromCol = 0;
     std::string comment;
     std::string statusText;
     // The piece that stood on the destination; for a promotion the piece the pawn became.
-    Piece destination;
+    PieceCode destination;
     std::int32_t toRow = 0;
     std::int32_t toCol = 0;
     std::uint32_t flags = 0;
     std::int32_t halfmoveCount = 0;
     // For a capturing promotion, the piece that was taken (destination holds the new piece),
     // so that Undo can put it back.
-    Piece promotionCapture;
+    PieceCode promotionCapture;
 
     // Writes the eleven numbers of a move and empties both texts and the halfmove count.
-    void Write(const Piece& movedPiece, int fr, int fc, const Piece& dest, int tr, int tc) {
+    void Write(const PieceCode& movedPiece, int fr, int fc, const PieceCode& dest, int tr, int tc) {
         used = 1;
         moved = movedPiece;
         fromRow = fr;

@@ -22,12 +22,12 @@ bool ChessGame::IsLegalMove(int tr, int tc) {
     return ClassifyMove(m_nFromRow, m_nFromCol, tr, tc) != MoveKind::Illegal;
 }
 
-bool ChessGame::IsLegalMove(const Move& move) {
+bool ChessGame::IsLegalMove(const BoardMove& move) {
     if (!move.IsOnBoard()) return false;
     const bool flipped = m_bFlipped;
     if (flipped) FlipBoard();
-    const Square& from = m_squares[move.fromRow][move.fromCol];
-    const Square& to = m_squares[move.toRow][move.toCol];
+    const BoardSquare& from = m_squares[move.fromRow][move.fromCol];
+    const BoardSquare& to = m_squares[move.toRow][move.toCol];
     bool legal = false;
     if (from.IsOccupied() && from.m_nColor != to.m_nColor) {
         const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
@@ -40,7 +40,7 @@ bool ChessGame::IsLegalMove(const Move& move) {
 MoveKind ChessGame::ClassifyMove(int fr, int fc, int tr, int tc) {
     if (!OnBoard(fr, fc) || !OnBoard(tr, tc)) return MoveKind::Illegal;
     if (m_squares[tr][tc].m_nType == kKing) return MoveKind::Illegal;
-    const Square& from = m_squares[fr][fc];
+    const BoardSquare& from = m_squares[fr][fc];
     const auto legalIf = [](bool ok) { return ok ? MoveKind::Normal : MoveKind::Illegal; };
     switch (from.m_nType) {
         case kPawn: return ClassifyPawnMove(from, fr, fc, tr, tc);
@@ -59,10 +59,10 @@ MoveKind ChessGame::ClassifyMove(int fr, int fc, int tr, int tc) {
     }
 }
 
-MoveKind ChessGame::ClassifyPawnMove(const Square& from, int fr, int fc, int tr, int tc) const {
+MoveKind ChessGame::ClassifyPawnMove(const BoardSquare& from, int fr, int fc, int tr, int tc) const {
     const bool white = from.m_nColor == kWhite;
     const int step = white ? -1 : 1;
-    const Square& to = m_squares[tr][tc];
+    const BoardSquare& to = m_squares[tr][tc];
     if (tc == fc && tr == fr + step) return to.IsOccupied() ? MoveKind::Illegal : MoveKind::Normal;
     if (std::abs(tc - fc) == 1 && tr == fr + step) {
         if (to.IsOccupied()) return MoveKind::Normal;
@@ -97,7 +97,7 @@ bool ChessGame::IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const {
     return true;
 }
 
-MoveKind ChessGame::ClassifyKingMove(const Square& from, int fr, int fc, int tr, int tc) {
+MoveKind ChessGame::ClassifyKingMove(const BoardSquare& from, int fr, int fc, int tr, int tc) {
     const int dr = std::abs(tr - fr);
     const int dc = std::abs(tc - fc);
     if (dr <= 1 && dc <= 1 && (dr | dc) != 0) {
@@ -112,7 +112,7 @@ MoveKind ChessGame::ClassifyKingMove(const Square& from, int fr, int fc, int tr,
     return MoveKind::Illegal;
 }
 
-bool ChessGame::IsCastlingLegal(const Square& from, int fr, int fc, int tc) {
+bool ChessGame::IsCastlingLegal(const BoardSquare& from, int fr, int fc, int tc) {
     const bool white = from.m_nColor == kWhite;
     const bool kingSide = tc == fc + 2;
     const bool rookMoved = white ? (kingSide ? m_bWhiteRookHMoved : m_bWhiteRookAMoved)
@@ -124,7 +124,7 @@ bool ChessGame::IsCastlingLegal(const Square& from, int fr, int fc, int tc) {
     for (int c = fc + dir; c != rookCol; c += dir)
         if (m_squares[fr][c].IsOccupied()) return false;
     // Only the king's own rook may castle with it.
-    const Square& rook = m_squares[fr][rookCol];
+    const BoardSquare& rook = m_squares[fr][rookCol];
     if (rook.m_nType != kRook || rook.m_nColor != from.m_nColor) return false;
     // A king in check may not castle, nor pass through an attacked square.
     if (!IsKingSafe(fr, fc)) return false;
@@ -132,11 +132,11 @@ bool ChessGame::IsCastlingLegal(const Square& from, int fr, int fc, int tc) {
 }
 
 bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
-    Square& home = m_squares[fr][fc];
-    Square& probe = m_squares[r][c];
-    const Piece king = home.GetPiece();
+    BoardSquare& home = m_squares[fr][fc];
+    BoardSquare& probe = m_squares[r][c];
+    const PieceCode king = home.GetPiece();
     const int visible = home.m_bVisible;
-    const Piece was = probe.GetPiece();
+    const PieceCode was = probe.GetPiece();
     const int wasVisible = probe.m_bVisible;
     probe.SetPiece(king, visible);
     home.SetPiece(kEmptyPiece, 1);
@@ -147,14 +147,14 @@ bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
 }
 
 bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
-    Square& from = m_squares[fr][fc];
-    Square& to = m_squares[tr][tc];
-    const Piece moved = from.GetPiece();
-    const Piece captured = to.GetPiece();
+    BoardSquare& from = m_squares[fr][fc];
+    BoardSquare& to = m_squares[tr][tc];
+    const PieceCode moved = from.GetPiece();
+    const PieceCode captured = to.GetPiece();
     const int fromVisible = from.m_bVisible;
     const int toVisible = to.m_bVisible;
-    Square* passedSquare = nullptr;
-    Piece passed;
+    BoardSquare* passedSquare = nullptr;
+    PieceCode passed;
     if (kind == MoveKind::EnPassant) {
         const MoveRecord& last = Record(m_nHistoryIndex);
         passedSquare = &m_squares[last.toRow][last.toCol];
@@ -170,7 +170,7 @@ bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
     return safe;
 }
 
-void ChessGame::NoteMovedPieces(const Piece& moved, int fr, int fc, MoveKind kind) {
+void ChessGame::NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind kind) {
     if (kind == MoveKind::EnPassant) m_bEnPassant = 1;
     if (kind == MoveKind::Castling) m_bCastling = 1;
     const bool white = moved.color == kWhite;
@@ -217,7 +217,7 @@ bool ChessGame::AttacksKing(int type, int color, int r, int c) const {
 
 bool ChessGame::HasPieceAt(int r, int c, int color, int type) const {
     if (!OnBoard(r, c)) return false;
-    const Square& sq = m_squares[r][c];
+    const BoardSquare& sq = m_squares[r][c];
     return sq.IsOccupied() && sq.m_nColor == color && sq.m_nType == type;
 }
 
@@ -229,17 +229,17 @@ bool ChessGame::IsAttackedBy(int r, int c, int color) const {
     if (HasPieceAt(pawnRow, c - 1, color, kPawn) || HasPieceAt(pawnRow, c + 1, color, kPawn)) return true;
     for (const auto& s : kKnightSteps)
         if (HasPieceAt(r + s[0], c + s[1], color, kKnight)) return true;
-    const auto firstOnRay = [this, r, c](int dr, int dc) -> const Square* {
+    const auto firstOnRay = [this, r, c](int dr, int dc) -> const BoardSquare* {
         for (int row = r + dr, col = c + dc; OnBoard(row, col); row += dr, col += dc)
             if (m_squares[row][col].IsOccupied()) return &m_squares[row][col];
         return nullptr;
     };
     for (const auto& d : kStraight) {
-        const Square* sq = firstOnRay(d[0], d[1]);
+        const BoardSquare* sq = firstOnRay(d[0], d[1]);
         if (sq != nullptr && sq->m_nColor == color && (sq->m_nType == kRook || sq->m_nType == kQueen)) return true;
     }
     for (const auto& d : kDiagonal) {
-        const Square* sq = firstOnRay(d[0], d[1]);
+        const BoardSquare* sq = firstOnRay(d[0], d[1]);
         if (sq != nullptr && sq->m_nColor == color && (sq->m_nType == kBishop || sq->m_nType == kQueen)) return true;
     }
     return false;
@@ -290,7 +290,7 @@ void ChessGame::FindRival(int tr, int tc) {
 void ChessGame::MarkTargets(bool on) {
     if (!on) {
         for (auto& row : m_squares)
-            for (Square& sq : row) sq.m_bTarget = 0;
+            for (BoardSquare& sq : row) sq.m_bTarget = 0;
         return;
     }
     if (m_nFromRow < 0 || m_nFromCol < 0) return;

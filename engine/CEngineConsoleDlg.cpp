@@ -1,6 +1,6 @@
 #include "engine/CEngineConsoleDlg.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "games/SafeFileWriter.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "engine/EngineCommands.h"
 
 #include "core/GameEventRecords.h"
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "engine/EngineLineParser.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 namespace quendric {
 

@@ -1,6 +1,6 @@
 #include "engine/EngineSide.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "engine/EngineFeatures.h"
 
 namespace quendric {

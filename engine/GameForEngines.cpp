@@ -11,7 +11,7 @@ namespace {
 bool IsFile(char ch) { return ch >= 'a' && ch <= 'h'; }
 bool IsRank(char ch) { return ch >= '1' && ch <= '8'; }
 
-const Square& NormalSquare(const ChessGame& game, int row, int col) {
+const BoardSquare& NormalSquare(const ChessGame& game, int row, int col) {
     return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
 }
 
@@ -78,7 +78,7 @@ bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
     if (side != kWhite && side != kBlack) return false;
     const int before = m_game.m_nHistoryIndex;
     if (IsCoordinateMove(text)) {
-        Move move;
+        BoardMove move;
         move.fromRow = '8' - text[1];
         move.fromCol = text[0] - 'a';
         move.toRow = '8' - text[3];

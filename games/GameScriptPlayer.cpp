@@ -54,7 +54,7 @@ void GameScriptPlayer::Play(const GameLoadStep& step) {
     // A pending pick (a peer's choice) goes first; else the step's queen, if it names one.
     const bool pending = m_game.m_pickChoice.IsPreset();
     const int promotion = step.presetQueen != 0 && !pending ? PieceFromLetter(step.presetQueen).type : kNoPiece;
-    m_game.PlayMove(Move{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion});
+    m_game.PlayMove(BoardMove{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion});
 }
 
 }  // namespace quendric

@@ -1,6 +1,6 @@
 #include "ics/CIcsClient.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "ics/CIcsConfigDialog.h"
 #include "ics/CIcsConnection.h"
 #include "ics/CIcsConsole.h"

@@ -1,6 +1,6 @@
 #include "ics/IcsSession.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "ics/IcsLineKind.h"
 #include "ics/IcsText.h"
 #include "ics/SeekAnnouncement.h"

@@ -270,7 +270,7 @@ void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
     m_game.m_bFromPeer = true;
     // The record holds the squares as the sender's board shows them.
     const auto normal = [&f](int n) { return f.senderFlipped ? 7 - n : n; };
-    const Move move{normal(f.fromRow), normal(f.fromCol), normal(f.toRow), normal(f.toCol), kNoPiece};
+    const BoardMove move{normal(f.fromRow), normal(f.fromCol), normal(f.toRow), normal(f.toCol), kNoPiece};
     if (f.kind == kPlacement) {
         m_game.m_bLifted = false;
         m_game.m_pickChoice.Preset(f.piece);

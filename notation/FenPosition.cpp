@@ -10,7 +10,7 @@ namespace {
 
 bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
 
-const Square& NormalSquare(const ChessGame& game, int row, int col) {
+const BoardSquare& NormalSquare(const ChessGame& game, int row, int col) {
     return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
 }
 
@@ -20,7 +20,7 @@ void AppendPlacement(std::string& out, const ChessGame& game) {
     for (int r = 0; r < 8; ++r) {
         int empty = 0;
         for (int c = 0; c < 8; ++c) {
-            const Square& sq = NormalSquare(game, r, c);
+            const BoardSquare& sq = NormalSquare(game, r, c);
             if (!sq.IsOccupied()) {
                 ++empty;
                 continue;
@@ -175,9 +175,9 @@ void SetCounters(ChessGame& game, const std::string& halfmove, const std::string
 
 }  // namespace
 
-Piece FenLetterToPiece(int letter) {
-    const Piece piece = PieceFromLetter(letter);
-    if (piece.letter == kEmptyLetter) return Piece{letter, kNoColor, kNoPiece};
+PieceCode FenLetterToPiece(int letter) {
+    const PieceCode piece = PieceFromLetter(letter);
+    if (piece.letter == kEmptyLetter) return PieceCode{letter, kNoColor, kNoPiece};
     return piece;
 }
 

@@ -12,7 +12,7 @@ enum class PositionFormat { Fen, Epd };
 
 // The colour and kind of a FEN letter: upper case White, lower case Black; anything else is
 // colour 0 and kind 0. The letter field holds the character itself.
-Piece FenLetterToPiece(int letter);
+PieceCode FenLetterToPiece(int letter);
 
 // One position line with CR LF, rank 8 first whatever the orientation. side is the side letter
 // to write ('w' or 'b'); it is toggled afterwards so that a caller can step through positions.

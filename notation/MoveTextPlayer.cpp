@@ -17,13 +17,13 @@ bool ParseSquare(char file, char rank, int& row, int& col) {
     return true;
 }
 
-Piece NamedPiece(char letter, int side) {
+PieceCode NamedPiece(char letter, int side) {
     const bool white = side == kWhite;
     return PieceFromLetter(white ? letter : letter - 'A' + 'a');
 }
 
 // The piece on a square given in normal coordinates, whichever way the board is shown.
-const Square& NormalSquare(const ChessGame& game, int row, int col) {
+const BoardSquare& NormalSquare(const ChessGame& game, int row, int col) {
     return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
 }
 
@@ -65,11 +65,11 @@ SearchArea AreaFor(const std::string& text) {
 
 }  // namespace
 
-Piece PromotionLetter(const ChessGame& game, const std::string& text, int side) {
+PieceCode PromotionLetter(const ChessGame& game, const std::string& text, int side) {
     if (text.empty()) return kEmptyPiece;
     if (IsPieceLetter(text[0])) return NamedPiece(text[0], side);
     if (text.size() < 2) return kEmptyPiece;
-    if (text[1] == 'x') return side == kWhite ? Piece{'P', kWhite, kPawn} : Piece{'p', kBlack, kPawn};
+    if (text[1] == 'x') return side == kWhite ? PieceCode{'P', kWhite, kPawn} : PieceCode{'p', kBlack, kPawn};
     int r = 0, c = 0;
     if (!ParseSquare(text[0], text[1], r, c)) return kEmptyPiece;
     return NormalSquare(game, r, c).GetPiece();
@@ -77,13 +77,13 @@ Piece PromotionLetter(const ChessGame& game, const std::string& text, int side) 
 
 bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targetRow, int targetCol,
                     int& fromRow, int& fromCol) {
-    const Piece wanted = PromotionLetter(game, text, side);
+    const PieceCode wanted = PromotionLetter(game, text, side);
     if (wanted.letter <= 0) return false;
     const SearchArea area = AreaFor(text);
     for (int r = area.rowFirst; r <= area.rowLast; ++r) {
         for (int c = area.colFirst; c <= area.colLast; ++c) {
             if (NormalSquare(game, r, c).m_nLetter != wanted.letter) continue;
-            if (game.IsLegalMove(Move{r, c, targetRow, targetCol, kNoPiece})) {
+            if (game.IsLegalMove(BoardMove{r, c, targetRow, targetCol, kNoPiece})) {
                 fromRow = r;
                 fromCol = c;
                 return true;
@@ -197,7 +197,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
         promotion = PromotionType(text[6]);
         text.resize(5);
     }
-    game.PlayMove(Move{fromRow, fromCol, toRow, toCol, promotion});
+    game.PlayMove(BoardMove{fromRow, fromCol, toRow, toCol, promotion});
 }
 
 void EnterMove(ChessGame& game, const std::string& text) {

@@ -18,7 +18,7 @@ bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targ
 
 // The piece named by the first character of text (B, K, N, Q, R), the side's pawn for a
 // capture such as exd5, or else whatever stands on the square named by the first two characters.
-Piece PromotionLetter(const ChessGame& game, const std::string& text, int side);
+PieceCode PromotionLetter(const ChessGame& game, const std::string& text, int side);
 
 // Edit > Enter Move: plays the typed text for the side whose turn it is.
 void EnterMove(ChessGame& game, const std::string& text);

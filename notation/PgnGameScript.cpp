@@ -1,6 +1,6 @@
 #include "notation/PgnGameScript.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 namespace quendric {
 

@@ -3,7 +3,7 @@
 #include "notation/GameLoadScript.h"
 #include "core/GameTags.h"
 #include "notation/PgnText.h"
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <deque>
 #include <string>

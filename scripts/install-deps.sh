@@ -12,6 +12,7 @@ packages=(
   imagemagick x11-utils xdotool time libx11-dev
   xboard
   stockfish fairymax gnuchess phalanx hoichess sjeng
+  polyglot gnuchess-book
 )
 
 missing=()

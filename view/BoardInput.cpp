@@ -38,7 +38,7 @@ void BoardInput::LeftButtonDown(int x, int y) {
     }
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
-            Square& square = m_game.At(r, c);
+            BoardSquare& square = m_game.At(r, c);
             if (square.m_nColor != m_game.m_nTurnColor || !square.m_rect.EllipseContains(x, y)) continue;
             m_game.m_nFromRow = r;
             m_game.m_nFromCol = c;

@@ -18,7 +18,7 @@ void BoardPrinter::PrintPage(QPainter& painter, const QRect& page, const ChessGa
     const int pictureSize = static_cast<int>(s * 0.6666666666666666);
     for (int r = 0; r < 8; ++r) {
         for (int col = 0; col < 8; ++col) {
-            const Square& square = game.At(r, col);
+            const BoardSquare& square = game.At(r, col);
             const QRect area(s * (col + 1), s * (r + 1), s, s);
             painter.fillRect(area, style.SquareColor(square.m_nShade));
             if (square.m_nType == kNoPiece || square.m_bVisible != 1 || square.m_nLetter < 1) continue;

@@ -60,7 +60,7 @@ void BoardRenderer::DrawSquares() {
     const int dragY = m_game.m_rectDrag.top + 25;
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
-            const Square& square = m_game.At(r, c);
+            const BoardSquare& square = m_game.At(r, c);
             const QRect area = ToQRect(square.m_rect);
             const QColor& color = m_style.SquareColor(square.m_nShade);
             if (square.m_rect == m_game.m_rectLastFrom || square.m_rect == m_game.m_rectLastTo) {
@@ -77,7 +77,7 @@ void BoardRenderer::DrawSquares() {
     }
 }
 
-bool BoardRenderer::DrawPiece(const Square& square, const QColor& background) {
+bool BoardRenderer::DrawPiece(const BoardSquare& square, const QColor& background) {
     if (square.m_nType == kNoPiece || square.m_bVisible != 1) return true;
     if (square.m_nLetter < 1) return false;
     const QRect area = ToQRect(square.m_rect);
@@ -124,7 +124,7 @@ void BoardRenderer::DrawLabels() {
 void BoardRenderer::DrawLiftedPiece() {
     if (!m_game.m_bLifted || !m_game.m_bDragSet) return;
     if (m_game.m_nFromRow < 0 || m_game.m_nFromCol < 0 || m_game.m_nFromRow > 7 || m_game.m_nFromCol > 7) return;
-    const Square& from = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol);
+    const BoardSquare& from = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol);
     if (from.m_nLetter < 0) return;
     const QRect drag = ToQRect(m_game.m_rectDrag);
     if (m_style.UsesFont()) {

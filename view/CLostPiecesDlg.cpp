@@ -45,12 +45,12 @@ QLabel* CLostPiecesDlg::MakeSlot() {
     return slot;
 }
 
-void CLostPiecesDlg::SetLostPieces(const std::vector<quendric::Piece>& lost) {
+void CLostPiecesDlg::SetLostPieces(const std::vector<quendric::PieceCode>& lost) {
     m_whiteLetters.assign(kSlotsPerSide, quendric::kEmptyLetter);
     m_blackLetters.assign(kSlotsPerSide, quendric::kEmptyLetter);
     std::size_t white = 0;
     std::size_t black = 0;
-    for (const quendric::Piece& piece : lost) {
+    for (const quendric::PieceCode& piece : lost) {
         if (piece.color == quendric::kWhite && white < m_whiteLetters.size()) m_whiteLetters[white++] = piece.letter;
         if (piece.color == quendric::kBlack && black < m_blackLetters.size()) m_blackLetters[black++] = piece.letter;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ public:
     explicit CLostPiecesDlg(QWidget* parent = nullptr);
 
     // Pieces beyond a side's sixteen slots are not shown (only promotions can get there).
-    void SetLostPieces(const std::vector<quendric::Piece>& lost);
+    void SetLostPieces(const std::vector<quendric::PieceCode>& lost);
     // The letter shown in slot 0..15 of a side (2 White, 1 Black), kEmptyLetter when empty.
     int SlotLetter(int color, int slot) const;
 

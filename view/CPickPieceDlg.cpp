@@ -12,7 +12,7 @@
 namespace {
 
 struct OptionRow {
-    quendric::Piece piece;
+    quendric::PieceCode piece;
     const char* text;
     int row;
     int column;

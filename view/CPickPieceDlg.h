@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <QDialog>
 
@@ -17,20 +17,20 @@ public:
     explicit CPickPieceDlg(QWidget* parent = nullptr);
 
     // Letter kNothingChosen until a button is clicked; the blank gives the empty square.
-    const quendric::Piece& Choice() const { return m_choice; }
+    const quendric::PieceCode& Choice() const { return m_choice; }
     const QLabel* ChoiceLabel() const { return m_text; }
     // The button of a piece letter, or of the blank for kEmptyLetter; nullptr for anything else.
     QAbstractButton* ButtonFor(int letter) const;
 
 private:
     struct Option {
-        quendric::Piece piece;
+        quendric::PieceCode piece;
         const char* text;
         QAbstractButton* button;
     };
     void Choose(const Option& option);
 
     std::vector<Option> m_options;
-    quendric::Piece m_choice{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
+    quendric::PieceCode m_choice{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
     QLabel* m_text;
 };

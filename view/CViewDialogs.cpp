@@ -24,7 +24,7 @@ bool CViewDialogs::EditGameState(quendric::GameStateValues& values) {
     return true;
 }
 
-void CViewDialogs::ShowLostPieces(const std::vector<quendric::Piece>& lost) {
+void CViewDialogs::ShowLostPieces(const std::vector<quendric::PieceCode>& lost) {
     CLostPiecesDlg dialog(m_parent);
     dialog.SetLostPieces(lost);
     dialog.exec();

@@ -12,7 +12,7 @@ public:
     bool AskMoveText(std::string& text) override;
     void ShowGoToMove(const std::vector<std::string>& lines, const std::function<void(int)>& onSelect) override;
     bool EditGameState(quendric::GameStateValues& values) override;
-    void ShowLostPieces(const std::vector<quendric::Piece>& lost) override;
+    void ShowLostPieces(const std::vector<quendric::PieceCode>& lost) override;
 
 private:
     QWidget* m_parent;

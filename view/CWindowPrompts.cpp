@@ -34,8 +34,8 @@ quendric::Answer CWindowPrompts::Ask(const std::string& question, quendric::Butt
     }
 }
 
-quendric::Piece CWindowPrompts::PickPiece() {
+quendric::PieceCode CWindowPrompts::PickPiece() {
     CPickPieceDlg dialog(m_parent);
-    if (dialog.exec() != QDialog::Accepted) return quendric::Piece{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
+    if (dialog.exec() != QDialog::Accepted) return quendric::PieceCode{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
     return dialog.Choice();
 }

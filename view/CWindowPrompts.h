@@ -18,7 +18,7 @@ public:
     void ShowStatus(int pane, const std::string& text, bool log) override;
     void MessageBox(const std::string& text) override;
     quendric::Answer Ask(const std::string& question, quendric::Buttons buttons) override;
-    quendric::Piece PickPiece() override;
+    quendric::PieceCode PickPiece() override;
 
 private:
     QWidget* m_parent;

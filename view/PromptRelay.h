@@ -15,7 +15,7 @@ public:
     void ShowStatus(int pane, const std::string& text, bool log) override { m_target->ShowStatus(pane, text, log); }
     void MessageBox(const std::string& text) override { m_target->MessageBox(text); }
     Answer Ask(const std::string& question, Buttons buttons) override { return m_target->Ask(question, buttons); }
-    Piece PickPiece() override { return m_target->PickPiece(); }
+    PieceCode PickPiece() override { return m_target->PickPiece(); }
 
 private:
     GamePrompts* m_target;

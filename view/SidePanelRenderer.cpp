@@ -25,7 +25,7 @@ QImage SidePanelRenderer::Header(const QString& whiteName, const QString& blackN
     return panel;
 }
 
-QImage SidePanelRenderer::LostPieces(const std::vector<Piece>& lost, bool flipped, const BoardStyle& style) {
+QImage SidePanelRenderer::LostPieces(const std::vector<PieceCode>& lost, bool flipped, const BoardStyle& style) {
     QImage panel(kPanelWidth, kLostPiecesHeight, QImage::Format_RGB32);
     panel.fill(colors::kPanelPicture);
     QPainter painter(&panel);
@@ -34,7 +34,7 @@ QImage SidePanelRenderer::LostPieces(const std::vector<Piece>& lost, bool flippe
     QFont glyphFont(style.fontFaceName);
     glyphFont.setPointSize(20);
     int placed[3] = {0, 0, 0};  // by colour code
-    for (const Piece& piece : lost) {
+    for (const PieceCode& piece : lost) {
         if (piece.color != kWhite && piece.color != kBlack) continue;
         const bool firstRows = (piece.color == kWhite) != flipped;
         const int n = placed[piece.color]++;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "view/BoardStyle.h"
 
 #include <QImage>
@@ -21,7 +21,7 @@ public:
     static QImage Header(const QString& whiteName, const QString& blackName);
     // White's pieces fill grid rows 0 and 1 and Black's rows 2 and 3; the other way round on a
     // turned board.
-    static QImage LostPieces(const std::vector<Piece>& lost, bool flipped, const BoardStyle& style);
+    static QImage LostPieces(const std::vector<PieceCode>& lost, bool flipped, const BoardStyle& style);
 };
 
 }  // namespace quendric

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "view/GameStateValues.h"
 
 #include <functional>
@@ -19,7 +19,7 @@ public:
     virtual void ShowGoToMove(const std::vector<std::string>& lines, const std::function<void(int)>& onSelect) = 0;
     // Game State: false on Cancel; on OK the values hold the user's choice.
     virtual bool EditGameState(GameStateValues& values) = 0;
-    virtual void ShowLostPieces(const std::vector<Piece>& lost) = 0;
+    virtual void ShowLostPieces(const std::vector<PieceCode>& lost) = 0;
 };
 
 }  // namespace quendric

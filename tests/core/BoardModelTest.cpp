@@ -11,7 +11,7 @@ TEST(BoardModel, GeometryAndShades) {
     struct Case { int r, c, shade, left, top; };
     for (const Case& k : {Case{0, 0, 2, 30, 30}, Case{7, 7, 2, 310, 310}, Case{7, 0, 1, 30, 310},
                           Case{0, 1, 1, 70, 30}, Case{3, 5, 2, 230, 150}}) {
-        const Square& sq = t.game.At(k.r, k.c);
+        const BoardSquare& sq = t.game.At(k.r, k.c);
         EXPECT_EQ(sq.GetShade(), k.shade) << k.r << "," << k.c;
         EXPECT_EQ(sq.GetRect(), (Rect{k.left, k.top, k.left + 40, k.top + 40})) << k.r << "," << k.c;
     }
@@ -20,9 +20,9 @@ TEST(BoardModel, GeometryAndShades) {
 TEST(BoardModel, ResetPutsTheInitialPosition) {
     TestGame t;
     EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
-    const Square& king = t.game.At(7, 4);
-    EXPECT_EQ(king.GetPiece(), (Piece{'K', kWhite, kKing}));
-    EXPECT_EQ(t.game.At(0, 3).GetPiece(), (Piece{'q', kBlack, kQueen}));
+    const BoardSquare& king = t.game.At(7, 4);
+    EXPECT_EQ(king.GetPiece(), (PieceCode{'K', kWhite, kKing}));
+    EXPECT_EQ(t.game.At(0, 3).GetPiece(), (PieceCode{'q', kBlack, kQueen}));
     EXPECT_EQ(t.game.At(4, 4).GetPiece(), kEmptyPiece);
     EXPECT_EQ(t.game.m_nTurnColor, kWhite);
     EXPECT_EQ(t.game.m_nHistoryIndex, -1);
@@ -51,7 +51,7 @@ TEST(BoardModel, FlippingTwiceRestoresEverySquare) {
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.game.At(2, 2).m_bVisible = 0;  // as while a piece is dragged
     t.game.At(5, 5).m_bTarget = 1;
-    Square before[8][8];
+    BoardSquare before[8][8];
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) before[r][c] = t.game.At(r, c);
     t.game.FlipBoard();
@@ -61,8 +61,8 @@ TEST(BoardModel, FlippingTwiceRestoresEverySquare) {
     t.game.FlipBoard();
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
-            const Square& a = t.game.At(r, c);
-            const Square& b = before[r][c];
+            const BoardSquare& a = t.game.At(r, c);
+            const BoardSquare& b = before[r][c];
             EXPECT_TRUE(a.GetPiece() == b.GetPiece() && a.m_bVisible == b.m_bVisible && a.m_bTarget == b.m_bTarget &&
                         a.GetShade() == b.GetShade() && a.GetRect() == b.GetRect())
                 << r << "," << c;

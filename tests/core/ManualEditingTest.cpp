@@ -44,7 +44,7 @@ TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
     t.game.FlipBoardCommand();
     int x, y;
     PointOf(t, "a1", x, y);
-    t.prompts.picks = {Piece{-1, 0, 0}};
+    t.prompts.picks = {PieceCode{-1, 0, 0}};
     t.game.PlacePiece(0, x, y);
     EXPECT_EQ(t.LetterAt("a1"), '.');
     EXPECT_EQ(t.events.records.back(), (GameEvent{0, 1, 0, 7, 0, 7, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));

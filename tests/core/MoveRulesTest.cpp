@@ -76,7 +76,7 @@ TEST(MoveRules, ReleaseOnNoSquareOrTheSameSquarePutsThePieceBack) {
 TEST(MoveRules, EnPassantCaptureRemovesThePassedPawn) {
     TestGame t;
     PlayAll(t, {{"e2", "e4"}, {"a7", "a6"}, {"e4", "e5"}});
-    EXPECT_FALSE(t.game.IsLegalMove(Move{3, 4, 2, 3, kNoPiece})) << "no pawn has passed";
+    EXPECT_FALSE(t.game.IsLegalMove(BoardMove{3, 4, 2, 3, kNoPiece})) << "no pawn has passed";
     PlayAll(t, {{"d7", "d5"}});
     EXPECT_EQ(t.Move("e5", "d6"), 0);
     EXPECT_EQ(t.LetterAt("d5"), '.');
@@ -387,7 +387,7 @@ TEST(MoveRules, AskingWhetherAMoveIsLegalChangesNothing) {
             int fr, fc, tr, tc;
             SquareOf(k.from, fr, fc);
             SquareOf(k.to, tr, tc);
-            EXPECT_EQ(t.game.IsLegalMove(Move{fr, fc, tr, tc, kNoPiece}), k.legal) << k.name;
+            EXPECT_EQ(t.game.IsLegalMove(BoardMove{fr, fc, tr, tc, kNoPiece}), k.legal) << k.name;
             EXPECT_EQ(t.game.CurrentStateFlags(), flags) << k.name;
             EXPECT_EQ(t.Placement(), placement) << k.name;
             EXPECT_EQ(t.game.m_bFlipped, turned) << k.name;
@@ -399,14 +399,14 @@ TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
     const char* const placement = "3r3k/4P3/8/8/8/8/8/4K3";
     struct Case {
         const char* name;
-        Piece pick;
+        PieceCode pick;
     };
     const std::vector<Case> refused = {
         {"the blank button", kEmptyPiece},
         {"a king", PieceFromLetter('K')},
         {"a pawn", PieceFromLetter('P')},
         {"the other side's queen", PieceFromLetter('q')},
-        {"codes that disagree", Piece{'Q', kWhite, kKnight}},
+        {"codes that disagree", PieceCode{'Q', kWhite, kKnight}},
     };
     for (const Case& k : refused) {
         TestGame t;
@@ -421,8 +421,8 @@ TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
     {  // a piece named with the move is used without asking, and a king is refused the same way
         TestGame t;
         t.SetPosition(placement, kWhite, "-");
-        EXPECT_EQ(t.game.PlayMove(Move{1, 4, 0, 4, kKing}), -1);
-        EXPECT_EQ(t.game.PlayMove(Move{1, 4, 0, 4, kRook}), 0);
+        EXPECT_EQ(t.game.PlayMove(BoardMove{1, 4, 0, 4, kKing}), -1);
+        EXPECT_EQ(t.game.PlayMove(BoardMove{1, 4, 0, 4, kRook}), 0);
         EXPECT_EQ(t.prompts.pickDialogs, 0);
         EXPECT_EQ(t.LetterAt("e8"), 'R');
         EXPECT_FALSE(t.game.m_pickChoice.IsPreset()) << "the named piece does not outlive its move";

@@ -18,11 +18,11 @@ long long Perft(ChessGame& g, int depth) {
             for (int tr = 0; tr < 8; ++tr) {
                 for (int tc = 0; tc < 8; ++tc) {
                     if (g.At(tr, tc).m_nColor == side) continue;
-                    if (!g.IsLegalMove(Move{fr, fc, tr, tc, kNoPiece})) continue;
+                    if (!g.IsLegalMove(BoardMove{fr, fc, tr, tc, kNoPiece})) continue;
                     const bool promotion = pawn && (tr == 0 || tr == 7);
                     for (int choice = 0; choice < (promotion ? 4 : 1); ++choice) {
                         const int piece = promotion ? promotions[choice] : kNoPiece;
-                        if (g.PlayMove(Move{fr, fc, tr, tc, piece}) != 0) continue;
+                        if (g.PlayMove(BoardMove{fr, fc, tr, tc, piece}) != 0) continue;
                         nodes += depth == 1 ? 1 : Perft(g, depth - 1);
                         g.TakeBack(false);
                     }

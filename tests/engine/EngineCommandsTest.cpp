@@ -1,7 +1,7 @@
 #include "engine/EngineCommands.h"
 #include "engine/EngineFeatures.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <gtest/gtest.h>
 

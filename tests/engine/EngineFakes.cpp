@@ -87,7 +87,7 @@ int EngineTestGame::Move(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
-    return game.PlayMove(quendric::Move{fr, fc, tr, tc, kNoPiece});
+    return game.PlayMove(quendric::BoardMove{fr, fc, tr, tc, kNoPiece});
 }
 
 void EngineTestGame::StartEngine(int color, int protocol) {

@@ -3,7 +3,7 @@
 // notice of a move is, and the lines handed to the engine pair of a game with two started
 // engines, as their output arrives. Built with libFuzzer when clang is there, and always with
 // the seeded loop of tests/support/FuzzLoopMain.cpp.
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "engine/EngineFeatures.h"
 #include "engine/EngineLineParser.h"
 #include "engine/EngineSettings.h"

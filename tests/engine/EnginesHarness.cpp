@@ -46,7 +46,7 @@ int EnginesHarness::Move(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
-    return game.PlayMove(quendric::Move{fr, fc, tr, tc, kNoPiece});
+    return game.PlayMove(quendric::BoardMove{fr, fc, tr, tc, kNoPiece});
 }
 
 bool EnginesHarness::WaitForIndex(int index, int timeoutMs) {

@@ -189,7 +189,7 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     t.tags[GameTag::EventDate] = "2024.01.02 to 03";
     t.tags[GameTag::Eco] = "C00";
     t.settings.saveWithComments = true;
-    t.prompts.picks = {Piece{'N', kWhite, kKnight}};
+    t.prompts.picks = {PieceCode{'N', kWhite, kKnight}};
     PlayMoves(t, "e4 d5 e5 f5 exf6 Nc6 fxg7 Be6 gxh8 Qd7 Nf3 O-O-O Bc4 a6 O-O dxc4 d3 cxd3 Qxd3 Bf5 Qxf5");
     t.game.Record(2).SetComment("space gain");
     ASSERT_EQ(t.game.m_nLastMove, 20) << t.Moves();
@@ -208,7 +208,7 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
 TEST(SaveAndOpen, ACapturingPromotionWrittenWithItsSquareIsReadBack) {
     FileTestGame t;
     t.load.LoadGameText("[FEN \"3r3k/2P1P3/8/8/8/8/8/4K3 w - - 0 1\"]\n*");
-    t.prompts.picks = {Piece{'Q', kWhite, kQueen}, Piece{'N', kWhite, kKnight}};
+    t.prompts.picks = {PieceCode{'Q', kWhite, kQueen}, PieceCode{'N', kWhite, kKnight}};
     PlayAll(t, {{"e7", "d8"}, {"h8", "g7"}, {"c7", "c8"}});
     ASSERT_EQ(t.Moves(), "e7xd8=Q+ Kg7 c8=N");
     FileTestGame u;

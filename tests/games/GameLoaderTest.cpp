@@ -232,7 +232,7 @@ TEST(LoadGameText, UntrustedTextNeverBreaksTheLoad) {
             text += round % 2 == 0 ? alphabet[random() % alphabet.size()] : static_cast<char>(random() % 256);
         if (round % 3 == 0) text = std::string(kGame).substr(0, random() % sizeof kGame) + text;
         FileTestGame t;
-        t.prompts.picks.assign(50, Piece{'Q', kWhite, kQueen});
+        t.prompts.picks.assign(50, PieceCode{'Q', kWhite, kQueen});
         t.load.LoadGameText(text);
         EXPECT_FALSE(t.loader.IsLoading());
         EXPECT_LE(t.game.m_nLastMove, 1000);

@@ -37,13 +37,13 @@ public:
 
 // One of all the legal moves of the side to move, chosen at random; false when there is none.
 bool RandomMove(ChessGame& g, std::mt19937& random) {
-    std::vector<Move> legal;
+    std::vector<BoardMove> legal;
     for (int fr = 0; fr < 8; ++fr)
         for (int fc = 0; fc < 8; ++fc) {
             if (g.At(fr, fc).m_nColor != g.m_nTurnColor) continue;
             for (int tr = 0; tr < 8; ++tr)
                 for (int tc = 0; tc < 8; ++tc) {
-                    const Move move{fr, fc, tr, tc, kQueen};
+                    const BoardMove move{fr, fc, tr, tc, kQueen};
                     if (g.IsLegalMove(move)) legal.push_back(move);
                 }
         }

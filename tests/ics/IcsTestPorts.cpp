@@ -1,6 +1,6 @@
 #include "tests/ics/IcsTestPorts.h"
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "ics/SeekList.h"
 #include "notation/MoveTextPlayer.h"
 

@@ -51,7 +51,7 @@ TEST_F(DispatchTest, ReceivedMoveIsAppliedForwardedOnceAndNeverSentBack) {
     side.commands.SendChat("hi");
     EXPECT_EQ(opponent.frames.size(), 1u);
     side.game.m_bEditing = true;
-    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 3, 3, 3, 3, Piece{'Q', kWhite, kQueen})));
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 3, 3, 3, 3, PieceCode{'Q', kWhite, kQueen})));
     EXPECT_FALSE(side.game.m_bFromPeer);
     side.commands.SendChat("again");
     EXPECT_EQ(opponent.frames.size(), 2u);

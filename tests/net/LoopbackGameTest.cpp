@@ -83,7 +83,7 @@ TEST_F(LoopbackGame, WholeGameWithObserversAndNavigation) {
     Play(server, "g8", "f6");
     Play(client, "d6", "c7");
     Play(server, "d8", "d7");
-    client.prompts.picks.push_back(Piece{'Q', kWhite, kQueen});
+    client.prompts.picks.push_back(PieceCode{'Q', kWhite, kQueen});
     Play(client, "c7", "b8");  // promotion with capture
     EXPECT_EQ(server.LetterAt("b8"), 'Q');
     EXPECT_EQ(server.prompts.pickDialogs, 0);
@@ -103,9 +103,9 @@ TEST_F(LoopbackGame, WholeGameWithObserversAndNavigation) {
     client.game.StartEditing();
     ASSERT_TRUE(WaitUntil([&] { return client.HasMessage("Manual editing request accepted!"); }));
     EXPECT_EQ(server.prompts.questions.back(), "Cli  Requested for Manual editing. Accept?");
-    client.Place("a3", Piece{'N', kWhite, kKnight});
+    client.Place("a3", PieceCode{'N', kWhite, kKnight});
     ASSERT_TRUE(WaitUntil([this] { return AllInStep(); }));
-    server.Place("h6", Piece{'b', kBlack, kBishop});  // from the turned board
+    server.Place("h6", PieceCode{'b', kBlack, kBishop});  // from the turned board
     ASSERT_TRUE(WaitUntil([this] { return AllInStep(); }));
     EXPECT_EQ(client.LetterAt("h6"), 'b');
     EXPECT_EQ(first.LetterAt("a3"), 'N');

@@ -58,14 +58,14 @@ public:
 TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
     const GameEvent full[] = {
         MakeMoveEvent(false, 1, 4, 3, 4),
-        MakePieceMoveEvent(kPromotionMove, false, 1, 4, 3, 4, Piece{'q', kBlack, kQueen}),
+        MakePieceMoveEvent(kPromotionMove, false, 1, 4, 3, 4, PieceCode{'q', kBlack, kQueen}),
         MakeObserverChatEvent(1, "O: x"), MakeByteEvent(EventUndo, 1), MakeByteEvent(EventRedo, 1),
         MakeAcceptedEvent(2, 5, "Srv"), MakeNameEvent(EventPlayerName, "Bob"), MakeNameEvent(EventResign, "Bob"),
         MakeNameEvent(EventDrawOffer, "Bob"), MakeNameEvent(EventEditRequest, "Bob"),
         MakeByteEvent(EventTurn, 1), MakeNameEvent(EventReplayRequest, "Bob"),
         MakeByteEvent(EventReplayPosition, 1), MakeGotoMoveEvent(0), MakeGameInfoEvent(GameTags{}),
         MakeByteEvent(EventPause, 0), MakeObserverAcceptedEvent(5, "Srv"), MakeIdEvent(EventObserverJoin, 5),
-        MakeObserverGameEvent(5, "1. d4 *"), MakeSetPositionEvent({{0, 0, Piece{'k', kBlack, kKing}}}),
+        MakeObserverGameEvent(5, "1. d4 *"), MakeSetPositionEvent({{0, 0, PieceCode{'k', kBlack, kKing}}}),
         MakeIdEvent(EventAreYouOk, 5), MakeIdEvent(EventFine, 5), MakeEngineLineEvent("resign"),
     };
     LiveServer live;

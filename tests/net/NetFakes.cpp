@@ -41,10 +41,10 @@ int NetSide::Move(const std::string& from, const std::string& to) {
     int fromRow, fromCol, toRow, toCol;
     SquareOf(from, fromRow, fromCol);
     SquareOf(to, toRow, toCol);
-    return game.PlayMove(quendric::Move{fromRow, fromCol, toRow, toCol, kNoPiece});
+    return game.PlayMove(quendric::BoardMove{fromRow, fromCol, toRow, toCol, kNoPiece});
 }
 
-void NetSide::Place(const std::string& square, const Piece& piece) {
+void NetSide::Place(const std::string& square, const PieceCode& piece) {
     int row, col;
     SquareOf(square, row, col);
     prompts.picks.push_back(piece);
@@ -55,7 +55,7 @@ std::string NetSide::Board() const {
     std::string letters;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
-            const Square& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+            const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
             letters += sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
         }
     return letters;

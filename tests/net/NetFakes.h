@@ -124,7 +124,7 @@ struct NetSide {
     // A move as the mouse makes it, by square names, whichever way the board is shown.
     int Move(const std::string& from, const std::string& to);
     // Places a piece in manual editing by square name (the Pick piece answer is given here).
-    void Place(const std::string& square, const Piece& piece);
+    void Place(const std::string& square, const PieceCode& piece);
     // The 64 letters of the board in normal orientation, rank 8 first, '.' for empty squares.
     std::string Board() const;
     // The letter on a square given by name, '.' when empty.

@@ -18,8 +18,8 @@ std::vector<GameEvent> SampleRecords() {
     tags[GameTag::White] = "Ann";
     return {
         MakeMoveEvent(false, 6, 4, 4, 4), MakeMoveEvent(true, 1, 3, 3, 3),
-        MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, Piece{'Q', kWhite, kQueen}),
-        MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, Piece{'n', kBlack, kKnight}),
+        MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, PieceCode{'Q', kWhite, kQueen}),
+        MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, PieceCode{'n', kBlack, kKnight}),
         MakeChatEvent("Bob: hi"), MakeObserverChatEvent(8, "Obs: hi"), MakeByteEvent(EventUndo, 1),
         MakeByteEvent(EventRedo, 1), MakeByteEvent(EventFirstMove, 0), MakeByteEvent(EventLastMove, 0),
         MakeBareEvent(EventNewGame), MakeRejectedEvent(), MakeAcceptedEvent(2, 7, "Srv"),
@@ -29,7 +29,7 @@ std::vector<GameEvent> SampleRecords() {
         MakeByteEvent(EventTurn, 1), MakeNameEvent(EventReplayRequest, "Bob"), MakeBareEvent(EventReplayAccepted),
         MakeGotoMoveEvent(3), MakeGameInfoEvent(tags), MakeByteEvent(EventPause, 0),
         MakeObserverAcceptedEvent(8, "Srv"), MakeIdEvent(EventObserverJoin, 8), MakeObserverGameEvent(7, "1. e4 *"),
-        MakeSetPositionEvent({{7, 4, Piece{'K', kWhite, kKing}}, {0, 4, Piece{'k', kBlack, kKing}}}),
+        MakeSetPositionEvent({{7, 4, PieceCode{'K', kWhite, kKing}}, {0, 4, PieceCode{'k', kBlack, kKing}}}),
         MakeFenEvent("8/8/8/8/8/8/8/K6k w - - 0 1"), MakeIdEvent(EventAreYouOk, 7), MakeIdEvent(EventFine, 7),
         MakeEngineLineEvent("resign"),
     };

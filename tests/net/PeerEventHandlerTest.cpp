@@ -34,11 +34,11 @@ TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
     side.game.ResetBoard();
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) side.game.At(r, c).Empty();
-    side.game.At(7, 4).SetPiece(Piece{'K', kWhite, kKing});
-    side.game.At(0, 7).SetPiece(Piece{'k', kBlack, kKing});
-    side.game.At(1, 0).SetPiece(Piece{'P', kWhite, kPawn});
-    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, Piece{'N', kWhite, kKnight})));
-    EXPECT_EQ(side.game.At(0, 0).GetPiece(), (Piece{'N', kWhite, kKnight}));
+    side.game.At(7, 4).SetPiece(PieceCode{'K', kWhite, kKing});
+    side.game.At(0, 7).SetPiece(PieceCode{'k', kBlack, kKing});
+    side.game.At(1, 0).SetPiece(PieceCode{'P', kWhite, kPawn});
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, PieceCode{'N', kWhite, kKnight})));
+    EXPECT_EQ(side.game.At(0, 0).GetPiece(), (PieceCode{'N', kWhite, kKnight}));
     EXPECT_EQ(side.prompts.pickDialogs, 0);
     EXPECT_FALSE(side.game.m_pickChoice.IsPreset());
 }
@@ -46,7 +46,7 @@ TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
 TEST_F(PeerEventHandlerTest, RefusedMoveLeavesNoMarksBehind) {
     // A promotion record for a move the rules refuse: the preset piece and the peer mark
     // must not stay for the next local move.
-    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 6, 4, 3, 4, Piece{'Q', kWhite, kQueen})));
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 6, 4, 3, 4, PieceCode{'Q', kWhite, kQueen})));
     EXPECT_EQ(side.game.m_nHistoryIndex, -1);
     EXPECT_FALSE(side.game.m_bFromPeer);
     EXPECT_FALSE(side.game.m_pickChoice.IsPreset());
@@ -56,7 +56,7 @@ TEST_F(PeerEventHandlerTest, RefusedMoveLeavesNoMarksBehind) {
 
 TEST_F(PeerEventHandlerTest, PlacementKeepsTheTurn) {
     side.game.m_bMayMove = false;
-    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, Piece{'q', kBlack, kQueen})));
+    ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, PieceCode{'q', kBlack, kQueen})));
     EXPECT_EQ(side.game.At(4, 4).m_nLetter, 'q');
     EXPECT_FALSE(side.game.m_bMayMove);
     EXPECT_EQ(side.prompts.pickDialogs, 0);
@@ -276,7 +276,7 @@ TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
     EXPECT_EQ(side.files.fens, std::vector<std::string>{"8/8/8/8/8/8/8/K6k w - - 0 1"});
 
     side.game.FlipBoardCommand();
-    ASSERT_TRUE(side.Receive(MakeSetPositionEvent({{7, 0, Piece{'K', kWhite, kKing}}, {0, 7, Piece{'k', kBlack, kKing}}})));
+    ASSERT_TRUE(side.Receive(MakeSetPositionEvent({{7, 0, PieceCode{'K', kWhite, kKing}}, {0, 7, PieceCode{'k', kBlack, kKing}}})));
     EXPECT_FALSE(side.game.m_bFlipped);
     EXPECT_EQ(side.Board(), "......." "k" + std::string(48, '.') + "K.......");
 

@@ -26,7 +26,7 @@ TEST(EventRecords, LayoutsAreByteExact) {
     EXPECT_EQ(MakeIdEvent(EventAreYouOk, 5), Bytes({40, 5, 0, 0, 0}));
     EXPECT_EQ(MakeObserverGameEvent(1, "*"), Bytes({37, 1, 0, 0, 0, '*', 0}));
     EXPECT_EQ(MakeEngineLineEvent("resign"), Bytes({42, 'r', 'e', 's', 'i', 'g', 'n', 0}));
-    EXPECT_EQ(MakeSetPositionEvent({{7, 4, Piece{'K', kWhite, kKing}}}),
+    EXPECT_EQ(MakeSetPositionEvent({{7, 4, PieceCode{'K', kWhite, kKing}}}),
               Bytes({38, 1, 0, 0, 0, 7, 4, kKing, kWhite, 'K', 0, 0, 0}));
 }
 
@@ -47,20 +47,20 @@ TEST(EventRecords, ParsersReadBackWhatTheBuildersWrote) {
     ASSERT_TRUE(parsed);
     EXPECT_TRUE(*parsed == tags);
 
-    const std::vector<PlacedPiece> pieces = {{0, 0, Piece{'r', kBlack, kRook}}, {6, 3, Piece{'P', kWhite, kPawn}}};
+    const std::vector<PlacedPiece> pieces = {{0, 0, PieceCode{'r', kBlack, kRook}}, {6, 3, PieceCode{'P', kWhite, kPawn}}};
     const GameEvent position = MakeSetPositionEvent(pieces);
     const auto placed = ParseSetPosition(position.data(), static_cast<int>(position.size()));
     ASSERT_TRUE(placed);
     ASSERT_EQ(placed->size(), 2u);
     EXPECT_EQ((*placed)[1].row, 6);
-    EXPECT_EQ((*placed)[1].piece, (Piece{'P', kWhite, kPawn}));
+    EXPECT_EQ((*placed)[1].piece, (PieceCode{'P', kWhite, kPawn}));
 
-    const GameEvent promotion = MakePieceMoveEvent(kPromotionMove, true, 1, 2, 0, 2, Piece{'N', kWhite, kKnight});
+    const GameEvent promotion = MakePieceMoveEvent(kPromotionMove, true, 1, 2, 0, 2, PieceCode{'N', kWhite, kKnight});
     const auto move = ParseMoveEvent(promotion.data(), static_cast<int>(promotion.size()));
     ASSERT_TRUE(move);
     EXPECT_TRUE(move->senderFlipped);
     EXPECT_EQ(move->kind, kPromotionMove);
-    EXPECT_EQ(move->piece, (Piece{'N', kWhite, kKnight}));
+    EXPECT_EQ(move->piece, (PieceCode{'N', kWhite, kKnight}));
 }
 
 // Every record of the table is well formed at full length and at every length from
@@ -74,7 +74,7 @@ TEST(EventRecords, TruncatedRecordsOfEveryTypeAreRefused) {
     tags[GameTag::Event] = "Club";
     const Case cases[] = {
         {MakeMoveEvent(false, 6, 4, 4, 4), 7},
-        {MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, Piece{'Q', kWhite, kQueen}), 13},
+        {MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, PieceCode{'Q', kWhite, kQueen}), 13},
         {MakePieceMoveEvent(kPlacement, false, 3, 3, 3, 3, kEmptyPiece), 13},
         {MakeChatEvent("a: hi"), 1},
         {MakeObserverChatEvent(9, "a: hi"), 11},
@@ -109,7 +109,7 @@ TEST(EventRecords, TruncatedRecordsOfEveryTypeAreRefused) {
         {MakeObserverAcceptedEvent(5, "Srv"), 9},
         {MakeIdEvent(EventObserverJoin, 5), 5},
         {MakeObserverGameEvent(5, "1. e4 *"), 13},
-        {MakeSetPositionEvent({{7, 4, Piece{'K', kWhite, kKing}}, {0, 4, Piece{'k', kBlack, kKing}}}), 21},
+        {MakeSetPositionEvent({{7, 4, PieceCode{'K', kWhite, kKing}}, {0, 4, PieceCode{'k', kBlack, kKing}}}), 21},
         {MakeFenEvent("8/8/8/8/8/8/8/8 w - - 0 1"), 1},
         {MakeIdEvent(EventAreYouOk, 5), 5},
         {MakeIdEvent(EventFine, 5), 5},

@@ -86,7 +86,7 @@ TEST(ReadFenPosition, SetsPlacementSideAndCastlingRights) {
     EXPECT_EQ(t.Placement(), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R");
     EXPECT_EQ(t.game.m_nTurnColor, kBlack);
     EXPECT_EQ(Fen(t.game), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30 \r\n");
-    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (Piece{'r', kBlack, kRook}));
+    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (PieceCode{'r', kBlack, kRook}));
 }
 
 TEST(ReadFenPosition, WithAPeerTheSideDecidesWhetherWeMayMove) {
@@ -218,12 +218,12 @@ TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {
     }
     FileTestGame t;
     ReadFenPosition(t.game, "xyz/9");
-    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (Piece{'x', kNoColor, kNoPiece}));
-    EXPECT_EQ(t.game.At(1, 0).GetPiece(), (Piece{'9', kNoColor, kNoPiece}));
+    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (PieceCode{'x', kNoColor, kNoPiece}));
+    EXPECT_EQ(t.game.At(1, 0).GetPiece(), (PieceCode{'9', kNoColor, kNoPiece}));
 }
 
 TEST(FenLetterToPiece, ColourAndKindOfEveryLetter) {
-    const std::pair<char, Piece> cases[] = {
+    const std::pair<char, PieceCode> cases[] = {
         {'P', {'P', kWhite, kPawn}},   {'R', {'R', kWhite, kRook}},   {'N', {'N', kWhite, kKnight}},
         {'B', {'B', kWhite, kBishop}}, {'Q', {'Q', kWhite, kQueen}},  {'K', {'K', kWhite, kKing}},
         {'p', {'p', kBlack, kPawn}},   {'k', {'k', kBlack, kKing}},   {'n', {'n', kBlack, kKnight}},

@@ -2,7 +2,7 @@
 // real game from the initial position. Moves entered for the side to move keep one king of
 // each colour on the board. Built with libFuzzer when clang is there, and always with the seeded
 // loop of tests/support/FuzzLoopMain.cpp.
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 #include "notation/MoveTextPlayer.h"
 #include "games/HeadlessGame.h"
 

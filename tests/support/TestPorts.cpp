@@ -13,10 +13,10 @@ Answer ScriptedPrompts::Ask(const std::string& question, Buttons) {
     return a;
 }
 
-Piece ScriptedPrompts::PickPiece() {
+PieceCode ScriptedPrompts::PickPiece() {
     ++pickDialogs;
-    if (picks.empty()) return Piece{kNothingChosen, kNoColor, kNoPiece};
-    const Piece p = picks.front();
+    if (picks.empty()) return PieceCode{kNothingChosen, kNoColor, kNoPiece};
+    const PieceCode p = picks.front();
     picks.pop_front();
     return p;
 }
@@ -41,7 +41,7 @@ int TestGame::Move(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
-    return game.PlayMove(quendric::Move{fr, fc, tr, tc, kNoPiece});
+    return game.PlayMove(quendric::BoardMove{fr, fc, tr, tc, kNoPiece});
 }
 
 int TestGame::Drop(const std::string& from, const std::string& to) {
@@ -62,7 +62,7 @@ int TestGame::Drop(const std::string& from, const std::string& to) {
 char TestGame::LetterAt(const std::string& square) const {
     int r, c;
     SquareOf(square, r, c);
-    const Square& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+    const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
     return sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
 }
 
@@ -93,7 +93,7 @@ std::string TestGame::Placement() const {
     for (int r = 0; r < 8; ++r) {
         int empty = 0;
         for (int c = 0; c < 8; ++c) {
-            const Square& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+            const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
             if (sq.m_nLetter <= 0) { ++empty; continue; }
             if (empty) out += static_cast<char>('0' + empty);
             empty = 0;

@@ -24,7 +24,7 @@ public:
     void ShowStatus(int pane, const std::string& text, bool log) override { statuses.push_back({pane, text, log}); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     Answer Ask(const std::string& question, Buttons) override;
-    Piece PickPiece() override;
+    PieceCode PickPiece() override;
 
     std::string LastStatus(int pane) const;
 
@@ -34,7 +34,7 @@ public:
     std::deque<Answer> answers;  // Cancel when empty
     // Runs once inside the next question, while it is open: what happens meanwhile.
     std::function<void()> whileAsking;
-    std::deque<Piece> picks;     // nothing chosen when empty
+    std::deque<PieceCode> picks;     // nothing chosen when empty
     int pickDialogs = 0;
 };
 

@@ -19,7 +19,7 @@ namespace {
 class PickInDialogPrompts : public ScriptedPrompts {
 public:
     explicit PickInDialogPrompts(QWidget* parent) : m_window(parent) {}
-    Piece PickPiece() override {
+    PieceCode PickPiece() override {
         ++pickDialogs;
         return m_window.PickPiece();
     }

@@ -49,7 +49,7 @@ TEST(PickPieceDialog, ThirteenButtonsSetTheChoiceAndItsText) {
         EXPECT_TRUE(button->isEnabled());
         button->click();
         EXPECT_EQ(dialog.ChoiceLabel()->text(), c.text);
-        EXPECT_EQ(dialog.Choice(), (Piece{c.letter, c.color, c.type})) << c.text;
+        EXPECT_EQ(dialog.Choice(), (PieceCode{c.letter, c.color, c.type})) << c.text;
     }
     EXPECT_EQ(dialog.ButtonFor('x'), nullptr);
 }
@@ -94,7 +94,7 @@ TEST(LostPieces, APromotionCountsTheCapturedPieceNotTheNewOne) {
     t.SetPosition("1r5k/P7/8/8/8/8/8/4K3", kWhite, "-");
     t.prompts.picks = {PieceFromLetter('Q')};
     ASSERT_EQ(t.Move("a7", "b8"), 0);
-    EXPECT_EQ(LostPieces(t.game), (std::vector<Piece>{PieceFromLetter('r')}));
+    EXPECT_EQ(LostPieces(t.game), (std::vector<PieceCode>{PieceFromLetter('r')}));
     t.game.TakeBack(false);
     t.game.m_nTurnColor = kWhite;
     t.prompts.picks = {PieceFromLetter('N')};
@@ -104,7 +104,7 @@ TEST(LostPieces, APromotionCountsTheCapturedPieceNotTheNewOne) {
 
 TEST(LostPieces, SeventeenPiecesOfASideDoNotSpillIntoTheOtherSide) {
     CLostPiecesDlg dialog;
-    std::vector<Piece> lost(17, PieceFromLetter('Q'));
+    std::vector<PieceCode> lost(17, PieceFromLetter('Q'));
     dialog.SetLostPieces(lost);
     EXPECT_EQ(dialog.SlotLetter(kWhite, 15), 'Q');
     EXPECT_EQ(dialog.SlotLetter(kBlack, 0), kEmptyLetter);

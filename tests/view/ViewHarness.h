@@ -30,14 +30,14 @@ public:
     bool AskMoveText(std::string& text) override;
     void ShowGoToMove(const std::vector<std::string>& lines, const std::function<void(int)>& onSelect) override;
     bool EditGameState(GameStateValues& values) override;
-    void ShowLostPieces(const std::vector<Piece>& lost) override { lostShown = lost; }
+    void ShowLostPieces(const std::vector<PieceCode>& lost) override { lostShown = lost; }
 
     std::deque<std::string> moveTexts;      // Cancel when empty
     std::vector<int> goToSelections;        // lines the user clicks, in order
     std::vector<std::string> goToLines;     // what the dialog listed
     std::function<bool(GameStateValues&)> gameState;  // Cancel when unset
     GameStateValues gameStateShown;
-    std::vector<Piece> lostShown;
+    std::vector<PieceCode> lostShown;
 };
 
 // Sends mouse events to a widget as the window system delivers them.

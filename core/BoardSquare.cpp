@@ -1,4 +1,4 @@
-#include "core/Square.h"
+#include "core/BoardSquare.h"
 
 namespace quendric {
 

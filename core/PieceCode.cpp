@@ -1,8 +1,8 @@
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 namespace quendric {
 
-Piece PieceFromLetter(int letter) {
+PieceCode PieceFromLetter(int letter) {
     int type = kNoPiece;
     switch (letter | 0x20) {
         case 'p': type = kPawn; break;
@@ -14,10 +14,10 @@ Piece PieceFromLetter(int letter) {
         default: return kEmptyPiece;
     }
     const bool white = letter >= 'A' && letter <= 'Z';
-    return Piece{letter, white ? kWhite : kBlack, type};
+    return PieceCode{letter, white ? kWhite : kBlack, type};
 }
 
-Piece PieceOfType(int type, int color) {
+PieceCode PieceOfType(int type, int color) {
     static const char kLetters[] = " prnbqk";
     if (type < kPawn || type > kKing || (color != kWhite && color != kBlack)) return kEmptyPiece;
     const char lower = kLetters[type];

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 namespace quendric {
 
 // A move given as squares, the way every caller but the mouse knows it. Rows and columns are in
 // the normal orientation (row 0 is rank 8, column 0 is file a), whichever way the board is shown.
-struct Move {
+struct BoardMove {
     int fromRow = 0;
     int fromCol = 0;
     int toRow = 0;

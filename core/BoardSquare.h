@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Piece.h"
+#include "core/PieceCode.h"
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@ struct Rect {
 
 // One of the 64 board squares. Shade and rectangle belong to the screen position and never
 // move; the piece fields move with the pieces (and with Flip Board).
-struct Square {
+struct BoardSquare {
     std::int32_t m_nShade = 2;
     Rect m_rect;
     std::int32_t m_nType = kNoPiece;
@@ -31,13 +31,13 @@ struct Square {
     std::int32_t m_bVisible = 1;
     std::int32_t m_bTarget = 0;
 
-    void SetPiece(const Piece& p, int visible = 1) {
+    void SetPiece(const PieceCode& p, int visible = 1) {
         m_nLetter = p.letter;
         m_nColor = p.color;
         m_nType = p.type;
         m_bVisible = visible;
     }
-    Piece GetPiece() const { return Piece{m_nLetter, m_nColor, m_nType}; }
+    PieceCode GetPiece() const { return PieceCode{m_nLetter, m_nColor, m_nType}; }
     void Empty() { SetPiece(kEmptyPiece, 1); }
     bool IsOccupied() const { return m_nLetter > 0; }
     const Rect& GetRect() const { return m_rect; }

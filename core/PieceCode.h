@@ -5,7 +5,7 @@
 namespace quendric {
 
 // Piece type codes. Rook is 2 and knight 3: the order is part of the wire format.
-enum PieceType : int {
+enum PieceTypeCode : int {
     kNoPiece = 0,
     kPawn = 1,
     kRook = 2,
@@ -26,27 +26,27 @@ constexpr std::int32_t kEmptyLetter = -1;
 constexpr std::int32_t kNothingChosen = -2;
 
 // A piece as every square and record carries it: the FEN letter, colour and type.
-struct Piece {
+struct PieceCode {
     std::int32_t letter = kEmptyLetter;
     int color = kNoColor;
     int type = kNoPiece;
 
     bool IsEmpty() const { return letter <= 0; }
-    bool operator==(const Piece& o) const {
+    bool operator==(const PieceCode& o) const {
         return letter == o.letter && color == o.color && type == o.type;
     }
-    bool operator!=(const Piece& o) const { return !(*this == o); }
+    bool operator!=(const PieceCode& o) const { return !(*this == o); }
 };
 
-constexpr Piece kEmptyPiece{};
+constexpr PieceCode kEmptyPiece{};
 
 inline int OtherColor(int color) { return color == kWhite ? kBlack : kWhite; }
 
 // The piece for a FEN letter (PNBRQK upper case White, lower case Black); empty otherwise.
-Piece PieceFromLetter(int letter);
+PieceCode PieceFromLetter(int letter);
 
 // The piece of a type code and colour code; empty for anything else.
-Piece PieceOfType(int type, int color);
+PieceCode PieceOfType(int type, int color);
 
 // The upper-case SAN letter of a type ('R','N','B','Q','K'), or 0 for a pawn and anything else.
 char SanLetterOfType(int type);

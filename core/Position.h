@@ -1,0 +1,122 @@
+#pragma once
+
+// A chess position as a small value: the pieces, the side to move, the castling rights, the en
+// passant square, the move counters and the Polyglot key. It asks and plays moves; it never
+// prompts, redraws or tells anyone. Copy it to look ahead.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Bitboards.h"
+#include "core/ChessValues.h"
+
+namespace quendric {
+
+// Castling rights as bits.
+enum CastlingRight : std::uint8_t {
+    kWhiteShort = 1,
+    kWhiteLong = 2,
+    kBlackShort = 4,
+    kBlackLong = 8,
+    kAllCastling = 15,
+};
+
+// The legal moves of a position. No position has more than 218, so a fixed array is enough.
+class MoveList {
+public:
+    const Move* begin() const { return moves_.data(); }
+    const Move* end() const { return moves_.data() + size_; }
+    int size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Move operator[](int i) const { return moves_[i]; }
+    bool Contains(Move m) const;
+    void Add(Move m) { moves_[size_++] = m; }
+
+private:
+    std::array<Move, 256> moves_;
+    int size_ = 0;
+};
+
+class Position {
+public:
+    // An empty board, White to move, no rights; fill it with Put and the setters, then ask
+    // Problem() before asking for moves.
+    Position();
+
+    static Position Start();
+
+    // Building a position (readers and editors); each keeps the key right.
+    void Put(Square square, Piece piece);
+    void Clear(Square square) { Put(square, Piece::None()); }
+    void SetSideToMove(Color side);
+    void SetCastling(std::uint8_t rights);
+    void SetEnPassant(Square square);
+    void SetHalfmoveClock(int plies) { halfmove_ = plies; }
+    void SetFullmoveNumber(int number) { fullmove_ = number; }
+
+    // Why the position cannot be played from ("" when it can): kings missing or doubled, pawns
+    // on the first or last rank, the side not to move in check.
+    std::string Problem() const;
+
+    Piece At(Square square) const { return board_[square.index()]; }
+    Color SideToMove() const { return side_; }
+    std::uint8_t Castling() const { return castling_; }
+    // The square behind a pawn that has just moved two squares, or None.
+    Square EnPassant() const { return epSquare_; }
+    int HalfmoveClock() const { return halfmove_; }
+    int FullmoveNumber() const { return fullmove_; }
+    std::uint64_t Key() const { return key_ ^ EnPassantKeyPart(); }
+    Square KingSquare(Color c) const;
+
+    bitboards::Bitboard Pieces(Color c) const { return byColor_[ColorIndex(c)]; }
+    bitboards::Bitboard Pieces(Color c, PieceType t) const {
+        return byColor_[ColorIndex(c)] & byType_[TypeIndex(t)];
+    }
+    bitboards::Bitboard Occupied() const { return byColor_[0] | byColor_[1]; }
+
+    // Asking. These need a playable position (Problem() is empty).
+    MoveList LegalMoves() const;
+    bool IsLegal(Move m) const;
+    bool InCheck() const;
+    bool IsCheckmate() const;
+    bool IsStalemate() const;
+    // Neither side can mate by any series of legal moves: bare kings, a single minor piece,
+    // or bishops all on squares of one colour.
+    bool IsInsufficientMaterial() const;
+    // Whether a piece of colour `by` attacks the square.
+    bool IsAttacked(Square square, Color by) const;
+
+    // Playing. The move must be legal; ask IsLegal first when it comes from outside.
+    void Play(Move m);
+    // The piece a move takes (a pawn for en passant), or none.
+    Piece Captured(Move m) const;
+    bool IsCastling(Move m) const;
+    bool IsEnPassantCapture(Move m) const;
+
+    bool operator==(const Position& o) const;
+    bool operator!=(const Position& o) const { return !(*this == o); }
+
+    // Leaf count of the legal move tree to the given depth.
+    std::uint64_t Perft(int depth) const;
+
+private:
+    bitboards::Bitboard AttackersTo(int square, bitboards::Bitboard occupied) const;
+    bitboards::Bitboard Checkers() const;
+    std::uint64_t EnPassantKeyPart() const;
+    void MovePiece(int from, int to);
+    void RemovePiece(int square);
+    void AddPiece(int square, Piece piece);
+
+    bitboards::Bitboard byType_[kPieceTypeCount] = {};
+    bitboards::Bitboard byColor_[2] = {};
+    std::array<Piece, 64> board_{};
+    Color side_ = Color::White;
+    std::uint8_t castling_ = 0;
+    Square epSquare_;
+    int halfmove_ = 0;
+    int fullmove_ = 1;
+    std::uint64_t key_ = 0;  // without the en passant part, which depends on the pawns around
+};
+
+}  // namespace quendric
