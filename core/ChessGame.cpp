@@ -18,8 +18,6 @@ ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& displ
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
             BoardSquare& sq = m_squares[r][c];
-            sq.m_rect = Rect{kBoardOrigin + kSquareSize * c, kBoardOrigin + kSquareSize * r,
-                             kBoardOrigin + kSquareSize * (c + 1), kBoardOrigin + kSquareSize * (r + 1)};
             sq.m_nShade = (r + c) % 2 == 0 ? 2 : 1;
             sq.Empty();
             sq.m_bTarget = 0;
@@ -44,8 +42,7 @@ void ChessGame::FlipBoard() {
 void ChessGame::FlipBoardCommand() {
     FlipBoard();
     m_bFlipped = !m_bFlipped;
-    m_rectLastFrom.left = -1;
-    m_rectLastTo.left = -1;
+    ClearLastMoveMarkers();
     m_display.Redraw();
 }
 
@@ -61,7 +58,6 @@ void ChessGame::ClearMoveFlags() {
 
 void ChessGame::ResetBoard() {
     m_bLifted = false;
-    m_bDragSet = false;
     m_nLastMove = -1;
     m_nHistoryIndex = -1;
     m_nStartFlags = 0;
@@ -79,8 +75,7 @@ void ChessGame::ResetBoard() {
     m_bMayMove = m_nTurnColor != kBlack;
     m_nReplayStep = 0;
     m_bFromPeer = false;
-    m_rectLastFrom.left = -1;
-    m_rectLastTo.left = -2;
+    ClearLastMoveMarkers();
     if (!m_bPeerConnected) m_nTurnColor = kWhite;
 
     for (auto& row : m_squares)
@@ -166,19 +161,6 @@ MoveRecord& ChessGame::RecordForWrite(int index) {
     const auto needed = static_cast<std::size_t>(index) + 1;
     if (m_history.size() < needed) m_history.resize(needed);
     return m_history[static_cast<std::size_t>(index)];
-}
-
-bool ChessGame::HitSquare(int x, int y, int& row, int& col) const {
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            if (m_squares[r][c].m_rect.EllipseContains(x, y)) {
-                row = r;
-                col = c;
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void ChessGame::LiftPiece(int row, int col) {

@@ -33,9 +33,6 @@ enum class Origin { Local, Peer };
 // out through the ports given at construction.
 class ChessGame {
 public:
-    static constexpr int kSquareSize = 40;
-    static constexpr int kBoardOrigin = 30;
-
     ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display, GameHooks& hooks);
 
     void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
@@ -64,8 +61,6 @@ public:
     void ApplyStateFlags(std::uint32_t flags);
     // The flags that Undo restores at the start position (castling rights of a set-up position).
     void SetStartStateFlags(std::uint32_t flags) { m_nStartFlags = flags; }
-    // Finds the square whose inscribed ellipse holds the point, in row order; false if none.
-    bool HitSquare(int x, int y, int& row, int& col) const;
 
     // --- rules
     // Whether the lifted piece (m_nFromRow, m_nFromCol) may move to (tr, tc) by the rules of its
@@ -79,8 +74,9 @@ public:
     void FindRival(int tr, int tc);
     void MarkTargets(bool on);
     void ClearMoveFlags();
-    // The mouse's release at (x, y) with a lifted piece. 0 when a move was made, -1 otherwise.
-    int DropPiece(unsigned flags, int x, int y);
+    // The release of a lifted piece on a square as shown (-1, -1: over no square). Released
+    // there or on its own square, the piece goes back. 0 when a move was made, -1 otherwise.
+    int DropPiece(int row, int col);
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
     int PlayMove(const BoardMove& move);
@@ -105,8 +101,8 @@ public:
     int RecordedMoves() const { return m_nLastMove + 1; }
 
     // --- manual editing
-    // The mouse's placement at (x, y): the square under the point.
-    void PlacePiece(int flag, int x, int y);
+    // A placement on a square as shown (the mouse's); nothing off the board.
+    void PlacePiece(int flag, int row, int col);
     // A placement on a square in normal orientation (the peer's, and any other caller's).
     void PlacePieceAt(int row, int col, int flag);
     void StartEditing();
@@ -128,8 +124,6 @@ public:
     bool m_bLifted = false;
     int m_nFromRow = -1;
     int m_nFromCol = -1;
-    Rect m_rectDrag{};
-    bool m_bDragSet = false;
 
     bool m_bWhiteKingMoved = false;
     bool m_bBlackKingMoved = false;
@@ -151,8 +145,12 @@ public:
     bool m_bCheckLegal = true;
     bool m_bEditing = true;
     bool m_bLearning = false;
-    Rect m_rectLastFrom{};
-    Rect m_rectLastTo{-2, 0, 0, 0};
+    // The squares of the last move's frames, as shown (row * 8 + col); -1 for none.
+    int m_nLastMoveFrom = -1;
+    int m_nLastMoveTo = -1;
+    bool IsLastMoveSquare(int row, int col) const;
+    bool HasLastMoveMarkers() const { return m_nLastMoveFrom >= 0 || m_nLastMoveTo >= 0; }
+    void ClearLastMoveMarkers() { m_nLastMoveFrom = m_nLastMoveTo = -1; }
     PickChoice m_pickChoice;
 
     // Fields of other subsystems that the rules consult.

@@ -5,10 +5,9 @@
 
 namespace quendric {
 
-void ChessGame::PlacePiece(int flag, int x, int y) {
-    int r = 0;
-    int c = 0;
-    if (HitSquare(x, y, r, c)) PlacePieceOnDisplayed(r, c, flag);
+void ChessGame::PlacePiece(int flag, int row, int col) {
+    if (row < 0 || row > 7 || col < 0 || col > 7) return;
+    PlacePieceOnDisplayed(row, col, flag);
 }
 
 void ChessGame::PlacePieceAt(int row, int col, int flag) {

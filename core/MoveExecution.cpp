@@ -20,10 +20,7 @@ std::string InvalidMoveText(int fr, int fc, std::int32_t fromLetter, int tr, int
 }  // namespace
 
 int ChessGame::RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack) {
-    if (clearMarkers) {
-        m_rectLastFrom.left = -1;
-        m_rectLastTo.left = -1;
-    }
+    if (clearMarkers) ClearLastMoveMarkers();
     if (flipBack) {
         FlipBoard();
         m_bFlipped = true;
@@ -70,8 +67,13 @@ void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& mov
 }
 
 void ChessGame::SetLastMoveMarkers(int fr, int fc, int tr, int tc) {
-    m_rectLastFrom = m_squares[fr][fc].m_rect;
-    m_rectLastTo = m_squares[tr][tc].m_rect;
+    m_nLastMoveFrom = fr * 8 + fc;
+    m_nLastMoveTo = tr * 8 + tc;
+}
+
+bool ChessGame::IsLastMoveSquare(int row, int col) const {
+    const int index = row * 8 + col;
+    return index == m_nLastMoveFrom || index == m_nLastMoveTo;
 }
 
 bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved) {
@@ -132,27 +134,16 @@ void ChessGame::FinishDrop(bool flipBack) {
     m_display.Redraw();
 }
 
-int ChessGame::DropPiece(unsigned /*flags*/, int x, int y) {
+int ChessGame::DropPiece(int tr, int tc) {
     if (!m_bLifted) return -1;
     m_bLifted = false;
-    m_bDragSet = false;
     if (m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return -1;
     m_squares[m_nFromRow][m_nFromCol].m_bVisible = 1;
 
-    int tr = -1;
-    int tc = -1;
-    const Rect& fromRect = m_squares[m_nFromRow][m_nFromCol].m_rect;
-    for (int r = 0; r < 8 && tr < 0; ++r)
-        for (int c = 0; c < 8; ++c)
-            if (m_squares[r][c].m_rect.EllipseContains(x, y) && m_squares[r][c].m_rect != fromRect) {
-                tr = r;
-                tc = c;
-                break;
-            }
-    if (tr < 0) {
+    const bool onBoard = tr >= 0 && tr < 8 && tc >= 0 && tc < 8;
+    if (!onBoard || (tr == m_nFromRow && tc == m_nFromCol)) {
         ClearMoveFlags();
-        m_rectLastFrom.left = -1;
-        m_rectLastTo.left = -1;
+        ClearLastMoveMarkers();
         FinishDrop(false);
         return -1;
     }
@@ -163,7 +154,6 @@ int ChessGame::DropPiece(unsigned /*flags*/, int x, int y) {
 
 int ChessGame::PlayMove(const BoardMove& move) {
     m_bLifted = false;
-    m_bDragSet = false;
     if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
     if (move.promotion == kNoPiece) return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
     // The piece named with the move is used without asking, and never outlives the move.

@@ -36,28 +36,33 @@ void BoardInput::LeftButtonDown(int x, int y) {
         m_prompts.ShowStatus(0, "Engine is playing", false);
         return;
     }
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            BoardSquare& square = m_game.At(r, c);
-            if (square.m_nColor != m_game.m_nTurnColor || !square.m_rect.EllipseContains(x, y)) continue;
-            m_game.m_nFromRow = r;
-            m_game.m_nFromCol = c;
-            square.m_bVisible = 0;
-            m_game.MarkTargets(true);
-            m_game.m_bLifted = true;
-            return;
-        }
-    }
+    int r = 0;
+    int c = 0;
+    if (!board_geometry::HitSquare(x, y, r, c)) return;
+    BoardSquare& square = m_game.At(r, c);
+    if (square.m_nColor != m_game.m_nTurnColor) return;
+    m_game.m_nFromRow = r;
+    m_game.m_nFromCol = c;
+    square.m_bVisible = 0;
+    m_game.MarkTargets(true);
+    m_game.m_bLifted = true;
+    m_drag.set = false;
 }
 
 void BoardInput::MouseMove(int x, int y) {
     if (!m_game.m_bLifted || EngineToMove()) return;
-    m_game.m_rectDrag = Rect{x - 25, y - 25, x + 25, y + 25};
-    m_game.m_bDragSet = true;
+    m_drag.rect = Rect{x - 25, y - 25, x + 25, y + 25};
+    m_drag.set = true;
     m_display.Redraw();
 }
 
-void BoardInput::LeftButtonUp(unsigned flags, int x, int y) { m_game.DropPiece(flags, x, y); }
+void BoardInput::LeftButtonUp(unsigned /*flags*/, int x, int y) {
+    m_drag.set = false;
+    int r = -1;
+    int c = -1;
+    if (!board_geometry::HitSquare(x, y, r, c)) r = c = -1;
+    m_game.DropPiece(r, c);
+}
 
 void BoardInput::RightButtonDown(int x, int y) {
     if (!m_game.m_bEditing) {
@@ -69,7 +74,9 @@ void BoardInput::RightButtonDown(int x, int y) {
         m_prompts.ShowStatus(0, "Connected to network and Engine is playing", false);
         return;
     }
-    m_game.PlacePiece(0, x, y);
+    int r = 0;
+    int c = 0;
+    if (board_geometry::HitSquare(x, y, r, c)) m_game.PlacePiece(0, r, c);
 }
 
 void BoardInput::KeyPressed(Key key) {

@@ -2,6 +2,7 @@
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
+#include "view/BoardGeometry.h"
 #include "view/NotificationPort.h"
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
 
     // An engine plays the side to move (and does not merely analyse).
     bool EngineToMove() const;
+    // The box of the piece the mouse drags, for the drawing.
+    const DragBox& Drag() const { return m_drag; }
 
 private:
     ChessGame& m_game;
@@ -36,6 +39,7 @@ private:
     NotificationPort* m_notice = &m_noNotice;
     std::function<void()> m_loadNextGame;
     std::function<void()> m_loadPrevGame;
+    DragBox m_drag;
 };
 
 }  // namespace quendric

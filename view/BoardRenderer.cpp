@@ -56,35 +56,34 @@ void BoardRenderer::DrawFrames() {
 }
 
 void BoardRenderer::DrawSquares() {
-    const int dragX = m_game.m_rectDrag.left + 25;
-    const int dragY = m_game.m_rectDrag.top + 25;
+    const int dragX = m_scene.drag.rect.left + 25;
+    const int dragY = m_scene.drag.rect.top + 25;
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
             const BoardSquare& square = m_game.At(r, c);
-            const QRect area = ToQRect(square.m_rect);
+            const QRect area = ToQRect(board_geometry::SquareRect(r, c));
             const QColor& color = m_style.SquareColor(square.m_nShade);
-            if (square.m_rect == m_game.m_rectLastFrom || square.m_rect == m_game.m_rectLastTo) {
+            if (m_game.IsLastMoveSquare(r, c)) {
                 m_painter.fillRect(area, colors::kLastMove);
                 m_painter.fillRect(area.adjusted(1, 1, -1, -1), color);
             } else {
                 m_painter.fillRect(area, color);
             }
-            if (m_game.m_bDragSet && area.contains(dragX, dragY)) m_dragBackground = color;
-            if (!DrawPiece(square, color)) break;
+            if (m_scene.drag.set && area.contains(dragX, dragY)) m_dragBackground = color;
+            if (!DrawPiece(square, area, color)) break;
             if (m_game.m_bLearning && square.m_bTarget == 1)
                 m_painter.fillRect(area.adjusted(15, 15, -15, -15), colors::kLearningMark);
         }
     }
 }
 
-bool BoardRenderer::DrawPiece(const BoardSquare& square, const QColor& background) {
+bool BoardRenderer::DrawPiece(const BoardSquare& square, const QRect& area, const QColor& background) {
     if (square.m_nType == kNoPiece || square.m_bVisible != 1) return true;
     if (square.m_nLetter < 1) return false;
-    const QRect area = ToQRect(square.m_rect);
     if (m_style.UsesFont()) {
         DrawGlyph(area, square.m_nLetter, background, true);
     } else {
-        const int size = ChessGame::kSquareSize - 15;
+        const int size = board_geometry::kSquareSize - 15;
         m_painter.drawImage(area.left() + kPictureInset, area.top() + kPictureInset,
                             PiecePictures::Instance().Ink(square.m_nLetter, size));
     }
@@ -101,7 +100,7 @@ void BoardRenderer::DrawGlyph(const QRect& box, int letter, const QColor& backgr
 }
 
 void BoardRenderer::DrawLabels() {
-    const int s = ChessGame::kSquareSize;
+    const int s = board_geometry::kSquareSize;
     const bool flipped = m_game.m_bFlipped;
     const int bottomY = m_scene.extended ? m_scene.height - 65 : m_scene.height - 21;
     const int rightX = m_scene.extended ? m_scene.width - 240 : m_scene.width - 20;
@@ -122,16 +121,16 @@ void BoardRenderer::DrawLabels() {
 }
 
 void BoardRenderer::DrawLiftedPiece() {
-    if (!m_game.m_bLifted || !m_game.m_bDragSet) return;
+    if (!m_game.m_bLifted || !m_scene.drag.set) return;
     if (m_game.m_nFromRow < 0 || m_game.m_nFromCol < 0 || m_game.m_nFromRow > 7 || m_game.m_nFromCol > 7) return;
     const BoardSquare& from = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol);
     if (from.m_nLetter < 0) return;
-    const QRect drag = ToQRect(m_game.m_rectDrag);
+    const QRect drag = ToQRect(m_scene.drag.rect);
     if (m_style.UsesFont()) {
         DrawGlyph(drag, from.m_nLetter, m_dragBackground, false);
         return;
     }
-    const int size = ChessGame::kSquareSize - 15;
+    const int size = board_geometry::kSquareSize - 15;
     const QRect box(drag.left() + kPictureInset, drag.top() + kPictureInset, size, size);
     m_painter.fillRect(box, m_dragBackground);
     m_painter.drawImage(box.topLeft(), PiecePictures::Instance().Ink(from.m_nLetter, size));

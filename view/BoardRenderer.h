@@ -22,7 +22,7 @@ private:
     void DrawFrames();
     void DrawSquares();
     // False when the square's piece is broken (a type without a letter): its row stops there.
-    bool DrawPiece(const BoardSquare& square, const QColor& background);
+    bool DrawPiece(const BoardSquare& square, const QRect& area, const QColor& background);
     void DrawLabels();
     void DrawLiftedPiece();
     void DrawGlyph(const QRect& box, int letter, const QColor& background, bool centred);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/BoardGeometry.h"
 #include "view/BoardStyle.h"
 
 namespace quendric {
@@ -12,6 +13,8 @@ struct BoardScene {
     bool showLetters = true;
     bool showNumbers = true;
     const BoardStyle* style = nullptr;
+    // The piece being dragged, if the mouse is moving one.
+    DragBox drag;
     // A conversion of game files is running: the canvas shows its progress instead.
     bool converting = false;
     int convertingGame = 0;

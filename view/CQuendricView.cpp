@@ -170,6 +170,7 @@ void CQuendricView::DrawCanvas() {
     scene.showLetters = m_bShowLetters;
     scene.showNumbers = m_bShowNumbers;
     scene.style = &m_style;
+    scene.drag = m_input.Drag();
     scene.converting = m_bConverting;
     scene.convertingGame = m_nConvertingGame;
     scene.convertingTotal = m_nConvertingTotal;

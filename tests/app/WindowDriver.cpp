@@ -46,7 +46,7 @@ QPoint DisplayedCentre(const ChessGame& game, const std::string& square) {
         r = 7 - r;
         c = 7 - c;
     }
-    const Rect& rect = game.At(r, c).m_rect;
+    const Rect rect = board_geometry::SquareRect(r, c);
     return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 

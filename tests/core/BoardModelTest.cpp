@@ -6,14 +6,11 @@
 namespace quendric::test {
 namespace {
 
-TEST(BoardModel, GeometryAndShades) {
+TEST(BoardModel, Shades) {
     TestGame t;
-    struct Case { int r, c, shade, left, top; };
-    for (const Case& k : {Case{0, 0, 2, 30, 30}, Case{7, 7, 2, 310, 310}, Case{7, 0, 1, 30, 310},
-                          Case{0, 1, 1, 70, 30}, Case{3, 5, 2, 230, 150}}) {
-        const BoardSquare& sq = t.game.At(k.r, k.c);
-        EXPECT_EQ(sq.GetShade(), k.shade) << k.r << "," << k.c;
-        EXPECT_EQ(sq.GetRect(), (Rect{k.left, k.top, k.left + 40, k.top + 40})) << k.r << "," << k.c;
+    struct Case { int r, c, shade; };
+    for (const Case& k : {Case{0, 0, 2}, Case{7, 7, 2}, Case{7, 0, 1}, Case{0, 1, 1}, Case{3, 5, 2}}) {
+        EXPECT_EQ(t.game.At(k.r, k.c).GetShade(), k.shade) << k.r << "," << k.c;
     }
 }
 
@@ -27,8 +24,7 @@ TEST(BoardModel, ResetPutsTheInitialPosition) {
     EXPECT_EQ(t.game.m_nTurnColor, kWhite);
     EXPECT_EQ(t.game.m_nHistoryIndex, -1);
     EXPECT_EQ(t.game.m_nLastMove, -1);
-    EXPECT_EQ(t.game.m_rectLastFrom.left, -1);
-    EXPECT_EQ(t.game.m_rectLastTo.left, -2);
+    EXPECT_FALSE(t.game.HasLastMoveMarkers());
     EXPECT_EQ(t.prompts.LastStatus(3), "0:0:0");
     EXPECT_EQ(t.prompts.LastStatus(5), "0:0:0");
     EXPECT_GE(t.hooks.resets, 1);
@@ -64,7 +60,7 @@ TEST(BoardModel, FlippingTwiceRestoresEverySquare) {
             const BoardSquare& a = t.game.At(r, c);
             const BoardSquare& b = before[r][c];
             EXPECT_TRUE(a.GetPiece() == b.GetPiece() && a.m_bVisible == b.m_bVisible && a.m_bTarget == b.m_bTarget &&
-                        a.GetShade() == b.GetShade() && a.GetRect() == b.GetRect())
+                        a.GetShade() == b.GetShade())
                 << r << "," << c;
         }
 }
@@ -72,11 +68,11 @@ TEST(BoardModel, FlippingTwiceRestoresEverySquare) {
 TEST(BoardModel, FlipBoardCommandClearsTheLastMoveFrames) {
     TestGame t;
     ASSERT_EQ(t.Move("e2", "e4"), 0);
-    EXPECT_EQ(t.game.m_rectLastTo, t.game.At(4, 4).GetRect());
+    EXPECT_TRUE(t.game.IsLastMoveSquare(4, 4));
+    EXPECT_TRUE(t.game.IsLastMoveSquare(6, 4));
     t.game.FlipBoardCommand();
     EXPECT_TRUE(t.game.m_bFlipped);
-    EXPECT_EQ(t.game.m_rectLastFrom.left, -1);
-    EXPECT_EQ(t.game.m_rectLastTo.left, -1);
+    EXPECT_FALSE(t.game.HasLastMoveMarkers());
     EXPECT_EQ(t.LetterAt("e4"), 'P');
 }
 

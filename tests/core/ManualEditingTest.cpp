@@ -6,21 +6,18 @@
 namespace quendric::test {
 namespace {
 
-// The click point at the centre of a square given by name, on the board as displayed.
-void PointOf(const TestGame& t, const std::string& name, int& x, int& y) {
-    int r, c;
-    SquareOf(name, r, c);
-    if (t.game.m_bFlipped) r = 7 - r, c = 7 - c;
-    x = t.game.At(r, c).m_rect.left + 20;
-    y = t.game.At(r, c).m_rect.top + 20;
+// A square given by name, as the board displays it (the mouse's row and column).
+void DisplayedSquare(const TestGame& t, const std::string& name, int& row, int& col) {
+    SquareOf(name, row, col);
+    if (t.game.m_bFlipped) row = 7 - row, col = 7 - col;
 }
 
 TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
     TestGame t;
-    int x, y;
-    PointOf(t, "e4", x, y);
+    int row, col;
+    DisplayedSquare(t, "e4", row, col);
     t.prompts.picks = {PieceFromLetter('Q')};
-    t.game.PlacePiece(0, x, y);
+    t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.LetterAt("e4"), 'Q');
     EXPECT_EQ(t.game.m_nHistoryIndex, 0);
     EXPECT_EQ(t.game.m_nTurnColor, kWhite);
@@ -42,10 +39,10 @@ TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
 TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
     TestGame t;
     t.game.FlipBoardCommand();
-    int x, y;
-    PointOf(t, "a1", x, y);
+    int row, col;
+    DisplayedSquare(t, "a1", row, col);
     t.prompts.picks = {PieceCode{-1, 0, 0}};
-    t.game.PlacePiece(0, x, y);
+    t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.LetterAt("a1"), '.');
     EXPECT_EQ(t.events.records.back(), (GameEvent{0, 1, 0, 7, 0, 7, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
     t.game.TakeBack(true);
@@ -54,19 +51,19 @@ TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
 
 TEST(ManualEditing, APresetPieceIsUsedWithoutAskingAndCancelPlacesNothing) {
     TestGame t;
-    int x, y;
-    PointOf(t, "d4", x, y);
+    int row, col;
+    DisplayedSquare(t, "d4", row, col);
     t.game.m_pickChoice.Preset(PieceFromLetter('n'));
-    t.game.PlacePiece(0, x, y);
+    t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.prompts.pickDialogs, 0);
     EXPECT_EQ(t.LetterAt("d4"), 'n');
     EXPECT_FALSE(t.game.m_pickChoice.IsPreset());
-    PointOf(t, "d5", x, y);
-    t.game.PlacePiece(0, x, y);  // the scripted dialog answers Cancel
+    DisplayedSquare(t, "d5", row, col);
+    t.game.PlacePiece(0, row, col);  // the scripted dialog answers Cancel
     EXPECT_EQ(t.prompts.pickDialogs, 1);
     EXPECT_EQ(t.LetterAt("d5"), '.');
     EXPECT_EQ(t.game.m_nHistoryIndex, 0);
-    t.game.PlacePiece(1, x, y);  // from the peer without a preset: nothing
+    t.game.PlacePiece(1, row, col);  // from the peer without a preset: nothing
     EXPECT_EQ(t.prompts.pickDialogs, 1);
 }
 

@@ -60,15 +60,15 @@ TEST(MoveRules, RefusedMovesShowTheirMessageAndChangeNothing) {
 TEST(MoveRules, ReleaseOnNoSquareOrTheSameSquarePutsThePieceBack) {
     TestGame t;
     ASSERT_EQ(t.Move("e2", "e4"), 0);
-    for (auto point : {std::pair<int, int>{31, 31} /* corner of a8 */, {5, 5}, {210, 210} /* e4 itself */}) {
+    for (auto square : {std::pair<int, int>{-1, -1} /* over no square */, {8, 0}, {4, 4} /* e4 itself */}) {
         t.game.LiftPiece(4, 4);
-        EXPECT_EQ(t.game.DropPiece(0, point.first, point.second), -1);
+        EXPECT_EQ(t.game.DropPiece(square.first, square.second), -1);
         EXPECT_TRUE(t.prompts.messages.empty());
-        EXPECT_EQ(t.game.m_rectLastFrom.left, -1);
+        EXPECT_FALSE(t.game.HasLastMoveMarkers());
     }
     t.game.LiftPiece(6, 4);
     t.game.At(6, 4).m_bVisible = 0;
-    EXPECT_EQ(t.game.DropPiece(0, 210, 290), -1);  // released on e2, where it was lifted
+    EXPECT_EQ(t.game.DropPiece(6, 4), -1);  // released on e2, where it was lifted
     EXPECT_EQ(t.game.At(6, 4).m_bVisible, 1);
     EXPECT_EQ(t.game.m_nHistoryIndex, 0);
 }
@@ -279,8 +279,9 @@ TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
         EXPECT_EQ(rec.toCol, 5);
         EXPECT_TRUE(t.game.m_bFlipped);
         EXPECT_EQ(t.game.At(2, 2).m_nLetter, 'N');  // f3 shown turned
-        EXPECT_EQ(t.game.m_rectLastTo, t.game.At(2, 2).GetRect());
-        EXPECT_EQ(t.game.m_rectLastFrom, t.game.At(0, 1).GetRect());
+        EXPECT_TRUE(t.game.IsLastMoveSquare(2, 2));  // the frames are on the squares as shown
+        EXPECT_TRUE(t.game.IsLastMoveSquare(0, 1));
+        EXPECT_FALSE(t.game.IsLastMoveSquare(5, 5));
         EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 6, 5, 5, 0}));
     }
 }

@@ -54,9 +54,8 @@ int TestGame::Drop(const std::string& from, const std::string& to) {
         tr = 7 - tr;
         tc = 7 - tc;
     }
-    const Rect target = game.At(tr, tc).GetRect();
     game.LiftPiece(fr, fc);
-    return game.DropPiece(0, (target.left + target.right) / 2, (target.top + target.bottom) / 2);
+    return game.DropPiece(tr, tc);
 }
 
 char TestGame::LetterAt(const std::string& square) const {

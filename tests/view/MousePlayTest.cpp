@@ -161,7 +161,7 @@ TEST(MousePlay, TurnPromptsAndPressesThatPickNothingUp) {
     EXPECT_EQ(h.prompts.LastStatus(0), "It is your turn to move");
     EXPECT_FALSE(h.Game().m_bLifted) << "White pieces are not Black's to lift";
     // A press in the corner of a square, outside its circle, lifts nothing either.
-    const Rect& d7 = h.Game().At(1, 3).m_rect;
+    const Rect d7 = board_geometry::SquareRect(1, 3);
     h.Press(QPoint(d7.left + 2, d7.top + 2));
     EXPECT_FALSE(h.Game().m_bLifted);
     h.Press(h.Centre("d7"));

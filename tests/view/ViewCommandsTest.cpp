@@ -20,7 +20,7 @@ TEST(ViewCommands, NewGameAsksToSaveThenEmptiesTheMoveListAndTheBoard) {
     h.view.NewGameCommand();
     EXPECT_EQ(h.LetterAt("e2"), 'P');
     EXPECT_EQ(h.view.MoveListControl()->count(), 0);
-    EXPECT_EQ(h.Game().m_rectLastFrom.left, -1);
+    EXPECT_FALSE(h.Game().HasLastMoveMarkers());
     EXPECT_EQ(h.events.records.back(), (GameEvent{EventNewGame}));
 }
 

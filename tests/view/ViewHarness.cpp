@@ -43,7 +43,7 @@ QPoint ViewHarness::Centre(const std::string& square) const {
         r = 7 - r;
         c = 7 - c;
     }
-    const Rect& rect = view.Game().At(r, c).m_rect;
+    const Rect rect = board_geometry::SquareRect(r, c);
     return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 

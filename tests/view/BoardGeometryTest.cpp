@@ -1,0 +1,37 @@
+// Where the squares are on the screen and which square a point is over: the view's own
+// geometry, independent of the pieces and of the way the board is turned.
+#include "view/BoardGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace quendric {
+namespace {
+
+TEST(BoardGeometry, SquaresAreFortyPixelsFromThirty) {
+    struct Case { int r, c, left, top; };
+    for (const Case& k : {Case{0, 0, 30, 30}, Case{7, 7, 310, 310}, Case{7, 0, 30, 310},
+                          Case{0, 1, 70, 30}, Case{3, 5, 230, 150}}) {
+        EXPECT_EQ(board_geometry::SquareRect(k.r, k.c), (Rect{k.left, k.top, k.left + 40, k.top + 40}))
+            << k.r << "," << k.c;
+    }
+}
+
+TEST(BoardGeometry, APointHitsTheSquareWhoseCircleHoldsIt) {
+    struct Case { int x, y; bool hit; int r, c; };
+    const Case kCases[] = {
+        {50, 50, true, 0, 0},      // centre of a8
+        {210, 290, true, 6, 4},    // centre of e2
+        {31, 31, false, 0, 0},     // the corner of a8, outside its circle
+        {69, 50, true, 0, 0},      // just inside a8's right edge
+        {5, 5, false, 0, 0},       // the frame
+        {400, 200, false, 0, 0},   // beside the board
+    };
+    for (const Case& k : kCases) {
+        int r = -1, c = -1;
+        EXPECT_EQ(board_geometry::HitSquare(k.x, k.y, r, c), k.hit) << k.x << "," << k.y;
+        if (k.hit) EXPECT_EQ(std::make_pair(r, c), std::make_pair(k.r, k.c)) << k.x << "," << k.y;
+    }
+}
+
+}  // namespace
+}  // namespace quendric
