@@ -3,6 +3,9 @@
 #include "games/CollectionConverter.h"
 #include "games/CollectionReader.h"
 #include "games/GameDiskFiles.h"
+#include "notation/GamePosition.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 #include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +266,38 @@ TEST_P(RealPgnFiles, AsACollectionEveryGameIsOneEntryAndConvertsToTheSameMoves) 
         EXPECT_EQ(moves, played[i]) << where;
     }
     std::filesystem::remove_all(dir);
+}
+
+// Every move of every game, stepped through on the game, reads the same on a Position: the SAN
+// the game writes names that move there, the Position writes the same SAN (but for the mate
+// mark), and playing it leads
+// to the position the game shows next (placement, side, castling, en passant and counters).
+TEST_P(RealPgnFiles, EveryMoveReadsTheSameOnAPosition) {
+    for (const LoadedGame& g : LoadEveryGame(GetParam())) {
+        if (BrokenInTheFile(GetParam(), g.number)) continue;
+        ChessGame& game = g.t->game;
+        const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number);
+        const int last = game.m_nLastMove;
+        game.GoToMove(0);
+        std::string problem;
+        std::optional<Position> pos = CurrentPosition(game, &problem);
+        ASSERT_TRUE(pos.has_value()) << where << ": " << problem;
+        for (int i = 0; i <= last; ++i) {
+            const std::string san = WriteSan(game, i);
+            const std::optional<Move> move = ParseSan(*pos, san);
+            ASSERT_TRUE(move.has_value()) << where << " move " << i << " " << san << " in " << ToFen(*pos);
+            // The game marks mate with "+" as it always has; Position writes "#".
+            std::string written = ToSan(*pos, *move);
+            if (!written.empty() && written.back() == '#') written.back() = '+';
+            EXPECT_EQ(written, san) << where << " move " << i;
+            pos->Play(*move);
+            game.StepForward(false);
+            const std::optional<Position> shown = CurrentPosition(game, &problem);
+            ASSERT_TRUE(shown.has_value()) << where << " move " << i << ": " << problem;
+            ASSERT_EQ(ToFen(*pos), ToFen(*shown)) << where << " after " << san;
+            EXPECT_EQ(pos->Key(), shown->Key()) << where << " after " << san;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedData, RealPgnFiles,

@@ -1,0 +1,56 @@
+#include "notation/GamePosition.h"
+
+#include "notation/FenPosition.h"
+#include "notation/PositionFen.h"
+
+namespace quendric {
+
+namespace {
+
+PieceType TypeOfCode(int code) {
+    switch (code) {
+    case kQueen: return PieceType::Queen;
+    case kRook: return PieceType::Rook;
+    case kBishop: return PieceType::Bishop;
+    case kKnight: return PieceType::Knight;
+    default: return PieceType::None;
+    }
+}
+
+int CodeOfType(PieceType type) {
+    switch (type) {
+    case PieceType::Queen: return kQueen;
+    case PieceType::Rook: return kRook;
+    case PieceType::Bishop: return kBishop;
+    case PieceType::Knight: return kKnight;
+    default: return kNoPiece;
+    }
+}
+
+}  // namespace
+
+std::optional<Position> CurrentPosition(const ChessGame& game, std::string* problem) {
+    // The FEN writer is the one definition of the game's position fields; reading its line
+    // checks the position as every FEN is checked.
+    const int played = game.m_nHistoryIndex + 1;
+    const bool blackStarts = game.m_nStartColor == kBlack;
+    char side = (blackStarts != (played % 2 == 1)) ? 'b' : 'w';
+    return ReadFen(WritePosition(game, PositionFormat::Fen, side, false, false), problem);
+}
+
+Move ToMove(const BoardMove& move) {
+    return Move(Square::At(move.fromCol, 7 - move.fromRow), Square::At(move.toCol, 7 - move.toRow),
+                TypeOfCode(move.promotion));
+}
+
+BoardMove ToBoardMove(Move move) {
+    BoardMove out;
+    out.fromRow = 7 - move.from().rank();
+    out.fromCol = move.from().file();
+    out.toRow = 7 - move.to().rank();
+    out.toCol = move.to().file();
+    out.promotion = CodeOfType(move.promotion());
+    return out;
+}
+
+}  // namespace quendric
