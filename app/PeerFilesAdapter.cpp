@@ -20,6 +20,7 @@ std::string PeerFilesAdapter::Tag(quendric::GameTag tag) const { return m_files.
 
 void PeerFilesAdapter::ReadFenPosition(const std::string& fen) {
     quendric::ReadFenPosition(m_view.Game(), fen);
+    m_view.TurnBoard(false);
     m_view.RestartClockTimers();
     m_view.Redraw();
 }

@@ -4,8 +4,8 @@
 
 namespace quendric {
 
-// A move given as squares, the way every caller but the mouse knows it. Rows and columns are in
-// the normal orientation (row 0 is rank 8, column 0 is file a), whichever way the board is shown.
+// A move given as squares. Rows and columns are the game's own: row 0 is rank 8, column 0 is
+// file a.
 struct BoardMove {
     int fromRow = 0;
     int fromCol = 0;

@@ -7,7 +7,7 @@
 namespace quendric {
 
 // One of the 64 board squares. The shade belongs to the square's place and never moves; the
-// piece fields move with the pieces (and with Flip Board).
+// piece fields move with the pieces.
 struct BoardSquare {
     std::int32_t m_nShade = 2;
     std::int32_t m_nType = kNoPiece;

@@ -26,32 +26,6 @@ ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& displ
     m_history.reserve(400);
 }
 
-void ChessGame::FlipBoard() {
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            BoardSquare& a = m_squares[r][c];
-            BoardSquare& b = m_squares[7 - r][7 - c];
-            const PieceCode pa = a.GetPiece();
-            const int va = a.m_bVisible;
-            a.SetPiece(b.GetPiece(), b.m_bVisible);
-            b.SetPiece(pa, va);
-        }
-    }
-}
-
-void ChessGame::FlipBoardCommand() {
-    FlipBoard();
-    m_bFlipped = !m_bFlipped;
-    ClearLastMoveMarkers();
-    m_display.Redraw();
-}
-
-void ChessGame::TurnBoardTo(bool flipped) {
-    if (m_bFlipped == flipped) return;
-    FlipBoard();
-    m_bFlipped = flipped;
-}
-
 void ChessGame::ClearMoveFlags() {
     m_bCheck = m_bCastling = m_bEnPassant = m_bPromotion = m_bNeedRank = m_bNeedFile = 0;
 }
@@ -88,7 +62,6 @@ void ChessGame::ResetBoard() {
         m_squares[6][c].SetPiece(PieceCode{'P', kWhite, kPawn});
         m_squares[7][c].SetPiece(PieceCode{white, kWhite, kBackRankTypes[c]});
     }
-    if (m_bFlipped) FlipBoard();
 }
 
 bool ChessGame::OfferToSaveGame(Buttons buttons) {

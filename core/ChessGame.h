@@ -40,13 +40,6 @@ public:
     // --- board model
     BoardSquare& At(int row, int col) { return m_squares[row][col]; }
     const BoardSquare& At(int row, int col) const { return m_squares[row][col]; }
-    // Exchanges the piece fields of (r, c) and (7 - r, 7 - c); does not touch m_bFlipped.
-    void FlipBoard();
-    // View > Flip Board.
-    void FlipBoardCommand();
-    // Shows the board turned (Black at the bottom) or not. The squares are turned only when the
-    // board shows the other way now, so that they always agree with m_bFlipped.
-    void TurnBoardTo(bool flipped);
     void ResetBoard();
     // "Do you want to save the playing game" once the game has moves; Yes saves (File > Save,
     // through the hooks). False only when the buttons had Cancel and Cancel was chosen.
@@ -64,7 +57,8 @@ public:
 
     // --- rules
     // Whether the lifted piece (m_nFromRow, m_nFromCol) may move to (tr, tc) by the rules of its
-    // kind; the board in normal orientation. Asks only: no game state changes.
+    // kind. Asks only: no game state changes. Rows and columns everywhere in the game are its own
+    // (row 0 is rank 8, column 0 is file a); the view maps them to the squares it shows.
     bool IsLegalMove(int tr, int tc);
     // Whether PlayMove would play the move: the rules of moving and the mover's king safe after
     // it. Asks only: whatever it tries on the board is put back.
@@ -74,13 +68,13 @@ public:
     void FindRival(int tr, int tc);
     void MarkTargets(bool on);
     void ClearMoveFlags();
-    // The release of a lifted piece on a square as shown (-1, -1: over no square). Released
-    // there or on its own square, the piece goes back. 0 when a move was made, -1 otherwise.
+    // The release of a lifted piece on a square (-1, -1: over no square). Released there or on
+    // its own square, the piece goes back. 0 when a move was made, -1 otherwise.
     int DropPiece(int row, int col);
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
     int PlayMove(const BoardMove& move);
-    // Picks up the piece on a displayed square (the mouse).
+    // Picks up the piece on a square (the mouse).
     void LiftPiece(int row, int col);
 
     // --- history
@@ -101,9 +95,8 @@ public:
     int RecordedMoves() const { return m_nLastMove + 1; }
 
     // --- manual editing
-    // A placement on a square as shown (the mouse's); nothing off the board.
+    // A placement on a square (the mouse's, the peer's, any caller's); nothing off the board.
     void PlacePiece(int flag, int row, int col);
-    // A placement on a square in normal orientation (the peer's, and any other caller's).
     void PlacePieceAt(int row, int col, int flag);
     void StartEditing();
     // Edit > Manual Edit > Empty: the game to the clipboard, then ClearBoard, a redraw and
@@ -120,7 +113,6 @@ public:
     // --- state shared with the rest of the program
     int m_nTurnColor = kWhite;
     bool m_bMayMove = true;
-    bool m_bFlipped = false;
     bool m_bLifted = false;
     int m_nFromRow = -1;
     int m_nFromCol = -1;
@@ -145,7 +137,7 @@ public:
     bool m_bCheckLegal = true;
     bool m_bEditing = true;
     bool m_bLearning = false;
-    // The squares of the last move's frames, as shown (row * 8 + col); -1 for none.
+    // The squares of the last move's frames (row * 8 + col); -1 for none.
     int m_nLastMoveFrom = -1;
     int m_nLastMoveTo = -1;
     bool IsLastMoveSquare(int row, int col) const;
@@ -176,7 +168,7 @@ public:
 
 private:
     MoveRecord& RecordForWrite(int index);
-    // The rules of moving for (fr, fc) to (tr, tc), board in normal orientation; asks only.
+    // The rules of moving for (fr, fc) to (tr, tc); asks only.
     MoveKind ClassifyMove(int fr, int fc, int tr, int tc);
     MoveKind ClassifyPawnMove(const BoardSquare& from, int fr, int fc, int tr, int tc) const;
     bool IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const;
@@ -186,7 +178,7 @@ private:
     bool IsKingSafeWithKingOn(int fr, int fc, int r, int c);
     bool LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind);
     void NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind kind);
-    void PlacePieceOnDisplayed(int r, int c, int flag);
+    void PlacePieceOn(int r, int c, int flag);
     int MakeMove(int fr, int fc, int tr, int tc);
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
@@ -196,9 +188,9 @@ private:
     // Whether a piece of color attacks the other side's king.
     bool KingAttackedBy(int color) const;
     void MarkCapturedRookCorner(int tr, int tc);
-    int RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack);
+    int RefuseDrop(const std::string& text, bool clearMarkers);
     void UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord, bool hadRecord);
-    void FinishDrop(bool flipBack);
+    void FinishDrop();
     void ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved);
     bool CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved);
     bool IsPromotionChoice(const PieceCode& choice, int moverColor) const;

@@ -81,7 +81,7 @@ private:
     std::uint8_t code_ = 0;
 };
 
-// A square of the board in the normal orientation: a1 is 0, h1 is 7, a8 is 56, h8 is 63.
+// A square of the board: a1 is 0, h1 is 7, a8 is 56, h8 is 63.
 // A default square is None (64), which is not on the board.
 class Square {
 public:

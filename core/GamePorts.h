@@ -45,6 +45,10 @@ public:
     virtual int MoveListCount() const = 0;
     virtual void AppendMoveListLine(const std::string& line) = 0;
     virtual void SelectMoveListEntry(int index) = 0;
+    // Which way the board is shown: turned puts Black at the bottom. Only the drawing turns;
+    // the game's squares stay as they are. The session, the loader and Flip Board set it.
+    virtual void TurnBoard(bool turned) = 0;
+    virtual bool IsBoardTurned() const = 0;
 };
 
 // The other subsystems' part in a reset, a take-back and a new game.
@@ -83,9 +87,12 @@ public:
     int MoveListCount() const override { return m_count; }
     void AppendMoveListLine(const std::string&) override { ++m_count; }
     void SelectMoveListEntry(int) override {}
+    void TurnBoard(bool turned) override { m_turned = turned; }
+    bool IsBoardTurned() const override { return m_turned; }
 
 private:
     int m_count = 0;
+    bool m_turned = false;
 };
 
 class NullHooks : public GameHooks {

@@ -11,8 +11,7 @@ void ChessGame::TakeBack(bool redraw) {
     SwitchTurn();
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);
-    // Records are in normal coordinates; a turned board shows (r, c) at (7 - r, 7 - c).
-    auto square = [this](int r, int c) -> BoardSquare& { return m_bFlipped ? m_squares[7 - r][7 - c] : m_squares[r][c]; };
+    auto square = [this](int r, int c) -> BoardSquare& { return m_squares[r][c]; };
     square(rec.fromRow, rec.fromCol).SetPiece(rec.moved);
     square(rec.toRow, rec.toCol).SetPiece(rec.destination);
     if (rec.Has(kFlagEnPassant)) {
@@ -51,7 +50,7 @@ void ChessGame::StepForward(bool redraw) {
     UnpackStateFlags();
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);
-    auto square = [this](int r, int c) -> BoardSquare& { return m_bFlipped ? m_squares[7 - r][7 - c] : m_squares[r][c]; };
+    auto square = [this](int r, int c) -> BoardSquare& { return m_squares[r][c]; };
     square(rec.fromRow, rec.fromCol).Empty();
     square(rec.toRow, rec.toCol).SetPiece(rec.moved);
     if (rec.Has(kFlagEnPassant)) {

@@ -5,17 +5,14 @@
 
 namespace quendric {
 
-void ChessGame::PlacePiece(int flag, int row, int col) {
-    if (row < 0 || row > 7 || col < 0 || col > 7) return;
-    PlacePieceOnDisplayed(row, col, flag);
-}
+void ChessGame::PlacePiece(int flag, int row, int col) { PlacePieceAt(row, col, flag); }
 
 void ChessGame::PlacePieceAt(int row, int col, int flag) {
     if (row < 0 || row > 7 || col < 0 || col > 7) return;
-    PlacePieceOnDisplayed(m_bFlipped ? 7 - row : row, m_bFlipped ? 7 - col : col, flag);
+    PlacePieceOn(row, col, flag);
 }
 
-void ChessGame::PlacePieceOnDisplayed(int r, int c, int flag) {
+void ChessGame::PlacePieceOn(int r, int c, int flag) {
     PieceCode choice;
     if (m_pickChoice.IsPreset()) {
         choice = m_pickChoice.piece;
@@ -31,13 +28,12 @@ void ChessGame::PlacePieceOnDisplayed(int r, int c, int flag) {
     const PieceCode old = sq.GetPiece();
     sq.m_bVisible = 1;
     ClearMoveFlags();
-    const int nr = m_bFlipped ? 7 - r : r;
-    const int nc = m_bFlipped ? 7 - c : c;
     ++m_nHistoryIndex;
-    RecordForWrite(m_nHistoryIndex).Write(choice, nr, nc, old, nr, nc);
+    RecordForWrite(m_nHistoryIndex).Write(choice, r, c, old, r, c);
     m_nLastMove = m_nHistoryIndex;
     sq.SetPiece(choice);
-    m_events.Dispatch(MakePieceMoveEvent(kPlacement, m_bFlipped, r, c, r, c, choice));
+    // The record's squares are the game's own, so the sender's board is never turned.
+    m_events.Dispatch(MakePieceMoveEvent(kPlacement, false, r, c, r, c, choice));
     m_bFromPeer = false;
     PackStateFlags();
     m_display.Redraw();

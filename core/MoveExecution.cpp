@@ -19,12 +19,8 @@ std::string InvalidMoveText(int fr, int fc, std::int32_t fromLetter, int tr, int
 
 }  // namespace
 
-int ChessGame::RefuseDrop(const std::string& text, bool clearMarkers, bool flipBack) {
+int ChessGame::RefuseDrop(const std::string& text, bool clearMarkers) {
     if (clearMarkers) ClearLastMoveMarkers();
-    if (flipBack) {
-        FlipBoard();
-        m_bFlipped = true;
-    }
     m_prompts.ShowStatus(0, text, true);
     m_prompts.MessageBox(text);
     m_nFromRow = m_nFromCol = -1;
@@ -124,11 +120,7 @@ void ChessGame::UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& des
     Record(m_nHistoryIndex).halfmoveCount = m_nHalfmoveCount;
 }
 
-void ChessGame::FinishDrop(bool flipBack) {
-    if (flipBack) {
-        FlipBoard();
-        m_bFlipped = true;
-    }
+void ChessGame::FinishDrop() {
     m_nFromRow = m_nFromCol = -1;
     MarkTargets(false);
     m_display.Redraw();
@@ -144,11 +136,9 @@ int ChessGame::DropPiece(int tr, int tc) {
     if (!onBoard || (tr == m_nFromRow && tc == m_nFromCol)) {
         ClearMoveFlags();
         ClearLastMoveMarkers();
-        FinishDrop(false);
+        FinishDrop();
         return -1;
     }
-    // The squares as shown become squares in normal orientation.
-    if (m_bFlipped) return MakeMove(7 - m_nFromRow, 7 - m_nFromCol, 7 - tr, 7 - tc);
     return MakeMove(m_nFromRow, m_nFromCol, tr, tc);
 }
 
@@ -158,7 +148,7 @@ int ChessGame::PlayMove(const BoardMove& move) {
     if (move.promotion == kNoPiece) return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
     // The piece named with the move is used without asking, and never outlives the move.
     const PickChoice pending = m_pickChoice;
-    const int moverColor = At(m_bFlipped ? 7 - move.fromRow : move.fromRow, m_bFlipped ? 7 - move.fromCol : move.fromCol).m_nColor;
+    const int moverColor = At(move.fromRow, move.fromCol).m_nColor;
     m_pickChoice.Preset(PieceOfType(move.promotion, moverColor));
     const int result = MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
     m_pickChoice = pending;
@@ -167,21 +157,16 @@ int ChessGame::PlayMove(const BoardMove& move) {
 
 int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
     ClearMoveFlags();
-    const bool flipBack = m_bFlipped;
-    if (flipBack) {
-        m_bFlipped = false;
-        FlipBoard();
-    }
     m_nFromRow = fr;
     m_nFromCol = fc;
     const PieceCode moved = m_squares[fr][fc].GetPiece();
     const PieceCode dest = m_squares[tr][tc].GetPiece();
 
     if (moved.color == dest.color)
-        return RefuseDrop("Invalid move! From piece color is same as to piece_color", false, flipBack);
+        return RefuseDrop("Invalid move! From piece color is same as to piece_color", false);
     const MoveKind kind = ClassifyMove(fr, fc, tr, tc);
     if (kind == MoveKind::Illegal && m_bCheckLegal)
-        return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc, dest.letter), true, flipBack);
+        return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc, dest.letter), true);
     NoteMovedPieces(moved, fr, fc, kind);
 
     FindRival(tr, tc);
@@ -205,14 +190,14 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
 
     if (!IsKingSafe(tr, tc)) {
         UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
-        return RefuseDrop("Invalid move! King is on check after this move", flipBack, flipBack);
+        return RefuseDrop("Invalid move! King is on check after this move", false);
     }
 
     if ((tr == 0 || tr == 7) && m_squares[tr][tc].m_nType == kPawn) {
         if (!CompletePromotion(fr, fc, tr, tc, moved)) {
             // Cancel in the piece choice: the move is not made.
             UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
-            FinishDrop(flipBack);
+            FinishDrop();
             return -1;
         }
         PackStateFlags();
@@ -235,12 +220,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
     UpdateMoveList();
     UpdateHalfmoveCount(moved, dest);
     ClearMoveFlags();
-    if (flipBack) {
-        SetLastMoveMarkers(7 - fr, 7 - fc, 7 - tr, 7 - tc);
-        m_nFromRow = 7 - fr;
-        m_nFromCol = 7 - fc;
-    }
-    FinishDrop(flipBack);
+    FinishDrop();
     return 0;
 }
 

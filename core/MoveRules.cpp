@@ -24,8 +24,6 @@ bool ChessGame::IsLegalMove(int tr, int tc) {
 
 bool ChessGame::IsLegalMove(const BoardMove& move) {
     if (!move.IsOnBoard()) return false;
-    const bool flipped = m_bFlipped;
-    if (flipped) FlipBoard();
     const BoardSquare& from = m_squares[move.fromRow][move.fromCol];
     const BoardSquare& to = m_squares[move.toRow][move.toCol];
     bool legal = false;
@@ -33,7 +31,6 @@ bool ChessGame::IsLegalMove(const BoardMove& move) {
         const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
         legal = kind != MoveKind::Illegal && LeavesKingSafe(move.fromRow, move.fromCol, move.toRow, move.toCol, kind);
     }
-    if (flipped) FlipBoard();
     return legal;
 }
 
@@ -294,25 +291,14 @@ void ChessGame::MarkTargets(bool on) {
         return;
     }
     if (m_nFromRow < 0 || m_nFromCol < 0) return;
-    const bool flipped = m_bFlipped;
-    if (flipped) {
-        FlipBoard();
-        m_nFromRow = 7 - m_nFromRow;
-        m_nFromCol = 7 - m_nFromCol;
-    }
     const int color = m_squares[m_nFromRow][m_nFromCol].m_nColor;
     bool marks[8][8] = {};
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
             if (m_squares[r][c].m_nColor != color && IsLegalMove(r, c)) marks[r][c] = true;
-    if (flipped) {
-        FlipBoard();
-        m_nFromRow = 7 - m_nFromRow;
-        m_nFromCol = 7 - m_nFromCol;
-    }
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            if (marks[r][c]) m_squares[flipped ? 7 - r : r][flipped ? 7 - c : c].m_bTarget = 1;
+            if (marks[r][c]) m_squares[r][c].m_bTarget = 1;
 }
 
 }  // namespace quendric

@@ -11,9 +11,6 @@ namespace {
 bool IsFile(char ch) { return ch >= 'a' && ch <= 'h'; }
 bool IsRank(char ch) { return ch >= '1' && ch <= '8'; }
 
-const BoardSquare& NormalSquare(const ChessGame& game, int row, int col) {
-    return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
-}
 
 bool IsCoordinateMove(const std::string& text) {
     if (text.size() != 4 && text.size() != 5) return false;
@@ -28,13 +25,13 @@ bool PawnPushOrigin(const ChessGame& game, const std::string& text, int side, in
     col = text[0] - 'a';
     row = '8' - text[1] + step;
     if (row < 0 || row > 7) return false;
-    if (NormalSquare(game, row, col).IsOccupied()) return true;
+    if (game.At(row, col).IsOccupied()) return true;
     row += step;
-    return row >= 0 && row <= 7 && NormalSquare(game, row, col).IsOccupied();
+    return row >= 0 && row <= 7 && game.At(row, col).IsOccupied();
 }
 
 bool OwnPieceOn(const ChessGame& game, int row, int col, int side) {
-    return NormalSquare(game, row, col).m_nColor == side;
+    return game.At(row, col).m_nColor == side;
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void GameLoader::ResetBoard() {
 void GameLoader::SetSinglePosition(const std::string& text) {
     ResetBoard();
     ReadFenPosition(m_game, text);
+    m_display.TurnBoard(false);
     m_timer.RestartClockTimer();
     // Remembered as the game's start, so that moves played from here are saved with it.
     // The side to move is the text's own: with a peer connected the turn field holds the
@@ -150,7 +151,7 @@ void GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLin
 
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {
     const ActiveScope active(*this);
-    m_game.TurnBoardTo(false);
+    m_display.TurnBoard(false);
     m_events.Dispatch(MakeResetBoardEvent());
     m_player.Run(std::make_unique<FenSequenceScript>(text), IntervalMs(), [this, next = std::move(next)] {
         m_display.Redraw();
@@ -171,6 +172,7 @@ void GameLoader::ReadPgnThen(const SharedText& text, std::function<void()> next)
     const std::string& fen = m_tags[GameTag::Fen];
     if (!fen.empty()) {
         ReadFenPosition(m_game, fen);
+        m_display.TurnBoard(false);
         m_timer.RestartClockTimer();
         m_events.Dispatch(MakeFenEvent(fen));
     }

@@ -38,10 +38,6 @@ std::string TrimRight(std::string text) {
 std::string StartPosition(const ChessGame& game) {
     ChessGame start(game);
     start.m_bWhiteIsEngine = start.m_bBlackIsEngine = false;
-    if (start.m_bFlipped) {
-        start.FlipBoard();
-        start.m_bFlipped = false;
-    }
     while (start.m_nHistoryIndex >= 0) start.TakeBack(false);
     char side = start.m_nStartColor == kBlack ? 'b' : 'w';
     return TrimRight(WritePosition(start, PositionFormat::Fen, side, false, false));

@@ -290,7 +290,7 @@ void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
 void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {
     const std::vector<PlacedPiece> pieces = *ParseSetPosition(record, length);
     m_game.ResetBoard();
-    m_game.TurnBoardTo(false);
+    m_display.TurnBoard(false);
     m_game.ClearBoard();
     for (const PlacedPiece& p : pieces) m_game.At(p.row, p.col).SetPiece(p.piece);
     m_display.Redraw();

@@ -18,7 +18,7 @@ void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display,
         const bool white = color == kWhite;
         game.m_nTurnColor = color;
         game.m_bMayMove = white;
-        game.TurnBoardTo(!white);
+        display.TurnBoard(!white);
         prompts.ShowStatus(1, white ? "WHITE" : "BLACK", false);
         files.SetTag(white ? GameTag::White : GameTag::Black, game.LocalPlayerName());
     }

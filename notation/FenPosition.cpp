@@ -10,9 +10,6 @@ namespace {
 
 bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
 
-const BoardSquare& NormalSquare(const ChessGame& game, int row, int col) {
-    return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
-}
 
 // The fields are appended to one line in place: Save writes a line for every position of
 // every game it converts.
@@ -20,7 +17,7 @@ void AppendPlacement(std::string& out, const ChessGame& game) {
     for (int r = 0; r < 8; ++r) {
         int empty = 0;
         for (int c = 0; c < 8; ++c) {
-            const BoardSquare& sq = NormalSquare(game, r, c);
+            const BoardSquare& sq = game.At(r, c);
             if (!sq.IsOccupied()) {
                 ++empty;
                 continue;
@@ -205,11 +202,6 @@ std::string WritePosition(const ChessGame& game, PositionFormat format, char& si
 }
 
 std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool withComment) {
-    const bool flipped = game.m_bFlipped;
-    if (flipped) {
-        game.FlipBoard();
-        game.m_bFlipped = false;
-    }
     const int standing = game.m_nHistoryIndex;
     for (int n = standing + 1; n > 0; --n) game.TakeBack(false);
     char side = game.m_nStartColor == kBlack ? 'b' : 'w';
@@ -218,18 +210,10 @@ std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool with
         game.StepForward(false);
         lines += WritePosition(game, format, side, false, withComment);
     }
-    if (flipped) {
-        game.FlipBoard();
-        game.m_bFlipped = true;
-    }
     return lines;
 }
 
 void ReadFenPosition(ChessGame& game, const std::string& text) {
-    if (game.m_bFlipped) {
-        game.FlipBoard();
-        game.m_bFlipped = false;
-    }
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) game.At(r, c).Empty();
     std::string fields[6];

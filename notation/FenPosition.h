@@ -32,8 +32,8 @@ std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool with
 // not at home is dropped) and, when they are numbers, the FEN move counters (else 0 and 1); the
 // en passant field is read over. The position becomes the start of the history: Undo restores its
 // castling rights there, and the counters and move numbers written later go on from its side and
-// counters. The board is shown unturned afterwards; the history is not touched. Any text is
-// accepted. The caller redraws and restarts the one-second clock timer.
+// counters. The history is not touched. Any text is accepted. The callers show the board
+// unturned afterwards. The caller redraws and restarts the one-second clock timer.
 void ReadFenPosition(ChessGame& game, const std::string& text);
 
 }  // namespace quendric

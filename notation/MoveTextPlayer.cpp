@@ -22,10 +22,6 @@ PieceCode NamedPiece(char letter, int side) {
     return PieceFromLetter(white ? letter : letter - 'A' + 'a');
 }
 
-// The piece on a square given in normal coordinates, whichever way the board is shown.
-const BoardSquare& NormalSquare(const ChessGame& game, int row, int col) {
-    return game.m_bFlipped ? game.At(7 - row, 7 - col) : game.At(row, col);
-}
 
 // The piece type a promotion letter names, or kNoPiece for a letter that names none.
 int PromotionType(char letter) { return IsPieceLetter(letter) ? PieceFromLetter(letter).type : kNoPiece; }
@@ -72,7 +68,7 @@ PieceCode PromotionLetter(const ChessGame& game, const std::string& text, int si
     if (text[1] == 'x') return side == kWhite ? PieceCode{'P', kWhite, kPawn} : PieceCode{'p', kBlack, kPawn};
     int r = 0, c = 0;
     if (!ParseSquare(text[0], text[1], r, c)) return kEmptyPiece;
-    return NormalSquare(game, r, c).GetPiece();
+    return game.At(r, c).GetPiece();
 }
 
 bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targetRow, int targetCol,
@@ -82,7 +78,7 @@ bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targ
     const SearchArea area = AreaFor(text);
     for (int r = area.rowFirst; r <= area.rowLast; ++r) {
         for (int c = area.colFirst; c <= area.colLast; ++c) {
-            if (NormalSquare(game, r, c).m_nLetter != wanted.letter) continue;
+            if (game.At(r, c).m_nLetter != wanted.letter) continue;
             if (game.IsLegalMove(BoardMove{r, c, targetRow, targetCol, kNoPiece})) {
                 fromRow = r;
                 fromCol = c;
@@ -125,9 +121,9 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
             const int step = white ? 1 : -1;  // the pawn comes from one or two ranks behind
             int r = toRow + step;
             if (r < 0 || r > 7) return;
-            if (!NormalSquare(game, r, toCol).IsOccupied()) {
+            if (!game.At(r, toCol).IsOccupied()) {
                 r += step;
-                if (r < 0 || r > 7 || !NormalSquare(game, r, toCol).IsOccupied()) return;
+                if (r < 0 || r > 7 || !game.At(r, toCol).IsOccupied()) return;
             }
             fromRow = r;
             fromCol = toCol;

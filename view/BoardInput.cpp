@@ -12,6 +12,15 @@ void BoardInput::SetGameBrowsing(std::function<void()> loadNext, std::function<v
     m_loadPrevGame = std::move(loadPrev);
 }
 
+bool BoardInput::GameSquareAt(int x, int y, int& row, int& col) const {
+    if (!board_geometry::HitSquare(x, y, row, col)) return false;
+    if (m_display.IsBoardTurned()) {
+        row = 7 - row;
+        col = 7 - col;
+    }
+    return true;
+}
+
 bool BoardInput::EngineToMove() const {
     return (m_game.m_bWhiteIsEngine && m_game.m_nTurnColor == kWhite && !m_game.m_bWhiteAnalyzeOnly) ||
            (m_game.m_bBlackIsEngine && m_game.m_nTurnColor == kBlack && !m_game.m_bBlackAnalyzeOnly);
@@ -38,7 +47,7 @@ void BoardInput::LeftButtonDown(int x, int y) {
     }
     int r = 0;
     int c = 0;
-    if (!board_geometry::HitSquare(x, y, r, c)) return;
+    if (!GameSquareAt(x, y, r, c)) return;
     BoardSquare& square = m_game.At(r, c);
     if (square.m_nColor != m_game.m_nTurnColor) return;
     m_game.m_nFromRow = r;
@@ -60,7 +69,7 @@ void BoardInput::LeftButtonUp(unsigned /*flags*/, int x, int y) {
     m_drag.set = false;
     int r = -1;
     int c = -1;
-    if (!board_geometry::HitSquare(x, y, r, c)) r = c = -1;
+    if (!GameSquareAt(x, y, r, c)) r = c = -1;
     m_game.DropPiece(r, c);
 }
 
@@ -76,7 +85,7 @@ void BoardInput::RightButtonDown(int x, int y) {
     }
     int r = 0;
     int c = 0;
-    if (board_geometry::HitSquare(x, y, r, c)) m_game.PlacePiece(0, r, c);
+    if (GameSquareAt(x, y, r, c)) m_game.PlacePiece(0, r, c);
 }
 
 void BoardInput::KeyPressed(Key key) {

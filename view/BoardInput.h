@@ -32,6 +32,9 @@ public:
     const DragBox& Drag() const { return m_drag; }
 
 private:
+    // The game's square under a point of the view, whichever way the board is shown.
+    bool GameSquareAt(int x, int y, int& row, int& col) const;
+
     ChessGame& m_game;
     GamePrompts& m_prompts;
     GameDisplay& m_display;

@@ -5,7 +5,8 @@
 
 namespace quendric {
 
-void BoardPrinter::PrintPage(QPainter& painter, const QRect& page, const ChessGame& game, const BoardStyle& style) {
+void BoardPrinter::PrintPage(QPainter& painter, const QRect& page, const ChessGame& game, const BoardStyle& style,
+                             bool flipped) {
     const int left = page.left();
     const int top = page.top();
     const int right = page.left() + page.width();
@@ -18,7 +19,7 @@ void BoardPrinter::PrintPage(QPainter& painter, const QRect& page, const ChessGa
     const int pictureSize = static_cast<int>(s * 0.6666666666666666);
     for (int r = 0; r < 8; ++r) {
         for (int col = 0; col < 8; ++col) {
-            const BoardSquare& square = game.At(r, col);
+            const BoardSquare& square = flipped ? game.At(7 - r, 7 - col) : game.At(r, col);
             const QRect area(s * (col + 1), s * (r + 1), s, s);
             painter.fillRect(area, style.SquareColor(square.m_nShade));
             if (square.m_nType == kNoPiece || square.m_bVisible != 1 || square.m_nLetter < 1) continue;
@@ -27,7 +28,6 @@ void BoardPrinter::PrintPage(QPainter& painter, const QRect& page, const ChessGa
         }
     }
 
-    const bool flipped = game.m_bFlipped;
     for (int i = 0; i < 8; ++i) {
         const int at = s * (i + 1);
         const QString file(QChar(flipped ? 'h' - i : 'a' + i));

@@ -12,7 +12,9 @@ namespace quendric {
 // square, the pieces always as pictures.
 class BoardPrinter {
 public:
-    static void PrintPage(QPainter& painter, const QRect& page, const ChessGame& game, const BoardStyle& style);
+    // The board as the view shows it: flipped puts Black at the bottom.
+    static void PrintPage(QPainter& painter, const QRect& page, const ChessGame& game, const BoardStyle& style,
+                          bool flipped);
 };
 
 }  // namespace quendric

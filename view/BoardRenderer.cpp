@@ -58,12 +58,16 @@ void BoardRenderer::DrawFrames() {
 void BoardRenderer::DrawSquares() {
     const int dragX = m_scene.drag.rect.left + 25;
     const int dragY = m_scene.drag.rect.top + 25;
+    // Rows and columns as shown; a turned board shows the game's square (7 - r, 7 - c) there.
+    const bool turned = m_scene.turned;
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
-            const BoardSquare& square = m_game.At(r, c);
+            const int gameRow = turned ? 7 - r : r;
+            const int gameCol = turned ? 7 - c : c;
+            const BoardSquare& square = m_game.At(gameRow, gameCol);
             const QRect area = ToQRect(board_geometry::SquareRect(r, c));
             const QColor& color = m_style.SquareColor(square.m_nShade);
-            if (m_game.IsLastMoveSquare(r, c)) {
+            if (m_game.IsLastMoveSquare(gameRow, gameCol)) {
                 m_painter.fillRect(area, colors::kLastMove);
                 m_painter.fillRect(area.adjusted(1, 1, -1, -1), color);
             } else {
@@ -101,7 +105,7 @@ void BoardRenderer::DrawGlyph(const QRect& box, int letter, const QColor& backgr
 
 void BoardRenderer::DrawLabels() {
     const int s = board_geometry::kSquareSize;
-    const bool flipped = m_game.m_bFlipped;
+    const bool flipped = m_scene.turned;
     const int bottomY = m_scene.extended ? m_scene.height - 65 : m_scene.height - 21;
     const int rightX = m_scene.extended ? m_scene.width - 240 : m_scene.width - 20;
     m_painter.setFont(CanvasFont());

@@ -15,6 +15,8 @@ struct BoardScene {
     const BoardStyle* style = nullptr;
     // The piece being dragged, if the mouse is moving one.
     DragBox drag;
+    // Black at the bottom (Flip Board).
+    bool turned = false;
     // A conversion of game files is running: the canvas shows its progress instead.
     bool converting = false;
     int convertingGame = 0;

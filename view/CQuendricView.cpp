@@ -69,6 +69,12 @@ CQuendricView::~CQuendricView() {
     m_board.DetachView();
 }
 
+void CQuendricView::FlipBoardCommand() {
+    m_bTurned = !m_bTurned;
+    m_game.ClearLastMoveMarkers();
+    Redraw();
+}
+
 void CQuendricView::SetPrompts(quendric::GamePrompts* prompts) {
     m_promptRelay.SetTarget(prompts != nullptr ? *prompts : static_cast<quendric::GamePrompts&>(m_ownPrompts));
 }
@@ -171,6 +177,7 @@ void CQuendricView::DrawCanvas() {
     scene.showNumbers = m_bShowNumbers;
     scene.style = &m_style;
     scene.drag = m_input.Drag();
+    scene.turned = m_bTurned;
     scene.converting = m_bConverting;
     scene.convertingGame = m_nConvertingGame;
     scene.convertingTotal = m_nConvertingTotal;
@@ -190,7 +197,7 @@ void CQuendricView::DrawCanvas() {
             m_strBlackName = QString::fromLatin1(names.second.c_str());
         }
         m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName);
-        m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_game.m_bFlipped, m_style);
+        m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_bTurned, m_style);
         ShowCurrentComment();
     }
     update();
@@ -330,5 +337,6 @@ void CQuendricView::LostPiecesCommand() { m_dialogs->ShowLostPieces(quendric::Lo
 
 void CQuendricView::PrintTo(QPrinter& printer) {
     QPainter painter(&printer);
-    quendric::BoardPrinter::PrintPage(painter, QRect(0, 0, printer.width(), printer.height()), m_game, m_style);
+    quendric::BoardPrinter::PrintPage(painter, QRect(0, 0, printer.width(), printer.height()), m_game, m_style,
+                                        m_bTurned);
 }

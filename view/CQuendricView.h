@@ -92,6 +92,8 @@ public:
     int MoveListCount() const override;
     void AppendMoveListLine(const std::string& line) override;
     void SelectMoveListEntry(int index) override;
+    void TurnBoard(bool turned) override { m_bTurned = turned; }
+    bool IsBoardTurned() const override { return m_bTurned; }
 
     // The extended view's controls, made on first use.
     QListWidget* MoveListControl() {
@@ -116,7 +118,9 @@ public:
 
 public slots:
     void NewGameCommand();
-    void FlipBoardCommand() { m_game.FlipBoardCommand(); }
+    // View > Flip Board: the drawing turns round (the game's squares stay) and the last move's
+    // frames are cleared.
+    void FlipBoardCommand();
     void LetterCommand();
     void NumberCommand();
     void LearningCommand();
@@ -182,6 +186,7 @@ private:
     bool m_bShowLetters = true;
     bool m_bShowNumbers = true;
     bool m_bExtended = false;
+    bool m_bTurned = false;  // Black at the bottom (Flip Board); only the drawing turns
     bool m_bInitialised = false;
     bool m_bConverting = false;
     int m_nConvertingGame = 0;

@@ -16,6 +16,8 @@ public:
     int MoveListCount() const override { return m_target->MoveListCount(); }
     void AppendMoveListLine(const std::string& line) override { m_target->AppendMoveListLine(line); }
     void SelectMoveListEntry(int index) override { m_target->SelectMoveListEntry(index); }
+    void TurnBoard(bool turned) override { m_target->TurnBoard(turned); }
+    bool IsBoardTurned() const override { return m_target->IsBoardTurned(); }
 
 private:
     NullDisplay m_nowhere;

@@ -92,7 +92,7 @@ TEST_F(GameFilesWindow, WithAnIntervalTheGamePlaysInOnTheTimerWhileTheWindowGoes
     EXPECT_TRUE(Files().LoadTimer().ShowsWaitCursor());
     // The window keeps working meanwhile: the board can be turned between two moves.
     w.Run("FlipBoard");
-    EXPECT_TRUE(w.Game().m_bFlipped);
+    EXPECT_TRUE(w.View().IsBoardTurned());
     Settle(400);
     EXPECT_EQ(w.Game().m_nHistoryIndex, 0) << "the next move waits for the interval";
     ASSERT_TRUE(WaitUntil([this] { return w.Game().m_nHistoryIndex == 1; }, 3000));

@@ -61,8 +61,8 @@ TEST_F(TwoWindows, TheHandshakeSettlesColoursNamesAndTheMenus) {
     EXPECT_EQ(server.dialogs.acceptTexts, std::vector<std::string>{"127.0.0.1 requested for playing chess"});
     EXPECT_EQ(server.prompts.LastStatus(1), "WHITE");
     EXPECT_EQ(client.prompts.LastStatus(1), "BLACK");
-    EXPECT_FALSE(server.Game().m_bFlipped);
-    EXPECT_TRUE(client.Game().m_bFlipped) << "Black sits at the bottom of the client's board";
+    EXPECT_FALSE(server.View().IsBoardTurned());
+    EXPECT_TRUE(client.View().IsBoardTurned()) << "Black sits at the bottom of the client's board";
     for (NetWindow* w : {&server, &client}) {
         EXPECT_EQ(w->frame.Files().Tags()[GameTag::White], "Alice");
         EXPECT_EQ(w->frame.Files().Tags()[GameTag::Black], "Bob");

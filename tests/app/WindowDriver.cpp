@@ -39,10 +39,10 @@ ChessGame& Window::Game() const { return frame.View()->Game(); }
 
 namespace {
 
-QPoint DisplayedCentre(const ChessGame& game, const std::string& square) {
+QPoint DisplayedCentre(const CQuendricView& view, const std::string& square) {
     int r, c;
     SquareOf(square, r, c);
-    if (game.m_bFlipped) {
+    if (view.IsBoardTurned()) {
         r = 7 - r;
         c = 7 - c;
     }
@@ -54,8 +54,8 @@ QPoint DisplayedCentre(const ChessGame& game, const std::string& square) {
 
 void Window::Drag(const std::string& from, const std::string& to) {
     CQuendricView& view = View();
-    const QPoint start = DisplayedCentre(Game(), from);
-    const QPoint end = DisplayedCentre(Game(), to);
+    const QPoint start = DisplayedCentre(View(), from);
+    const QPoint end = DisplayedCentre(View(), to);
     SendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     SendMouse(view, QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::LeftButton);
     SendMouse(view, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
@@ -66,7 +66,7 @@ char Window::LetterAt(const std::string& square) const {
     int r, c;
     SquareOf(square, r, c);
     const ChessGame& game = Game();
-    const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+    const BoardSquare& sq = game.At(r, c);
     return sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
 }
 

@@ -32,48 +32,11 @@ TEST(BoardModel, ResetPutsTheInitialPosition) {
 
 TEST(BoardModel, ResetOnATurnedBoardKeepsItTurned) {
     TestGame t;
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.game.ResetBoard();
-    EXPECT_TRUE(t.game.m_bFlipped);
-    EXPECT_EQ(t.game.At(0, 0).m_nLetter, 'R');  // White at the top of the array
-    EXPECT_EQ(t.game.At(1, 3).m_nLetter, 'P');
-    EXPECT_EQ(t.game.At(6, 0).m_nLetter, 'p');
-    EXPECT_EQ(t.game.At(7, 3).m_nLetter, 'k');  // the black king stands on e8, shown at row 7, column 3
-}
-
-TEST(BoardModel, FlippingTwiceRestoresEverySquare) {
-    TestGame t;
-    ASSERT_EQ(t.Move("e2", "e4"), 0);
-    t.game.At(2, 2).m_bVisible = 0;  // as while a piece is dragged
-    t.game.At(5, 5).m_bTarget = 1;
-    BoardSquare before[8][8];
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) before[r][c] = t.game.At(r, c);
-    t.game.FlipBoard();
-    EXPECT_EQ(t.game.At(5, 5).m_bTarget, 1);  // marks stay with the screen squares
-    EXPECT_EQ(t.game.At(5, 5).GetShade(), before[5][5].GetShade());
-    EXPECT_EQ(t.game.At(5, 5).m_bVisible, 0);  // the invisible piece moved to the mirrored square
-    t.game.FlipBoard();
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) {
-            const BoardSquare& a = t.game.At(r, c);
-            const BoardSquare& b = before[r][c];
-            EXPECT_TRUE(a.GetPiece() == b.GetPiece() && a.m_bVisible == b.m_bVisible && a.m_bTarget == b.m_bTarget &&
-                        a.GetShade() == b.GetShade())
-                << r << "," << c;
-        }
-}
-
-TEST(BoardModel, FlipBoardCommandClearsTheLastMoveFrames) {
-    TestGame t;
-    ASSERT_EQ(t.Move("e2", "e4"), 0);
-    EXPECT_TRUE(t.game.IsLastMoveSquare(4, 4));
-    EXPECT_TRUE(t.game.IsLastMoveSquare(6, 4));
-    t.game.FlipBoardCommand();
-    EXPECT_TRUE(t.game.m_bFlipped);
-    EXPECT_FALSE(t.game.HasLastMoveMarkers());
-    EXPECT_EQ(t.LetterAt("e4"), 'P');
+    EXPECT_TRUE(t.display.IsBoardTurned());
+    EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
 }
 
 TEST(BoardModel, StateFlagsPackAndUnpackEveryBit) {

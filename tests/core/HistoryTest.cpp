@@ -126,15 +126,16 @@ TEST(History, ANewMoveAfterUndoCutsTheRedoList) {
     EXPECT_EQ(t.LetterAt("f3"), '.');
 }
 
-TEST(History, OnATurnedBoardUndoAndRedoUseTheMirroredSquares) {
+TEST(History, OnATurnedBoardUndoAndRedoKeepTheGamesSquares) {
     TestGame t;
     PlayAll(t, {{"e2", "e4"}});
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     t.game.TakeBack(true);
-    EXPECT_EQ(t.game.At(1, 3).m_nLetter, 'P');  // e2 shown turned
-    EXPECT_EQ(t.game.At(3, 3).m_nLetter, -1);   // e4 shown turned
+    EXPECT_EQ(t.game.At(6, 4).m_nLetter, 'P');  // e2: only the drawing is turned
+    EXPECT_EQ(t.game.At(4, 4).m_nLetter, -1);
     t.game.StepForward(true);
-    EXPECT_EQ(t.game.At(3, 3).m_nLetter, 'P');
+    EXPECT_EQ(t.game.At(4, 4).m_nLetter, 'P');
+    EXPECT_EQ(t.game.At(6, 4).m_nLetter, -1);
 }
 
 TEST(History, EnginesAreGivenThePositionAfterUndoAndRedo) {

@@ -6,16 +6,13 @@
 namespace quendric::test {
 namespace {
 
-// A square given by name, as the board displays it (the mouse's row and column).
-void DisplayedSquare(const TestGame& t, const std::string& name, int& row, int& col) {
-    SquareOf(name, row, col);
-    if (t.game.m_bFlipped) row = 7 - row, col = 7 - col;
-}
+// The game's row and column of a square given by name, whichever way the board is shown.
+void GameSquare(const TestGame&, const std::string& name, int& row, int& col) { SquareOf(name, row, col); }
 
 TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
     TestGame t;
     int row, col;
-    DisplayedSquare(t, "e4", row, col);
+    GameSquare(t, "e4", row, col);
     t.prompts.picks = {PieceFromLetter('Q')};
     t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.LetterAt("e4"), 'Q');
@@ -38,13 +35,15 @@ TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
 
 TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
     TestGame t;
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     int row, col;
-    DisplayedSquare(t, "a1", row, col);
+    GameSquare(t, "a1", row, col);
     t.prompts.picks = {PieceCode{-1, 0, 0}};
     t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.LetterAt("a1"), '.');
-    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 1, 0, 7, 0, 7, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+    // The record names a1 as the game's square (7, 0); the board it was placed on is turned
+    // only in the drawing, so the record says it is not.
+    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 0, 7, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
     t.game.TakeBack(true);
     EXPECT_EQ(t.LetterAt("a1"), 'R');
 }
@@ -52,13 +51,13 @@ TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
 TEST(ManualEditing, APresetPieceIsUsedWithoutAskingAndCancelPlacesNothing) {
     TestGame t;
     int row, col;
-    DisplayedSquare(t, "d4", row, col);
+    GameSquare(t, "d4", row, col);
     t.game.m_pickChoice.Preset(PieceFromLetter('n'));
     t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.prompts.pickDialogs, 0);
     EXPECT_EQ(t.LetterAt("d4"), 'n');
     EXPECT_FALSE(t.game.m_pickChoice.IsPreset());
-    DisplayedSquare(t, "d5", row, col);
+    GameSquare(t, "d5", row, col);
     t.game.PlacePiece(0, row, col);  // the scripted dialog answers Cancel
     EXPECT_EQ(t.prompts.pickDialogs, 1);
     EXPECT_EQ(t.LetterAt("d5"), '.');

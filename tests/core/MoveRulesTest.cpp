@@ -270,18 +270,18 @@ TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
     for (const bool byMouse : {false, true}) {
         SCOPED_TRACE(byMouse ? "mouse" : "door");
         TestGame t;
-        t.game.FlipBoardCommand();
+        t.display.TurnBoard(!t.display.IsBoardTurned());
         ASSERT_EQ(byMouse ? t.Drop("g1", "f3") : t.Move("g1", "f3"), 0);
         const MoveRecord& rec = t.game.Record(0);
         EXPECT_EQ(rec.fromRow, 7);
         EXPECT_EQ(rec.fromCol, 6);
         EXPECT_EQ(rec.toRow, 5);
         EXPECT_EQ(rec.toCol, 5);
-        EXPECT_TRUE(t.game.m_bFlipped);
-        EXPECT_EQ(t.game.At(2, 2).m_nLetter, 'N');  // f3 shown turned
-        EXPECT_TRUE(t.game.IsLastMoveSquare(2, 2));  // the frames are on the squares as shown
-        EXPECT_TRUE(t.game.IsLastMoveSquare(0, 1));
-        EXPECT_FALSE(t.game.IsLastMoveSquare(5, 5));
+        EXPECT_TRUE(t.display.IsBoardTurned());
+        EXPECT_EQ(t.game.At(5, 5).m_nLetter, 'N');  // f3: only the drawing is turned
+        EXPECT_TRUE(t.game.IsLastMoveSquare(5, 5));
+        EXPECT_TRUE(t.game.IsLastMoveSquare(7, 6));
+        EXPECT_FALSE(t.game.IsLastMoveSquare(2, 2));
         EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 6, 5, 5, 0}));
     }
 }
@@ -325,7 +325,7 @@ TEST(MoveRules, ARefusedMoveKeepsTheRedoLimitAndTheRecordItWouldOverwrite) {
 
 TEST(MoveRules, MarkTargetsMarksEveryLegalDestinationWithoutChangingState) {
     TestGame t;
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     t.game.LiftPiece(0, 1);  // g1 as displayed on the turned board
     t.game.MarkTargets(true);
     int marks = 0;
@@ -382,7 +382,7 @@ TEST(MoveRules, AskingWhetherAMoveIsLegalChangesNothing) {
             TestGame t;
             t.SetPosition("r3k2r/pppp1ppp/8/4P3/8/8/7P/R3K2R", kBlack, "KQkq");
             PlayAll(t, {{"d7", "d5"}});
-            if (turned) t.game.FlipBoardCommand();
+            if (turned) t.display.TurnBoard(!t.display.IsBoardTurned());
             const std::uint32_t flags = t.game.CurrentStateFlags();
             const std::string placement = t.Placement();
             int fr, fc, tr, tc;
@@ -391,7 +391,7 @@ TEST(MoveRules, AskingWhetherAMoveIsLegalChangesNothing) {
             EXPECT_EQ(t.game.IsLegalMove(BoardMove{fr, fc, tr, tc, kNoPiece}), k.legal) << k.name;
             EXPECT_EQ(t.game.CurrentStateFlags(), flags) << k.name;
             EXPECT_EQ(t.Placement(), placement) << k.name;
-            EXPECT_EQ(t.game.m_bFlipped, turned) << k.name;
+            EXPECT_EQ(t.display.IsBoardTurned(), turned) << k.name;
         }
     }
 }

@@ -115,7 +115,7 @@ TEST(LoadGameText, TriesFenSequenceThenPgnThenOnePosition) {
     };
     for (const Case& c : cases) {
         FileTestGame t;
-        t.game.FlipBoardCommand();
+        t.display.TurnBoard(!t.display.IsBoardTurned());
         t.load.LoadGameText(c.text);
         EXPECT_EQ(t.Moves(), c.moves) << c.name;
         EXPECT_EQ(t.Placement(), c.placement) << c.name;

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.game.m_bBlackIsEngine = (mode & 4) != 0;
     view.expand = (mode & 8) != 0;
     if ((mode & 16) != 0) session.StartCollectingSeeks();
-    if ((mode & 32) != 0) t.game.FlipBoardCommand();
+    if ((mode & 32) != 0) t.display.TurnBoard(!t.display.IsBoardTurned());
     const std::size_t piece = 1 + (mode >> 6) * 97;
     for (std::size_t at = 0; at < size; at += piece) {
         session.HandleText(text.data() + at, size - at < piece ? size - at : piece);

@@ -57,10 +57,10 @@ protected:
 
 TEST_F(LoopbackGame, HandshakeSettlesColoursNamesAndIds) {
     EXPECT_EQ(server.game.m_nTurnColor, kBlack);
-    EXPECT_TRUE(server.game.m_bFlipped);
+    EXPECT_TRUE(server.display.IsBoardTurned());
     EXPECT_FALSE(server.game.m_bMayMove);
     EXPECT_EQ(client.game.m_nTurnColor, kWhite);
-    EXPECT_FALSE(client.game.m_bFlipped);
+    EXPECT_FALSE(client.display.IsBoardTurned());
     EXPECT_TRUE(client.game.m_bMayMove);
     EXPECT_EQ(client.files.tags[GameTag::Black], "Srv");
     EXPECT_EQ(server.files.tags[GameTag::Black], "Srv");
@@ -271,8 +271,8 @@ TEST(LoopbackSession, BoardsTurnedBeforeConnectingShowTheRightSideAndPlay) {
     for (const int serverColor : {kWhite, kBlack}) {
         LoopbackSide server;
         LoopbackSide client;
-        server.game.FlipBoardCommand();
-        client.game.FlipBoardCommand();
+        server.display.TurnBoard(!server.display.IsBoardTurned());
+        client.display.TurnBoard(!client.display.IsBoardTurned());
         const quint16 port = server.StartServer("Srv");
         ASSERT_NE(port, 0);
         server.dialogs.acceptAnswers = {serverColor};
@@ -281,8 +281,8 @@ TEST(LoopbackSession, BoardsTurnedBeforeConnectingShowTheRightSideAndPlay) {
                                                                                    : "Srv Accepted for playing chess with BlackSide"); }));
         LoopbackSide& white = serverColor == kWhite ? server : client;
         LoopbackSide& black = serverColor == kWhite ? client : server;
-        EXPECT_FALSE(white.game.m_bFlipped) << serverColor;
-        EXPECT_TRUE(black.game.m_bFlipped) << serverColor;
+        EXPECT_FALSE(white.display.IsBoardTurned()) << serverColor;
+        EXPECT_TRUE(black.display.IsBoardTurned()) << serverColor;
         for (LoopbackSide* side : {&white, &black}) {
             EXPECT_EQ(side->LetterAt("e1"), 'K') << serverColor;
             EXPECT_EQ(side->LetterAt("d8"), 'q') << serverColor;

@@ -55,7 +55,7 @@ std::string NetSide::Board() const {
     std::string letters;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
-            const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+            const BoardSquare& sq = game.At(r, c);
             letters += sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
         }
     return letters;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     side.prompts.answers.assign(32, (mode & 1) != 0 ? Answer::Yes : Answer::No);
     side.game.m_bEditing = (mode & 2) != 0;
     side.game.m_bObserverMode = (mode & 4) != 0;
-    if ((mode & 8) != 0) side.game.FlipBoardCommand();
+    if ((mode & 8) != 0) side.display.TurnBoard(!side.display.IsBoardTurned());
 
     quendric::FrameReader reader;
     reader.Append(data, size);

@@ -144,8 +144,8 @@ TEST_F(PeerEventHandlerTest, HandshakeAsBlackTurnsTheBoard) {
     ASSERT_TRUE(side.Receive(MakeAcceptedEvent(kWhite, 4242, "Srv")));
     EXPECT_EQ(side.prompts.LastStatus(1), "BLACK");
     EXPECT_EQ(side.game.m_nTurnColor, kBlack);
-    EXPECT_TRUE(side.game.m_bFlipped);
-    EXPECT_EQ(side.game.At(7, 3).m_nLetter, 'k');  // e8 at the bottom
+    EXPECT_TRUE(side.display.IsBoardTurned());
+    EXPECT_EQ(side.game.At(0, 4).m_nLetter, 'k');  // e8 stays where it is: only the drawing turns
     EXPECT_FALSE(side.game.m_bMayMove);
     EXPECT_EQ(side.files.tags[GameTag::Black], "Ann");
     EXPECT_EQ(side.files.tags[GameTag::White], "Srv");
@@ -160,7 +160,7 @@ TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     ASSERT_TRUE(side.Receive(MakeAcceptedEvent(kBlack, 7, "Srv")));
     EXPECT_EQ(side.prompts.LastStatus(1), "WHITE");
     EXPECT_EQ(side.game.m_nTurnColor, kWhite);
-    EXPECT_FALSE(side.game.m_bFlipped);
+    EXPECT_FALSE(side.display.IsBoardTurned());
     EXPECT_TRUE(side.game.m_bMayMove);
     EXPECT_EQ(side.files.tags[GameTag::White], "Ann");
     EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
@@ -171,7 +171,7 @@ TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     other.game.m_bReplayRunning = true;
     ASSERT_TRUE(other.Receive(MakeAcceptedEvent(9, 77, "Srv")));
     EXPECT_EQ(link.id, 3);
-    EXPECT_FALSE(other.game.m_bFlipped);
+    EXPECT_FALSE(other.display.IsBoardTurned());
     EXPECT_EQ(other.game.m_nTurnColor, kWhite);
     EXPECT_EQ(other.prompts.LastStatus(1), "") << "no side was set up";
     EXPECT_TRUE(other.files.tags[GameTag::White].empty());
@@ -189,10 +189,10 @@ TEST_F(PeerEventHandlerTest, HandshakeOnATurnedBoardKeepsTheFlagAndTheSquaresTog
         RecordingChannel link(3);
         other.links.SetPeer(&link);
         other.game.m_bPeerConnected = true;
-        other.game.FlipBoardCommand();
+        other.display.TurnBoard(!other.display.IsBoardTurned());
         ASSERT_TRUE(other.Receive(MakeAcceptedEvent(serverColor, 8, "Srv")));
         const bool black = serverColor == kWhite;
-        EXPECT_EQ(other.game.m_bFlipped, black) << serverColor;
+        EXPECT_EQ(other.display.IsBoardTurned(), black) << serverColor;
         EXPECT_EQ(other.LetterAt("e1"), 'K') << serverColor;
         EXPECT_EQ(other.LetterAt("d8"), 'q') << serverColor;
         other.game.m_bMayMove = true;
@@ -275,9 +275,9 @@ TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
     ASSERT_TRUE(side.Receive(MakeFenEvent("8/8/8/8/8/8/8/K6k w - - 0 1")));
     EXPECT_EQ(side.files.fens, std::vector<std::string>{"8/8/8/8/8/8/8/K6k w - - 0 1"});
 
-    side.game.FlipBoardCommand();
+    side.display.TurnBoard(!side.display.IsBoardTurned());
     ASSERT_TRUE(side.Receive(MakeSetPositionEvent({{7, 0, PieceCode{'K', kWhite, kKing}}, {0, 7, PieceCode{'k', kBlack, kKing}}})));
-    EXPECT_FALSE(side.game.m_bFlipped);
+    EXPECT_FALSE(side.display.IsBoardTurned());
     EXPECT_EQ(side.Board(), "......." "k" + std::string(48, '.') + "K.......");
 
     side.game.m_bWhiteIsEngine = true;

@@ -80,9 +80,9 @@ TEST(SessionRules, SetUpLocalSideForBlackTurnsTheBoard) {
     side.game.SetLocalPlayerName("Srv");
     SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, kBlack);
     EXPECT_EQ(side.game.m_nTurnColor, kBlack);
-    EXPECT_TRUE(side.game.m_bFlipped);
+    EXPECT_TRUE(side.display.IsBoardTurned());
     EXPECT_FALSE(side.game.m_bMayMove);
-    EXPECT_EQ(side.game.At(0, 0).m_nLetter, 'R');
+    EXPECT_EQ(side.game.At(7, 0).m_nLetter, 'R');  // a1: the game's squares do not turn
     EXPECT_EQ(side.prompts.LastStatus(1), "BLACK");
     EXPECT_EQ(side.files.tags[GameTag::Black], "Srv");
     EXPECT_EQ(side.clocks.connectionResets, 1);
@@ -93,13 +93,12 @@ TEST(SessionRules, SetUpLocalSideTurnsTheBoardOnlyWhenItShowsTheOtherWay) {
     for (const bool turnedBefore : {false, true}) {
         for (const int color : {kWhite, kBlack}) {
             NetSide side;
-            if (turnedBefore) side.game.FlipBoardCommand();
+            if (turnedBefore) side.display.TurnBoard(!side.display.IsBoardTurned());
             SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, color);
             const std::string what = std::string(turnedBefore ? "turned, " : "") + (color == kWhite ? "White" : "Black");
-            EXPECT_EQ(side.game.m_bFlipped, color == kBlack) << what;
-            EXPECT_EQ(side.Board(), initial) << what << ": the flag and the squares disagree";
-            // Black sits at the bottom of a turned board: e1 is shown in the top row.
-            EXPECT_EQ(side.game.At(color == kBlack ? 0 : 7, color == kBlack ? 3 : 4).m_nLetter, 'K') << what;
+            EXPECT_EQ(side.display.IsBoardTurned(), color == kBlack) << what;
+            EXPECT_EQ(side.Board(), initial) << what;
+            EXPECT_EQ(side.game.At(7, 4).m_nLetter, 'K') << what;  // e1, whichever way it is shown
         }
     }
 }

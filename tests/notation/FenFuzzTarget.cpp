@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
 
     quendric::HeadlessGame once;
-    if ((mode & 1) != 0) once.game.FlipBoardCommand();
+    if ((mode & 1) != 0) once.display.TurnBoard(!once.display.IsBoardTurned());
     quendric::ReadFenPosition(once.game, line);
     const std::string written = WriteFen(once.game);
     quendric::HeadlessGame twice;

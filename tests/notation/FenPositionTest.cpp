@@ -50,7 +50,7 @@ TEST(WritePosition, TurnedBoardStillListsRankEightFirst) {
     FileTestGame t;
     PlayMoves(t, "e4");
     const std::string normal = Fen(t.game);
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     EXPECT_EQ(Fen(t.game), normal);
 }
 
@@ -59,13 +59,13 @@ TEST(WriteGamePositions, ListsEveryPositionAndLeavesTheGameWhereItStood) {
     PlayMoves(t, "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Nb8 d4 Nbd7");
     ASSERT_EQ(t.game.m_nLastMove, 19);
     t.game.GoToMove(10);
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     const std::string placementBefore = t.Placement();
     const std::string lines = WriteGamePositions(t.game, PositionFormat::Fen, false);
 
     EXPECT_EQ(t.game.m_nHistoryIndex, 9);
     EXPECT_EQ(t.game.m_nLastMove, 19);
-    EXPECT_TRUE(t.game.m_bFlipped);
+    EXPECT_TRUE(t.display.IsBoardTurned());
     EXPECT_EQ(t.Placement(), placementBefore);
     EXPECT_EQ(t.game.m_nTurnColor, kWhite);
 
@@ -78,11 +78,19 @@ TEST(WriteGamePositions, ListsEveryPositionAndLeavesTheGameWhereItStood) {
     EXPECT_EQ(list[10], "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1 w kq - 4 6 ");
 }
 
+TEST(ReadFenPosition, AFenFileIsShownUnturned) {
+    FileTestGame t;
+    t.display.TurnBoard(!t.display.IsBoardTurned());
+    t.loader.LoadFileText("position.fen", "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30\n");
+    EXPECT_FALSE(t.display.IsBoardTurned());
+    EXPECT_EQ(t.Placement(), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R");
+}
+
 TEST(ReadFenPosition, SetsPlacementSideAndCastlingRights) {
     FileTestGame t;
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     ReadFenPosition(t.game, "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30");
-    EXPECT_FALSE(t.game.m_bFlipped);
+    EXPECT_TRUE(t.display.IsBoardTurned()) << "the reader leaves the drawing to its callers";
     EXPECT_EQ(t.Placement(), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R");
     EXPECT_EQ(t.game.m_nTurnColor, kBlack);
     EXPECT_EQ(Fen(t.game), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30 \r\n");

@@ -74,12 +74,12 @@ TEST(PlayFenSequence, GamePositionListPlaysBackTheGame) {
 
 TEST(PlayFenSequence, UnturnsTheBoardAndIgnoresLinesPastTheLimit) {
     FileTestGame t;
-    t.game.FlipBoardCommand();
+    t.display.TurnBoard(!t.display.IsBoardTurned());
     std::string text;
     for (int i = 0; i < FenSequenceScript::kMaxLines + 50; ++i)
         text += i % 2 == 0 ? "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR\n" : "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R\n";
     t.loader.PlayFenSequence(text, nullptr);
-    EXPECT_FALSE(t.game.m_bFlipped);
+    EXPECT_FALSE(t.display.IsBoardTurned());
     // g1-f3 and back again, one move per pair of lines read.
     EXPECT_EQ(t.game.m_nLastMove, FenSequenceScript::kMaxLines - 2);
 }

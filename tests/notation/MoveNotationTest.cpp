@@ -62,7 +62,7 @@ TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
         EXPECT_EQ(WriteSan(t.game, last), k.sanWithIcsEcho) << k.name;
         // The writers read the record only: turning the board changes nothing.
         t.game.m_bIcsEchoPending = false;
-        t.game.FlipBoardCommand();
+        t.display.TurnBoard(!t.display.IsBoardTurned());
         EXPECT_EQ(WriteSan(t.game, last), k.san) << k.name;
     }
 }
@@ -92,7 +92,7 @@ struct PlayCase {
 
 void ExpectPlays(const PlayCase& k, bool turned) {
     TestGame t;
-    if (turned) t.game.FlipBoardCommand();
+    if (turned) t.display.TurnBoard(!t.display.IsBoardTurned());
     t.SetPosition(k.placement, k.side, "KQkq");
     const std::string before = t.Placement();
     PlayMoveText(t.game, k.text, k.side);

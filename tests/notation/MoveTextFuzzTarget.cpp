@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The last byte picks the board's orientation and whether the texts name their side.
     const std::uint8_t mode = size > 0 ? data[size - 1] : 0;
     quendric::HeadlessGame g;
-    if ((mode & 1) != 0) g.game.FlipBoardCommand();
+    if ((mode & 1) != 0) g.display.TurnBoard(!g.display.IsBoardTurned());
     const bool anySide = (mode & 2) != 0;
 
     int side = quendric::kWhite;

@@ -65,11 +65,9 @@ void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
     for (int i = 0; i < g.game.RecordedMoves(); ++i) Check(r.writer.MoveText(i) == g.writer.MoveText(i));
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
-            const int shown = g.game.m_bFlipped ? 7 - row : row;
-            const int across = g.game.m_bFlipped ? 7 - col : col;
             // A square emptied by a broken FEN may say so with 0 instead of -1.
             const auto piece = [](std::int32_t letter) { return letter > 0 ? letter : -1; };
-            Check(piece(r.game.At(row, col).m_nLetter) == piece(g.game.At(shown, across).m_nLetter));
+            Check(piece(r.game.At(row, col).m_nLetter) == piece(g.game.At(row, col).m_nLetter));
         }
     for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
         const auto tag = static_cast<quendric::GameTag>(i);
@@ -93,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quendric::HeadlessGame g;
     g.settings.saveWithComments = (mode & 1) != 0;
     g.settings.pgnMailFormat = (mode & 2) != 0;
-    if ((mode & 4) != 0) g.game.FlipBoardCommand();
+    if ((mode & 4) != 0) g.display.TurnBoard(!g.display.IsBoardTurned());
     if ((mode & 8) != 0) g.loader.LoadGameText(text);
     else g.loader.LoadFileText("game.pgn", text);
     // At Interval 0 the whole game is played inside the load call.

@@ -48,12 +48,6 @@ int TestGame::Drop(const std::string& from, const std::string& to) {
     int fr, fc, tr, tc;
     SquareOf(from, fr, fc);
     SquareOf(to, tr, tc);
-    if (game.m_bFlipped) {
-        fr = 7 - fr;
-        fc = 7 - fc;
-        tr = 7 - tr;
-        tc = 7 - tc;
-    }
     game.LiftPiece(fr, fc);
     return game.DropPiece(tr, tc);
 }
@@ -61,7 +55,7 @@ int TestGame::Drop(const std::string& from, const std::string& to) {
 char TestGame::LetterAt(const std::string& square) const {
     int r, c;
     SquareOf(square, r, c);
-    const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+    const BoardSquare& sq = game.At(r, c);
     return sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
 }
 
@@ -84,7 +78,6 @@ void TestGame::SetPosition(const std::string& placement, int turn, const std::st
     if (castling.find('q') == std::string::npos) flags |= kFlagBlackRookAMoved;
     game.SetStartStateFlags(flags);
     game.ApplyStateFlags(flags);
-    if (game.m_bFlipped) game.FlipBoard();
 }
 
 std::string TestGame::Placement() const {
@@ -92,7 +85,7 @@ std::string TestGame::Placement() const {
     for (int r = 0; r < 8; ++r) {
         int empty = 0;
         for (int c = 0; c < 8; ++c) {
-            const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+            const BoardSquare& sq = game.At(r, c);
             if (sq.m_nLetter <= 0) { ++empty; continue; }
             if (empty) out += static_cast<char>('0' + empty);
             empty = 0;

@@ -51,8 +51,11 @@ public:
     int MoveListCount() const override { return static_cast<int>(lines.size()); }
     void AppendMoveListLine(const std::string& line) override { lines.push_back(line); }
     void SelectMoveListEntry(int index) override { selected = index; }
+    void TurnBoard(bool on) override { turned = on; }
+    bool IsBoardTurned() const override { return turned; }
 
     std::vector<std::string> lines;
+    bool turned = false;
     int selected = -1;
     int redraws = 0;
 };

@@ -145,7 +145,7 @@ TEST(MousePlay, MovesOnATurnedBoardAreMadeAtTheSquaresAsShown) {
     h.Drag("e4", "d5");
     EXPECT_EQ(h.LetterAt("d5"), 'P');
     EXPECT_EQ(h.prompts.LastStatus(0), "MOVE: exd5");
-    EXPECT_TRUE(h.Game().m_bFlipped);
+    EXPECT_TRUE(h.view.IsBoardTurned());
 }
 
 TEST(MousePlay, TurnPromptsAndPressesThatPickNothingUp) {

@@ -81,5 +81,23 @@ TEST(ViewCommands, TheWelcomeLineAndLoggedStatusTextsGoToTheActionLog) {
     EXPECT_EQ(log.lines.back(), "Game started!");
 }
 
+TEST(ViewCommands, FlipBoardTurnsTheDrawingAndLeavesTheGamesSquares) {
+    ViewHarness h;
+    h.Drag("e2", "e4");
+    ASSERT_TRUE(h.Game().HasLastMoveMarkers());
+    BoardSquare before[8][8];
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) before[r][c] = h.Game().At(r, c);
+    for (const bool turned : {true, false}) {
+        h.view.FlipBoardCommand();
+        EXPECT_EQ(h.view.IsBoardTurned(), turned);
+        EXPECT_FALSE(h.Game().HasLastMoveMarkers()) << "the last move's frames are cleared";
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                EXPECT_TRUE(h.Game().At(r, c).GetPiece() == before[r][c].GetPiece()) << r << "," << c;
+        EXPECT_EQ(h.LetterAt("e4"), 'P');
+    }
+}
+
 }  // namespace
 }  // namespace quendric::test

@@ -39,7 +39,7 @@ ViewHarness::ViewHarness(bool started) {
 QPoint ViewHarness::Centre(const std::string& square) const {
     int r, c;
     SquareOf(square, r, c);
-    if (view.Game().m_bFlipped) {
+    if (view.IsBoardTurned()) {
         r = 7 - r;
         c = 7 - c;
     }
@@ -51,7 +51,7 @@ char ViewHarness::LetterAt(const std::string& square) const {
     int r, c;
     SquareOf(square, r, c);
     const ChessGame& game = view.Game();
-    const BoardSquare& sq = game.m_bFlipped ? game.At(7 - r, 7 - c) : game.At(r, c);
+    const BoardSquare& sq = game.At(r, c);
     return sq.m_nLetter > 0 ? static_cast<char>(sq.m_nLetter) : '.';
 }
 
