@@ -69,8 +69,17 @@ public:
     void MarkTargets(bool on);
     void ClearMoveFlags();
     // The release of a lifted piece on a square (-1, -1: over no square). Released there or on
-    // its own square, the piece goes back. 0 when a move was made, -1 otherwise.
-    int DropPiece(int row, int col);
+    // its own square, the piece goes back. promotion names the piece a pawn becomes (kQueen,
+    // kRook, kBishop, kKnight), chosen before the drop; without one the Pick piece dialog is
+    // asked. 0 when a move was made, -1 otherwise.
+    int DropPiece(int row, int col, int promotion = kNoPiece);
+    // Whether releasing the lifted piece on (row, col) is a legal pawn move to the last rank,
+    // so that the piece it becomes is to be chosen first. Asks only.
+    bool DropWouldPromote(int row, int col);
+    // The lifted piece goes back to its square, as when the piece choice is cancelled.
+    void PutLiftedPieceBack();
+    // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
+    bool IsPromotionChoice(const PieceCode& choice, int moverColor) const;
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
     int PlayMove(const BoardMove& move);
@@ -193,7 +202,6 @@ private:
     void FinishDrop();
     void ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved);
     bool CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved);
-    bool IsPromotionChoice(const PieceCode& choice, int moverColor) const;
     void UpdateMoveList();
     void UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest);
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);

@@ -126,7 +126,30 @@ void ChessGame::FinishDrop() {
     m_display.Redraw();
 }
 
-int ChessGame::DropPiece(int tr, int tc) {
+bool ChessGame::DropWouldPromote(int tr, int tc) {
+    if (!m_bLifted || m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return false;
+    if (m_squares[m_nFromRow][m_nFromCol].m_nType != kPawn || (tr != 0 && tr != 7)) return false;
+    return IsLegalMove(BoardMove{m_nFromRow, m_nFromCol, tr, tc, kNoPiece});
+}
+
+void ChessGame::PutLiftedPieceBack() {
+    if (!m_bLifted) return;
+    m_bLifted = false;
+    if (m_nFromRow >= 0 && m_nFromCol >= 0 && m_nFromRow < 8 && m_nFromCol < 8)
+        m_squares[m_nFromRow][m_nFromCol].m_bVisible = 1;
+    FinishDrop();
+}
+
+int ChessGame::DropPiece(int tr, int tc, int promotion) {
+    if (promotion != kNoPiece && m_bLifted && m_nFromRow >= 0 && m_nFromCol >= 0 && m_nFromRow < 8 &&
+        m_nFromCol < 8) {
+        // The piece chosen before the drop is used without asking, and never outlives the move.
+        const PickChoice pending = m_pickChoice;
+        m_pickChoice.Preset(PieceOfType(promotion, m_squares[m_nFromRow][m_nFromCol].m_nColor));
+        const int result = DropPiece(tr, tc, kNoPiece);
+        m_pickChoice = pending;
+        return result;
+    }
     if (!m_bLifted) return -1;
     m_bLifted = false;
     if (m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return -1;

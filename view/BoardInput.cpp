@@ -70,7 +70,18 @@ void BoardInput::LeftButtonUp(unsigned /*flags*/, int x, int y) {
     int r = -1;
     int c = -1;
     if (!GameSquareAt(x, y, r, c)) r = c = -1;
-    m_game.DropPiece(r, c);
+    if (!m_game.DropWouldPromote(r, c)) {
+        m_game.DropPiece(r, c);
+        return;
+    }
+    // The piece a pawn becomes is chosen before the move is made; Cancel puts the pawn back.
+    const int mover = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol).m_nColor;
+    const PieceCode choice = m_prompts.PickPiece();
+    if (!m_game.IsPromotionChoice(choice, mover)) {
+        m_game.PutLiftedPieceBack();
+        return;
+    }
+    m_game.DropPiece(r, c, choice.type);
 }
 
 void BoardInput::RightButtonDown(int x, int y) {

@@ -40,9 +40,55 @@ void ChooseInPickDialog(int letter, QString* shownText) {
     });
 }
 
+// Scripted piece choices that note what the game looked like while the choice was open.
+class PromptsThatLookAtTheGame : public ScriptedPrompts {
+public:
+    explicit PromptsThatLookAtTheGame(const ChessGame& game) : m_game(game) {}
+    PieceCode PickPiece() override {
+        historyWhileAsked.push_back(m_game.m_nHistoryIndex);
+        return ScriptedPrompts::PickPiece();
+    }
+    std::vector<int> historyWhileAsked;
+
+private:
+    const ChessGame& m_game;
+};
+
 void PressKey(QWidget& widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
+}
+
+TEST(MousePlay, ThePromotionPieceIsChosenBeforeTheMoveAndCancelPutsThePawnBack) {
+    ViewHarness h;
+    PromptsThatLookAtTheGame prompts(h.Game());
+    h.view.SetPrompts(&prompts);
+    for (const auto& move : std::vector<std::pair<const char*, const char*>>{
+             {"a2", "a4"}, {"b7", "b5"}, {"a4", "b5"}, {"a7", "a6"}, {"b5", "a6"}, {"c8", "b7"}, {"a6", "b7"}, {"e7", "e6"}})
+        h.Drag(move.first, move.second);
+    // A drop on the last rank that is not legal asks nothing.
+    h.Drag("b7", "b8");
+    h.Drag("b7", "c8");
+    EXPECT_EQ(prompts.pickDialogs, 0);
+    prompts.messages.clear();
+    const int before = h.Game().m_nHistoryIndex;
+    const std::size_t records = h.events.records.size();
+    h.Drag("b7", "a8");  // the scripted choice is Cancel
+    EXPECT_EQ(prompts.historyWhileAsked, std::vector<int>{before}) << "asked before the move was made";
+    EXPECT_EQ(h.Game().m_nHistoryIndex, before);
+    EXPECT_EQ(h.LetterAt("b7"), 'P');
+    EXPECT_EQ(h.LetterAt("a8"), 'r');
+    EXPECT_EQ(h.events.records.size(), records) << "a cancelled promotion leaves no trace";
+    EXPECT_TRUE(prompts.messages.empty());
+
+    prompts.picks = {PieceFromLetter('N')};
+    h.Drag("b7", "a8");
+    EXPECT_EQ(prompts.historyWhileAsked, (std::vector<int>{before, before}));
+    EXPECT_EQ(h.Game().m_nHistoryIndex, before + 1);
+    EXPECT_EQ(h.LetterAt("a8"), 'N');
+    EXPECT_EQ(prompts.pickDialogs, 2);
+
+    EXPECT_EQ(prompts.pickDialogs, 2);
 }
 
 TEST(MousePlay, AShortGameWithCastlingEnPassantAndAPromotionChosenInTheDialog) {
