@@ -35,7 +35,7 @@ half_total=$(( games * half_moves ))
 echo "collection: $games games, $half_total half-moves, $size_kb KB"
 echo "quendric --convert to FEN:  median ${q} s ($(awk -v h=$half_total -v s="$q" 'BEGIN {printf "%.0f", h / s}') half-moves/s)"
 echo "pgn-extract -Wepd:          median ${p} s ($(awk -v h=$half_total -v s="$p" 'BEGIN {printf "%.0f", h / s}') half-moves/s)"
-echo "ratio quendric/pgn-extract: $(awk -v a="$q" -v b="$p" 'BEGIN {printf "%.2f", a / b}')x   (target: at most 1.00x)"
+echo "ratio quendric/pgn-extract: $(awk -v a="$q" -v b="$p" 'BEGIN {printf "%.2f", a / b}')x   (target: at most 0.50x)"
 echo "quendric peak memory:       $peak KB = $(awk -v a=$peak -v b=$size_kb 'BEGIN {printf "%.2f", a / b}')x the file   (target: under 3x)"
 base=$(/usr/bin/time -f "%M" "$build/app/quendric" --help 2>&1 > /dev/null | tail -1)
 echo "  of which the program without work (quendric --help): $base KB"

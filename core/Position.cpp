@@ -173,7 +173,14 @@ Bitboard Position::Checkers() const {
 
 bool Position::InCheck() const { return Checkers() != 0; }
 
-MoveList Position::LegalMoves() const {
+MoveList Position::LegalMoves() const { return Generate(~Bitboard{0}); }
+
+MoveList Position::LegalMovesTo(Square to) const {
+    if (!to.IsValid()) return MoveList();
+    return Generate(bb::Bit(to.index()));
+}
+
+MoveList Position::Generate(Bitboard only) const {
     MoveList list;
     const Color us = side_;
     const Color them = ~us;
@@ -188,7 +195,7 @@ MoveList Position::LegalMoves() const {
     // The king steps where nothing attacks once it has left its square (so that a slider's
     // ray through the king's old square counts).
     const Bitboard withoutKing = occupied ^ bb::Bit(king);
-    for (Bitboard targets = bb::KingAttacks(king) & ~ours; targets;) {
+    for (Bitboard targets = bb::KingAttacks(king) & ~ours & only; targets;) {
         const int to = bb::PopLsb(targets);
         if (!(AttackersTo(to, withoutKing) & theirs)) list.Add(Move(Square(king), Square(to)));
     }
@@ -197,7 +204,7 @@ MoveList Position::LegalMoves() const {
     // Out of a single check: take the checker or step between it and the king.
     const Bitboard evasion =
         checkers ? (bb::Between(king, bb::Lsb(checkers)) | checkers) : ~Bitboard{0};
-    const Bitboard target = ~ours & evasion;
+    const Bitboard target = ~ours & evasion & only;
 
     // A piece alone between the king and an enemy slider may only move along that line.
     const Bitboard queens = byType_[TypeIndex(PieceType::Queen)];
@@ -243,7 +250,7 @@ MoveList Position::LegalMoves() const {
 
         // En passant, tried in full: taking removes two pawns from one rank, which can open a
         // line to the king that no pin test sees.
-        if (epSquare_.IsValid() && (bb::PawnAttacks(us, from) & bb::Bit(epSquare_.index()))) {
+        if (epSquare_.IsValid() && (bb::PawnAttacks(us, from) & bb::Bit(epSquare_.index()) & only)) {
             const int ep = epSquare_.index();
             const int taken = ep - up;
             if (taken < 0 || taken > 63 || board_[taken] != Piece(them, PieceType::Pawn) ||
@@ -261,11 +268,11 @@ MoveList Position::LegalMoves() const {
         const std::uint8_t longRight = us == Color::White ? kWhiteLong : kBlackLong;
         const Piece rook(us, PieceType::Rook);
         auto safe = [&](int square) { return !(AttackersTo(square, occupied) & theirs); };
-        if (king == home && (castling_ & shortRight) && board_[home + 3] == rook &&
+        if (king == home && (castling_ & shortRight) && (only & bb::Bit(home + 2)) && board_[home + 3] == rook &&
             !(occupied & (bb::Bit(home + 1) | bb::Bit(home + 2))) && safe(home + 1) &&
             safe(home + 2))
             list.Add(Move(Square(home), Square(home + 2)));
-        if (king == home && (castling_ & longRight) && board_[home - 4] == rook &&
+        if (king == home && (castling_ & longRight) && (only & bb::Bit(home - 2)) && board_[home - 4] == rook &&
             !(occupied & (bb::Bit(home - 1) | bb::Bit(home - 2) | bb::Bit(home - 3))) &&
             safe(home - 1) && safe(home - 2))
             list.Add(Move(Square(home), Square(home - 2)));

@@ -77,6 +77,8 @@ public:
 
     // Asking. These need a playable position (Problem() is empty).
     MoveList LegalMoves() const;
+    // The legal moves that end on one square (what a SAN reader looks for).
+    MoveList LegalMovesTo(Square to) const;
     bool IsLegal(Move m) const;
     bool InCheck() const;
     bool IsCheckmate() const;
@@ -101,6 +103,8 @@ public:
     std::uint64_t Perft(int depth) const;
 
 private:
+    // The legal moves whose target square is in `only`.
+    MoveList Generate(bitboards::Bitboard only) const;
     bitboards::Bitboard AttackersTo(int square, bitboards::Bitboard occupied) const;
     bitboards::Bitboard Checkers() const;
     std::uint64_t EnPassantKeyPart() const;

@@ -1,7 +1,9 @@
 #include "games/CollectionConverter.h"
 
 #include "notation/GameFileFormat.h"
+#include "notation/PgnFenLines.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace quendric {
@@ -77,15 +79,27 @@ bool CollectionConverter::Step() {
     return m_running;
 }
 
+bool CollectionConverter::WritesQuickFenLines() const {
+    return m_quickFenLines && FormatOfLastThree(m_outputName) == GameFileFormat::Fen;
+}
+
 void CollectionConverter::ConvertEntry(const std::string& text, bool isPositionLine) {
-    m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
+    std::optional<std::string> quickLines;
+    if (WritesQuickFenLines() && !isPositionLine) quickLines = PgnGameFenLines(text);
+    ConvertReplayedEntry(text, isPositionLine, quickLines);
+}
+
+void CollectionConverter::ConvertReplayedEntry(const std::string& text, bool isPositionLine,
+                                               const std::optional<std::string>& quickLines) {
     m_lastOutput = OutputName(m_outputName, m_done + 1);
+    if (!quickLines) m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
     m_lastFailure.clear();
     if (SameFile(m_lastOutput, m_inputPath)) {
         // Keeps CurrentFileName on the last name, as if it had been written.
         m_save.SetCurrentFileName(m_lastOutput);
         m_lastFailure = "Not written over the file being converted: " + m_lastOutput;
-    } else if (const FileWriteResult written = m_save.SaveTo(m_lastOutput)) {
+    } else if (const FileWriteResult written =
+                   quickLines ? m_save.SaveTextTo(m_lastOutput, *quickLines) : m_save.SaveTo(m_lastOutput)) {
         ++m_written;
     } else {
         m_lastFailure = CouldNotSaveMessage(m_lastOutput, written);

@@ -4,6 +4,7 @@
 #include "games/GameSaveCommands.h"
 #include "notation/GameCollection.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ public:
     void StartStream(const std::string& outputName, const std::string& inputPath, int total);
     // Loads one entry and writes it to the next numbered file.
     void ConvertEntry(const std::string& text, bool isPositionLine);
+    // .fen output of PGN games is written from a replay on a Position, without loading each game
+    // into the game (the command line, where no board shows them and nothing is connected). A
+    // game that replay leaves alone is loaded as always.
+    void UseQuickFenLines(bool on) { m_quickFenLines = on; }
+    // Whether quick .fen lines are used for this conversion's output.
+    bool WritesQuickFenLines() const;
+    // ConvertEntry with the quick lines already replayed elsewhere (nothing: load the game).
+    void ConvertReplayedEntry(const std::string& text, bool isPositionLine,
+                              const std::optional<std::string>& fenLines);
     bool IsRunning() const { return m_running; }
     // Ends the conversion where it is (Cancel); what was written is put in place.
     void Stop();
@@ -69,6 +79,7 @@ private:
     std::string m_lastFailure;
     std::vector<std::string> m_failures;
     bool m_running = false;
+    bool m_quickFenLines = false;
     int m_streamTotal = -1;
     int m_done = 0;
     int m_written = 0;

@@ -3,6 +3,7 @@
 #include "games/CollectionConverter.h"
 #include "games/CollectionReader.h"
 #include "games/HeadlessGame.h"
+#include "games/QuickFenPipeline.h"
 
 #include <chrono>
 #include <filesystem>
@@ -63,6 +64,7 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     HeadlessGame headless(&err);
     GameCollection unused;
     CollectionConverter converter(unused, headless.loader, headless.save);
+    converter.UseQuickFenLines(true);
     converter.StartStream(output, input, total);
     using Clock = std::chrono::steady_clock;
     Clock::time_point nextReport = Clock::now() + std::chrono::seconds(1);
@@ -70,15 +72,40 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     const auto reportFailures = [&] {
         for (; reported < converter.Failures().size(); ++reported) err << "quendric: " << converter.Failures()[reported] << '\n';
     };
-    ForEachEntry(input, [&](const std::string& entry, bool isPositionLine) {
-        if (converter.Done() >= total) return;  // the file grew since it was counted
-        converter.ConvertEntry(entry, isPositionLine);
+    const auto afterEntry = [&] {
         reportFailures();
         if (Clock::now() >= nextReport) {
             out << Progress(converter.Done(), total) << std::endl;
             nextReport += std::chrono::seconds(1);
         }
-    });
+    };
+    if (converter.WritesQuickFenLines()) {
+        // Games are replayed on the other core a few ahead of the one being written.
+        constexpr int kAhead = 16;
+        QuickFenPipeline pipeline;
+        int submitted = 0;
+        int taken = 0;
+        QuickFenPipeline::Result replayed;
+        const auto writeOne = [&] {
+            if (!pipeline.Take(replayed)) return;
+            ++taken;
+            converter.ConvertReplayedEntry(replayed.text, replayed.isPositionLine, replayed.lines);
+            afterEntry();
+        };
+        ForEachEntry(input, [&](const std::string& entry, bool isPositionLine) {
+            if (submitted >= total) return;  // the file grew since it was counted
+            pipeline.Submit(entry, isPositionLine);
+            ++submitted;
+            if (submitted - taken > kAhead) writeOne();
+        });
+        while (taken < submitted) writeOne();
+    } else {
+        ForEachEntry(input, [&](const std::string& entry, bool isPositionLine) {
+            if (converter.Done() >= total) return;  // the file grew since it was counted
+            converter.ConvertEntry(entry, isPositionLine);
+            afterEntry();
+        });
+    }
     // The files are put in place at the end (also when the file shrank since it was counted).
     converter.Stop();
     reportFailures();

@@ -36,6 +36,11 @@ FileWriteResult GameSaveCommands::SaveTo(const std::string& path) {
     return WriteGameFile(path, FormatOfLastThree(path));
 }
 
+FileWriteResult GameSaveCommands::SaveTextTo(const std::string& path, const std::string& text) {
+    m_currentFileName = path;
+    return m_files.WriteText(path, text);
+}
+
 FileWriteResult GameSaveCommands::AutoSave() {
     if (m_currentFileName.empty()) return {};
     const FileWriteResult written = WriteGameFile(m_currentFileName, FormatOfLastThree(m_currentFileName));

@@ -26,6 +26,8 @@ public:
     // Save to the name given, which becomes CurrentFileName, without a message when the file
     // cannot be written (Convert reports that itself).
     FileWriteResult SaveTo(const std::string& path);
+    // Writes a text made elsewhere as the game's file, as SaveTo does with the game's own.
+    FileWriteResult SaveTextTo(const std::string& path, const std::string& text);
     // The autosave timer's Save: CurrentFileName written without a message (the caller reports a
     // failure once); nothing happens without a name.
     FileWriteResult AutoSave();

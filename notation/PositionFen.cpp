@@ -1,6 +1,7 @@
 #include "notation/PositionFen.h"
 
 #include <cctype>
+#include <cstdio>
 #include <vector>
 
 namespace quendric {
@@ -149,6 +150,14 @@ std::optional<Position> ReadFen(std::string_view text, std::string* error) {
 
 std::string ToFen(const Position& pos) {
     std::string out;
+    AppendFen(out, pos);
+    return out;
+}
+
+void AppendFen(std::string& out, const Position& pos) {
+    // Built in a buffer first: a file of a million positions is written through here.
+    char buffer[128];
+    char* at = buffer;
     for (int rank = 7; rank >= 0; --rank) {
         int empty = 0;
         for (int file = 0; file < 8; ++file) {
@@ -157,23 +166,33 @@ std::string ToFen(const Position& pos) {
                 ++empty;
                 continue;
             }
-            if (empty) out += static_cast<char>('0' + empty);
+            if (empty) *at++ = static_cast<char>('0' + empty);
             empty = 0;
-            out += piece.Letter();
+            *at++ = piece.Letter();
         }
-        if (empty) out += static_cast<char>('0' + empty);
-        if (rank) out += '/';
+        if (empty) *at++ = static_cast<char>('0' + empty);
+        if (rank) *at++ = '/';
     }
-    out += pos.SideToMove() == Color::White ? " w " : " b ";
+    *at++ = ' ';
+    *at++ = pos.SideToMove() == Color::White ? 'w' : 'b';
+    *at++ = ' ';
     const std::uint8_t rights = pos.Castling();
-    if (rights & kWhiteShort) out += 'K';
-    if (rights & kWhiteLong) out += 'Q';
-    if (rights & kBlackShort) out += 'k';
-    if (rights & kBlackLong) out += 'q';
-    if (!rights) out += '-';
-    out += ' ' + pos.EnPassant().Name();
-    out += ' ' + std::to_string(pos.HalfmoveClock()) + ' ' + std::to_string(pos.FullmoveNumber());
-    return out;
+    if (rights & kWhiteShort) *at++ = 'K';
+    if (rights & kWhiteLong) *at++ = 'Q';
+    if (rights & kBlackShort) *at++ = 'k';
+    if (rights & kBlackLong) *at++ = 'q';
+    if (!rights) *at++ = '-';
+    *at++ = ' ';
+    const Square ep = pos.EnPassant();
+    if (ep.IsValid()) {
+        *at++ = static_cast<char>('a' + ep.file());
+        *at++ = static_cast<char>('1' + ep.rank());
+    } else {
+        *at++ = '-';
+    }
+    at += std::snprintf(at, sizeof buffer - static_cast<std::size_t>(at - buffer), " %d %d", pos.HalfmoveClock(),
+                        pos.FullmoveNumber());
+    out.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 }  // namespace quendric

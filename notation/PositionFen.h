@@ -19,5 +19,8 @@ std::optional<Position> ReadFen(std::string_view text, std::string* error = null
 
 // The six-field FEN of a position; the en passant square is written after every double step.
 std::string ToFen(const Position& pos);
+// The same, added to the end of a text (a file of many positions is written without a string
+// for each).
+void AppendFen(std::string& out, const Position& pos);
 
 }  // namespace quendric

@@ -82,8 +82,8 @@ std::optional<Move> ParseSan(const Position& pos, std::string_view text) {
     }
 
     std::optional<Move> found;
-    for (Move m : pos.LegalMoves()) {
-        if (m.to() != *to || m.promotion() != promotion) continue;
+    for (Move m : pos.LegalMovesTo(*to)) {
+        if (m.promotion() != promotion) continue;
         if (pos.At(m.from()).type() != type) continue;
         if (fromFile >= 0 && m.from().file() != fromFile) continue;
         if (fromRank >= 0 && m.from().rank() != fromRank) continue;
@@ -107,8 +107,8 @@ std::string ToSan(const Position& pos, Move move) {
             // Name the file, else the rank, else both, of the piece that moves when another
             // piece of the same kind could go to the same square.
             bool rival = false, sameFile = false, sameRank = false;
-            for (Move other : pos.LegalMoves()) {
-                if (other.to() != move.to() || other.from() == move.from() ||
+            for (Move other : pos.LegalMovesTo(move.to())) {
+                if (other.from() == move.from() ||
                     pos.At(other.from()) != piece)
                     continue;
                 rival = true;

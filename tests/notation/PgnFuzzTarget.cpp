@@ -3,6 +3,8 @@
 // and the game written back; the same bytes as a recovery file, and the game read written as one
 // and brought back. Built with libFuzzer when clang is there, and always with the
 // seeded loop of tests/support/FuzzLoopMain.cpp.
+#include "notation/FenPosition.h"
+#include "notation/PgnFenLines.h"
 #include "notation/PgnText.h"
 #include "notation/PgnWriter.h"
 #include "games/HeadlessGame.h"
@@ -11,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -77,6 +80,14 @@ void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
 }
 
 }  // namespace
+// The converter's quick .fen lines, where it takes a game, are those of loading it.
+void CheckQuickFenLines(const std::string& text) {
+    const std::optional<std::string> quick = quendric::PgnGameFenLines(text);
+    if (!quick) return;
+    quendric::HeadlessGame loaded;
+    loaded.loader.LoadCollectionEntry(text, false, false, nullptr);
+    Check(*quick == quendric::WriteGamePositions(loaded.game, quendric::PositionFormat::Fen, false));
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -109,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CheckRecoveryReader(text);
+    CheckQuickFenLines(text);
     if (g.game.RecordedMoves() > 0 && SidesAlternate(g.game, g.game.m_nLastMove)) CheckRecoveryRoundTrip(g);
     return 0;
 }
