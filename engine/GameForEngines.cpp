@@ -73,7 +73,6 @@ std::string GameForEngines::CurrentMoveText() const {
 
 bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
     if (side != kWhite && side != kBlack) return false;
-    const int before = m_game.m_nHistoryIndex;
     if (IsCoordinateMove(text)) {
         BoardMove move;
         move.fromRow = '8' - text[1];
@@ -89,14 +88,13 @@ bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
                 default: move.promotion = kKnight; break;
             }
         }
-        return m_game.PlayMove(move) == 0 && m_game.m_nHistoryIndex == before + 1;
+        return m_game.PlayMove(move) == 0;
     }
     if (text.size() == 2) {
         int row = 0, col = 0;
         if (!PawnPushOrigin(m_game, text, side, row, col) || !OwnPieceOn(m_game, row, col, side)) return false;
     }
-    PlayMoveText(m_game, text, side);
-    return m_game.m_nHistoryIndex == before + 1;
+    return PlayMoveText(m_game, text, side);
 }
 
 bool GameForEngines::IsEngineSide(int color) const {

@@ -89,7 +89,7 @@ bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targ
     return false;
 }
 
-void PlayMoveText(ChessGame& game, std::string text, int side) {
+bool PlayMoveText(ChessGame& game, std::string text, int side) {
     game.ClearMoveFlags();
     const bool white = side == kWhite;
     // Squares in normal orientation, whichever way the board is shown.
@@ -110,20 +110,20 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
     for (;;) {
         const std::size_t n = text.size();
         // Eight characters only for a capturing promotion with its check mark, e7xd8=Q+.
-        if (n < 2 || n > 8) return;
+        if (n < 2 || n > 8) return false;
         if (n == 8) {
-            if (!IsCheckMark(text[7])) return;
+            if (!IsCheckMark(text[7])) return false;
             text.pop_back();
             continue;
         }
         if (n == 2) {
-            if (!ParseSquare(text[0], text[1], toRow, toCol)) return;
+            if (!ParseSquare(text[0], text[1], toRow, toCol)) return false;
             const int step = white ? 1 : -1;  // the pawn comes from one or two ranks behind
             int r = toRow + step;
-            if (r < 0 || r > 7) return;
+            if (r < 0 || r > 7) return false;
             if (!game.At(r, toCol).IsOccupied()) {
                 r += step;
-                if (r < 0 || r > 7 || !game.At(r, toCol).IsOccupied()) return;
+                if (r < 0 || r > 7 || !game.At(r, toCol).IsOccupied()) return false;
             }
             fromRow = r;
             fromCol = toCol;
@@ -143,7 +143,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 text.pop_back();
                 continue;
             }
-            if (!pieceMove(text[1], text[2])) return;
+            if (!pieceMove(text[1], text[2])) return false;
             break;
         }
         if (n == 4 || n == 5) {
@@ -165,11 +165,11 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 break;
             }
             if (text[2] == 'x') {
-                if (n != 5 || !pieceMove(text[3], text[4])) return;
+                if (n != 5 || !pieceMove(text[3], text[4])) return false;
                 break;
             }
-            if (text[3] == 'x') return;
-            if (!pieceMove(text[2], text[3])) return;
+            if (text[3] == 'x') return false;
+            if (!pieceMove(text[2], text[3])) return false;
             break;
         }
         if (n == 6) {
@@ -177,7 +177,7 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
                 text.pop_back();
                 continue;
             }
-            if (text[4] != '=') return;
+            if (text[4] != '=') return false;
             promotion = PromotionType(text[5]);
             text.resize(4);
             continue;
@@ -189,11 +189,11 @@ void PlayMoveText(ChessGame& game, std::string text, int side) {
         }
         // A capturing promotion with the pawn's square, e7xd8=Q, as the move writer writes it
         // when another pawn could make the same capture.
-        if (!IsFile(text[0]) || !IsRank(text[1]) || text[2] != 'x' || text[5] != '=') return;
+        if (!IsFile(text[0]) || !IsRank(text[1]) || text[2] != 'x' || text[5] != '=') return false;
         promotion = PromotionType(text[6]);
         text.resize(5);
     }
-    game.PlayMove(BoardMove{fromRow, fromCol, toRow, toCol, promotion});
+    return game.PlayMove(BoardMove{fromRow, fromCol, toRow, toCol, promotion}) == 0;
 }
 
 void EnterMove(ChessGame& game, const std::string& text) {

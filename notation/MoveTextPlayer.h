@@ -7,12 +7,12 @@
 namespace quendric {
 
 // Reads one move text (SAN or coordinates), finds the move on the board and plays it for side
-// (2 White, 1 Black) through DropPiece. Any text is safe: a text that names no move on the
-// board plays nothing.
-void PlayMoveText(ChessGame& game, std::string text, int side);
+// (2 White, 1 Black) through the game's door for moves. Any text is safe: a text that names no
+// move on the board plays nothing. True when the move was played.
+bool PlayMoveText(ChessGame& game, std::string text, int side);
 
-// The square, in the board's displayed coordinates, of the piece that text moves to the
-// target square (normal coordinates); false when no piece can make the move.
+// The square of the piece that text moves to the target square; false when no piece can make
+// the move.
 bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targetRow, int targetCol,
                     int& fromRow, int& fromCol);
 

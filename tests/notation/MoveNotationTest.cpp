@@ -143,6 +143,31 @@ TEST(MoveNotation, PlaysMoveTexts) {
     }
 }
 
+TEST(MoveNotation, PlayingAMoveTextSaysWhetherTheMoveWasPlayed) {
+    TestGame t;
+    PlayAll(t, {{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"}});
+    struct Case {
+        const char* text;
+        int side;
+        bool played;
+    };
+    const Case kCases[] = {
+        {"Zz9", kWhite, false},   // names nothing
+        {"Nf6", kWhite, false},   // no white knight reaches f6
+        {"Nxe5", kWhite, true},
+        {"Nxe5", kWhite, false},  // e5 now holds White's own knight
+        {"Nxe5", kBlack, true},
+        {"Bb5", kWhite, true},    // pins the d-pawn to the king
+        {"d6", kBlack, false},    // the pinned pawn: refused
+        {"c6", kBlack, true},
+    };
+    for (const Case& c : kCases) {
+        const int before = t.game.m_nHistoryIndex;
+        EXPECT_EQ(PlayMoveText(t.game, c.text, c.side), c.played) << c.text;
+        EXPECT_EQ(t.game.m_nHistoryIndex, before + (c.played ? 1 : 0)) << c.text;
+    }
+}
+
 TEST(MoveNotation, CoordinatePromotionAsksAsABoardMoveWould) {
     TestGame t;
     t.SetPosition("4k3/P7/8/8/8/8/8/4K3", kWhite, "-");
