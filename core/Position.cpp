@@ -284,7 +284,7 @@ bool Position::IsLegal(Move m) const {
     if (!m.from().IsValid() || !m.to().IsValid()) return false;
     if (board_[m.from().index()].IsNone() || board_[m.from().index()].color() != side_)
         return false;
-    return LegalMoves().Contains(m);
+    return LegalMovesTo(m.to()).Contains(m);
 }
 
 bool Position::IsCheckmate() const { return InCheck() && LegalMoves().empty(); }
