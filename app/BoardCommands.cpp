@@ -16,7 +16,7 @@ void RegisterBoardCommands(CommandRegistry& commands, CQuendricView& view) {
     commands.SetCommand("MoveLast", [v] { v->MoveLastCommand(); }, editing);
     commands.SetCommand("Empty", [v] { v->EmptyCommand(); }, editing);
     commands.SetCommand("PlayerTurn", [v] { v->PlayerTurnCommand(); }, editing);
-    commands.SetCommand("PauseClock", [v] { v->PauseClockCommand(); }, editing, [&g] { return g.m_bGamePaused; });
+    commands.SetCommand("PauseClock", [v] { v->PauseClockCommand(); }, editing, [v] { return v->Clock().IsPaused(); });
     commands.SetCommand("CheckLegalMove", [v] { v->CheckLegalMoveCommand(); }, editing,
                         [&g] { return g.m_bCheckLegal; });
     commands.SetCommand("EnterMove", [v] { v->EnterMoveCommand(); });

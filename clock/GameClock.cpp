@@ -63,7 +63,7 @@ int GameClock::SideToMove() const {
 void GameClock::ElapsedTick() {
     if (CountdownRuns()) return;
     RefreshMessageLine();
-    if (m_game.m_bGamePaused) {
+    if (m_paused) {
         ++m_nPausedSeconds;
         return;
     }
@@ -100,7 +100,7 @@ void GameClock::TellWinBoard2Engine(const std::string& line) {
 }
 
 void GameClock::SetPaused(bool paused, bool log) {
-    m_game.m_bGamePaused = paused;
+    m_paused = paused;
     if (!paused) {
         m_prompts.ShowStatus(0, "Game started!", log);
         TellWinBoard2Engine("resume");
@@ -111,8 +111,8 @@ void GameClock::SetPaused(bool paused, bool log) {
 }
 
 void GameClock::PauseClockCommand() {
-    SetPaused(!m_game.m_bGamePaused, true);
-    m_events.Dispatch(MakeByteEvent(EventPause, m_game.m_bGamePaused ? 1 : 0));
+    SetPaused(!m_paused, true);
+    m_events.Dispatch(MakeByteEvent(EventPause, m_paused ? 1 : 0));
 }
 
 }  // namespace quendric

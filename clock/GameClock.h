@@ -38,6 +38,11 @@ public:
     // The game paused or started, by Pause clock or by the peer's record: the status line
     // (logged when log is true) and the WinBoard 2 engine's "pause" or "resume".
     void SetPaused(bool paused, bool log);
+    // Whether the game is paused; a game starts paused.
+    bool IsPaused() const { return m_paused; }
+    // The flag alone, without the status line or a word to the engines (engine commands that
+    // tell the peer themselves).
+    void MarkPaused(bool paused) { m_paused = paused; }
 
     // "%d:%d:%d": hours modulo 24, minutes and seconds modulo 60, no leading zeros.
     static std::string ClockText(std::int64_t seconds);
@@ -60,6 +65,7 @@ private:
     void TellWinBoard2Engine(const std::string& line);
 
     ChessGame& m_game;
+    bool m_paused = true;
     GamePrompts& m_prompts;
     EventSink& m_events;
     SystemWallClock m_systemClock;

@@ -159,7 +159,6 @@ public:
     bool m_bFromPeer = false;
     bool m_bObserverMode = false;
     bool m_bIcsEchoPending = false;
-    bool m_bGamePaused = true;
     bool m_bReplayRunning = false;
     bool m_bReplayPaused = false;
     int m_nReplayStep = 0;

@@ -8,7 +8,7 @@ CEngines::CEngines(ChessGame& game, EventSink& events, GameDisplay& display, Gam
                    GameClock& clock, QWidget* parent)
     : m_parent(parent),
       m_prompts(prompts),
-      m_view(game, events, display, tags),
+      m_view(game, clock, events, display, tags),
       m_ownDialogs(prompts, parent),
       m_dialogs(m_ownDialogs),
       m_clock(clock),

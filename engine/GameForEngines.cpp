@@ -36,8 +36,9 @@ bool OwnPieceOn(const ChessGame& game, int row, int col, int side) {
 
 }  // namespace
 
-GameForEngines::GameForEngines(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags)
-    : m_game(game), m_events(events), m_display(display), m_tags(tags) {}
+GameForEngines::GameForEngines(ChessGame& game, GameClock& clock, EventSink& events, GameDisplay& display,
+                               GameTags& tags)
+    : m_game(game), m_clock(clock), m_events(events), m_display(display), m_tags(tags) {}
 
 int GameForEngines::SideToMove() const {
     // With a peer the turn value is the local colour; the may-move flag says whose turn it is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/GameClock.h"
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
 #include "core/GameTags.h"
@@ -15,7 +16,7 @@ namespace quendric {
 // rule reads them there).
 class GameForEngines : public EngineGame {
 public:
-    GameForEngines(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags);
+    GameForEngines(ChessGame& game, GameClock& clock, EventSink& events, GameDisplay& display, GameTags& tags);
 
     // The action log, and whether a chess server is connected (none until set).
     void SetActionLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
@@ -38,7 +39,7 @@ public:
     void SetEngineSide(int color, bool on) override;
     bool IsAnalyzeOnly(int color) const override;
     void SetAnalyzeOnly(int color, bool on) override;
-    void SetGamePaused(bool paused) override { m_game.m_bGamePaused = paused; }
+    void SetGamePaused(bool paused) override { m_clock.MarkPaused(paused); }
     void Dispatch(const GameEvent& record) override { m_events.Dispatch(record); }
     void SetPlayerName(int color, const std::string& name) override;
     void Redraw() override { m_display.Redraw(); }
@@ -48,6 +49,7 @@ public:
 
 private:
     ChessGame& m_game;
+    GameClock& m_clock;
     EventSink& m_events;
     GameDisplay& m_display;
     GameTags& m_tags;

@@ -4,8 +4,8 @@
 
 namespace quendric {
 
-BoardInput::BoardInput(ChessGame& game, GamePrompts& prompts, GameDisplay& display)
-    : m_game(game), m_prompts(prompts), m_display(display) {}
+BoardInput::BoardInput(ChessGame& game, const GameClock& clock, GamePrompts& prompts, GameDisplay& display)
+    : m_game(game), m_clock(clock), m_prompts(prompts), m_display(display) {}
 
 void BoardInput::SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev) {
     m_loadNextGame = std::move(loadNext);
@@ -27,7 +27,7 @@ bool BoardInput::EngineToMove() const {
 }
 
 void BoardInput::LeftButtonDown(int x, int y) {
-    if (m_game.m_bGamePaused) {
+    if (m_clock.IsPaused()) {
         m_prompts.MessageBox("Enable Clock(Ctrl+K) to (re)start the game");
         return;
     }

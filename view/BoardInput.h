@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/GameClock.h"
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
 #include "view/BoardGeometry.h"
@@ -14,7 +15,7 @@ class BoardInput {
 public:
     enum class Key { End, Home, Left, Right, Up, Down, Other };
 
-    BoardInput(ChessGame& game, GamePrompts& prompts, GameDisplay& display);
+    BoardInput(ChessGame& game, const GameClock& clock, GamePrompts& prompts, GameDisplay& display);
 
     void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
     // Up and Down browse the loaded games (the game-collection commands).
@@ -36,6 +37,7 @@ private:
     bool GameSquareAt(int x, int y, int& row, int& col) const;
 
     ChessGame& m_game;
+    const GameClock& m_clock;
     GamePrompts& m_prompts;
     GameDisplay& m_display;
     NullNotificationPort m_noNotice;

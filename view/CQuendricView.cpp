@@ -49,7 +49,7 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
       m_ownDialogs(this),
       m_ownTextDialogs(this, m_promptRelay),
       m_textDialogs(m_ownTextDialogs),
-      m_input(m_game, m_promptRelay, *this),
+      m_input(m_game, m_clock, m_promptRelay, *this),
       m_comments(m_game, m_promptRelay, m_textDialogs) {
     m_promptRelay.SetTarget(m_ownPrompts);
     m_board.Display().SetTarget(this);

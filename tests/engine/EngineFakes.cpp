@@ -74,13 +74,14 @@ EngineTestGame::EngineTestGame()
       hooks(*this),
       game(prompts, events, display, hooks),
       writer(game),
-      view(game, events, display, tags),
+      gameClock(game, prompts, events),
+      view(game, gameClock, events, display, tags),
       engines(white, black, view, prompts, dialogs),
       menus(engines, dialogs, prompts, clock) {
     game.SetMoveTextWriter(&writer);
     view.SetActionLog([this](const std::string& text) { actionLog.push_back(text); });
     game.ResetBoard();
-    game.m_bGamePaused = false;
+    gameClock.MarkPaused(false);
 }
 
 int EngineTestGame::Move(const std::string& from, const std::string& to) {

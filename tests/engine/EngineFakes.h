@@ -115,6 +115,7 @@ struct EngineTestGame {
     GameMoveWriter writer;
     GameTags tags;
     std::vector<std::string> actionLog;
+    GameClock gameClock;
     GameForEngines view;
     FakeLink white;
     FakeLink black;

@@ -85,7 +85,7 @@ TEST_F(EngineMenusTest, ItemsFollowTheSidesState) {
     EXPECT_EQ(EnabledItems("White"), "AsEngine Reload Start MoveNow Ponder Analyze Close SetBoard OnlyAnalyze Console");
     Command("WhiteClose").run();
     EXPECT_EQ(t.white.Take().back(), "quit");
-    EXPECT_TRUE(t.game.m_bGamePaused);
+    EXPECT_TRUE(t.gameClock.IsPaused());
     EXPECT_EQ(t.records.back(), MakeByteEvent(EventPause, 1));
     EXPECT_EQ(EnabledItems("White"), "AsEngine Default Load Console");
     EXPECT_TRUE(Checked("WhiteAsEngine"));

@@ -289,7 +289,7 @@ TEST_F(EngineRules, AResultIsToldToTheOtherEngineAndThePeerAndPausesTheGame) {
     StartWinBoard2(kBlack);
     t.EngineSays(kWhite, "0-1 {Black mates}");
     EXPECT_EQ(t.black.Take(), (Lines{"result 0-1 {Black mates}"}));
-    EXPECT_TRUE(t.game.m_bGamePaused);
+    EXPECT_TRUE(t.gameClock.IsPaused());
     EXPECT_TRUE(HasRecord(EventPause, 1));
     const GameEvent line = MakeEngineLineEvent("result 0-1 {Black mates}");
     EXPECT_NE(std::find(t.records.begin(), t.records.end(), line), t.records.end());
@@ -379,10 +379,10 @@ TEST_F(EngineRules, PauseClockTalksToTheWinBoard2EngineSide) {
 
 TEST_F(EngineRules, MoveNowOnTheOtherSidesTurnSendsNothingButStartsTheClock) {
     t.StartEngine(kBlack, kUci1);
-    t.game.m_bGamePaused = true;
+    t.gameClock.MarkPaused(true);
     t.menus.MoveNowCommand(kBlack);
     EXPECT_TRUE(t.black.Take().empty());
-    EXPECT_FALSE(t.game.m_bGamePaused);
+    EXPECT_FALSE(t.gameClock.IsPaused());
     EXPECT_TRUE(HasRecord(EventPause, 0));
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.black.Take();

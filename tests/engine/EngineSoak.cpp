@@ -50,7 +50,7 @@ bool EngineSoak::Start(const std::string& engineFile, std::string& error) {
 bool EngineSoak::PlayGame(int number, std::string& error) {
     if (h.game.m_nHistoryIndex >= 0) h.prompts.answers.push_back(Answer::No);  // not saved
     h.game.NewGameCommand();
-    h.game.m_bGamePaused = false;
+    h.clock.MarkPaused(false);
     if (h.game.m_nHistoryIndex != -1) {
         error = "no new game";
         return false;

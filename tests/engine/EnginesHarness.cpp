@@ -26,7 +26,7 @@ EnginesHarness::EnginesHarness()
     engines->SetDialogs(&dialogs);
     clock.SetEnginePort(&engines->Port());
     game.ResetBoard();
-    game.m_bGamePaused = false;
+    clock.MarkPaused(false);
 }
 
 EnginesHarness::~EnginesHarness() { engines.reset(); }

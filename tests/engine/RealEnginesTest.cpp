@@ -128,7 +128,7 @@ TEST_F(RealEngines, EngineAgainstEngineOnOneBoardUntilTheGameEnds) {
     ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("1-0") + h.MessagesStartingWith("0-1") +
                                            h.MessagesStartingWith("1/2-1/2") > 0; }, 60000))
         << "no result after " << h.game.m_nHistoryIndex + 1 << " half-moves";
-    EXPECT_TRUE(h.game.m_bGamePaused);
+    EXPECT_TRUE(h.clock.IsPaused());
     EXPECT_GE(h.game.m_nHistoryIndex, 1);
     for (int i = 0; i <= h.game.m_nHistoryIndex; ++i)
         EXPECT_EQ(h.game.Record(i).moved.color, i % 2 == 0 ? kBlack : kWhite) << i;

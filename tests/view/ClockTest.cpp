@@ -131,7 +131,7 @@ TEST(Clock, PauseClockTellsTheWinBoard2EngineAndThePeer) {
     ClockFixture f;
     f.engines.whiteIsWinBoard2 = true;
     f.clock.PauseClockCommand();
-    EXPECT_FALSE(f.t.game.m_bGamePaused);
+    EXPECT_FALSE(f.clock.IsPaused());
     EXPECT_EQ(f.t.prompts.LastStatus(0), "Game started!");
     EXPECT_TRUE(f.t.prompts.statuses.back().log);
     EXPECT_EQ(f.t.events.records.back(), (GameEvent{EventPause, 0}));
@@ -154,12 +154,12 @@ TEST(Clock, APauseFromThePeerTellsTheEngineButIsNotLoggedOrSentBack) {
     ClockFixture f;
     f.engines.blackIsWinBoard2 = true;
     f.clock.SetPaused(false, false);
-    EXPECT_FALSE(f.t.game.m_bGamePaused);
+    EXPECT_FALSE(f.clock.IsPaused());
     EXPECT_EQ(f.t.prompts.LastStatus(0), "Game started!");
     EXPECT_FALSE(f.t.prompts.statuses.back().log);
     EXPECT_TRUE(f.t.events.records.empty());
     f.clock.SetPaused(true, false);
-    EXPECT_TRUE(f.t.game.m_bGamePaused);
+    EXPECT_TRUE(f.clock.IsPaused());
     const std::vector<std::pair<int, std::string>> lines = {{kBlack, "resume"}};
     EXPECT_EQ(f.engines.lines, lines) << "no pause before the second half-move";
 }
@@ -172,7 +172,7 @@ TEST(Clock, TheViewRunsBothTimersFromTheFirstResetAndNewGameZeroesTheClocks) {
     EXPECT_EQ(h.view.Clock().m_nWhiteSeconds, 300);
     EXPECT_EQ(h.view.Clock().m_tGameStart, h.wall.now);
     EXPECT_EQ(h.prompts.LastStatus(3), "0:0:0");
-    EXPECT_TRUE(h.Game().m_bGamePaused) << "the game starts paused";
+    EXPECT_TRUE(h.view.Clock().IsPaused()) << "the game starts paused";
 
     h.wall.now += 100;
     h.view.Clock().m_nPausedSeconds = 7;
