@@ -49,10 +49,9 @@ CollectionAdapter::~CollectionAdapter() {
 
 void CollectionAdapter::RegisterCommands(CommandRegistry& commands) {
     quendric::GameCollectionCommands* c = &m_commands;
-    const quendric::ChessGame* game = &m_view.Game();
     const auto canBrowse = [this] { return !IsBusy() && m_commands.CanBrowse(); };
     commands.SetCommand("LoadGames", [this] { LoadGamesCommand(); },
-                        [this, game] { return !game->m_bObserverMode && !IsBusy(); });
+                        [this] { return !m_view.IsObserving() && !IsBusy(); });
     commands.SetCommand("LoadFirstGame", [c] { c->LoadFirst(); }, canBrowse);
     commands.SetCommand("LoadNextGame", [c] { c->LoadNext(); }, canBrowse);
     commands.SetCommand("LoadPrevGame", [c] { c->LoadPrev(); }, canBrowse);
@@ -165,7 +164,7 @@ void CollectionAdapter::GameInfoCommand() {
     if (dialog.exec() == QDialog::Accepted) {
         m_files.Tags() = dialog.Tags();
         // An observer's tags are its own: it sends no game records.
-        if (!m_view.Game().m_bObserverMode) m_view.Events().Dispatch(quendric::MakeGameInfoEvent(m_files.Tags()));
+        if (!m_view.IsObserving()) m_view.Events().Dispatch(quendric::MakeGameInfoEvent(m_files.Tags()));
     }
     m_view.Redraw();
 }

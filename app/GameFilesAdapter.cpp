@@ -29,8 +29,7 @@ void GameFilesAdapter::RegisterCommands(CommandRegistry& commands) {
     CQuendricView* v = &m_view;
     commands.SetCommand("NewGame", [this] { NewGameCommand(); });
     // An observer shows the game it watches; it loads none of its own.
-    const quendric::ChessGame* game = &m_view.Game();
-    const auto notObserving = [game] { return !game->m_bObserverMode; };
+    const auto notObserving = [v] { return !v->IsObserving(); };
     commands.SetCommand("Open", [this] { m_load.Open(); }, notObserving);
     commands.SetCommand("Paste", [this] { m_load.Paste(); }, notObserving);
     commands.SetCommand("EnterPgnData", [this] { m_load.EnterPgnData(); }, notObserving);

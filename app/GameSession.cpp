@@ -24,10 +24,14 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
                                            m_board.Prompts(), m_board.Clock(), window);
     PlugInEngines(commands);
     m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] { m_engines->OnResetBoard(); });
+    m_hooks->SetPeerConnection([this] { return m_network && m_network->Links().Peer() != nullptr; });
     m_view->SetOtherHooks(m_hooks.get());
     m_replay = std::make_unique<ReplayAdapter>(commands, window, *m_view, m_files->Tags());
+    m_hooks->SetReplay(&m_replay->Replay());
     m_network = std::make_unique<NetworkAdapter>(commands, window, *m_view, *m_files, m_engines->Port(),
                                                  *m_replay);
+    m_view->SetObservingSource([this] { return m_network->Links().IsObserving(); });
+    m_view->Input().SetEnginePort(&m_engines->Port());
     // Every local game event passes the load's guard on its way to the network's dispatch.
     m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());
     // ... after the recovery file has noted it.
@@ -35,10 +39,11 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
     m_view->SetEventSink(m_recovery.get());
     m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network, *m_engines);
     m_engines->SetIcsConnected([this] { return m_ics->Client().HasConnection(); });
+    m_engines->SetObserving([this] { return m_network->Links().IsObserving(); });
     CollectionAdapter::Session collectionSession;
     collectionSession.hasPeerConnection = [this] {
         const quendric::CNetworkSession& session = m_network->Session();
-        return session.HasPeer() || !session.Observers().isEmpty() || m_view->Game().m_bObserverMode;
+        return session.HasPeer() || !session.Observers().isEmpty() || m_network->Links().IsObserving();
     };
     collectionSession.switchOffAutoSave = [this] { m_settings->SwitchOffAutoSave(); };
     m_collections = std::make_unique<CollectionAdapter>(commands, window, *m_view, *m_files, collectionSession);
@@ -65,6 +70,10 @@ GameSession::~GameSession() {
     m_view->SetOtherHooks(nullptr);
     m_view->SetPgnEntryFileText({});
     m_view->SetPlayerNameSource({});
+    m_view->SetObservingSource({});
+    m_engines->SetObserving({});
+    m_engines->SetIcsConnected({});
+    m_view->Input().SetEnginePort(nullptr);
     m_view->SetActionLog(nullptr);
     m_collections.reset();
     delete m_view;
@@ -73,6 +82,7 @@ GameSession::~GameSession() {
     m_recovery.reset();
     m_loadCancel.reset();
     m_network.reset();
+    m_hooks->SetReplay(nullptr);
     m_replay.reset();
     m_hooks.reset();
     m_board.Clock().SetEnginePort(nullptr);

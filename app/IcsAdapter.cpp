@@ -33,7 +33,7 @@ void IcsAdapter::PlayMoveText(const std::string& text, int side) {
     quendric::PlayMoveText(m_view.Game(), text, side);
 }
 
-int IcsAdapter::TurnColor() const { return m_view.Game().m_nTurnColor; }
+int IcsAdapter::TurnColor() const { return m_view.Game().TurnColor(); }
 
 void IcsAdapter::SetPlayerNames(const std::string& white, const std::string& black) {
     m_files.Tags()[quendric::GameTag::White] = white;
@@ -47,8 +47,7 @@ void IcsAdapter::SetClocks(int whiteSeconds, int blackSeconds) {
 }
 
 bool IcsAdapter::IsEngineSide(int color) const {
-    const quendric::ChessGame& game = m_view.Game();
-    return color == quendric::kWhite ? game.m_bWhiteIsEngine : game.m_bBlackIsEngine;
+    return m_engines.Port().IsEngineSide(color == quendric::kWhite ? quendric::kWhite : quendric::kBlack);
 }
 
 void IcsAdapter::SendClockTimes(int color, int ownSeconds, int otherSeconds) {
@@ -59,14 +58,14 @@ void IcsAdapter::SendClockTimes(int color, int ownSeconds, int otherSeconds) {
         m_engines.SendClockTimes(otherSeconds, ownSeconds);
 }
 
-bool IcsAdapter::IcsEchoPending() const { return m_view.Game().m_bIcsEchoPending; }
+bool IcsAdapter::IcsEchoPending() const { return m_view.Game().IcsEchoPending(); }
 
-void IcsAdapter::SetIcsEchoPending(bool on) { m_view.Game().m_bIcsEchoPending = on; }
+void IcsAdapter::SetIcsEchoPending(bool on) { m_view.Game().SetIcsEchoPending(on); }
 
 void IcsAdapter::SetFromIcs(bool on) { m_network.Links().m_bFromIcs = on; }
 
-bool IcsAdapter::FromPeer() const { return m_view.Game().m_bFromPeer; }
+bool IcsAdapter::FromPeer() const { return m_view.Game().FromPeer(); }
 
-void IcsAdapter::SetFromPeer(bool on) { m_view.Game().m_bFromPeer = on; }
+void IcsAdapter::SetFromPeer(bool on) { m_view.Game().SetFromPeer(on); }
 
 void IcsAdapter::SetIcsLoggedIn() { m_view.Clock().m_bIcsLoggedIn = true; }

@@ -17,7 +17,7 @@ NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuen
       m_ownDialogs(window, view.Prompts()),
       m_dialogs(m_ownDialogs),
       m_session(quendric::NetworkSessionParts{view.Game(), view.Prompts(), view, m_links, m_handler, m_files,
-                                              m_clocks, m_dialogs}) {
+                                              m_clocks, replay, m_dialogs}) {
     view.SetEventSink(&m_dispatcher);
     RegisterCommands(commands, view.Game());
     QObject::connect(&m_session, &quendric::CNetworkSession::connectionChanged, &commands,
@@ -29,7 +29,7 @@ NetworkAdapter::~NetworkAdapter() = default;
 void NetworkAdapter::RegisterCommands(CommandRegistry& commands, const quendric::ChessGame& game) {
     quendric::CNetworkSession* s = &m_session;
     quendric::PeerCommands* c = &m_commands;
-    const auto player = [&game] { return !game.m_bObserverMode; };
+    const auto player = [this] { return !m_links.IsObserving(); };
     const auto hasPeer = [s] { return s->HasPeer(); };
     const auto listening = [s] { return s->IsListening(); };
     commands.SetCommand("Server", [s] { s->ServerCommand(); }, {}, listening);

@@ -20,8 +20,8 @@ ReplayAdapter::ReplayAdapter(CommandRegistry& commands, QWidget* window, CQuendr
 ReplayAdapter::~ReplayAdapter() { m_timer.stop(); }
 
 void ReplayAdapter::RegisterCommands(CommandRegistry& commands) {
-    const quendric::ChessGame& game = m_view.Game();
-    const auto player = [&game] { return !game.m_bObserverMode; };
+    CQuendricView* v = &m_view;
+    const auto player = [v] { return !v->IsObserving(); };
     // Each command may change what the menu shows checked.
     const auto run = [this](void (quendric::GameReplay::*command)()) {
         return [this, command] {
@@ -30,11 +30,11 @@ void ReplayAdapter::RegisterCommands(CommandRegistry& commands) {
         };
     };
     commands.SetCommand("ReplayStart", run(&quendric::GameReplay::StartCommand), player,
-                        [&game] { return game.m_bReplayRunning; });
+                        [this] { return m_replay.State().running; });
     commands.SetCommand("ReplayStop", run(&quendric::GameReplay::StopCommand), player,
-                        [&game] { return !game.m_bReplayRunning; });
+                        [this] { return !m_replay.State().running; });
     commands.SetCommand("ReplayPause", run(&quendric::GameReplay::PauseCommand), player,
-                        [&game] { return game.m_bReplayPaused; });
+                        [this] { return m_replay.State().paused; });
 }
 
 void ReplayAdapter::StartTicks(int ms) {

@@ -28,6 +28,8 @@ public:
 
     // PeerReplay: the peer accepted our request.
     void StartReplayTimer() override { m_replay.StartTimer(); }
+    void SetReplayRunning(bool running) override { m_replay.SetRunning(running); }
+    void SetReplayStep(int step) override { m_replay.SetStep(step); }
 
 private:
     void StartTicks(int ms) override;

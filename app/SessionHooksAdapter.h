@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GamePorts.h"
+#include "games/GameReplay.h"
 
 #include <functional>
 
@@ -13,13 +14,22 @@ public:
     SessionHooksAdapter(GameFilesAdapter& files, std::function<void()> onReset)
         : m_files(files), m_onReset(std::move(onReset)) {}
 
+    // Where the network's peer connection and the replay are asked; both come after the hooks.
+    void SetPeerConnection(std::function<bool()> connected) { m_peerConnected = std::move(connected); }
+    void SetReplay(quendric::GameReplay* replay) { m_replay = replay; }
+
+    bool PeerConnected() const override { return m_peerConnected && m_peerConnected(); }
+    quendric::ReplayState Replay() const override { return m_replay != nullptr ? m_replay->State() : quendric::ReplayState{}; }
+    void SetReplayStep(int step) override {
+        if (m_replay != nullptr) m_replay->SetStep(step);
+    }
     void OnResetBoard() override;
-    // The engines come later: no engine is there to be told.
-    void SendPositionToEngines() override {}
     void SaveGame() override;
     void CopyGameToClipboard() override;
 
 private:
     GameFilesAdapter& m_files;
     std::function<void()> m_onReset;
+    std::function<bool()> m_peerConnected;
+    quendric::GameReplay* m_replay = nullptr;
 };

@@ -12,7 +12,7 @@ bool PlayRandomMove(ChessGame& game, std::mt19937& random) {
     for (int attempt = 0; attempt < 4000; ++attempt) {
         const int fr = static_cast<int>(random() % 8), fc = static_cast<int>(random() % 8);
         const int tr = static_cast<int>(random() % 8), tc = static_cast<int>(random() % 8);
-        if (game.At(fr, fc).m_nColor != game.m_nTurnColor) continue;
+        if (game.At(fr, fc).m_nColor != game.TurnColor()) continue;
         const BoardMove move{fr, fc, tr, tc, kQueen};
         if (game.IsLegalMove(move) && game.PlayMove(move) == 0) return true;
     }
@@ -25,9 +25,9 @@ void PlayRandomGame(ChessGame& game, int halfMoves, unsigned& seed) {
     for (;; ++seed) {
         game.ResetBoard();
         std::mt19937 random(seed);
-        while (game.m_nLastMove + 1 < halfMoves && PlayRandomMove(game, random)) {
+        while (game.LastMoveIndex() + 1 < halfMoves && PlayRandomMove(game, random)) {
         }
-        if (game.m_nLastMove + 1 == halfMoves) {
+        if (game.LastMoveIndex() + 1 == halfMoves) {
             ++seed;
             return;
         }

@@ -78,7 +78,7 @@ bool PlayEngineGame(const fs::path& dir, bool uci, int halfMoves) {
     clock.start();
     h.engines->Menus().MoveNowCommand(kWhite);
     if (!h.WaitForIndex(halfMoves - 1, 120000)) {
-        std::printf("stopped after %d half-moves\n", h.game.m_nHistoryIndex + 1);
+        std::printf("stopped after %d half-moves\n", h.game.HistoryIndex() + 1);
         return false;
     }
     const double total = static_cast<double>(clock.nsecsElapsed()) / 1e6;

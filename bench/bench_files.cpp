@@ -30,7 +30,7 @@ int main() {
     HeadlessGame w;
 
     const double open = bench::MedianMs(kRuns, [] {}, [&] { w.loader.LoadFileText("game.pgn", pgn); });
-    const int loaded = w.game.m_nLastMove + 1;
+    const int loaded = w.game.LastMoveIndex() + 1;
     const double paste = bench::MedianMs(kRuns, [] {}, [&] { w.loader.LoadGameText(pgn); });
     std::string fenList;
     const double fen = bench::MedianMs(kRuns, [] {}, [&] { fenList = WriteGamePositions(w.game, PositionFormat::Fen, false); });

@@ -59,7 +59,7 @@ public:
 
 long long Perft(ChessGame& g, int depth) {
     long long nodes = 0;
-    const int side = g.m_nTurnColor;
+    const int side = g.TurnColor();
     for (int fr = 0; fr < 8; ++fr)
         for (int fc = 0; fc < 8; ++fc) {
             if (g.At(fr, fc).m_nColor != side) continue;
@@ -86,9 +86,9 @@ std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
         ChessGame& g = w.game;
         std::vector<int> candidates;
         for (int from = 0; from < 64; ++from) {
-            if (g.At(from / 8, from % 8).m_nColor != g.m_nTurnColor) continue;
+            if (g.At(from / 8, from % 8).m_nColor != g.TurnColor()) continue;
             for (int to = 0; to < 64; ++to) {
-                if (g.At(to / 8, to % 8).m_nColor == g.m_nTurnColor) continue;
+                if (g.At(to / 8, to % 8).m_nColor == g.TurnColor()) continue;
                 if (g.IsLegalMove(BoardMove{from / 8, from % 8, to / 8, to % 8, kNoPiece})) candidates.push_back(from * 64 + to);
             }
         }
@@ -102,7 +102,7 @@ std::vector<std::string> GenerateGame(int halfMoves, unsigned seed) {
             moved = g.PlayMove(BoardMove{from / 8, from % 8, to / 8, to % 8, kQueen}) == 0;
         }
         if (!moved) break;
-        moves.push_back(WriteSan(g, g.m_nHistoryIndex));
+        moves.push_back(WriteSan(g, g.HistoryIndex()));
     }
     return moves;
 }
@@ -112,7 +112,7 @@ double ReplaySeconds(NullWiring& w, const std::vector<std::string>& moves, int r
     for (int round = 0; round < rounds; ++round) {
         w.game.ResetBoard();
         for (std::size_t i = 0; i < moves.size(); ++i) PlayMoveText(w.game, moves[i], i % 2 == 0 ? kWhite : kBlack);
-        played += w.game.m_nHistoryIndex + 1;
+        played += w.game.HistoryIndex() + 1;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const quint16 port = server.StartServer("Srv");
     server.dialogs.acceptAnswers = {quendric::kBlack};
     client.StartClient("Cli", port);
-    if (port == 0 || !WaitUntil([&] { return server.session.HasPeer() && client.game.m_bMayMove; })) {
+    if (port == 0 || !WaitUntil([&] { return server.session.HasPeer() && client.game.MayMove(); })) {
         std::fprintf(stderr, "no connection\n");
         return 1;
     }
@@ -52,17 +52,17 @@ int main(int argc, char** argv) {
             client.prompts.answers = {Answer::No};
             server.prompts.answers = {Answer::No};
             client.game.NewGameCommand();
-            WaitUntil([&] { return server.game.m_nHistoryIndex == -1 && client.game.m_bMayMove; });
+            WaitUntil([&] { return server.game.HistoryIndex() == -1 && client.game.MayMove(); });
         }
         LoopbackSide& mover = ply % 2 == 0 ? client : server;
         LoopbackSide& other = ply % 2 == 0 ? server : client;
-        const int target = mover.game.m_nHistoryIndex + 1;
+        const int target = mover.game.HistoryIndex() + 1;
         const auto start = std::chrono::steady_clock::now();
         if (mover.Move(kCycle[ply % 4][0], kCycle[ply % 4][1]) != 0) {
             std::fprintf(stderr, "move %d refused\n", i);
             return 1;
         }
-        if (!WaitUntil([&] { return other.game.m_nHistoryIndex == target; })) {
+        if (!WaitUntil([&] { return other.game.HistoryIndex() == target; })) {
             std::fprintf(stderr, "move %d not shown\n", i);
             return 1;
         }

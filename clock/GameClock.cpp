@@ -42,8 +42,8 @@ std::string GameClock::ClockText(std::int64_t seconds) {
 void GameClock::RefreshMessageLine() {
     if (m_nTickCount == 2) {
         m_nTickCount = 0;
-        if (m_game.m_nHistoryIndex >= 0) {
-            const std::string& status = m_game.Record(m_game.m_nHistoryIndex).statusText;
+        if (m_game.HistoryIndex() >= 0) {
+            const std::string& status = m_game.Record(m_game.HistoryIndex()).statusText;
             if (!status.empty()) m_prompts.ShowStatus(0, status, false);
         }
     }
@@ -51,9 +51,9 @@ void GameClock::RefreshMessageLine() {
 }
 
 int GameClock::SideToMove() const {
-    const int turn = m_game.m_nTurnColor;
-    const bool may = m_game.m_bMayMove;
-    if (!m_game.m_bPeerConnected) return may ? turn : kNoColor;
+    const int turn = m_game.TurnColor();
+    const bool may = m_game.MayMove();
+    if (!m_game.PeerConnected()) return may ? turn : kNoColor;
     // With a peer the turn value is the local colour; the may-move flag says whose turn it is.
     if ((turn == kWhite && may) || (turn == kBlack && !may)) return kWhite;
     if ((turn == kBlack && may) || (turn == kWhite && !may)) return kBlack;
@@ -106,7 +106,7 @@ void GameClock::SetPaused(bool paused, bool log) {
         TellWinBoard2Engine("resume");
     } else {
         m_prompts.ShowStatus(0, "Game paused!", log);
-        if (m_game.m_nHistoryIndex > 0) TellWinBoard2Engine("pause");
+        if (m_game.HistoryIndex() > 0) TellWinBoard2Engine("pause");
     }
 }
 

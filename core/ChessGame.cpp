@@ -39,18 +39,16 @@ void ChessGame::ResetBoard() {
     m_nStartHalfmoveClock = 0;
     m_nStartFullmove = 1;
     m_hooks.OnResetBoard();
-    m_bWhiteKingMoved = m_bBlackKingMoved = false;
-    m_bWhiteRookAMoved = m_bWhiteRookHMoved = false;
-    m_bBlackRookAMoved = m_bBlackRookHMoved = false;
+    m_moved = HomeMoves{};
     ClearMoveFlags();
     m_display.ClearMoveList();
     m_prompts.ShowStatus(3, "0:0:0", false);
     m_prompts.ShowStatus(5, "0:0:0", false);
     m_bMayMove = m_nTurnColor != kBlack;
-    m_nReplayStep = 0;
+    m_hooks.SetReplayStep(0);
     m_bFromPeer = false;
     ClearLastMoveMarkers();
-    if (!m_bPeerConnected) m_nTurnColor = kWhite;
+    if (!PeerConnected()) m_nTurnColor = kWhite;
 
     for (auto& row : m_squares)
         for (BoardSquare& sq : row) sq.Empty();
@@ -89,12 +87,12 @@ std::uint32_t ChessGame::CurrentStateFlags() const {
     auto set = [&flags](bool on, StateFlagBit bit) {
         if (on) flags |= bit;
     };
-    set(m_bWhiteRookHMoved, kFlagWhiteRookHMoved);
-    set(m_bWhiteRookAMoved, kFlagWhiteRookAMoved);
-    set(m_bBlackRookHMoved, kFlagBlackRookHMoved);
-    set(m_bBlackRookAMoved, kFlagBlackRookAMoved);
-    set(m_bWhiteKingMoved, kFlagWhiteKingMoved);
-    set(m_bBlackKingMoved, kFlagBlackKingMoved);
+    set(m_moved.whiteRookH, kFlagWhiteRookHMoved);
+    set(m_moved.whiteRookA, kFlagWhiteRookAMoved);
+    set(m_moved.blackRookH, kFlagBlackRookHMoved);
+    set(m_moved.blackRookA, kFlagBlackRookAMoved);
+    set(m_moved.whiteKing, kFlagWhiteKingMoved);
+    set(m_moved.blackKing, kFlagBlackKingMoved);
     set(m_bCheck == 1, kFlagCheck);
     set(m_bCastling == 1, kFlagCastling);
     set(m_bPromotion == 1, kFlagPromotion);
@@ -105,12 +103,12 @@ std::uint32_t ChessGame::CurrentStateFlags() const {
 }
 
 void ChessGame::ApplyStateFlags(std::uint32_t flags) {
-    m_bWhiteRookHMoved = (flags & kFlagWhiteRookHMoved) != 0;
-    m_bWhiteRookAMoved = (flags & kFlagWhiteRookAMoved) != 0;
-    m_bBlackRookHMoved = (flags & kFlagBlackRookHMoved) != 0;
-    m_bBlackRookAMoved = (flags & kFlagBlackRookAMoved) != 0;
-    m_bWhiteKingMoved = (flags & kFlagWhiteKingMoved) != 0;
-    m_bBlackKingMoved = (flags & kFlagBlackKingMoved) != 0;
+    m_moved.whiteRookH = (flags & kFlagWhiteRookHMoved) != 0;
+    m_moved.whiteRookA = (flags & kFlagWhiteRookAMoved) != 0;
+    m_moved.blackRookH = (flags & kFlagBlackRookHMoved) != 0;
+    m_moved.blackRookA = (flags & kFlagBlackRookAMoved) != 0;
+    m_moved.whiteKing = (flags & kFlagWhiteKingMoved) != 0;
+    m_moved.blackKing = (flags & kFlagBlackKingMoved) != 0;
     m_bCheck = (flags & kFlagCheck) ? 1 : 0;
     m_bCastling = (flags & kFlagCastling) ? 1 : 0;
     m_bPromotion = (flags & kFlagPromotion) ? 1 : 0;
@@ -137,22 +135,27 @@ MoveRecord& ChessGame::RecordForWrite(int index) {
 }
 
 void ChessGame::LiftPiece(int row, int col) {
+    if (row < 0 || row > 7 || col < 0 || col > 7) return;
     m_nFromRow = row;
     m_nFromCol = col;
+    m_squares[row][col].m_bVisible = 0;
+    MarkTargets(true);
     m_bLifted = true;
 }
 
+void ChessGame::SetStartCounters(int halfmoveClock, int fullmove) {
+    m_nStartHalfmoveClock = halfmoveClock;
+    m_nStartFullmove = fullmove;
+    m_nHalfmoveCount = halfmoveClock;
+}
+
 void ChessGame::SwitchTurn() {
-    if (m_bPeerConnected) {
+    if (PeerConnected()) {
         m_bMayMove = !m_bMayMove;
     } else {
         m_bMayMove = true;
         m_nTurnColor = OtherColor(m_nTurnColor);
     }
-}
-
-void ChessGame::PositionToEngines() {
-    if (m_bWhiteIsEngine || m_bBlackIsEngine) m_hooks.SendPositionToEngines();
 }
 
 }  // namespace quendric

@@ -24,6 +24,16 @@ struct PickChoice {
     }
 };
 
+// Which king and rooks have left their squares, and so have lost the castling they take part in.
+struct HomeMoves {
+    bool whiteKing = false;
+    bool whiteRookA = false;
+    bool whiteRookH = false;
+    bool blackKing = false;
+    bool blackRookA = false;
+    bool blackRookH = false;
+};
+
 // Who changes the game: this program, whose change is dispatched to the peer, the observers and
 // the engines, or the peer, whose record has arrived already and is passed on by its handling.
 enum class Origin { Local, Peer };
@@ -83,7 +93,8 @@ public:
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
     int PlayMove(const BoardMove& move);
-    // Picks up the piece on a square (the mouse).
+    // Picks up the piece on a square (the mouse): it is no longer drawn on its square, and in
+    // learning mode its targets are marked.
     void LiftPiece(int row, int col);
 
     // --- history
@@ -96,7 +107,7 @@ public:
     // Move Last: forward to the last recorded move; redraws.
     void MoveLast(Origin origin = Origin::Local);
     // The position after the n-th half-move (no further than the recorded moves; the start
-    // position for n < 1), m_nReplayStep := n; redraws.
+    // position for n < 1); a replay goes on from there. Redraws.
     void GoToMove(int n, Origin origin = Origin::Local);
     const MoveRecord& Record(int index) const { return m_history[static_cast<std::size_t>(index)]; }
     MoveRecord& Record(int index) { return m_history[static_cast<std::size_t>(index)]; }
@@ -119,60 +130,71 @@ public:
     void SetLocalPlayerName(const std::string& name) { m_strPlayerName = name; }
     const std::string& LocalPlayerName() const { return m_strPlayerName; }
 
-    // --- state shared with the rest of the program
-    int m_nTurnColor = kWhite;
-    bool m_bMayMove = true;
-    bool m_bLifted = false;
-    int m_nFromRow = -1;
-    int m_nFromCol = -1;
+    // --- whose turn
+    // Without a peer: the side to move. With a peer: this board's colour, and MayMove says
+    // whether it is this board's turn.
+    int TurnColor() const { return m_nTurnColor; }
+    void SetTurnColor(int color) { m_nTurnColor = color; }
+    bool MayMove() const { return m_bMayMove; }
+    void SetMayMove(bool may) { m_bMayMove = may; }
+    // Whether the game is played with a peer on another board (the network knows).
+    bool PeerConnected() const { return m_hooks.PeerConnected(); }
+    // Where a replay of the game stands (the replay knows).
+    ReplayState Replay() const { return m_hooks.Replay(); }
 
-    bool m_bWhiteKingMoved = false;
-    bool m_bBlackKingMoved = false;
-    bool m_bWhiteRookAMoved = false;
-    bool m_bWhiteRookHMoved = false;
-    bool m_bBlackRookAMoved = false;
-    bool m_bBlackRookHMoved = false;
+    // --- the piece in the hand (the mouse)
+    bool IsLifted() const { return m_bLifted; }
+    int LiftedRow() const { return m_nFromRow; }
+    int LiftedCol() const { return m_nFromCol; }
+    // Whatever was lifted is no longer in the hand; the board is not touched.
+    void ForgetLiftedPiece() { m_bLifted = false; }
 
-    int m_bCheck = 0;
-    int m_bCastling = 0;
-    int m_bEnPassant = 0;
-    int m_bPromotion = 0;
-    int m_bNeedRank = 0;
-    int m_bNeedFile = 0;
+    // --- castling: which king and rooks have left their squares
+    HomeMoves MovedHomePieces() const { return m_moved; }
+    void SetMovedHomePieces(const HomeMoves& moved) { m_moved = moved; }
 
-    int m_nHistoryIndex = -1;
-    int m_nLastMove = -1;
-    int m_nHalfmoveCount = 0;
-    bool m_bCheckLegal = true;
-    bool m_bEditing = true;
-    bool m_bLearning = false;
-    // The squares of the last move's frames (row * 8 + col); -1 for none.
-    int m_nLastMoveFrom = -1;
-    int m_nLastMoveTo = -1;
-    bool IsLastMoveSquare(int row, int col) const;
-    bool HasLastMoveMarkers() const { return m_nLastMoveFrom >= 0 || m_nLastMoveTo >= 0; }
-    void ClearLastMoveMarkers() { m_nLastMoveFrom = m_nLastMoveTo = -1; }
-    PickChoice m_pickChoice;
-
-    // Fields of other subsystems that the rules consult.
-    bool m_bPeerConnected = false;
-    bool m_bFromPeer = false;
-    bool m_bObserverMode = false;
-    bool m_bIcsEchoPending = false;
-    bool m_bReplayRunning = false;
-    bool m_bReplayPaused = false;
-    int m_nReplayStep = 0;
-    bool m_bWhiteIsEngine = false;
-    bool m_bBlackIsEngine = false;
-    bool m_bWhiteAnalyzeOnly = false;
-    bool m_bBlackAnalyzeOnly = false;
-
+    // --- the history
+    // The record of the position shown (-1: the start position) and the last one Redo reaches.
+    int HistoryIndex() const { return m_nHistoryIndex; }
+    int LastMoveIndex() const { return m_nLastMove; }
+    // The halfmove clock of the position shown, as the last move made left it.
+    int HalfmoveCount() const { return m_nHalfmoveCount; }
     // The position the history starts from, as a FEN line gave it: the side to move and the
     // move counters, which the counters and move numbers written later go on from. ResetBoard
     // sets White, 0 and 1.
-    int m_nStartColor = kWhite;
-    int m_nStartHalfmoveClock = 0;
-    int m_nStartFullmove = 1;
+    int StartColor() const { return m_nStartColor; }
+    int StartHalfmoveClock() const { return m_nStartHalfmoveClock; }
+    int StartFullmove() const { return m_nStartFullmove; }
+    void SetStartColor(int color) { m_nStartColor = color; }
+    // The counters of a set-up position; the halfmove clock goes on from there.
+    void SetStartCounters(int halfmoveClock, int fullmove);
+
+    // --- modes
+    bool IsEditing() const { return m_bEditing; }
+    void SetEditing(bool on) { m_bEditing = on; }
+    bool ChecksLegalMoves() const { return m_bCheckLegal; }
+    void SetCheckLegalMoves(bool on) { m_bCheckLegal = on; }
+    // Learning: the squares the lifted piece may go to are marked.
+    bool IsLearning() const { return m_bLearning; }
+    void SetLearning(bool on) { m_bLearning = on; }
+
+    // --- the squares of the last move's frames
+    bool IsLastMoveSquare(int row, int col) const;
+    bool HasLastMoveMarkers() const { return m_nLastMoveFrom >= 0 || m_nLastMoveTo >= 0; }
+    void ClearLastMoveMarkers() { m_nLastMoveFrom = m_nLastMoveTo = -1; }
+
+    // --- a piece chosen in advance, for a promotion or a placement that arrives from outside
+    // (the peer's record names it): used by the next one without asking, then gone.
+    void PresetPick(const PieceCode& piece) { m_pickChoice.Preset(piece); }
+    bool HasPresetPick() const { return m_pickChoice.IsPreset(); }
+    void ClearPresetPick() { m_pickChoice.state = 0; }
+
+    // --- where the change being made came from, for the dispatch: a record of the peer being
+    // applied is not sent back to it, and a move sent to the chess server waits for its echo.
+    bool FromPeer() const { return m_bFromPeer; }
+    void SetFromPeer(bool on) { m_bFromPeer = on; }
+    bool IcsEchoPending() const { return m_bIcsEchoPending; }
+    void SetIcsEchoPending(bool on) { m_bIcsEchoPending = on; }
 
 private:
     MoveRecord& RecordForWrite(int index);
@@ -205,13 +227,44 @@ private:
     void UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest);
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
     void SwitchTurn();
-    void PositionToEngines();
 
     GamePrompts& m_prompts;
     EventSink& m_events;
     GameDisplay& m_display;
     GameHooks& m_hooks;
     const MoveTextWriter* m_moveText = nullptr;
+
+    int m_nTurnColor = kWhite;
+    bool m_bMayMove = true;
+    bool m_bLifted = false;
+    int m_nFromRow = -1;
+    int m_nFromCol = -1;
+    HomeMoves m_moved;
+
+    // The notes of the move being made, packed into its record's flags.
+    int m_bCheck = 0;
+    int m_bCastling = 0;
+    int m_bEnPassant = 0;
+    int m_bPromotion = 0;
+    int m_bNeedRank = 0;
+    int m_bNeedFile = 0;
+
+    int m_nHistoryIndex = -1;
+    int m_nLastMove = -1;
+    int m_nHalfmoveCount = 0;
+    bool m_bCheckLegal = true;
+    bool m_bEditing = true;
+    bool m_bLearning = false;
+    // The squares of the last move's frames (row * 8 + col); -1 for none.
+    int m_nLastMoveFrom = -1;
+    int m_nLastMoveTo = -1;
+    PickChoice m_pickChoice;
+    bool m_bFromPeer = false;
+    bool m_bIcsEchoPending = false;
+
+    int m_nStartColor = kWhite;
+    int m_nStartHalfmoveClock = 0;
+    int m_nStartFullmove = 1;
 
     BoardSquare m_squares[8][8];
     std::vector<MoveRecord> m_history;

@@ -16,6 +16,10 @@ public:
     // The side (2 White, 1 Black) is played by an engine that speaks WinBoard version 2.
     virtual bool IsWinBoard2Side(int color) const = 0;
     virtual void WriteLine(int color, const std::string& line) = 0;
+    // The side is given to an engine (Engine > As engine), and whether that engine only
+    // analyses, so that the side is still moved by hand.
+    virtual bool IsEngineSide(int color) const = 0;
+    virtual bool IsAnalyzeOnly(int color) const = 0;
 };
 
 class NullEnginePort : public EnginePort {
@@ -23,6 +27,8 @@ public:
     void PassToEngines(const std::uint8_t*, int) override {}
     bool IsWinBoard2Side(int) const override { return false; }
     void WriteLine(int, const std::string&) override {}
+    bool IsEngineSide(int) const override { return false; }
+    bool IsAnalyzeOnly(int) const override { return false; }
 };
 
 }  // namespace quendric

@@ -51,15 +51,28 @@ public:
     virtual bool IsBoardTurned() const = 0;
 };
 
-// The other subsystems' part in a reset, a take-back and a new game.
+// Where a replay of the game stands. The replay keeps it; Pause may be on while no replay runs.
+struct ReplayState {
+    bool running = false;
+    bool paused = false;
+    // The half-moves shown so far; the next tick shows one more.
+    int step = 0;
+};
+
+// The other subsystems' part in a reset and a new game, and what the game asks of them.
 class GameHooks {
 public:
     virtual ~GameHooks() = default;
+    // Whether the game is played with a peer on another board: the turn value is then this
+    // board's colour, and the may-move flag says whose turn it is.
+    virtual bool PeerConnected() const = 0;
+    virtual ReplayState Replay() const = 0;
+    // The game went to the n-th half-move (Go to move, or a board reset to 0): a replay goes on
+    // from there.
+    virtual void SetReplayStep(int step) = 0;
     // Board reset: clocks to the game time, start time now, clock timers restarted,
     // game tags emptied, the opponent-moved notice and the paused seconds cleared.
     virtual void OnResetBoard() = 0;
-    // The position changed by Undo or Redo while an engine plays a side.
-    virtual void SendPositionToEngines() = 0;
     // File > Save, asked for by New game.
     virtual void SaveGame() = 0;
     // Edit > Copy, done by Empty before it clears the board.
@@ -97,8 +110,10 @@ private:
 
 class NullHooks : public GameHooks {
 public:
+    bool PeerConnected() const override { return false; }
+    ReplayState Replay() const override { return {}; }
+    void SetReplayStep(int) override {}
     void OnResetBoard() override {}
-    void SendPositionToEngines() override {}
     void SaveGame() override {}
     void CopyGameToClipboard() override {}
 };

@@ -37,7 +37,6 @@ void ChessGame::TakeBack(bool redraw) {
     --m_nHistoryIndex;
     UnpackStateFlags();
     if (redraw) m_display.Redraw();
-    PositionToEngines();
 }
 
 void ChessGame::StepForward(bool redraw) {
@@ -64,7 +63,6 @@ void ChessGame::StepForward(bool redraw) {
         square(rec.toRow, rec.toCol).SetPiece(rec.destination);
     }
     if (redraw) m_display.Redraw();
-    PositionToEngines();
 }
 
 void ChessGame::UndoCommand() {
@@ -94,7 +92,7 @@ void ChessGame::GoToMove(int n, Origin origin) {
     // Steps beyond the recorded moves would do nothing; a number from the peer may be huge.
     const int steps = std::min(n, m_nLastMove + 1);
     for (int k = 0; k < steps; ++k) StepForward(false);
-    m_nReplayStep = n;
+    m_hooks.SetReplayStep(n);
     if (origin == Origin::Local) m_events.Dispatch(MakeGotoMoveEvent(n));
     m_display.Redraw();
 }

@@ -4,7 +4,7 @@ namespace quendric {
 
 std::vector<PieceCode> LostPieces(const ChessGame& game) {
     std::vector<PieceCode> lost;
-    for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
+    for (int i = 0; i <= game.HistoryIndex(); ++i) {
         const MoveRecord& rec = game.Record(i);
         if (rec.Has(kFlagEnPassant)) {
             lost.push_back(rec.moved.color == kWhite ? PieceCode{'p', kBlack, kPawn} : PieceCode{'P', kWhite, kPawn});

@@ -40,7 +40,7 @@ void ChessGame::PlacePieceOn(int r, int c, int flag) {
 }
 
 void ChessGame::StartEditing() {
-    if (m_bReplayRunning && !m_bReplayPaused) {
+    if (Replay().running && !Replay().paused) {
         m_prompts.MessageBox("Replay is in progress! Puase the demo to activate this feature");
         return;
     }
@@ -49,7 +49,7 @@ void ChessGame::StartEditing() {
     } else if (m_prompts.Ask("Requesting for Manual editing. Proceed?", Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    if (!m_bPeerConnected) {
+    if (!PeerConnected()) {
         m_bEditing = !m_bEditing;
     } else if (m_bEditing) {
         m_bEditing = false;
@@ -84,7 +84,7 @@ void ChessGame::PlayerTurn() {
     const Answer answer = m_prompts.Ask("Choose Player turn,White turn - Yes,Black turn - No", Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return;
     const int chosen = answer == Answer::Yes ? kWhite : kBlack;
-    if (!m_bPeerConnected) {
+    if (!PeerConnected()) {
         m_nTurnColor = chosen;
         m_bMayMove = true;
         return;

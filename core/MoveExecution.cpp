@@ -42,8 +42,8 @@ void ChessGame::UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord
 void ChessGame::MarkCapturedRookCorner(int tr, int tc) {
     const BoardSquare& sq = m_squares[tr][tc];
     if (sq.m_nType != kRook || (tc != 0 && tc != 7)) return;
-    if (sq.m_nColor == kWhite && tr == 7) (tc == 0 ? m_bWhiteRookAMoved : m_bWhiteRookHMoved) = true;
-    if (sq.m_nColor == kBlack && tr == 0) (tc == 0 ? m_bBlackRookAMoved : m_bBlackRookHMoved) = true;
+    if (sq.m_nColor == kWhite && tr == 7) (tc == 0 ? m_moved.whiteRookA : m_moved.whiteRookH) = true;
+    if (sq.m_nColor == kBlack && tr == 0) (tc == 0 ? m_moved.blackRookA : m_moved.blackRookH) = true;
 }
 
 void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved) {
@@ -193,7 +193,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
     NoteMovedPieces(moved, fr, fc, kind);
 
     FindRival(tr, tc);
-    if (m_bPeerConnected) {
+    if (PeerConnected()) {
         m_bMayMove = false;
     } else {
         m_bMayMove = true;

@@ -112,9 +112,9 @@ MoveKind ChessGame::ClassifyKingMove(const BoardSquare& from, int fr, int fc, in
 bool ChessGame::IsCastlingLegal(const BoardSquare& from, int fr, int fc, int tc) {
     const bool white = from.m_nColor == kWhite;
     const bool kingSide = tc == fc + 2;
-    const bool rookMoved = white ? (kingSide ? m_bWhiteRookHMoved : m_bWhiteRookAMoved)
-                                 : (kingSide ? m_bBlackRookHMoved : m_bBlackRookAMoved);
-    const bool kingMoved = white ? m_bWhiteKingMoved : m_bBlackKingMoved;
+    const bool rookMoved = white ? (kingSide ? m_moved.whiteRookH : m_moved.whiteRookA)
+                                 : (kingSide ? m_moved.blackRookH : m_moved.blackRookA);
+    const bool kingMoved = white ? m_moved.whiteKing : m_moved.blackKing;
     const int dir = kingSide ? 1 : -1;
     const int rookCol = kingSide ? fc + 3 : fc - 4;
     if (rookMoved || kingMoved || !OnBoard(fr, rookCol)) return false;
@@ -171,11 +171,11 @@ void ChessGame::NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind
     if (kind == MoveKind::EnPassant) m_bEnPassant = 1;
     if (kind == MoveKind::Castling) m_bCastling = 1;
     const bool white = moved.color == kWhite;
-    if (moved.type == kKing) (white ? m_bWhiteKingMoved : m_bBlackKingMoved) = true;
+    if (moved.type == kKing) (white ? m_moved.whiteKing : m_moved.blackKing) = true;
     // Only a rook leaving its own home corner takes a castling right away.
     if (moved.type == kRook && fr == (white ? 7 : 0)) {
-        if (fc == 0) (white ? m_bWhiteRookAMoved : m_bBlackRookAMoved) = true;
-        if (fc == 7) (white ? m_bWhiteRookHMoved : m_bBlackRookHMoved) = true;
+        if (fc == 0) (white ? m_moved.whiteRookA : m_moved.blackRookA) = true;
+        if (fc == 7) (white ? m_moved.whiteRookH : m_moved.blackRookH) = true;
     }
 }
 

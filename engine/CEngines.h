@@ -60,6 +60,7 @@ public:
     void SetUciMoveSetting(int setting) { m_pair.SetUciMoveSetting(setting); }
     void SetActionLog(std::function<void(const std::string&)> log) { m_view.SetActionLog(std::move(log)); }
     void SetIcsConnected(std::function<bool()> connected) { m_view.SetIcsConnected(std::move(connected)); }
+    void SetObserving(std::function<bool()> observing) { m_view.SetObserving(std::move(observing)); }
     // A test's scripted dialogs; nullptr puts back the real ones.
     void SetDialogs(quendric::EngineDialogs* dialogs) { m_dialogs.SetTarget(dialogs); }
     // The console's save dialog; by default the platform's.

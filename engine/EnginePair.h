@@ -45,6 +45,8 @@ public:
     // A line from elsewhere in the program: the clock's "pause" and "resume", and what a peer's
     // EventEngineLine carries. Only the shapes this program itself sends reach the engine.
     void WriteLine(int color, const std::string& line) override;
+    bool IsEngineSide(int color) const override { return m_game.IsEngineSide(color); }
+    bool IsAnalyzeOnly(int color) const override { return m_game.IsAnalyzeOnly(color); }
 
 private:
     void OnMoveRecord(const std::uint8_t* record, int length);

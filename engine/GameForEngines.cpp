@@ -42,8 +42,8 @@ GameForEngines::GameForEngines(ChessGame& game, GameClock& clock, EventSink& eve
 
 int GameForEngines::SideToMove() const {
     // With a peer the turn value is the local colour; the may-move flag says whose turn it is.
-    if (!m_game.m_bPeerConnected) return m_game.m_nTurnColor;
-    return m_game.m_bMayMove ? m_game.m_nTurnColor : OtherColor(m_game.m_nTurnColor);
+    if (!m_game.PeerConnected()) return m_game.TurnColor();
+    return m_game.MayMove() ? m_game.TurnColor() : OtherColor(m_game.TurnColor());
 }
 
 std::string GameForEngines::CurrentFen() const {
@@ -56,7 +56,7 @@ std::string GameForEngines::CurrentFen() const {
 std::vector<std::string> GameForEngines::MovesSoFar(bool& movesKnown) const {
     std::vector<std::string> moves;
     movesKnown = true;
-    for (int i = 0; i <= m_game.m_nHistoryIndex; ++i) {
+    for (int i = 0; i <= m_game.HistoryIndex(); ++i) {
         const MoveRecord& record = m_game.Record(i);
         if (record.fromRow == record.toRow && record.fromCol == record.toCol) {
             movesKnown = false;
@@ -68,8 +68,8 @@ std::vector<std::string> GameForEngines::MovesSoFar(bool& movesKnown) const {
 }
 
 std::string GameForEngines::CurrentMoveText() const {
-    if (m_game.m_nHistoryIndex < 0) return {};
-    return WriteCoordinateMove(m_game, m_game.m_nHistoryIndex);
+    if (m_game.HistoryIndex() < 0) return {};
+    return WriteCoordinateMove(m_game, m_game.HistoryIndex());
 }
 
 bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
@@ -99,21 +99,21 @@ bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
 }
 
 bool GameForEngines::IsEngineSide(int color) const {
-    return color == kWhite ? m_game.m_bWhiteIsEngine : color == kBlack && m_game.m_bBlackIsEngine;
+    return color == kWhite ? m_whiteIsEngine : color == kBlack && m_blackIsEngine;
 }
 
 void GameForEngines::SetEngineSide(int color, bool on) {
-    if (color == kWhite) m_game.m_bWhiteIsEngine = on;
-    else if (color == kBlack) m_game.m_bBlackIsEngine = on;
+    if (color == kWhite) m_whiteIsEngine = on;
+    else if (color == kBlack) m_blackIsEngine = on;
 }
 
 bool GameForEngines::IsAnalyzeOnly(int color) const {
-    return color == kWhite ? m_game.m_bWhiteAnalyzeOnly : color == kBlack && m_game.m_bBlackAnalyzeOnly;
+    return color == kWhite ? m_whiteAnalyzeOnly : color == kBlack && m_blackAnalyzeOnly;
 }
 
 void GameForEngines::SetAnalyzeOnly(int color, bool on) {
-    if (color == kWhite) m_game.m_bWhiteAnalyzeOnly = on;
-    else if (color == kBlack) m_game.m_bBlackAnalyzeOnly = on;
+    if (color == kWhite) m_whiteAnalyzeOnly = on;
+    else if (color == kBlack) m_blackAnalyzeOnly = on;
 }
 
 void GameForEngines::SetPlayerName(int color, const std::string& name) {

@@ -12,8 +12,8 @@
 namespace quendric {
 
 // The engines' view of the real game: positions as FEN, moves as coordinate text, engine moves
-// played through the move-text reader, and the engine-side flags kept with the game (the mouse
-// rule reads them there).
+// played through the move-text reader, and which sides the engines play (the rest of the
+// program asks the engine port).
 class GameForEngines : public EngineGame {
 public:
     GameForEngines(ChessGame& game, GameClock& clock, EventSink& events, GameDisplay& display, GameTags& tags);
@@ -21,19 +21,21 @@ public:
     // The action log, and whether a chess server is connected (none until set).
     void SetActionLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
     void SetIcsConnected(std::function<bool()> connected) { m_icsConnected = std::move(connected); }
+    // Whether this program watches someone else's game (none until set).
+    void SetObserving(std::function<bool()> observing) { m_observing = std::move(observing); }
 
     std::string CurrentFen() const override;
     int SideToMove() const override;
-    int HistoryIndex() const override { return m_game.m_nHistoryIndex; }
+    int HistoryIndex() const override { return m_game.HistoryIndex(); }
     std::vector<std::string> MovesSoFar(bool& movesKnown) const override;
     std::string CurrentMoveText() const override;
     // Coordinate texts go through the game's door for moves, only with a piece of side on the
     // from-square, and a promotion letter chooses the piece (an engine is never asked).
     bool PlayEngineMove(const std::string& text, int side) override;
 
-    int TurnValue() const override { return m_game.m_nTurnColor; }
-    bool PeerConnected() const override { return m_game.m_bPeerConnected; }
-    bool ObserverMode() const override { return m_game.m_bObserverMode; }
+    int TurnValue() const override { return m_game.TurnColor(); }
+    bool PeerConnected() const override { return m_game.PeerConnected(); }
+    bool ObserverMode() const override { return m_observing && m_observing(); }
     bool IcsConnected() const override { return m_icsConnected && m_icsConnected(); }
     bool IsEngineSide(int color) const override;
     void SetEngineSide(int color, bool on) override;
@@ -55,6 +57,12 @@ private:
     GameTags& m_tags;
     std::function<void(const std::string&)> m_log;
     std::function<bool()> m_icsConnected;
+    std::function<bool()> m_observing;
+    // The sides given to engines, and those whose engine only analyses.
+    bool m_whiteIsEngine = false;
+    bool m_blackIsEngine = false;
+    bool m_whiteAnalyzeOnly = false;
+    bool m_blackAnalyzeOnly = false;
 };
 
 }  // namespace quendric

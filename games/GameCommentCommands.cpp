@@ -3,14 +3,14 @@
 namespace quendric {
 
 void GameCommentCommands::Comment() {
-    const int index = m_game.m_nHistoryIndex;
+    const int index = m_game.HistoryIndex();
     if (index == -1) return m_prompts.MessageBox("Move history not available");
     std::string text = m_game.Record(index).comment;
     if (m_dialogs.EditComment(text)) m_game.Record(index).SetComment(text);
 }
 
 void GameCommentCommands::AddComment(const std::string& fieldText) {
-    const int index = m_game.m_nHistoryIndex;
+    const int index = m_game.HistoryIndex();
     if (index == -1) return m_prompts.ShowStatus(0, "Move history not found", false);
     std::string comment;
     comment.reserve(fieldText.size());

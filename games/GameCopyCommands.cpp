@@ -11,7 +11,7 @@ GameCopyCommands::GameCopyCommands(ChessGame& game, const GameTags& tags, const 
     : m_game(game), m_tags(tags), m_settings(settings), m_clipboard(clipboard) {}
 
 void GameCopyCommands::Copy() {
-    if (m_game.m_nHistoryIndex == -1) {
+    if (m_game.HistoryIndex() == -1) {
         char side = SideLetter(m_game);
         m_clipboard.SetText(WritePosition(m_game, PositionFormat::Fen, side, false, false));
         return;

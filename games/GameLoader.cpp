@@ -92,9 +92,9 @@ void GameLoader::LoadGameText(const std::string& text) {
     ResetBoard();
     const SharedText shared = std::make_shared<const std::string>(text);
     PlayFenSequence(*shared, [this, shared] {
-        if (m_game.m_nHistoryIndex >= 0) return Finish();
+        if (m_game.HistoryIndex() >= 0) return Finish();
         ReadPgnThen(shared, [this, shared] {
-            if (m_game.m_nHistoryIndex < 0 && m_tags[GameTag::Fen].empty()) {
+            if (m_game.HistoryIndex() < 0 && m_tags[GameTag::Fen].empty()) {
                 SetSinglePosition(*shared);
                 m_events.Dispatch(MakeFenEvent(*shared));
             }
@@ -109,7 +109,7 @@ void GameLoader::LoadFileText(const std::string& path, const std::string& text) 
     ResetBoard();
     const SharedText shared = std::make_shared<const std::string>(text);
     auto asPosition = [this, shared] {
-        if (m_game.m_nHistoryIndex == -1 && m_tags[GameTag::Fen].empty()) {
+        if (m_game.HistoryIndex() == -1 && m_tags[GameTag::Fen].empty()) {
             const std::string line = FirstLine(*shared);
             SetSinglePosition(line);
             m_events.Dispatch(MakeFenEvent(line));
@@ -117,7 +117,7 @@ void GameLoader::LoadFileText(const std::string& path, const std::string& text) 
         Finish();
     };
     auto asPgn = [this, shared, asPosition] {
-        if (m_game.m_nHistoryIndex == -1) return ReadPgnThen(shared, asPosition);
+        if (m_game.HistoryIndex() == -1) return ReadPgnThen(shared, asPosition);
         asPosition();
     };
     switch (FormatOfDotExtension(path)) {
@@ -136,12 +136,12 @@ void GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLin
     ResetBoard();
     const SharedText shared = std::make_shared<const std::string>(text);
     auto finish = [this, shared, isPositionLine, done = std::move(done)] {
-        if (m_game.m_nHistoryIndex < 0 && (isPositionLine || m_tags[GameTag::Fen].empty())) {
+        if (m_game.HistoryIndex() < 0 && (isPositionLine || m_tags[GameTag::Fen].empty())) {
             const std::string line = FirstLine(*shared);
             SetSinglePosition(line);
             m_events.Dispatch(MakeFenEvent(line));
         }
-        const bool isPosition = m_game.m_nHistoryIndex < 0;
+        const bool isPosition = m_game.HistoryIndex() < 0;
         Finish();
         if (done) done(isPosition);
     };

@@ -27,6 +27,15 @@ public:
     // The peer accepted our request: the timer starts with the interval entered at Start.
     void StartTimer();
 
+    // Where the replay stands; the game and the mouse ask through the session.
+    const ReplayState& State() const { return m_state; }
+    void SetRunning(bool running) { m_state.running = running; }
+    // The position the replay has reached (Go to move, the peer's replay position).
+    void SetStep(int step) { m_state.step = step; }
+    // Running, editing off, the game at its start: what Start does before the timer, and what
+    // the peer's acceptance does.
+    void BeginFromFirstMove();
+
     // Seconds between two moves, as last entered in the dialog.
     int Interval() const { return m_nReplayInterval; }
 
@@ -38,6 +47,7 @@ private:
     ReplayTimer& m_timer;
     ReplayIntervalDialog& m_dialog;
     int m_nReplayInterval = kMinInterval;
+    ReplayState m_state;
 };
 
 }  // namespace quendric

@@ -56,7 +56,7 @@ void GameSaveCommands::SaveAs() {
 }
 
 void GameSaveCommands::SaveHistory() {
-    if (m_game.m_nHistoryIndex == -1) return m_prompts.MessageBox("Game not started");
+    if (m_game.HistoryIndex() == -1) return m_prompts.MessageBox("Game not started");
     std::string path;
     if (!m_dialogs.ChooseSaveFile(path)) return m_display.Redraw();
     WriteAndReport(path, GameFileFormat::Pgn);

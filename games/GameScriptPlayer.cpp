@@ -52,7 +52,7 @@ void GameScriptPlayer::Play(const GameLoadStep& step) {
         return;
     }
     // A pending pick (a peer's choice) goes first; else the step's queen, if it names one.
-    const bool pending = m_game.m_pickChoice.IsPreset();
+    const bool pending = m_game.HasPresetPick();
     const int promotion = step.presetQueen != 0 && !pending ? PieceFromLetter(step.presetQueen).type : kNoPiece;
     m_game.PlayMove(BoardMove{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion});
 }

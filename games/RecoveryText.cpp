@@ -37,9 +37,8 @@ std::string TrimRight(std::string text) {
 // The position the recorded moves start from, found on a copy of the game stepped back to it.
 std::string StartPosition(const ChessGame& game) {
     ChessGame start(game);
-    start.m_bWhiteIsEngine = start.m_bBlackIsEngine = false;
-    while (start.m_nHistoryIndex >= 0) start.TakeBack(false);
-    char side = start.m_nStartColor == kBlack ? 'b' : 'w';
+    while (start.HistoryIndex() >= 0) start.TakeBack(false);
+    char side = start.StartColor() == kBlack ? 'b' : 'w';
     return TrimRight(WritePosition(start, PositionFormat::Fen, side, false, false));
 }
 
@@ -237,13 +236,13 @@ std::string WriteRecoveryText(const ChessGame& game, const GameTags& tags) {
         AppendTag(out, "SetUp", "1");
         AppendTag(out, "FEN", start);
     }
-    AppendTag(out, kCurrentPlyTag, std::to_string(game.m_nHistoryIndex + 1));
+    AppendTag(out, kCurrentPlyTag, std::to_string(game.HistoryIndex() + 1));
     std::vector<std::string> moves, comments;
     for (int i = 0; i < game.RecordedMoves(); ++i) {
         moves.push_back(WriteSan(game, i));
         comments.push_back(game.Record(i).comment);
     }
-    return out + MoveText(moves, comments, game.m_nStartFullmove, game.m_nStartColor == kBlack);
+    return out + MoveText(moves, comments, game.StartFullmove(), game.StartColor() == kBlack);
 }
 
 bool ReadRecoveryText(const std::string& text, RecoveredGame& game) { return RecoveryReader(text).Read(game); }

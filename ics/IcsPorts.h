@@ -23,7 +23,7 @@ public:
     virtual void SetPlayerNames(const std::string& white, const std::string& black) = 0;
     // m_nWhiteSeconds and m_nBlackSeconds: the remaining times of the countdown clocks.
     virtual void SetClocks(int whiteSeconds, int blackSeconds) = 0;
-    // m_bWhiteIsEngine (color 2), m_bBlackIsEngine (color 1).
+    // Whether an engine plays the side (color 2 White, 1 Black).
     virtual bool IsEngineSide(int color) const = 0;
     // SendClockTimes to the engine of color: its own and the other side's seconds.
     virtual void SendClockTimes(int color, int ownSeconds, int otherSeconds) = 0;

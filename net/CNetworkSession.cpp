@@ -19,7 +19,7 @@ CNetworkSession::~CNetworkSession() {
 }
 
 bool CNetworkSession::OfferSaveAndReset(Buttons buttons) {
-    const bool hadMoves = m_parts.game.m_nHistoryIndex >= 0;
+    const bool hadMoves = m_parts.game.HistoryIndex() >= 0;
     if (!m_parts.game.OfferToSaveGame(buttons)) return false;
     if (hadMoves) {
         m_parts.game.ResetBoard();
@@ -68,11 +68,10 @@ void CNetworkSession::ClientCommand() {
     Watch(socket);
     m_peer = socket;
     m_parts.links.SetPeer(socket);
-    m_parts.game.m_bPeerConnected = true;
     socket->m_strAddress = QString::fromStdString(info->address);
     socket->m_nPort = static_cast<quint16>(info->port);
     socket->ConnectTo(socket->m_strAddress, socket->m_nPort);
-    m_parts.game.m_nTurnColor = kWhite;
+    m_parts.game.SetTurnColor(kWhite);
     emit connectionChanged();
 }
 
@@ -93,7 +92,6 @@ void CNetworkSession::SetConnection(CPeerSocket* socket, int mode) {
     } else {
         m_peer = socket;
         m_parts.links.SetPeer(socket);
-        m_parts.game.m_bPeerConnected = socket != nullptr;
     }
     emit connectionChanged();
 }
@@ -161,7 +159,8 @@ void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
     socket->m_nId = NewConnectionId(m_now(), m_parts.links);
     const GameEvent accepted = MakeAcceptedEvent(color, socket->m_nId, m_parts.game.LocalPlayerName());
     socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
-    SetUpLocalSide(m_parts.game, m_parts.prompts, m_parts.display, m_parts.files, m_parts.clocks, color);
+    SetUpLocalSide(m_parts.game, m_parts.prompts, m_parts.display, m_parts.files, m_parts.clocks, m_parts.replay,
+                   color);
 }
 
 void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
@@ -231,7 +230,6 @@ void CNetworkSession::DropPeer() {
     CPeerSocket* peer = m_peer;
     m_peer = nullptr;
     m_parts.links.SetPeer(nullptr);
-    m_parts.game.m_bPeerConnected = false;
     peer->Dispose();
     emit connectionChanged();
 }

@@ -28,6 +28,7 @@ struct NetworkSessionParts {
     PeerEventHandler& handler;
     PeerGameFiles& files;
     PeerClocks& clocks;
+    PeerReplay& replay;
     SessionDialogs& dialogs;
 };
 

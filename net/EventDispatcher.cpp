@@ -6,9 +6,9 @@
 namespace quendric {
 
 void EventDispatcher::SendMoveToIcs() {
-    m_game.m_bIcsEchoPending = true;
-    if (m_game.m_nHistoryIndex < 0) return;
-    const std::string text = WriteSan(m_game, m_game.m_nHistoryIndex) + "\r\n";
+    m_game.SetIcsEchoPending(true);
+    if (m_game.HistoryIndex() < 0) return;
+    const std::string text = WriteSan(m_game, m_game.HistoryIndex()) + "\r\n";
     if (m_links.Ics() != nullptr) m_links.Ics()->SendText(text);
     // The console shows it whenever it is open, also in a game with the peer only.
     m_notices.AppendIcsConsole(text);
@@ -26,13 +26,13 @@ void EventDispatcher::DispatchEvent(const std::uint8_t* record, int length) {
         m_links.m_bFromIcs = false;
     }
 
-    if (peer != nullptr && !m_game.m_bFromPeer) {
+    if (peer != nullptr && !m_game.FromPeer()) {
         // An observer's board is its own: only its chat, its joining and its question travel.
-        if (m_game.m_bObserverMode && !IsObserverRecordType(type)) return;
+        if (m_links.IsObserving() && !IsObserverRecordType(type)) return;
         peer->SendFrame(record, length);
     }
 
-    if (!m_game.m_bFromPeer) m_links.ForwardToObservers(record, length);
+    if (!m_game.FromPeer()) m_links.ForwardToObservers(record, length);
 
     m_engines.PassToEngines(record, length);
 }

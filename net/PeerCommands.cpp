@@ -6,7 +6,7 @@ namespace quendric {
 
 void PeerCommands::SendChat(const std::string& input) {
     const std::string line = m_game.LocalPlayerName() + ": " + input;
-    if (m_game.m_bObserverMode) {
+    if (m_links.IsObserving()) {
         const std::int32_t id = m_links.Peer() != nullptr ? m_links.Peer()->Id() : m_links.m_nMyId;
         m_events.Dispatch(MakeObserverChatEvent(id, line));
     } else {

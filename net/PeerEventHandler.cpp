@@ -72,7 +72,7 @@ bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
             ApplyAccepted(r);
             break;
         case EventPlayerName:
-            m_ports.files.SetTag(m_game.m_nTurnColor == kWhite ? GameTag::Black : GameTag::White, name);
+            m_ports.files.SetTag(m_game.TurnColor() == kWhite ? GameTag::Black : GameTag::White, name);
             break;
         case EventResign:
         case EventDrawAccepted:
@@ -112,7 +112,7 @@ void PeerEventHandler::NewGameCommand() {
 void PeerEventHandler::ApplyNewGame(const RecordReader& r) {
     m_display.Redraw();
     m_ports.clocks.ZeroClocks();
-    if (!m_game.m_bObserverMode) m_prompts.MessageBox("Your opponent has requested for new game");
+    if (!m_links.IsObserving()) m_prompts.MessageBox("Your opponent has requested for new game");
     m_game.StartNewGame();
     m_ports.engines.PassToEngines(r.Data(), r.Length());
 }
@@ -128,7 +128,8 @@ void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
         if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
     }
     // The client plays the other colour; an unknown colour gets the common steps only.
-    SetUpLocalSide(m_game, m_prompts, m_display, m_ports.files, m_ports.clocks, known ? OtherColor(color) : kNoColor);
+    SetUpLocalSide(m_game, m_prompts, m_display, m_ports.files, m_ports.clocks, m_ports.replay,
+                   known ? OtherColor(color) : kNoColor);
     Dispatch(MakeNameEvent(EventPlayerName, m_game.LocalPlayerName()));
     m_prompts.MessageBox(serverName + " Accepted for playing chess with " + (color == kWhite ? "White" : "Black") + "Side");
 }
@@ -138,33 +139,33 @@ bool PeerEventHandler::ApplyEditing(const RecordReader& r) {
     switch (*r.Byte(0)) {
         case EventEditRequest: {
             const bool yes = m_prompts.Ask(name + " " + " Requested for Manual editing. Accept?", Buttons::YesNo) == Answer::Yes;
-            m_game.m_bEditing = yes;
+            m_game.SetEditing(yes);
             Dispatch(MakeBareEvent(yes ? EventEditAccepted : EventEditRejected));
             break;
         }
         case EventEditOff:
             m_prompts.MessageBox("Manual editing disabled!");
-            m_game.m_bEditing = false;
+            m_game.SetEditing(false);
             break;
         case EventClearBoard:
-            if (!m_game.m_bEditing) break;
+            if (!m_game.IsEditing()) break;
             m_game.ClearBoard();
             m_display.Redraw();
             break;
         case EventEditAccepted:
-            m_game.m_bEditing = true;
+            m_game.SetEditing(true);
             m_prompts.MessageBox("Manual editing request accepted!");
             break;
         case EventLegalCheck:
-            m_game.m_bCheckLegal = *r.Byte(1) != 0;
-            m_prompts.MessageBox(m_game.m_bCheckLegal ? "Enabled checking valid move" : "Disabled checking valid move");
+            m_game.SetCheckLegalMoves(*r.Byte(1) != 0);
+            m_prompts.MessageBox(m_game.ChecksLegalMoves() ? "Enabled checking valid move" : "Disabled checking valid move");
             break;
         case EventEditRejected:
-            m_game.m_bEditing = false;
+            m_game.SetEditing(false);
             m_prompts.MessageBox("Manual editing request rejected!");
             break;
         case EventTurn:
-            m_game.m_bMayMove = *r.Byte(1) != 0;
+            m_game.SetMayMove(*r.Byte(1) != 0);
             m_prompts.MessageBox("Player turn changed!");
             break;
         default:
@@ -178,28 +179,28 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
         case EventReplayRequest: {
             const std::string name = *r.TerminatedText(1);
             const bool yes = m_prompts.Ask(name + " " + " Requested for Replay, Accept?", Buttons::YesNo) == Answer::Yes;
-            m_game.m_bReplayRunning = yes;
-            if (yes) m_game.m_bEditing = false;
+            m_ports.replay.SetReplayRunning(yes);
+            if (yes) m_game.SetEditing(false);
             Dispatch(MakeBareEvent(yes ? EventReplayAccepted : EventReplayRejected));
             break;
         }
         case EventReplayAccepted:
-            m_game.m_bReplayRunning = true;
-            m_game.m_bEditing = false;
+            m_ports.replay.SetReplayRunning(true);
+            m_game.SetEditing(false);
             m_game.MoveFirst();
-            m_game.m_nReplayStep = 0;
+            m_ports.replay.SetReplayStep(0);
             m_ports.replay.StartReplayTimer();
             break;
         case EventReplayRejected:
-            m_game.m_bReplayRunning = false;
+            m_ports.replay.SetReplayRunning(false);
             m_prompts.MessageBox("Replay request rejected!");
             break;
         case EventReplayOver:
             m_prompts.MessageBox("Demo stopped/over: Result-" + m_ports.files.Tag(GameTag::Result));
-            m_game.m_bReplayRunning = false;
+            m_ports.replay.SetReplayRunning(false);
             break;
         case EventReplayPosition:
-            m_game.m_nReplayStep = *r.Byte(1);
+            m_ports.replay.SetReplayStep(*r.Byte(1));
             m_display.Redraw();
             break;
         case EventPause:
@@ -207,8 +208,8 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             break;
         case EventEngineLine: {
             const std::string line = *r.TerminatedText(1);
-            if (m_game.m_bWhiteIsEngine) m_ports.engines.WriteLine(kWhite, line);
-            if (m_game.m_bBlackIsEngine) m_ports.engines.WriteLine(kBlack, line);
+            if (m_ports.engines.IsEngineSide(kWhite)) m_ports.engines.WriteLine(kWhite, line);
+            if (m_ports.engines.IsEngineSide(kBlack)) m_ports.engines.WriteLine(kBlack, line);
             break;
         }
         default:
@@ -222,8 +223,8 @@ bool PeerEventHandler::ApplyObserverRecords(const RecordReader& r) {
         case EventObserverAccepted:
             m_links.m_nMyId = *r.Int32(1);
             if (m_links.Peer() != nullptr) m_links.Peer()->SetId(m_links.m_nMyId);
-            m_game.m_bObserverMode = true;
-            m_game.m_bEditing = false;
+            m_links.SetObserving(true);
+            m_game.SetEditing(false);
             m_prompts.MessageBox(*r.TerminatedText(5) + " Accepted you as observer");
             Dispatch(MakeIdEvent(EventObserverJoin, m_links.m_nMyId));
             break;
@@ -267,24 +268,24 @@ bool PeerEventHandler::ApplyPositionRecords(const RecordReader& r) {
 
 void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
     const MoveEventFields f = *ParseMoveEvent(record, length);
-    m_game.m_bFromPeer = true;
+    m_game.SetFromPeer(true);
     // The record holds the squares as the sender's board shows them.
     const auto normal = [&f](int n) { return f.senderFlipped ? 7 - n : n; };
     const BoardMove move{normal(f.fromRow), normal(f.fromCol), normal(f.toRow), normal(f.toCol), kNoPiece};
     if (f.kind == kPlacement) {
-        m_game.m_bLifted = false;
-        m_game.m_pickChoice.Preset(f.piece);
+        m_game.ForgetLiftedPiece();
+        m_game.PresetPick(f.piece);
         m_game.PlacePieceAt(move.toRow, move.toCol, 0);
     } else {
         // The sender's promotion piece counts only as the pick of this very move.
-        if (f.kind == kPromotionMove) m_game.m_pickChoice.Preset(f.piece);
+        if (f.kind == kPromotionMove) m_game.PresetPick(f.piece);
         m_game.PlayMove(move);
-        m_game.m_bMayMove = true;
+        m_game.SetMayMove(true);
     }
     // A refused move leaves no dispatch behind to clear these: the next local move must still
     // reach the peer, and the next local promotion must still ask.
-    m_game.m_bFromPeer = false;
-    m_game.m_pickChoice.state = 0;
+    m_game.SetFromPeer(false);
+    m_game.ClearPresetPick();
 }
 
 void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {

@@ -28,6 +28,11 @@ public:
     // the observer that wrote it, so that nobody gets a line twice or back.
     void ForwardToObservers(const std::uint8_t* record, int length);
 
+    // This program watches someone else's game: its board is its own, only its chat, its
+    // joining and its question travel.
+    bool IsObserving() const { return m_observing; }
+    void SetObserving(bool on) { m_observing = on; }
+
     std::int32_t m_nMyId = 0;
     // The move now being applied came from the chess server (set by the chess-server input).
     bool m_bFromIcs = false;
@@ -36,6 +41,7 @@ private:
     PeerChannel* m_peer = nullptr;
     PeerChannel* m_ics = nullptr;
     std::vector<PeerChannel*> m_observers;
+    bool m_observing = false;
 };
 
 // Whether ForwardToObservers passes records of this type on.

@@ -44,6 +44,8 @@ class PeerReplay {
 public:
     virtual ~PeerReplay() = default;
     virtual void StartReplayTimer() = 0;
+    virtual void SetReplayRunning(bool running) = 0;
+    virtual void SetReplayStep(int step) = 0;
 };
 
 // What the window shows for the network side.

@@ -13,18 +13,18 @@ std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links) {
 }
 
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
-                    PeerClocks& clocks, int color) {
+                    PeerClocks& clocks, PeerReplay& replay, int color) {
     if (color == kWhite || color == kBlack) {
         const bool white = color == kWhite;
-        game.m_nTurnColor = color;
-        game.m_bMayMove = white;
+        game.SetTurnColor(color);
+        game.SetMayMove(white);
         display.TurnBoard(!white);
         prompts.ShowStatus(1, white ? "WHITE" : "BLACK", false);
         files.SetTag(white ? GameTag::White : GameTag::Black, game.LocalPlayerName());
     }
     clocks.ResetForConnection();
-    game.m_bEditing = false;
-    game.m_bReplayRunning = false;
+    game.SetEditing(false);
+    replay.SetReplayRunning(false);
     display.Redraw();
 }
 

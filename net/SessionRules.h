@@ -23,7 +23,7 @@ std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links);
 // zero, editing and replay off, and a redraw. The server sets up the colour it chose, the client
 // the other one.
 void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
-                    PeerClocks& clocks, int color);
+                    PeerClocks& clocks, PeerReplay& replay, int color);
 
 // What the "Connection Status" dialog shows.
 struct SessionState {

@@ -32,22 +32,23 @@ void AppendPlacement(std::string& out, const ChessGame& game) {
 }
 
 void AppendCastling(std::string& out, const ChessGame& game, bool force) {
+    const HomeMoves moved = game.MovedHomePieces();
     if (force) {
         out += "KQkq";
         return;
     }
     const std::size_t before = out.size();
-    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookHMoved) out += 'K';
-    if (!game.m_bWhiteKingMoved && !game.m_bWhiteRookAMoved) out += 'Q';
-    if (!game.m_bBlackKingMoved && !game.m_bBlackRookHMoved) out += 'k';
-    if (!game.m_bBlackKingMoved && !game.m_bBlackRookAMoved) out += 'q';
+    if (!moved.whiteKing && !moved.whiteRookH) out += 'K';
+    if (!moved.whiteKing && !moved.whiteRookA) out += 'Q';
+    if (!moved.blackKing && !moved.blackRookH) out += 'k';
+    if (!moved.blackKing && !moved.blackRookA) out += 'q';
     if (out.size() == before) out += '-';
 }
 
 // The square behind a pawn that has just made a double step, written after every such step.
 void AppendEnPassant(std::string& out, const ChessGame& game) {
-    if (game.m_nHistoryIndex >= 0) {
-        const MoveRecord& last = game.Record(game.m_nHistoryIndex);
+    if (game.HistoryIndex() >= 0) {
+        const MoveRecord& last = game.Record(game.HistoryIndex());
         const char file = static_cast<char>('a' + last.toCol);
         if (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4) {
             out += file;
@@ -67,11 +68,11 @@ void AppendEnPassant(std::string& out, const ChessGame& game) {
 // the first move; a count that has run on since then without a pawn move or a capture adds the
 // start position's clock.
 void AppendMoveCounters(std::string& out, const ChessGame& game) {
-    const int index = game.m_nHistoryIndex;
-    int halfmove = game.m_nStartHalfmoveClock;
+    const int index = game.HistoryIndex();
+    int halfmove = game.StartHalfmoveClock();
     if (index >= 0) {
         halfmove = game.Record(index).halfmoveCount;
-        if (halfmove == index + 1) halfmove += game.m_nStartHalfmoveClock;
+        if (halfmove == index + 1) halfmove += game.StartHalfmoveClock();
     }
     out += std::to_string(halfmove);
     out += ' ';
@@ -81,7 +82,7 @@ void AppendMoveCounters(std::string& out, const ChessGame& game) {
 // A comment may hold line breaks (the Comment dialog keeps them); inside an EPD line they
 // would start a new line, so they are written as spaces.
 std::string CommentOperation(const ChessGame& game) {
-    std::string comment = game.Record(game.m_nHistoryIndex).comment;
+    std::string comment = game.Record(game.HistoryIndex()).comment;
     for (char& ch : comment)
         if (ch == '\r' || ch == '\n') ch = ' ';
     return "c0 \"" + comment + "\";";
@@ -93,27 +94,27 @@ bool Holds(const ChessGame& game, int row, int col, int letter) { return game.At
 // square cannot be used, and a rook that comes home later is not the one it named: such a
 // right, which some files claim, is dropped.
 void SetCastlingRights(ChessGame& game, const std::string& field) {
-    game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = game.m_bWhiteRookHMoved = true;
-    game.m_bBlackKingMoved = game.m_bBlackRookAMoved = game.m_bBlackRookHMoved = true;
+    HomeMoves moved{true, true, true, true, true, true};
     const bool whiteKing = Holds(game, 7, 4, 'K');
     const bool blackKing = Holds(game, 0, 4, 'k');
     for (char ch : field) {
         switch (ch) {
             case 'K':
-                if (whiteKing && Holds(game, 7, 7, 'R')) game.m_bWhiteKingMoved = game.m_bWhiteRookHMoved = false;
+                if (whiteKing && Holds(game, 7, 7, 'R')) moved.whiteKing = moved.whiteRookH = false;
                 break;
             case 'Q':
-                if (whiteKing && Holds(game, 7, 0, 'R')) game.m_bWhiteKingMoved = game.m_bWhiteRookAMoved = false;
+                if (whiteKing && Holds(game, 7, 0, 'R')) moved.whiteKing = moved.whiteRookA = false;
                 break;
             case 'k':
-                if (blackKing && Holds(game, 0, 7, 'r')) game.m_bBlackKingMoved = game.m_bBlackRookHMoved = false;
+                if (blackKing && Holds(game, 0, 7, 'r')) moved.blackKing = moved.blackRookH = false;
                 break;
             case 'q':
-                if (blackKing && Holds(game, 0, 0, 'r')) game.m_bBlackKingMoved = game.m_bBlackRookAMoved = false;
+                if (blackKing && Holds(game, 0, 0, 'r')) moved.blackKing = moved.blackRookA = false;
                 break;
             default: break;
         }
     }
+    game.SetMovedHomePieces(moved);
     constexpr std::uint32_t kCastlingBits = kFlagWhiteRookHMoved | kFlagWhiteRookAMoved | kFlagBlackRookHMoved |
                                             kFlagBlackRookAMoved | kFlagWhiteKingMoved | kFlagBlackKingMoved;
     // Undo back to the start must restore these rights, not those of the initial position.
@@ -142,12 +143,12 @@ void SetSide(ChessGame& game, const std::string& field) {
     if (field == "w") named = kWhite;
     if (field == "b") named = kBlack;
     if (named == kNoColor) return;
-    game.m_nStartColor = named;
-    if (game.m_bPeerConnected) {
-        game.m_bMayMove = game.m_nTurnColor == named;
+    game.SetStartColor(named);
+    if (game.PeerConnected()) {
+        game.SetMayMove(game.TurnColor() == named);
     } else {
-        game.m_nTurnColor = named;
-        game.m_bMayMove = true;
+        game.SetTurnColor(named);
+        game.SetMayMove(true);
     }
 }
 
@@ -161,13 +162,13 @@ bool ReadCounter(const std::string& field, int& value) {
 }
 
 void SetCounters(ChessGame& game, const std::string& halfmove, const std::string& fullmove) {
-    game.m_nStartHalfmoveClock = 0;
-    game.m_nStartFullmove = 1;
+    int halfmoveClock = 0;
+    int fullmoveNumber = 1;
     int value = 0;
-    if (ReadCounter(halfmove, value)) game.m_nStartHalfmoveClock = value;
+    if (ReadCounter(halfmove, value)) halfmoveClock = value;
     // Problem collections often write 0, which no position has: the count starts at 1.
-    if (ReadCounter(fullmove, value) && value > 0) game.m_nStartFullmove = value;
-    game.m_nHalfmoveCount = game.m_nStartHalfmoveClock;
+    if (ReadCounter(fullmove, value) && value > 0) fullmoveNumber = value;
+    game.SetStartCounters(halfmoveClock, fullmoveNumber);
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ PieceCode FenLetterToPiece(int letter) {
     return piece;
 }
 
-char SideLetter(const ChessGame& game) { return game.m_nTurnColor == kWhite ? 'w' : 'b'; }
+char SideLetter(const ChessGame& game) { return game.TurnColor() == kWhite ? 'w' : 'b'; }
 
 std::string WritePosition(const ChessGame& game, PositionFormat format, char& side, bool forceCastling,
                           bool withComment) {
@@ -195,16 +196,16 @@ std::string WritePosition(const ChessGame& game, PositionFormat format, char& si
     line += ' ';
     if (fen) AppendMoveCounters(line, game);
     line += ' ';
-    if (!fen && withComment && game.m_nHistoryIndex >= 0) line += CommentOperation(game);
+    if (!fen && withComment && game.HistoryIndex() >= 0) line += CommentOperation(game);
     line += "\r\n";
     side = side == 'w' ? 'b' : 'w';
     return line;
 }
 
 std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool withComment) {
-    const int standing = game.m_nHistoryIndex;
+    const int standing = game.HistoryIndex();
     for (int n = standing + 1; n > 0; --n) game.TakeBack(false);
-    char side = game.m_nStartColor == kBlack ? 'b' : 'w';
+    char side = game.StartColor() == kBlack ? 'b' : 'w';
     std::string lines = WritePosition(game, format, side, false, withComment);
     for (int i = 0; i <= standing; ++i) {
         game.StepForward(false);

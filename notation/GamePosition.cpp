@@ -32,8 +32,8 @@ int CodeOfType(PieceType type) {
 std::optional<Position> CurrentPosition(const ChessGame& game, std::string* problem) {
     // The FEN writer is the one definition of the game's position fields; reading its line
     // checks the position as every FEN is checked.
-    const int played = game.m_nHistoryIndex + 1;
-    const bool blackStarts = game.m_nStartColor == kBlack;
+    const int played = game.HistoryIndex() + 1;
+    const bool blackStarts = game.StartColor() == kBlack;
     char side = (blackStarts != (played % 2 == 1)) ? 'b' : 'w';
     return ReadFen(WritePosition(game, PositionFormat::Fen, side, false, false), problem);
 }

@@ -197,7 +197,7 @@ bool PlayMoveText(ChessGame& game, std::string text, int side) {
 }
 
 void EnterMove(ChessGame& game, const std::string& text) {
-    PlayMoveText(game, text, game.m_nTurnColor == kWhite ? kWhite : kBlack);
+    PlayMoveText(game, text, game.TurnColor() == kWhite ? kWhite : kBlack);
 }
 
 }  // namespace quendric

@@ -37,7 +37,7 @@ std::string WriteSan(const ChessGame& game, int index) {
             withFile = needRank || needFile || enPassant;
             withRank = needRank || needFile;
             withX = !withRank && enPassant;
-        } else if (!game.m_bIcsEchoPending && (needRank || needFile)) {
+        } else if (!game.IcsEchoPending() && (needRank || needFile)) {
             withFile = withRank = true;
         } else {
             const bool straightPromotion = promotion && rec.fromCol == rec.toCol;
@@ -70,10 +70,10 @@ std::string WriteCoordinateMove(const ChessGame& game, int index) {
     return text;
 }
 
-bool IsBlackMove(const ChessGame& game, int index) { return (index % 2 == 0) == (game.m_nStartColor == kBlack); }
+bool IsBlackMove(const ChessGame& game, int index) { return (index % 2 == 0) == (game.StartColor() == kBlack); }
 
 int FullmoveNumber(const ChessGame& game, int index) {
-    return game.m_nStartFullmove + (index + (game.m_nStartColor == kBlack ? 1 : 0)) / 2;
+    return game.StartFullmove() + (index + (game.StartColor() == kBlack ? 1 : 0)) / 2;
 }
 
 std::string MoveNumberText(const ChessGame& game, int index, bool pgnMailFormat) {

@@ -22,7 +22,7 @@ void AppendTag(std::string& out, const char* name, const std::string& value) {
 // Move numbers go on from the start position's fullmove number; a game that began with Black's
 // move opens with "N... ", as other programs expect of it.
 void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings& settings) {
-    for (int i = 0; i <= game.m_nHistoryIndex; ++i) {
+    for (int i = 0; i <= game.HistoryIndex(); ++i) {
         const std::string san = WriteSan(game, i);
         const std::string& comment = game.Record(i).comment;
         const bool withComment = settings.saveWithComments && !comment.empty();
@@ -45,7 +45,7 @@ std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFile
     std::string out;
     for (GameTag tag : kWrittenTags)
         if (!tags[tag].empty()) AppendTag(out, GameTags::Name(tag), tags[tag]);
-    if (game.m_nLastMove == -1) {
+    if (game.LastMoveIndex() == -1) {
         char side = SideLetter(game);
         std::string fen = WritePosition(game, PositionFormat::Fen, side, false, false);
         fen.resize(fen.size() - 2);
@@ -72,7 +72,7 @@ std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const Game
 void WritePgnMoveList(const ChessGame& game, const GameFileSettings& settings, std::vector<std::string>& lines) {
     GameMoveWriter writer(game);
     writer.SetPgnMailFormat(settings.pgnMailFormat);
-    for (int i = 0; i <= game.m_nLastMove; ++i) lines.push_back(writer.MoveListLine(i));
+    for (int i = 0; i <= game.LastMoveIndex(); ++i) lines.push_back(writer.MoveListLine(i));
 }
 
 }  // namespace quendric

@@ -22,8 +22,8 @@ bool BoardInput::GameSquareAt(int x, int y, int& row, int& col) const {
 }
 
 bool BoardInput::EngineToMove() const {
-    return (m_game.m_bWhiteIsEngine && m_game.m_nTurnColor == kWhite && !m_game.m_bWhiteAnalyzeOnly) ||
-           (m_game.m_bBlackIsEngine && m_game.m_nTurnColor == kBlack && !m_game.m_bBlackAnalyzeOnly);
+    const int turn = m_game.TurnColor();
+    return m_engines->IsEngineSide(turn) && !m_engines->IsAnalyzeOnly(turn);
 }
 
 void BoardInput::LeftButtonDown(int x, int y) {
@@ -32,12 +32,12 @@ void BoardInput::LeftButtonDown(int x, int y) {
         return;
     }
     m_notice->StopReceivedNotice();
-    if (!m_game.m_bMayMove) {
+    if (!m_game.MayMove()) {
         m_prompts.ShowStatus(0, "Your opponnent's turn to move", false);
         return;
     }
     m_prompts.ShowStatus(0, "It is your turn to move", false);
-    if (m_game.m_bReplayRunning) {
+    if (m_game.Replay().running) {
         m_prompts.ShowStatus(0, "Replay is in progress", true);
         return;
     }
@@ -48,18 +48,13 @@ void BoardInput::LeftButtonDown(int x, int y) {
     int r = 0;
     int c = 0;
     if (!GameSquareAt(x, y, r, c)) return;
-    BoardSquare& square = m_game.At(r, c);
-    if (square.m_nColor != m_game.m_nTurnColor) return;
-    m_game.m_nFromRow = r;
-    m_game.m_nFromCol = c;
-    square.m_bVisible = 0;
-    m_game.MarkTargets(true);
-    m_game.m_bLifted = true;
+    if (m_game.At(r, c).m_nColor != m_game.TurnColor()) return;
+    m_game.LiftPiece(r, c);
     m_drag.set = false;
 }
 
 void BoardInput::MouseMove(int x, int y) {
-    if (!m_game.m_bLifted || EngineToMove()) return;
+    if (!m_game.IsLifted() || EngineToMove()) return;
     m_drag.rect = Rect{x - 25, y - 25, x + 25, y + 25};
     m_drag.set = true;
     m_display.Redraw();
@@ -75,7 +70,7 @@ void BoardInput::LeftButtonUp(unsigned /*flags*/, int x, int y) {
         return;
     }
     // The piece a pawn becomes is chosen before the move is made; Cancel puts the pawn back.
-    const int mover = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol).m_nColor;
+    const int mover = m_game.At(m_game.LiftedRow(), m_game.LiftedCol()).m_nColor;
     const PieceCode choice = m_prompts.PickPiece();
     if (!m_game.IsPromotionChoice(choice, mover)) {
         m_game.PutLiftedPieceBack();
@@ -85,12 +80,11 @@ void BoardInput::LeftButtonUp(unsigned /*flags*/, int x, int y) {
 }
 
 void BoardInput::RightButtonDown(int x, int y) {
-    if (!m_game.m_bEditing) {
+    if (!m_game.IsEditing()) {
         m_prompts.ShowStatus(0, "Editing disabled", true);
         return;
     }
-    if (m_game.m_bPeerConnected && ((m_game.m_bWhiteIsEngine && m_game.m_nTurnColor == kWhite) ||
-                                    (m_game.m_bBlackIsEngine && m_game.m_nTurnColor == kBlack))) {
+    if (m_game.PeerConnected() && m_engines->IsEngineSide(m_game.TurnColor())) {
         m_prompts.ShowStatus(0, "Connected to network and Engine is playing", false);
         return;
     }
@@ -102,16 +96,16 @@ void BoardInput::RightButtonDown(int x, int y) {
 void BoardInput::KeyPressed(Key key) {
     switch (key) {
     case Key::End:
-        if (m_game.m_bEditing) m_game.MoveLast();
+        if (m_game.IsEditing()) m_game.MoveLast();
         break;
     case Key::Home:
-        if (m_game.m_bEditing) m_game.MoveFirst();
+        if (m_game.IsEditing()) m_game.MoveFirst();
         break;
     case Key::Left:
-        if (m_game.m_bEditing) m_game.UndoCommand();
+        if (m_game.IsEditing()) m_game.UndoCommand();
         break;
     case Key::Right:
-        if (m_game.m_bEditing) m_game.RedoCommand();
+        if (m_game.IsEditing()) m_game.RedoCommand();
         break;
     case Key::Up:
         if (m_loadNextGame) m_loadNextGame();

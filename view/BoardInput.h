@@ -2,6 +2,7 @@
 
 #include "clock/GameClock.h"
 #include "core/ChessGame.h"
+#include "core/EnginePort.h"
 #include "core/GamePorts.h"
 #include "view/BoardGeometry.h"
 #include "view/NotificationPort.h"
@@ -18,6 +19,8 @@ public:
     BoardInput(ChessGame& game, const GameClock& clock, GamePrompts& prompts, GameDisplay& display);
 
     void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
+    // Which sides the engines play; until set, none.
+    void SetEnginePort(const EnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
     // Up and Down browse the loaded games (the game-collection commands).
     void SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev);
 
@@ -42,6 +45,8 @@ private:
     GameDisplay& m_display;
     NullNotificationPort m_noNotice;
     NotificationPort* m_notice = &m_noNotice;
+    NullEnginePort m_noEngines;
+    const EnginePort* m_engines = &m_noEngines;
     std::function<void()> m_loadNextGame;
     std::function<void()> m_loadPrevGame;
     DragBox m_drag;

@@ -75,7 +75,7 @@ void BoardRenderer::DrawSquares() {
             }
             if (m_scene.drag.set && area.contains(dragX, dragY)) m_dragBackground = color;
             if (!DrawPiece(square, area, color)) break;
-            if (m_game.m_bLearning && square.m_bTarget == 1)
+            if (m_game.IsLearning() && square.m_bTarget == 1)
                 m_painter.fillRect(area.adjusted(15, 15, -15, -15), colors::kLearningMark);
         }
     }
@@ -125,9 +125,9 @@ void BoardRenderer::DrawLabels() {
 }
 
 void BoardRenderer::DrawLiftedPiece() {
-    if (!m_game.m_bLifted || !m_scene.drag.set) return;
-    if (m_game.m_nFromRow < 0 || m_game.m_nFromCol < 0 || m_game.m_nFromRow > 7 || m_game.m_nFromCol > 7) return;
-    const BoardSquare& from = m_game.At(m_game.m_nFromRow, m_game.m_nFromCol);
+    if (!m_game.IsLifted() || !m_scene.drag.set) return;
+    if (m_game.LiftedRow() < 0 || m_game.LiftedCol() < 0 || m_game.LiftedRow() > 7 || m_game.LiftedCol() > 7) return;
+    const BoardSquare& from = m_game.At(m_game.LiftedRow(), m_game.LiftedCol());
     if (from.m_nLetter < 0) return;
     const QRect drag = ToQRect(m_scene.drag.rect);
     if (m_style.UsesFont()) {

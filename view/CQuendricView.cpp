@@ -220,7 +220,7 @@ void CQuendricView::paintEvent(QPaintEvent*) {
 }
 
 void CQuendricView::ShowCurrentComment() {
-    const int index = m_game.m_nHistoryIndex;
+    const int index = m_game.HistoryIndex();
     if (index < 0 || m_commentBox == nullptr) return;
     const std::string& comment = m_game.Record(index).comment;
     // Only a change of move or comment replaces the box's text, so typing survives a redraw.
@@ -233,8 +233,8 @@ void CQuendricView::ShowCurrentComment() {
 void CQuendricView::AddCommentCommand() {
     m_comments.AddComment(m_commentBox->toPlainText().toLatin1().toStdString());
     // The box keeps what was typed: it now is the move's comment.
-    if (m_game.m_nHistoryIndex < 0) return;
-    m_nCommentShownFor = m_game.m_nHistoryIndex;
+    if (m_game.HistoryIndex() < 0) return;
+    m_nCommentShownFor = m_game.HistoryIndex();
     m_strCommentShown = m_game.Record(m_nCommentShownFor).comment;
 }
 
@@ -303,7 +303,7 @@ void CQuendricView::NumberCommand() {
 }
 
 void CQuendricView::LearningCommand() {
-    m_game.m_bLearning = !m_game.m_bLearning;
+    m_game.SetLearning(!m_game.IsLearning());
     Redraw();
 }
 
@@ -320,12 +320,13 @@ void CQuendricView::EnterMoveCommand() {
 }
 
 void CQuendricView::GoToMoveCommand() {
-    if (!((m_game.m_bReplayRunning && m_game.m_bReplayPaused) || m_game.m_bEditing)) {
+    const quendric::ReplayState replay = m_game.Replay();
+    if (!((replay.running && replay.paused) || m_game.IsEditing())) {
         m_promptRelay.MessageBox("Start and pause the Replay or enable editing!");
         return;
     }
     std::vector<std::string> lines;
-    for (int i = 0; i <= m_game.m_nLastMove; ++i) lines.push_back(m_moveWriter.MoveListLine(i));
+    for (int i = 0; i <= m_game.LastMoveIndex(); ++i) lines.push_back(m_moveWriter.MoveListLine(i));
     if (lines.empty()) {
         m_promptRelay.MessageBox("No data found!");
         return;

@@ -82,6 +82,9 @@ public:
     // Black tags); an empty source leaves those of SetPlayerNames.
     using PlayerNameSource = std::function<std::pair<std::string, std::string>()>;
     void SetPlayerNameSource(PlayerNameSource source) { m_playerNames = std::move(source); }
+    // Whether this program watches someone else's game (the network knows); false until set.
+    void SetObservingSource(std::function<bool()> source) { m_observing = std::move(source); }
+    bool IsObserving() const { return m_observing && m_observing(); }
     void SetConversionProgress(bool running, int game, int total);
     // Data arrived from the peer or the server while the user may not be looking.
     void NotifyReceivedData() { m_notice->StartReceivedNotice(); }
@@ -194,6 +197,7 @@ private:
     QString m_strWhiteName;
     QString m_strBlackName;
     PlayerNameSource m_playerNames;
+    std::function<bool()> m_observing;
 
     QImage m_canvas;
     QImage m_headerPanel;

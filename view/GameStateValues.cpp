@@ -4,23 +4,20 @@ namespace quendric {
 
 GameStateValues GameStateValues::FromGame(const ChessGame& game) {
     GameStateValues values;
-    values.whiteKingMoved = game.m_bWhiteKingMoved;
-    values.whiteRookAMoved = game.m_bWhiteRookAMoved;
-    values.whiteRookHMoved = game.m_bWhiteRookHMoved;
-    values.blackKingMoved = game.m_bBlackKingMoved;
-    values.blackRookAMoved = game.m_bBlackRookAMoved;
-    values.blackRookHMoved = game.m_bBlackRookHMoved;
-    values.whiteToMove = game.m_nTurnColor == kWhite;
+    const HomeMoves moved = game.MovedHomePieces();
+    values.whiteKingMoved = moved.whiteKing;
+    values.whiteRookAMoved = moved.whiteRookA;
+    values.whiteRookHMoved = moved.whiteRookH;
+    values.blackKingMoved = moved.blackKing;
+    values.blackRookAMoved = moved.blackRookA;
+    values.blackRookHMoved = moved.blackRookH;
+    values.whiteToMove = game.TurnColor() == kWhite;
     return values;
 }
 
 void GameStateValues::ApplyTo(ChessGame& game) const {
-    game.m_bWhiteKingMoved = whiteKingMoved;
-    game.m_bWhiteRookAMoved = whiteRookAMoved;
-    game.m_bWhiteRookHMoved = whiteRookHMoved;
-    game.m_bBlackKingMoved = blackKingMoved;
-    game.m_bBlackRookAMoved = blackRookAMoved;
-    game.m_bBlackRookHMoved = blackRookHMoved;
+    game.SetMovedHomePieces(HomeMoves{whiteKingMoved, whiteRookAMoved, whiteRookHMoved, blackKingMoved,
+                                      blackRookAMoved, blackRookHMoved});
 }
 
 }  // namespace quendric

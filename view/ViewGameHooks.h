@@ -19,8 +19,10 @@ public:
     void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
     void SetOtherHooks(GameHooks* hooks) { m_other = hooks != nullptr ? hooks : &m_noHooks; }
 
+    bool PeerConnected() const override { return m_other->PeerConnected(); }
+    ReplayState Replay() const override { return m_other->Replay(); }
+    void SetReplayStep(int step) override { m_other->SetReplayStep(step); }
     void OnResetBoard() override;
-    void SendPositionToEngines() override { m_other->SendPositionToEngines(); }
     void SaveGame() override { m_other->SaveGame(); }
     void CopyGameToClipboard() override { m_other->CopyGameToClipboard(); }
 

@@ -142,7 +142,7 @@ TEST(CollectionWindow, ConvertNeedsACollectionAndNoPeer) {
     w.frame.Session().Collections().ConvertCommand();
     EXPECT_TRUE(w.HasMessage("No files are loaded"));
     w.LoadGames("four.pgn", kFourGames);
-    w.Game().m_bObserverMode = true;
+    w.frame.Session().Network().Links().SetObserving(true);
     w.frame.Session().Collections().ConvertCommand();
     EXPECT_TRUE(w.HasMessage("This feature is not supported in Client/Server mode!"));
 }
@@ -187,7 +187,7 @@ TEST(CollectionWindow, GameInfoGoesToThePeerButNotFromAnObserver) {
     server.Run("GameInfo");
     ASSERT_TRUE(WaitUntil([&] { return client.frame.Files().Tags()[GameTag::Event] == "Final"; }));
 
-    client.Game().m_bObserverMode = true;
+    client.frame.Session().Network().Links().SetObserving(true);
     WhenDialogOpens<CGameInfoDlg>([](CGameInfoDlg& dialog) {
         dialog.Field(GameTag::Event)->setText("Mine");
         dialog.OkButton()->click();

@@ -37,19 +37,19 @@ TEST(EngineWindow, AHumanPlaysFairymaxThroughTheBlackEngineMenu) {
 
     for (int moveIndex = 0; moveIndex < 4; moveIndex += 2) {
         w.Drag(moveIndex == 0 ? "g1" : "b1", moveIndex == 0 ? "f3" : "c3");
-        ASSERT_EQ(w.Game().m_nHistoryIndex, moveIndex);
-        ASSERT_TRUE(WaitUntil([&] { return w.Game().m_nHistoryIndex == moveIndex + 1; }, 30000))
+        ASSERT_EQ(w.Game().HistoryIndex(), moveIndex);
+        ASSERT_TRUE(WaitUntil([&] { return w.Game().HistoryIndex() == moveIndex + 1; }, 30000))
             << engines.Process(kBlack).Log();
         EXPECT_EQ(w.Game().Record(moveIndex + 1).moved.color, kBlack);
     }
     // A Black piece cannot be moved by hand while the engine plays Black.
-    w.Game().m_nTurnColor = kBlack;
+    w.Game().SetTurnColor(kBlack);
     w.prompts.messages.clear();
-    const int before = w.Game().m_nHistoryIndex;
+    const int before = w.Game().HistoryIndex();
     w.Drag("a7", "a6");
-    EXPECT_EQ(w.Game().m_nHistoryIndex, before);
+    EXPECT_EQ(w.Game().HistoryIndex(), before);
     EXPECT_EQ(w.prompts.LastStatus(0), "Engine is playing");
-    w.Game().m_nTurnColor = kWhite;
+    w.Game().SetTurnColor(kWhite);
 
     const qint64 pid = engines.Process(kBlack).ProcessId();
     ASSERT_GT(pid, 0);

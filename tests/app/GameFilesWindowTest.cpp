@@ -54,7 +54,7 @@ TEST_F(GameFilesWindow, OpenPlaysTheGameInToItsLastMove) {
     w.Run("ExtendedView");
     const int withoutNames = BlackInNamesPanel(w.View());
     Open(FileWith("club.pgn", kRuyLopez));
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 9);
+    EXPECT_EQ(w.Game().HistoryIndex(), 9);
     EXPECT_EQ(w.Placement(), "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1");
     EXPECT_EQ(Files().Tags()[GameTag::White], "Ann");
     EXPECT_EQ(Files().Tags()[GameTag::Result], "1-0");
@@ -79,7 +79,7 @@ TEST_F(GameFilesWindow, ARealProblemFileOpensAtItsFirstGamesMate) {
     if (!QFile::exists(QFile::decodeName(file.c_str()))) GTEST_SKIP() << "no shared data at " << QUENDRIC_SHARED_DATA;
     Open(file);
     EXPECT_EQ(Files().Tags()[GameTag::White], "HenryBuckle") << "spaces are dropped from the seven roster tags";
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(w.Game().HistoryIndex(), 2);
     EXPECT_EQ(w.Placement(), "r2qkb1r/pp2nB1p/3p1p2/2p1N1B1/3nP3/3P4/PPP2PPP/R2bK2R");
 }
 
@@ -87,18 +87,18 @@ TEST_F(GameFilesWindow, WithAnIntervalTheGamePlaysInOnTheTimerWhileTheWindowGoes
     Files().Settings().intervalSeconds = 1;
     Open(FileWith("slow.pgn", "1. e4 e5 2. Nf3 *\r\n"));
     // The first move is on the board and the rest waits on the timer.
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 0);
+    EXPECT_EQ(w.Game().HistoryIndex(), 0);
     EXPECT_TRUE(Files().Loader().IsLoading());
     EXPECT_TRUE(Files().LoadTimer().ShowsWaitCursor());
     // The window keeps working meanwhile: the board can be turned between two moves.
     w.Run("FlipBoard");
     EXPECT_TRUE(w.View().IsBoardTurned());
     Settle(400);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 0) << "the next move waits for the interval";
-    ASSERT_TRUE(WaitUntil([this] { return w.Game().m_nHistoryIndex == 1; }, 3000));
+    EXPECT_EQ(w.Game().HistoryIndex(), 0) << "the next move waits for the interval";
+    ASSERT_TRUE(WaitUntil([this] { return w.Game().HistoryIndex() == 1; }, 3000));
     EXPECT_TRUE(Files().Loader().IsLoading());
     ASSERT_TRUE(WaitUntil([this] { return !Files().Loader().IsLoading(); }, 3000));
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(w.Game().HistoryIndex(), 2);
     EXPECT_EQ(w.LetterAt("e4"), 'P');
     EXPECT_EQ(w.LetterAt("e5"), 'p');
     EXPECT_EQ(w.LetterAt("f3"), 'N');
@@ -114,7 +114,7 @@ TEST_F(GameFilesWindow, CommandsThatLeaveTheGameAsItIsDoNotStopAGamePlayingIn) {
         EXPECT_TRUE(Files().Loader().IsLoading()) << command;
     }
     ASSERT_TRUE(WaitUntil([this] { return !Files().Loader().IsLoading(); }, 4000));
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2) << "every move of the game played in";
+    EXPECT_EQ(w.Game().HistoryIndex(), 2) << "every move of the game played in";
 }
 
 TEST_F(GameFilesWindow, NewGameStopsAGameThatIsStillPlayingIn) {
@@ -127,7 +127,7 @@ TEST_F(GameFilesWindow, NewGameStopsAGameThatIsStillPlayingIn) {
     EXPECT_FALSE(Files().LoadTimer().IsWaiting());
     EXPECT_FALSE(Files().LoadTimer().ShowsWaitCursor());
     Settle(1300);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, -1);
+    EXPECT_EQ(w.Game().HistoryIndex(), -1);
     EXPECT_EQ(w.Placement(), kInitialPlacement);
 }
 
@@ -144,10 +144,10 @@ TEST_F(GameFilesWindow, SaveWritesThePgnThatOpensAgainAsTheSameGame) {
 
     w.prompts.answers.push_back(Answer::No);
     w.Run("NewGame");
-    ASSERT_EQ(w.Game().m_nHistoryIndex, -1);
+    ASSERT_EQ(w.Game().HistoryIndex(), -1);
     EXPECT_TRUE(Files().Tags()[GameTag::White].empty()) << "a new board empties the tags";
     Open(saved);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 9);
+    EXPECT_EQ(w.Game().HistoryIndex(), 9);
     EXPECT_EQ(w.Placement(), before);
     EXPECT_EQ(Files().Tags()[GameTag::Black], "Bob");
 
@@ -177,8 +177,8 @@ TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
     clipboard->setText("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq c6 0 2");
     w.Run("Paste");
     EXPECT_EQ(w.Placement(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
-    EXPECT_EQ(w.Game().m_nTurnColor, kBlack);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, -1);
+    EXPECT_EQ(w.Game().TurnColor(), kBlack);
+    EXPECT_EQ(w.Game().HistoryIndex(), -1);
 
     w.Run("CopyFenPosition");
     EXPECT_EQ(clipboard->text().toStdString(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2 \r\n")
@@ -186,7 +186,7 @@ TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
 
     clipboard->setText("[White \"Ann\"]\n1.d4 d5 2.c4 *\n");
     w.Run("Paste");
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(w.Game().HistoryIndex(), 2);
     EXPECT_EQ(w.LetterAt("c4"), 'P');
     w.Run("Copy");
     EXPECT_EQ(clipboard->text(), "[White \"Ann\"]\r\n1. d4 d5 2. c4");
@@ -198,7 +198,7 @@ TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
         else clipboard->clear();
         w.Run("Paste");
         EXPECT_EQ(w.Placement(), before);
-        EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+        EXPECT_EQ(w.Game().HistoryIndex(), 2);
         EXPECT_TRUE(w.prompts.questions.empty()) << "not even the save question";
     }
 }
@@ -230,7 +230,7 @@ TEST_F(GameFilesWindow, TheHistoryDialogShowsThePgnTheFenAndTheEpdOfTheGame) {
                         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3  \n"
                         "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6  \n");
     EXPECT_EQ(shown[3], shown[0]);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 1) << "the FEN list leaves the game where it stood";
+    EXPECT_EQ(w.Game().HistoryIndex(), 1) << "the FEN list leaves the game where it stood";
 }
 
 TEST_F(GameFilesWindow, TheCommentDialogKeepsLineBreaksAndRefusesTooLongAText) {
@@ -292,7 +292,7 @@ TEST_F(GameFilesWindow, EnterPgnDataLoadsWhatItsOpenButtonRead) {
     });
     w.frame.RunCommand("EnterPgnData");
     ASSERT_TRUE(*done);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(w.Game().HistoryIndex(), 2);
     EXPECT_EQ(w.LetterAt("c3"), 'N');
 }
 
@@ -303,18 +303,18 @@ TEST_F(GameFilesWindow, AFileNamedOnTheCommandLineOpensAsOpenOpensIt) {
                          "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\r\n");
     Window fromFen;
     fromFen.frame.OpenFromCommandLine(sequence);
-    EXPECT_EQ(fromFen.Game().m_nHistoryIndex, 1) << "the positions are played as moves";
+    EXPECT_EQ(fromFen.Game().HistoryIndex(), 1) << "the positions are played as moves";
     EXPECT_EQ(fromFen.LetterAt("e5"), 'p');
 
     Window fromEpd;
     fromEpd.frame.OpenFromCommandLine(
         FileWith("one.epd", "4k3/8/8/8/8/8/8/4K2R w K - c0 \"endgame\";\r\n"));
-    EXPECT_EQ(fromEpd.Game().m_nHistoryIndex, -1);
+    EXPECT_EQ(fromEpd.Game().HistoryIndex(), -1);
     EXPECT_EQ(fromEpd.Placement(), "4k3/8/8/8/8/8/8/4K2R");
 
     Window fromPgn;
     fromPgn.frame.OpenFromCommandLine(FileWith("club.pgn", kRuyLopez));
-    EXPECT_EQ(fromPgn.Game().m_nHistoryIndex, 9);
+    EXPECT_EQ(fromPgn.Game().HistoryIndex(), 9);
     EXPECT_EQ(fromPgn.frame.Files().Tags()[GameTag::Black], "Bob");
 }
 

@@ -44,13 +44,13 @@ TEST(IcsWindow, AShortGameOnTheWindowsBoardFollowsTheServer) {
                 "fics% ");
     ASSERT_TRUE(WaitUntil([&] { return !w.prompts.messages.empty(); }));
     w.Drag("e2", "e4");
-    ASSERT_EQ(w.Game().m_nHistoryIndex, 0);
+    ASSERT_EQ(w.Game().HistoryIndex(), 0);
     ASSERT_TRUE(WaitUntil([&] { return server.Count("e4") == 1; }));
     // The echo of the local move and the answer arrive in one read.
     server.Send(Update("e4", 178, 180, 'B', -1) + "fics% \n\r" + Update("e5", 178, 175, 'W', 1) + "fics% ");
-    ASSERT_TRUE(WaitUntil([&] { return w.Game().m_nHistoryIndex == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return w.Game().HistoryIndex() == 1; }));
     Settle(100);
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 1) << "the echo is not played twice";
+    EXPECT_EQ(w.Game().HistoryIndex(), 1) << "the echo is not played twice";
     EXPECT_EQ(w.LetterAt("e5"), 'p');
     EXPECT_EQ(w.View().Clock().m_nWhiteSeconds, 178);
     EXPECT_EQ(w.View().Clock().m_nBlackSeconds, 175);
@@ -59,9 +59,9 @@ TEST(IcsWindow, AShortGameOnTheWindowsBoardFollowsTheServer) {
 
     server.DropClient();
     ASSERT_TRUE(WaitUntil([&] { return !client.HasConnection(); }));
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 1) << "the game is kept";
+    EXPECT_EQ(w.Game().HistoryIndex(), 1) << "the game is kept";
     w.Drag("g1", "f3");
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2) << "play goes on on the board alone";
+    EXPECT_EQ(w.Game().HistoryIndex(), 2) << "play goes on on the board alone";
 }
 
 }  // namespace

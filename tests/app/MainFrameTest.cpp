@@ -1,6 +1,8 @@
 // The main window: menus with their keys and prompts, toolbars, status panes, Extended View.
 #include "app/CMainFrame.h"
 #include "app/CStatusPanes.h"
+#include "app/GameSession.h"
+#include "app/NetworkAdapter.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CQuendricView.h"
 
@@ -158,7 +160,7 @@ TEST(MainFrame, BrowsingWaitsForACollectionAndTheBoardCommandsFollowTheirRules) 
     frame.Action("StartEditing")->trigger();
     for (const char* editing : {"Undo", "Redo", "MoveFirst", "MoveLast", "Empty", "PlayerTurn", "PauseClock", "CheckLegalMove"})
         EXPECT_FALSE(frame.Action(editing)->isEnabled()) << editing;
-    frame.View()->Game().m_bObserverMode = true;
+    frame.Session().Network().Links().SetObserving(true);
     frame.UpdateCommandStates();
     EXPECT_FALSE(frame.Action("StartEditing")->isEnabled());
     // An observer loads no game of its own.

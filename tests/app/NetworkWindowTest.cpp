@@ -4,6 +4,7 @@
 // the menu rules that follow the connection.
 #include "app/CTrayNotifier.h"
 #include "app/GameFilesAdapter.h"
+#include "app/GameSession.h"
 #include "app/NetworkAdapter.h"
 #include "net/CChatWindow.h"
 #include "tests/app/NetWindow.h"
@@ -43,9 +44,9 @@ protected:
 
     // A move by mouse on one board, seen on every other board.
     void Play(NetWindow& mover, const std::string& from, const std::string& to, std::vector<NetWindow*> others) {
-        const int before = mover.Game().m_nHistoryIndex;
+        const int before = mover.Game().HistoryIndex();
         mover.Drag(from, to);
-        ASSERT_EQ(mover.Game().m_nHistoryIndex, before + 1) << from << to;
+        ASSERT_EQ(mover.Game().HistoryIndex(), before + 1) << from << to;
         for (NetWindow* other : others)
             ASSERT_TRUE(WaitUntil([&] { return other->Placement() == mover.Placement(); })) << from << to;
     }
@@ -102,8 +103,8 @@ TEST_F(TwoWindows, MovesMadeWithTheMouseAppearOnTheOtherBoard) {
                                                             "3. Bb5+", "            Bd7"}));
     EXPECT_EQ(client.MoveList(), server.MoveList());
     // Whose turn it is holds on both sides: the server may move, the client waits.
-    EXPECT_TRUE(server.Game().m_bMayMove);
-    EXPECT_FALSE(client.Game().m_bMayMove);
+    EXPECT_TRUE(server.Game().MayMove());
+    EXPECT_FALSE(client.Game().MayMove());
 }
 
 TEST_F(TwoWindows, AChatLineTypedInTheChatWindowReachesTheOtherSideOnce) {
@@ -131,8 +132,8 @@ TEST_F(TwoWindows, AnObserverGetsTheGameSoFarAndEveryLaterMove) {
     observer.frame.Files().Settings().intervalSeconds = 5;
     server.prompts.answers.push_back(Answer::Yes);  // "127.0.0.1 requested as observer,Accept"
     observer.Connect("Olga", port);
-    ASSERT_TRUE(WaitUntil([&] { return observer.Game().m_nHistoryIndex == 1; }, 3000));
-    EXPECT_TRUE(observer.Game().m_bObserverMode);
+    ASSERT_TRUE(WaitUntil([&] { return observer.Game().HistoryIndex() == 1; }, 3000));
+    EXPECT_TRUE(observer.frame.Session().Network().Links().IsObserving());
     EXPECT_EQ(observer.Placement(), server.Placement());
     EXPECT_EQ(server.prompts.questions.back(), "127.0.0.1 requested as observer,Accept");
     EXPECT_FALSE(observer.Enabled("Resign"));
@@ -142,7 +143,7 @@ TEST_F(TwoWindows, AnObserverGetsTheGameSoFarAndEveryLaterMove) {
 
     Play(server, "c2", "c4", {&client, &observer});
     Play(client, "e7", "e6", {&server, &observer});
-    EXPECT_EQ(observer.Game().m_nHistoryIndex, 3);
+    EXPECT_EQ(observer.Game().HistoryIndex(), 3);
 }
 
 TEST_F(TwoWindows, AGameOpenedOnTheServerPlaysOnTheClientsBoard) {
@@ -151,8 +152,8 @@ TEST_F(TwoWindows, AGameOpenedOnTheServerPlaysOnTheClientsBoard) {
     WriteFile(path, "[Event \"Training\"]\r\n\r\n1. e4 c5 2. Nf3 d6 *\r\n");
     server.fileDialogs.opens.push_back(path);
     server.Run("Open");
-    ASSERT_EQ(server.Game().m_nHistoryIndex, 3);
-    ASSERT_TRUE(WaitUntil([this] { return client.Game().m_nHistoryIndex == 3; }));
+    ASSERT_EQ(server.Game().HistoryIndex(), 3);
+    ASSERT_TRUE(WaitUntil([this] { return client.Game().HistoryIndex() == 3; }));
     EXPECT_EQ(client.Placement(), server.Placement());
     EXPECT_EQ(client.frame.Files().Tags()[GameTag::Event], "Training");
 }
@@ -167,7 +168,7 @@ TEST_F(TwoWindows, DisconnectEndsTheGameOnBothSidesAndTheServerListensOn) {
     server.prompts.answers.push_back(Answer::No);  // "Do you want to save the playing game"
     ASSERT_TRUE(WaitUntil([this] { return server.HasMessage("Connection closed"); }));
     EXPECT_EQ(server.prompts.questions.back(), "Do you want to save the playing game");
-    EXPECT_EQ(server.Game().m_nHistoryIndex, -1) << "the closed game leaves a new board";
+    EXPECT_EQ(server.Game().HistoryIndex(), -1) << "the closed game leaves a new board";
     EXPECT_FALSE(server.Checked("Client"));
     EXPECT_TRUE(server.Checked("Server")) << "a new opponent may connect";
     EXPECT_FALSE(server.Enabled("AreYouOk"));

@@ -87,7 +87,7 @@ TEST_F(RecoveryWindow, AKilledProgramsGameIsBroughtBackOnYesAndRemovedOnNo) {
         if (answer == Answer::Yes) {
             EXPECT_EQ(w.Placement(), kAfterGame);
             EXPECT_EQ(w.Game().RecordedMoves(), 8);
-            EXPECT_EQ(w.Game().m_nTurnColor, kWhite);
+            EXPECT_EQ(w.Game().TurnColor(), kWhite);
             // Ready to go on: the next move is played and kept in this copy's own file.
             w.Drag("e1", "g1");
             EXPECT_EQ(w.Game().RecordedMoves(), 9);

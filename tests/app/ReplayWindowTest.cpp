@@ -72,7 +72,7 @@ TEST(ReplayWindow, ThreeMovesAtIntervalOneReachDemoOverWithPauseOnTheWay) {
     EXPECT_TRUE(w.HasMessage("Manual editing is in progress, disable manual editing to activate this feature"));
     EXPECT_FALSE(TimerOf(w).isActive());
 
-    w.Game().m_bEditing = false;
+    w.Game().SetEditing(false);
     StartReplay(w, {"0", "21", "x", "1"});
     EXPECT_EQ(std::count(w.prompts.messages.begin(), w.prompts.messages.end(),
                          "Please enter an integer between 1 and 20."),
@@ -104,7 +104,7 @@ TEST(ReplayWindow, ThreeMovesAtIntervalOneReachDemoOverWithPauseOnTheWay) {
 
 TEST(ReplayWindow, StopEndsAtTheNextTickAndNoCancelsTheStart) {
     ThreeMoveWindow w;
-    w.Game().m_bEditing = false;
+    w.Game().SetEditing(false);
     StartReplay(w, {""});
     EXPECT_FALSE(TimerOf(w).isActive());
     EXPECT_EQ(w.Placement(), kAfterNf3) << "No leaves the board alone";
@@ -123,7 +123,7 @@ TEST(ReplayWindow, StopEndsAtTheNextTickAndNoCancelsTheStart) {
 
 TEST(ReplayWindow, AnObserverHasNoReplay) {
     Window w;
-    w.Game().m_bObserverMode = true;
+    w.frame.Session().Network().Links().SetObserving(true);
     for (const char* command : {"ReplayStart", "ReplayStop", "ReplayPause"}) EXPECT_FALSE(w.Enabled(command)) << command;
 }
 
@@ -144,7 +144,7 @@ protected:
         Play(client, "e7", "e5", server);
         Play(server, "g1", "f3", client);
         ASSERT_EQ(server.Placement(), kAfterNf3);
-        ASSERT_FALSE(server.Game().m_bEditing) << "a connected game starts with manual editing off";
+        ASSERT_FALSE(server.Game().IsEditing()) << "a connected game starts with manual editing off";
     }
 
     void Play(NetWindow& mover, const std::string& from, const std::string& to, NetWindow& other) {
@@ -164,8 +164,8 @@ TEST_F(ReplayWithPeer, AnAcceptedRequestReplaysOnBothBoards) {
     ASSERT_TRUE(WaitUntil([this] { return TimerOf(server).isActive(); }));
     EXPECT_EQ(client.prompts.questions.back(), "Alice  Requested for Replay, Accept?");
     EXPECT_EQ(TimerOf(server).interval(), 1000);
-    EXPECT_TRUE(server.Game().m_bReplayRunning);
-    EXPECT_TRUE(client.Game().m_bReplayRunning);
+    EXPECT_TRUE(server.Game().Replay().running);
+    EXPECT_TRUE(client.Game().Replay().running);
     EXPECT_EQ(server.Placement(), kStart);
 
     // The server's own timer plays the game out; every step reaches the client's board.
@@ -179,8 +179,8 @@ TEST_F(ReplayWithPeer, AnAcceptedRequestReplaysOnBothBoards) {
         return client.HasMessage("Demo stopped/over: Result-" + client.frame.Files().Tags()[GameTag::Result]);
     }));
     EXPECT_EQ(client.Placement(), kAfterNf3);
-    EXPECT_FALSE(client.Game().m_bReplayRunning);
-    EXPECT_FALSE(server.Game().m_bReplayRunning);
+    EXPECT_FALSE(client.Game().Replay().running);
+    EXPECT_FALSE(server.Game().Replay().running);
 }
 
 TEST_F(ReplayWithPeer, ARejectedRequestLeavesTheBoardsAlone) {
@@ -188,8 +188,8 @@ TEST_F(ReplayWithPeer, ARejectedRequestLeavesTheBoardsAlone) {
     StartReplay(server, {"1"});
     ASSERT_TRUE(WaitUntil([this] { return server.HasMessage("Replay request rejected!"); }));
     EXPECT_FALSE(TimerOf(server).isActive());
-    EXPECT_FALSE(server.Game().m_bReplayRunning);
-    EXPECT_FALSE(client.Game().m_bReplayRunning);
+    EXPECT_FALSE(server.Game().Replay().running);
+    EXPECT_FALSE(client.Game().Replay().running);
     Settle();
     EXPECT_EQ(server.Placement(), kAfterNf3);
     EXPECT_EQ(client.Placement(), kAfterNf3);

@@ -103,11 +103,11 @@ TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {
     w.prompts.answers.push_back(Answer::No);  // do not save the game of e4
     w.fileDialogs.opens.push_back(path);
     w.Run("Open");
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 0);
+    EXPECT_EQ(w.Game().HistoryIndex(), 0);
     EXPECT_TRUE(w.frame.Files().Loader().IsLoading());
-    ASSERT_TRUE(WaitUntil([&w] { return w.Game().m_nHistoryIndex == 1; }, 3000));
+    ASSERT_TRUE(WaitUntil([&w] { return w.Game().HistoryIndex() == 1; }, 3000));
     ASSERT_TRUE(WaitUntil([&w] { return !w.frame.Files().Loader().IsLoading(); }, 3000));
-    EXPECT_EQ(w.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(w.Game().HistoryIndex(), 2);
 }
 
 TEST_F(SettingsWindow, WithLoggingOnTheStatusLinesGoToTheLogWhichViewLogShows) {

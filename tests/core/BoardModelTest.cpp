@@ -21,9 +21,9 @@ TEST(BoardModel, ResetPutsTheInitialPosition) {
     EXPECT_EQ(king.GetPiece(), (PieceCode{'K', kWhite, kKing}));
     EXPECT_EQ(t.game.At(0, 3).GetPiece(), (PieceCode{'q', kBlack, kQueen}));
     EXPECT_EQ(t.game.At(4, 4).GetPiece(), kEmptyPiece);
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
-    EXPECT_EQ(t.game.m_nLastMove, -1);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
+    EXPECT_EQ(t.game.LastMoveIndex(), -1);
     EXPECT_FALSE(t.game.HasLastMoveMarkers());
     EXPECT_EQ(t.prompts.LastStatus(3), "0:0:0");
     EXPECT_EQ(t.prompts.LastStatus(5), "0:0:0");
@@ -68,24 +68,24 @@ TEST(BoardModel, NewGameAsksToSaveOnlyAfterMoves) {
     t.game.NewGameCommand();
     EXPECT_EQ(t.prompts.questions.back(), "Do you want to save the playing game");
     EXPECT_EQ(t.LetterAt("e4"), 'P');
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     EXPECT_TRUE(t.events.records.empty());
 
     t.prompts.answers = {Answer::Yes};
     t.game.NewGameCommand();
     EXPECT_EQ(t.hooks.saves, 1);
     EXPECT_EQ(t.LetterAt("e4"), '.');
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
     EXPECT_EQ(t.events.records.back(), GameEvent{EventNewGame});
 }
 
 TEST(BoardModel, ResetWithAPeerKeepsTheLocalColour) {
     TestGame t;
-    t.game.m_bPeerConnected = true;
-    t.game.m_nTurnColor = kBlack;
+    t.hooks.peerConnected = true;
+    t.game.SetTurnColor(kBlack);
     EXPECT_EQ(t.game.StartNewGame(), 0);
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
-    EXPECT_FALSE(t.game.m_bMayMove);
+    EXPECT_EQ(t.game.TurnColor(), kBlack);
+    EXPECT_FALSE(t.game.MayMove());
 }
 
 }  // namespace

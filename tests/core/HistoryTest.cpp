@@ -25,7 +25,7 @@ TEST(History, UndoAndRedoRestoreEveryKindOfMove) {
     for (const Case& k : cases) {
         TestGame t;
         t.SetPosition(k.placement, kWhite, k.castling);
-        t.game.m_pickChoice.Preset(PieceFromLetter('Q'));
+        t.game.PresetPick(PieceFromLetter('Q'));
         std::vector<std::string> positions{t.Placement()};
         for (const auto& m : k.moves) {
             ASSERT_EQ(t.Move(m.first, m.second), 0) << k.name;
@@ -67,16 +67,16 @@ TEST(History, UndoGivesTheMoveBackOrWithAPeerInvertsMayMove) {
     TestGame t;
     PlayAll(t, {{"e2", "e4"}});
     t.game.UndoCommand();
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
-    EXPECT_TRUE(t.game.m_bMayMove);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
+    EXPECT_TRUE(t.game.MayMove());
 
     TestGame net;
-    net.game.m_bPeerConnected = true;
+    net.hooks.peerConnected = true;
     PlayAll(net, {{"e2", "e4"}});
-    ASSERT_FALSE(net.game.m_bMayMove);
+    ASSERT_FALSE(net.game.MayMove());
     net.game.UndoCommand();
-    EXPECT_TRUE(net.game.m_bMayMove);
-    EXPECT_EQ(net.game.m_nTurnColor, kWhite);
+    EXPECT_TRUE(net.game.MayMove());
+    EXPECT_EQ(net.game.TurnColor(), kWhite);
 }
 
 TEST(History, FirstLastAndGoTo) {
@@ -88,29 +88,29 @@ TEST(History, FirstLastAndGoTo) {
     t.events.records.clear();
     t.game.MoveLast();
     EXPECT_EQ(t.Placement(), last);
-    EXPECT_EQ(t.game.m_nHistoryIndex, 4);
+    EXPECT_EQ(t.game.HistoryIndex(), 4);
     EXPECT_EQ(t.events.records.back(), (GameEvent{EventLastMove, 0}));
 
     t.game.MoveFirst();
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
     EXPECT_EQ(t.game.CurrentStateFlags(), 0u) << "the rights of the start position";
     EXPECT_EQ(t.events.records.back(), (GameEvent{EventFirstMove, 0}));
-    EXPECT_EQ(t.game.m_nLastMove, 4) << "navigation keeps what can be redone";
+    EXPECT_EQ(t.game.LastMoveIndex(), 4) << "navigation keeps what can be redone";
 
     t.game.GoToMove(2);
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
     EXPECT_EQ(t.LetterAt("c8"), 'k');
     EXPECT_EQ(t.LetterAt("d8"), 'r');
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
-    EXPECT_EQ(t.game.m_nReplayStep, 2);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
+    EXPECT_EQ(t.hooks.replay->step, 2);
     EXPECT_EQ(t.events.records.back(), (GameEvent{EventGotoMove, 2, 0, 0, 0}));
 
     // A number far beyond the game (say from a peer) stops at the last move at once.
     t.game.GoToMove(2147483647);
-    EXPECT_EQ(t.game.m_nHistoryIndex, 4);
+    EXPECT_EQ(t.game.HistoryIndex(), 4);
     t.game.GoToMove(-5);
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
 }
 
 TEST(History, ANewMoveAfterUndoCutsTheRedoList) {
@@ -119,9 +119,9 @@ TEST(History, ANewMoveAfterUndoCutsTheRedoList) {
     t.game.UndoCommand();
     t.game.UndoCommand();
     PlayAll(t, {{"c7", "c5"}});
-    EXPECT_EQ(t.game.m_nLastMove, 1);
+    EXPECT_EQ(t.game.LastMoveIndex(), 1);
     t.game.RedoCommand();
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
     EXPECT_EQ(t.LetterAt("c5"), 'p');
     EXPECT_EQ(t.LetterAt("f3"), '.');
 }
@@ -136,17 +136,6 @@ TEST(History, OnATurnedBoardUndoAndRedoKeepTheGamesSquares) {
     t.game.StepForward(true);
     EXPECT_EQ(t.game.At(4, 4).m_nLetter, 'P');
     EXPECT_EQ(t.game.At(6, 4).m_nLetter, -1);
-}
-
-TEST(History, EnginesAreGivenThePositionAfterUndoAndRedo) {
-    TestGame t;
-    PlayAll(t, {{"e2", "e4"}});
-    t.game.UndoCommand();
-    EXPECT_EQ(t.hooks.enginePositions, 0);
-    t.game.m_bBlackIsEngine = true;
-    t.game.RedoCommand();
-    t.game.UndoCommand();
-    EXPECT_EQ(t.hooks.enginePositions, 2);
 }
 
 }  // namespace

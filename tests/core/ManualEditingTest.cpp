@@ -16,8 +16,8 @@ TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
     t.prompts.picks = {PieceFromLetter('Q')};
     t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.LetterAt("e4"), 'Q');
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
     const MoveRecord& rec = t.game.Record(0);
     EXPECT_EQ(rec.fromRow, 4);
     EXPECT_EQ(rec.toRow, 4);
@@ -26,11 +26,11 @@ TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
     EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 4, 4, 4, 4, 2, 'Q', 0, 0, 0, 2, 5}));
     t.game.UndoCommand();
     EXPECT_EQ(t.LetterAt("e4"), '.');
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);  // every step switches the turn
-    t.game.m_nTurnColor = kWhite;
+    EXPECT_EQ(t.game.TurnColor(), kBlack);  // every step switches the turn
+    t.game.SetTurnColor(kWhite);
     t.game.RedoCommand();
     ASSERT_EQ(t.Move("g1", "f3"), 0);
-    EXPECT_EQ(t.game.m_nHalfmoveCount, 1);
+    EXPECT_EQ(t.game.HalfmoveCount(), 1);
 }
 
 TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
@@ -52,16 +52,16 @@ TEST(ManualEditing, APresetPieceIsUsedWithoutAskingAndCancelPlacesNothing) {
     TestGame t;
     int row, col;
     GameSquare(t, "d4", row, col);
-    t.game.m_pickChoice.Preset(PieceFromLetter('n'));
+    t.game.PresetPick(PieceFromLetter('n'));
     t.game.PlacePiece(0, row, col);
     EXPECT_EQ(t.prompts.pickDialogs, 0);
     EXPECT_EQ(t.LetterAt("d4"), 'n');
-    EXPECT_FALSE(t.game.m_pickChoice.IsPreset());
+    EXPECT_FALSE(t.game.HasPresetPick());
     GameSquare(t, "d5", row, col);
     t.game.PlacePiece(0, row, col);  // the scripted dialog answers Cancel
     EXPECT_EQ(t.prompts.pickDialogs, 1);
     EXPECT_EQ(t.LetterAt("d5"), '.');
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     t.game.PlacePiece(1, row, col);  // from the peer without a preset: nothing
     EXPECT_EQ(t.prompts.pickDialogs, 1);
 }
@@ -77,7 +77,7 @@ TEST(ManualEditing, EmptyKeepsWhatCanBeRedone) {
     t.game.RedoCommand();
     EXPECT_EQ(t.LetterAt("e4"), 'P');
 
-    t.game.m_bEditing = false;
+    t.game.SetEditing(false);
     t.game.EmptyBoard();
     EXPECT_EQ(t.prompts.messages.back(), "Editing disabled");
     EXPECT_EQ(t.hooks.copies, 2);
@@ -89,15 +89,15 @@ TEST(ManualEditing, PlayerTurn) {
     t.prompts.answers = {Answer::No};
     t.game.PlayerTurn();
     EXPECT_EQ(t.prompts.questions.back(), "Choose Player turn,White turn - Yes,Black turn - No");
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(t.game.TurnColor(), kBlack);
 
     TestGame net;  // the local player has Black and gives the move to White, the peer
-    net.game.m_bPeerConnected = true;
-    net.game.m_nTurnColor = kBlack;
+    net.hooks.peerConnected = true;
+    net.game.SetTurnColor(kBlack);
     net.prompts.answers = {Answer::Yes};
     net.game.PlayerTurn();
-    EXPECT_FALSE(net.game.m_bMayMove);
-    EXPECT_EQ(net.game.m_nTurnColor, kBlack);
+    EXPECT_FALSE(net.game.MayMove());
+    EXPECT_EQ(net.game.TurnColor(), kBlack);
     EXPECT_EQ(net.events.records.back(), (GameEvent{EventTurn, 1}));
 }
 
@@ -105,26 +105,26 @@ TEST(ManualEditing, CheckLegalMoveAndStartEditing) {
     TestGame t;
     t.game.SetLocalPlayerName("ann");
     t.game.CheckLegalMoveCommand();
-    EXPECT_FALSE(t.game.m_bCheckLegal);
+    EXPECT_FALSE(t.game.ChecksLegalMoves());
     EXPECT_EQ(t.prompts.messages.back(), "Disabled checking valid move");
     EXPECT_EQ(t.events.records.back(), (GameEvent{EventLegalCheck, 0, 'a', 'n', 'n', 0}));
 
     t.game.StartEditing();  // editing is on: it goes off
     EXPECT_EQ(t.prompts.messages.back(), "Manual editing disabled");
-    EXPECT_FALSE(t.game.m_bEditing);
+    EXPECT_FALSE(t.game.IsEditing());
     const auto records = t.events.records.size();
     t.game.CheckLegalMoveCommand();  // does nothing with editing off
     EXPECT_EQ(t.events.records.size(), records);
-    EXPECT_FALSE(t.game.m_bCheckLegal);
+    EXPECT_FALSE(t.game.ChecksLegalMoves());
 
-    t.game.m_bPeerConnected = true;
+    t.hooks.peerConnected = true;
     t.prompts.answers = {Answer::Yes};
     t.game.StartEditing();
     EXPECT_EQ(t.prompts.questions.back(), "Requesting for Manual editing. Proceed?");
-    EXPECT_FALSE(t.game.m_bEditing) << "on until the peer agrees";
+    EXPECT_FALSE(t.game.IsEditing()) << "on until the peer agrees";
     EXPECT_EQ(t.events.records.back(), (GameEvent{EventEditRequest, 'a', 'n', 'n', 0}));
 
-    t.game.m_bReplayRunning = true;
+    t.hooks.replay->running = true;
     t.game.StartEditing();
     EXPECT_EQ(t.prompts.messages.back(), "Replay is in progress! Puase the demo to activate this feature");
 }

@@ -37,8 +37,8 @@ TEST(MoveRules, RefusedMovesShowTheirMessageAndChangeNothing) {
         t.SetPosition(k.placement, k.turn, "-");
         PlayAll(t, k.before);
         const std::string before = t.Placement();
-        const int index = t.game.m_nHistoryIndex;
-        const int turn = t.game.m_nTurnColor;
+        const int index = t.game.HistoryIndex();
+        const int turn = t.game.TurnColor();
         const auto flags = t.game.CurrentStateFlags();
         t.prompts.messages.clear();
         t.events.records.clear();
@@ -47,13 +47,13 @@ TEST(MoveRules, RefusedMovesShowTheirMessageAndChangeNothing) {
         EXPECT_EQ(t.prompts.messages[0], k.message) << k.placement;
         EXPECT_EQ(t.prompts.LastStatus(0), k.message);
         EXPECT_EQ(t.Placement(), before) << k.placement;
-        EXPECT_EQ(t.game.m_nHistoryIndex, index);
-        EXPECT_EQ(t.game.m_nLastMove, index);
-        EXPECT_EQ(t.game.m_nTurnColor, turn);
+        EXPECT_EQ(t.game.HistoryIndex(), index);
+        EXPECT_EQ(t.game.LastMoveIndex(), index);
+        EXPECT_EQ(t.game.TurnColor(), turn);
         EXPECT_EQ(t.game.CurrentStateFlags(), flags);
         EXPECT_TRUE(t.events.records.empty());
-        EXPECT_EQ(t.game.m_nFromRow, -1);
-        EXPECT_FALSE(t.game.m_bLifted);
+        EXPECT_EQ(t.game.LiftedRow(), -1);
+        EXPECT_FALSE(t.game.IsLifted());
     }
 }
 
@@ -70,7 +70,7 @@ TEST(MoveRules, ReleaseOnNoSquareOrTheSameSquarePutsThePieceBack) {
     t.game.At(6, 4).m_bVisible = 0;
     EXPECT_EQ(t.game.DropPiece(6, 4), -1);  // released on e2, where it was lifted
     EXPECT_EQ(t.game.At(6, 4).m_bVisible, 1);
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
 }
 
 TEST(MoveRules, EnPassantCaptureRemovesThePassedPawn) {
@@ -128,7 +128,7 @@ TEST(MoveRules, Castling) {
             if (k.placementAfter) {
                 EXPECT_EQ(t.Placement(), k.placementAfter) << k.name;
             }
-            EXPECT_TRUE(t.game.Record(t.game.m_nHistoryIndex).Has(kFlagCastling)) << k.name;
+            EXPECT_TRUE(t.game.Record(t.game.HistoryIndex()).Has(kFlagCastling)) << k.name;
             EXPECT_EQ(t.prompts.LastStatus(0).substr(0, 9), "MOVE: O-O") << k.name;
         }
     }
@@ -138,14 +138,14 @@ TEST(MoveRules, ARookTakenOnItsCornerTakesTheCastlingRightWithIt) {
     TestGame t;
     t.SetPosition("r3k3/8/8/8/8/8/r7/4K2B", kWhite, "q");
     PlayAll(t, {{"h1", "a8"}});
-    EXPECT_TRUE(t.game.m_bBlackRookAMoved);
+    EXPECT_TRUE(t.game.MovedHomePieces().blackRookA);
     // Another black rook arriving on a8 does not bring the right back.
     PlayAll(t, {{"a2", "a7"}, {"a8", "b7"}, {"a7", "a8"}, {"e1", "e2"}});
     EXPECT_EQ(t.Move("e8", "c8"), -1);
     // Going back to before the capture gives the right back.
     t.game.MoveFirst();
-    EXPECT_FALSE(t.game.m_bBlackRookAMoved);
-    t.game.m_nTurnColor = kBlack;
+    EXPECT_FALSE(t.game.MovedHomePieces().blackRookA);
+    t.game.SetTurnColor(kBlack);
     EXPECT_EQ(t.Move("e8", "c8"), 0);
 }
 
@@ -167,7 +167,7 @@ TEST(MoveRules, PromotionChoices) {
     {  // a preset choice is used once, without asking
         TestGame t;
         t.SetPosition(placement, kWhite, "-");
-        t.game.m_pickChoice.Preset(PieceFromLetter('Q'));
+        t.game.PresetPick(PieceFromLetter('Q'));
         ASSERT_EQ(t.Move("e7", "d8"), 0);
         EXPECT_EQ(t.prompts.pickDialogs, 0);
         EXPECT_EQ(t.LetterAt("d8"), 'Q');
@@ -188,9 +188,9 @@ TEST(MoveRules, PromotionChoices) {
         ASSERT_EQ(t.Move("e7", "e8"), -1);
         EXPECT_EQ(t.prompts.pickDialogs, 1);
         EXPECT_EQ(t.Placement(), placement);
-        EXPECT_EQ(t.game.m_nHistoryIndex, -1);
-        EXPECT_EQ(t.game.m_nLastMove, -1);
-        EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+        EXPECT_EQ(t.game.HistoryIndex(), -1);
+        EXPECT_EQ(t.game.LastMoveIndex(), -1);
+        EXPECT_EQ(t.game.TurnColor(), kWhite);
         EXPECT_TRUE(t.events.records.empty());
     }
 }
@@ -214,7 +214,7 @@ TEST(MoveRules, EveryCheckIsMarked) {
     for (const Case& k : cases) {
         TestGame t;
         t.SetPosition(k.placement, kWhite, "K");
-        t.game.m_pickChoice.Preset(PieceFromLetter('Q'));
+        t.game.PresetPick(PieceFromLetter('Q'));
         ASSERT_EQ(t.Move(k.from, k.to), 0) << k.name;
         EXPECT_EQ(t.prompts.LastStatus(0), k.status) << k.name;
     }
@@ -244,7 +244,7 @@ TEST(MoveRules, FindRivalTellsWhatTheMoveTextNeeds) {
 
 TEST(MoveRules, WithCheckingOffAnyMoveButOntoAnOwnPieceIsMade) {
     TestGame t;
-    t.game.m_bCheckLegal = false;
+    t.game.SetCheckLegalMoves(false);
     PlayAll(t, {{"b1", "b3"}});
     EXPECT_EQ(t.LetterAt("b3"), 'N');
     EXPECT_EQ(t.Move("a8", "a7"), -1);
@@ -257,13 +257,13 @@ TEST(MoveRules, HalfmoveCount) {
     const int expected[] = {1, 2, 0, 1, 2, 0};
     for (std::size_t i = 0; i < moves.size(); ++i) {
         ASSERT_EQ(t.Move(moves[i].first, moves[i].second), 0);
-        EXPECT_EQ(t.game.m_nHalfmoveCount, expected[i]) << i;
+        EXPECT_EQ(t.game.HalfmoveCount(), expected[i]) << i;
         EXPECT_EQ(t.game.Record(static_cast<int>(i)).halfmoveCount, expected[i]);
     }
     t.game.TakeBack(false);
     t.game.TakeBack(false);
     ASSERT_EQ(t.Move("f3", "h4"), 0);  // counted from the position the move was made in
-    EXPECT_EQ(t.game.m_nHalfmoveCount, 2);
+    EXPECT_EQ(t.game.HalfmoveCount(), 2);
 }
 
 TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
@@ -289,25 +289,25 @@ TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
 TEST(MoveRules, TheTurnAlternatesAndWithAPeerOnlyMayMoveChanges) {
     TestGame t;
     ASSERT_EQ(t.Move("e2", "e4"), 0);
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(t.game.TurnColor(), kBlack);
     TestGame net;
-    net.game.m_bPeerConnected = true;
+    net.hooks.peerConnected = true;
     ASSERT_EQ(net.Move("e2", "e4"), 0);
-    EXPECT_EQ(net.game.m_nTurnColor, kWhite);
-    EXPECT_FALSE(net.game.m_bMayMove);
+    EXPECT_EQ(net.game.TurnColor(), kWhite);
+    EXPECT_FALSE(net.game.MayMove());
 }
 
 TEST(MoveRules, TheHistoryGrowsBeyondFourHundredHalfMoves) {
     TestGame t;
     const MoveList shuffle = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
     for (int i = 0; i < 520; ++i) ASSERT_EQ(t.Move(shuffle[i % 4].first, shuffle[i % 4].second), 0) << i;
-    EXPECT_EQ(t.game.m_nHistoryIndex, 519);
+    EXPECT_EQ(t.game.HistoryIndex(), 519);
     EXPECT_EQ(t.display.lines.size(), 520u);
     EXPECT_EQ(t.display.lines[400], "201. Nf3");
     t.game.MoveFirst();
     EXPECT_EQ(t.Placement(), kStart);
     t.game.MoveLast();
-    EXPECT_EQ(t.game.m_nHistoryIndex, 519);
+    EXPECT_EQ(t.game.HistoryIndex(), 519);
 }
 
 TEST(MoveRules, ARefusedMoveKeepsTheRedoLimitAndTheRecordItWouldOverwrite) {
@@ -316,7 +316,7 @@ TEST(MoveRules, ARefusedMoveKeepsTheRedoLimitAndTheRecordItWouldOverwrite) {
     PlayAll(t, {{"h2", "h3"}, {"a7", "a6"}, {"h3", "h4"}});
     t.game.TakeBack(false);
     ASSERT_EQ(t.Move("e2", "c3"), -1);  // the knight is pinned
-    ASSERT_EQ(t.game.m_nLastMove, 2);
+    ASSERT_EQ(t.game.LastMoveIndex(), 2);
     t.game.StepForward(false);
     EXPECT_EQ(t.LetterAt("h4"), 'P');
     EXPECT_EQ(t.LetterAt("e2"), 'N');
@@ -415,8 +415,8 @@ TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
         t.prompts.picks = {k.pick};
         EXPECT_EQ(t.Move("e7", "e8"), -1) << k.name;
         EXPECT_EQ(t.Placement(), placement) << k.name;
-        EXPECT_EQ(t.game.m_nHistoryIndex, -1) << k.name;
-        EXPECT_EQ(t.game.m_nTurnColor, kWhite) << k.name;
+        EXPECT_EQ(t.game.HistoryIndex(), -1) << k.name;
+        EXPECT_EQ(t.game.TurnColor(), kWhite) << k.name;
         EXPECT_TRUE(t.events.records.empty()) << k.name;
     }
     {  // a piece named with the move is used without asking, and a king is refused the same way
@@ -426,7 +426,7 @@ TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
         EXPECT_EQ(t.game.PlayMove(BoardMove{1, 4, 0, 4, kRook}), 0);
         EXPECT_EQ(t.prompts.pickDialogs, 0);
         EXPECT_EQ(t.LetterAt("e8"), 'R');
-        EXPECT_FALSE(t.game.m_pickChoice.IsPreset()) << "the named piece does not outlive its move";
+        EXPECT_FALSE(t.game.HasPresetPick()) << "the named piece does not outlive its move";
     }
 }
 

@@ -8,7 +8,7 @@ namespace quendric::test {
 namespace {
 
 long long Perft(ChessGame& g, int depth) {
-    const int side = g.m_nTurnColor;
+    const int side = g.TurnColor();
     const int promotions[] = {kQueen, kRook, kBishop, kKnight};
     long long nodes = 0;
     for (int fr = 0; fr < 8; ++fr) {
@@ -52,8 +52,8 @@ TEST_P(PerftTest, MatchesReferenceCounts) {
         EXPECT_EQ(Perft(t.game, static_cast<int>(depth)), pc.counts[depth - 1]) << pc.name << " depth " << depth;
         // Making and taking back every move leaves the position as it was.
         EXPECT_EQ(t.Placement(), before);
-        EXPECT_EQ(t.game.m_nHistoryIndex, -1);
-        EXPECT_EQ(t.game.m_nTurnColor, pc.turn);
+        EXPECT_EQ(t.game.HistoryIndex(), -1);
+        EXPECT_EQ(t.game.TurnColor(), pc.turn);
     }
 }
 

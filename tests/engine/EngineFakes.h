@@ -85,7 +85,10 @@ struct EngineTestGame {
     public:
         explicit Hooks(EngineTestGame& owner) : m_owner(owner) {}
         void OnResetBoard() override { m_owner.engines.OnResetBoard(); }
-        void SendPositionToEngines() override {}
+        bool PeerConnected() const override { return peerConnected; }
+        ReplayState Replay() const override { return {}; }
+        void SetReplayStep(int) override {}
+        bool peerConnected = false;
         void SaveGame() override {}
         void CopyGameToClipboard() override {}
 

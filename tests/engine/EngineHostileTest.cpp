@@ -117,7 +117,7 @@ TEST_F(HostileEngine, AnEngineThatNeverAnswersNorQuitsIsReportedAndClosedWithout
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     Spin(2500);
     EXPECT_EQ(h.Moves(), Lines{"e2e4"});
-    EXPECT_EQ(h.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(h.game.TurnColor(), kBlack);
     // Told once, not at every check.
     EXPECT_EQ(SilenceNotices(), 1);
     // The user gives up on it and closes it: it is ended after its grace time.

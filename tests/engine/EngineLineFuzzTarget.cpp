@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(notice.text.size() <= line.size());
             if (notice.kind == quendric::EngineLineKind::Feature && side == quendric::kWhite)
                 features.push_back(notice.text);
-            if (notice.kind == quendric::EngineLineKind::Move && side == g.game.m_nTurnColor)
+            if (notice.kind == quendric::EngineLineKind::Move && side == g.game.TurnColor())
                 quendric::PlayMoveText(g.game, notice.text, side);
         }
     }
@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A blank line hands the word to the other engine.
         if (at < text.size() && text[at] == '\n') color = color == quendric::kWhite ? quendric::kBlack : quendric::kWhite;
     }
-    Check(t.game.m_nHistoryIndex <= t.game.m_nLastMove);
+    Check(t.game.HistoryIndex() <= t.game.LastMoveIndex());
     return 0;
 }

@@ -73,7 +73,7 @@ TEST_F(EngineMenusTest, ItemsFollowTheSidesState) {
     EXPECT_EQ(EnabledItems("White"), "AsEngine");
     Command("WhiteAsEngine").run();
     EXPECT_TRUE(Checked("WhiteAsEngine"));
-    EXPECT_TRUE(t.game.m_bWhiteIsEngine);
+    EXPECT_TRUE(t.view.IsEngineSide(kWhite));
     EXPECT_EQ(EnabledItems("White"), "AsEngine Default Load Console");
     t.dialogs.files.push_back(engineFile);
     Command("WhiteLoad").run();
@@ -195,21 +195,21 @@ TEST_F(EngineMenusTest, ReloadRestartsWithTheChosenProtocolWithoutAsking) {
 }
 
 TEST_F(EngineMenusTest, AsEngineWithAPeerAndWithAChessServer) {
-    t.game.m_bPeerConnected = true;
-    t.game.m_nTurnColor = kWhite;  // the local player is White
+    t.hooks.peerConnected = true;
+    t.game.SetTurnColor(kWhite);  // the local player is White
     EXPECT_FALSE(Enabled("BlackAsEngine"));
     EXPECT_FALSE(Checked("BlackAsEngine"));
     t.menus.AsEngineCommand(kBlack);
-    EXPECT_FALSE(t.game.m_bBlackIsEngine);
+    EXPECT_FALSE(t.view.IsEngineSide(kBlack));
     t.menus.AsEngineCommand(kWhite);
-    EXPECT_TRUE(t.game.m_bWhiteIsEngine);
+    EXPECT_TRUE(t.view.IsEngineSide(kWhite));
 
-    t.game.m_bPeerConnected = false;
+    t.hooks.peerConnected = false;
     t.view.SetIcsConnected([] { return true; });
     t.menus.AsEngineCommand(kBlack);
     EXPECT_EQ(t.prompts.messages.back(), "ICS and White engine are playing");
-    EXPECT_FALSE(t.game.m_bBlackIsEngine);
-    t.game.m_bObserverMode = true;
+    EXPECT_FALSE(t.view.IsEngineSide(kBlack));
+    t.view.SetObserving([] { return true; });
     EXPECT_FALSE(Enabled("WhiteAsEngine"));
 }
 
@@ -226,7 +226,7 @@ TEST_F(EngineMenusTest, PonderAnalyzeAndOnlyAnalyze) {
     t.menus.AnalyzeCommand(kWhite);
     EXPECT_EQ(t.white.Take(), (Lines{"analyze"}));
     t.menus.OnlyAnalyzeCommand(kWhite);
-    EXPECT_TRUE(t.game.m_bWhiteAnalyzeOnly);
+    EXPECT_TRUE(t.view.IsAnalyzeOnly(kWhite));
     EXPECT_TRUE(Checked("WhiteOnlyAnalyze"));
 }
 
@@ -287,10 +287,10 @@ TEST_F(EngineMenusTest, AnEngineThatEndsLeavesTheGameAndAllowsLoadAgain) {
     t.black.loaded = t.black.reading = false;  // the process died
     t.menus.OnEngineEnded(kBlack);
     EXPECT_EQ(t.prompts.messages.back(), "Reading from Engine is stopped: Stockfish 15.1");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     EXPECT_EQ(EnabledItems("Black"), "AsEngine Default Load Console");
     t.EngineSays(kBlack, "bestmove e7e5");  // a line still on its way is not played
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
 }
 
 TEST_F(EngineMenusTest, QuitAllEndsBothEnginesBlackFirst) {

@@ -36,7 +36,7 @@ TEST_F(EngineRules, HumanAgainstUciEngineWithStartPositionSetting) {
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     EXPECT_EQ(t.black.Take(), (Lines{"position startpos moves e2e4", kGo}));
     t.EngineSays(kBlack, "bestmove e7e5 ponder g1f3");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
     EXPECT_EQ(t.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
     EXPECT_EQ(t.black.Take(), Lines{});  // its own move is not sent back
     ASSERT_EQ(t.Move("g1", "f3"), 0);
@@ -77,7 +77,7 @@ TEST_F(EngineRules, TwoWinBoardEnginesEachGetOnlyTheOthersMoves) {
     EXPECT_TRUE(t.white.Take().empty());
     t.EngineSays(kBlack, "2. ... b8c6");  // the numbered form
     EXPECT_EQ(t.white.Take(), (Lines{"b8c6"}));
-    EXPECT_EQ(t.game.m_nHistoryIndex, 3);
+    EXPECT_EQ(t.game.HistoryIndex(), 3);
 }
 
 TEST_F(EngineRules, UndoDuringAUciSearchNeverPlaysTheLateAnswerForTheHuman) {
@@ -87,12 +87,12 @@ TEST_F(EngineRules, UndoDuringAUciSearchNeverPlaysTheLateAnswerForTheHuman) {
     t.game.UndoCommand();
     EXPECT_EQ(t.black.Take(), (Lines{"stop", "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}));
     t.EngineSays(kBlack, "bestmove e7e5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
     // The human moves on; the answer to that is played.
     ASSERT_EQ(t.Move("d2", "d4"), 0);
     t.EngineSays(kBlack, "bestmove d7d5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
 }
 
 TEST_F(EngineRules, UndoBackToTheEnginesTurnDropsTheAnswerToTheOldPosition) {
@@ -109,9 +109,9 @@ TEST_F(EngineRules, UndoBackToTheEnginesTurnDropsTheAnswerToTheOldPosition) {
     EXPECT_EQ(sent.back(), kGo);  // Black to move again: asked anew
     // b8c6 would be legal here too, but it answers the position after Nf3.
     t.EngineSays(kBlack, "bestmove b8c6");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     t.EngineSays(kBlack, "bestmove c7c5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
     EXPECT_EQ(t.Fen(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2");
 }
 
@@ -124,13 +124,13 @@ TEST_F(EngineRules, UndoWithAWinBoardEngineUsesForceAndPing) {
     EXPECT_EQ(t.black.Take(),
               (Lines{"force", "setboard rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "ping 1"}));
     t.EngineSays(kBlack, "move e7e5");  // sent before it read "force"
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
     t.EngineSays(kBlack, "pong 1");
     ASSERT_EQ(t.Move("d2", "d4"), 0);
     // In force mode the engine would not answer a move by itself.
     EXPECT_EQ(t.black.Take(), (Lines{"d2d4", "go"}));
     t.EngineSays(kBlack, "move d7d5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
     ASSERT_EQ(t.Move("c2", "c4"), 0);
     EXPECT_EQ(t.black.Take(), (Lines{"c2c4"}));  // out of force mode now
 }
@@ -164,7 +164,7 @@ TEST_F(EngineRules, EveryNavigationTellsThePositionAndAsksOnlyOnTheEnginesTurn) 
         EXPECT_EQ(sent.front(), "force");
         const bool asked = sent.back() == "go";
         EXPECT_EQ(asked, s.whiteToMove);
-        EXPECT_EQ(t.game.m_nTurnColor == kWhite, s.whiteToMove);
+        EXPECT_EQ(t.game.TurnColor() == kWhite, s.whiteToMove);
     }
 }
 
@@ -179,11 +179,11 @@ TEST_F(EngineRules, SetBoardToAUciEngineWhenItIsNotItsTurn) {
 TEST_F(EngineRules, AMoveForTheWrongSideOrOutOfTurnIsNeverPlayed) {
     StartWinBoard2(kBlack);
     t.EngineSays(kBlack, "move e7e5");  // nobody asked: White is to move
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.black.Take();
     t.EngineSays(kBlack, "move d2d4");  // a White pawn, on Black's turn
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     EXPECT_EQ(t.game.At(6, 3).m_nLetter, 'P');
     // The engine's board is not trusted after that: it gets the position and one more try.
     const Lines sent = t.black.Take();
@@ -191,21 +191,21 @@ TEST_F(EngineRules, AMoveForTheWrongSideOrOutOfTurnIsNeverPlayed) {
     EXPECT_EQ(sent.front(), "force");
     EXPECT_EQ(sent.back(), "go");
     t.EngineSays(kBlack, "move e7e5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
 }
 
 TEST_F(EngineRules, AnIllegalOrUnreadableMoveIsRefusedLikeAnyOther) {
     t.StartEngine(kBlack, kUci1);
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.EngineSays(kBlack, "bestmove e7e4");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     ASSERT_FALSE(t.prompts.messages.empty());  // the board's own refusal
     t.EngineSays(kBlack, "bestmove " + std::string(5000, 'z'));
     t.EngineSays(kBlack, "bestmove \xff\xfe\x01");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
     t.menus.MoveNowCommand(kBlack);
     t.EngineSays(kBlack, "bestmove e7e5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
 }
 
 TEST_F(EngineRules, APromotionLetterChoosesThePieceWithoutAsking) {
@@ -213,10 +213,10 @@ TEST_F(EngineRules, APromotionLetterChoosesThePieceWithoutAsking) {
     t.LoadFen("4k3/8/8/8/8/8/1p6/4K3 w - - 0 1");
     ASSERT_EQ(t.Move("e1", "f2"), 0);
     t.EngineSays(kBlack, "bestmove b2b1n");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
     EXPECT_EQ(t.game.At(7, 1).m_nLetter, 'n');
     EXPECT_EQ(t.prompts.pickDialogs, 0);
-    EXPECT_FALSE(t.game.m_pickChoice.IsPreset());
+    EXPECT_FALSE(t.game.HasPresetPick());
 }
 
 TEST_F(EngineRules, AnAnalysingEngineGetsPositionsButNoMovesAndIsNeverAskedToMove) {
@@ -231,7 +231,7 @@ TEST_F(EngineRules, AnAnalysingEngineGetsPositionsButNoMovesAndIsNeverAskedToMov
     EXPECT_EQ(sent.front(), "force");
     EXPECT_NE(sent.back(), "go");
     t.EngineSays(kBlack, "move e7e5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(t.game.HistoryIndex(), 0);
 }
 
 TEST_F(EngineRules, AnEngineWithoutSetboardGetsTheEditSequence) {
@@ -262,7 +262,7 @@ TEST_F(EngineRules, EditingTheBoardStopsTheEnginesUntilTheNextMove) {
 
 TEST_F(EngineRules, PlayerTurnGivesTheEngineThePositionWithTheNewSideToMove) {
     t.StartEngine(kBlack, kUci1);
-    t.game.m_nTurnColor = kBlack;
+    t.game.SetTurnColor(kBlack);
     t.engines.PassToEngines(MakeByteEvent(EventTurn, 1).data(), 2);
     EXPECT_EQ(t.black.Take(),
               (Lines{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", kGo}));
@@ -277,7 +277,7 @@ TEST_F(EngineRules, NewGameResignAndDrawOffer) {
     const GameEvent resign = MakeNameEvent(EventResign, "me");
     t.engines.PassToEngines(resign.data(), static_cast<int>(resign.size()));
     EXPECT_EQ(t.white.Take(), (Lines{"resign"}));  // White's turn
-    t.game.m_nTurnColor = kBlack;
+    t.game.SetTurnColor(kBlack);
     const GameEvent draw = MakeNameEvent(EventDrawOffer, "me");
     t.engines.PassToEngines(draw.data(), static_cast<int>(draw.size()));
     EXPECT_EQ(t.black.Take(), (Lines{"draw"}));
@@ -389,20 +389,20 @@ TEST_F(EngineRules, MoveNowOnTheOtherSidesTurnSendsNothingButStartsTheClock) {
     t.menus.MoveNowCommand(kBlack);  // already thinking: a UCI engine is told to stop and answer
     EXPECT_EQ(t.black.Take(), (Lines{"stop"}));
     t.EngineSays(kBlack, "bestmove e7e5");
-    EXPECT_EQ(t.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(t.game.HistoryIndex(), 1);
 }
 
 TEST_F(EngineRules, WithAPeerTheSideToMoveComesFromTheMayMoveFlag) {
     // The turn value is the local colour then; the engine of the local colour (Black) must see
     // White to move while the opponent is to move, and is asked only on its own turn.
     t.StartEngine(kBlack, kUci1);
-    t.game.m_bPeerConnected = true;
-    t.game.m_nTurnColor = kBlack;
-    t.game.m_bMayMove = false;
+    t.hooks.peerConnected = true;
+    t.game.SetTurnColor(kBlack);
+    t.game.SetMayMove(false);
     EXPECT_EQ(t.view.SideToMove(), kWhite);
     t.menus.SetBoardCommand(kBlack);
     EXPECT_EQ(t.black.Take(), (Lines{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"}));
-    t.game.m_bMayMove = true;
+    t.game.SetMayMove(true);
     EXPECT_EQ(t.view.SideToMove(), kBlack);
     t.menus.SetBoardCommand(kBlack);
     EXPECT_EQ(t.black.Take(), (Lines{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", kGo}));
@@ -415,7 +415,7 @@ TEST_F(EngineRules, WritingToAnEndedEngineDoesNothing) {
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.game.UndoCommand();
     EXPECT_TRUE(t.black.Take().empty());
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
 }
 
 }  // namespace

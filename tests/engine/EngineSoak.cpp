@@ -48,16 +48,16 @@ bool EngineSoak::Start(const std::string& engineFile, std::string& error) {
 }
 
 bool EngineSoak::PlayGame(int number, std::string& error) {
-    if (h.game.m_nHistoryIndex >= 0) h.prompts.answers.push_back(Answer::No);  // not saved
+    if (h.game.HistoryIndex() >= 0) h.prompts.answers.push_back(Answer::No);  // not saved
     h.game.NewGameCommand();
     h.clock.MarkPaused(false);
-    if (h.game.m_nHistoryIndex != -1) {
+    if (h.game.HistoryIndex() != -1) {
         error = "no new game";
         return false;
     }
     h.engines->Menus().MoveNowCommand(kWhite);
     if (!WaitUntil([&] { return ResultMessages(h) > m_nResults; })) {
-        error = "game " + std::to_string(number) + " stopped after " + std::to_string(h.game.m_nHistoryIndex + 1) +
+        error = "game " + std::to_string(number) + " stopped after " + std::to_string(h.game.HistoryIndex() + 1) +
                 " half-moves";
         return false;
     }

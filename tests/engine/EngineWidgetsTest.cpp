@@ -210,7 +210,7 @@ TEST_F(TestEngineGame, AnEngineThatDiesMidGameIsReportedAndTheGameStays) {
     ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
     EXPECT_EQ(h.prompts.messages.back(), "Reading from Engine is stopped: Quendric Test Engine");
     ASSERT_TRUE(h.WaitForIndex(3, 2000));  // its last answer still counted
-    EXPECT_EQ(h.game.m_nHistoryIndex, 3);
+    EXPECT_EQ(h.game.HistoryIndex(), 3);
     EXPECT_TRUE(h.engines->Menus().LoadEnabled(kBlack));
     EXPECT_FALSE(h.engines->Menus().IsReading(kBlack));
     // Load again, and play on.
@@ -224,7 +224,7 @@ TEST_F(TestEngineGame, AKilledEngineIsNoticedAtOnce) {
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ::kill(static_cast<pid_t>(h.engines->Process(kBlack).ProcessId()), SIGKILL);
     ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
-    EXPECT_EQ(h.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(h.game.HistoryIndex(), 0);
     EXPECT_EQ(h.prompts.messages.back(), "Reading from Engine is stopped: " + EngineLine("black", "--silent"));
 }
 

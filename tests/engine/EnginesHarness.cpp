@@ -32,8 +32,8 @@ EnginesHarness::EnginesHarness()
 EnginesHarness::~EnginesHarness() { engines.reset(); }
 
 bool EnginesHarness::StartEngine(int color, const std::string& commandLine, int protocol) {
-    if (!game.m_bBlackIsEngine && color == kBlack) engines->Menus().AsEngineCommand(kBlack);
-    if (!game.m_bWhiteIsEngine && color == kWhite) engines->Menus().AsEngineCommand(kWhite);
+    if (!engines->Port().IsEngineSide(kBlack) && color == kBlack) engines->Menus().AsEngineCommand(kBlack);
+    if (!engines->Port().IsEngineSide(kWhite) && color == kWhite) engines->Menus().AsEngineCommand(kWhite);
     engines->SetDefaultEnginePath(color, commandLine);
     engines->Menus().DefaultCommand(color);
     if (!engines->Menus().IsLoadedOrDefault(color)) return false;
@@ -50,7 +50,7 @@ int EnginesHarness::Move(const std::string& from, const std::string& to) {
 }
 
 bool EnginesHarness::WaitForIndex(int index, int timeoutMs) {
-    return WaitUntil([&] { return game.m_nHistoryIndex >= index; }, timeoutMs);
+    return WaitUntil([&] { return game.HistoryIndex() >= index; }, timeoutMs);
 }
 
 int EnginesHarness::MessagesStartingWith(const std::string& text) const {
@@ -61,7 +61,7 @@ int EnginesHarness::MessagesStartingWith(const std::string& text) const {
 
 std::vector<std::string> EnginesHarness::Moves() const {
     std::vector<std::string> moves;
-    for (int i = 0; i <= game.m_nHistoryIndex; ++i) moves.push_back(WriteCoordinateMove(game, i));
+    for (int i = 0; i <= game.HistoryIndex(); ++i) moves.push_back(WriteCoordinateMove(game, i));
     return moves;
 }
 

@@ -30,7 +30,10 @@ struct EnginesHarness {
     public:
         explicit Hooks(EnginesHarness& owner) : m_owner(owner) {}
         void OnResetBoard() override;
-        void SendPositionToEngines() override {}
+        bool PeerConnected() const override { return peerConnected; }
+        ReplayState Replay() const override { return {}; }
+        void SetReplayStep(int) override {}
+        bool peerConnected = false;
         void SaveGame() override {}
         void CopyGameToClipboard() override {}
 

@@ -68,7 +68,7 @@ protected:
     bool EngineMoves(int index) { return h.WaitForIndex(index, 30000); }
     // Every recorded move was made by the side whose turn it was.
     void ExpectColoursAlternate() {
-        for (int i = 0; i <= h.game.m_nHistoryIndex; ++i)
+        for (int i = 0; i <= h.game.HistoryIndex(); ++i)
             EXPECT_EQ(h.game.Record(i).moved.color, i % 2 == 0 ? kWhite : kBlack) << "half-move " << i;
     }
     // No move was refused by the board, and no engine refused one of ours.
@@ -127,10 +127,10 @@ TEST_F(RealEngines, EngineAgainstEngineOnOneBoardUntilTheGameEnds) {
     h.engines->Menus().MoveNowCommand(kBlack);
     ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("1-0") + h.MessagesStartingWith("0-1") +
                                            h.MessagesStartingWith("1/2-1/2") > 0; }, 60000))
-        << "no result after " << h.game.m_nHistoryIndex + 1 << " half-moves";
+        << "no result after " << h.game.HistoryIndex() + 1 << " half-moves";
     EXPECT_TRUE(h.clock.IsPaused());
-    EXPECT_GE(h.game.m_nHistoryIndex, 1);
-    for (int i = 0; i <= h.game.m_nHistoryIndex; ++i)
+    EXPECT_GE(h.game.HistoryIndex(), 1);
+    for (int i = 0; i <= h.game.HistoryIndex(); ++i)
         EXPECT_EQ(h.game.Record(i).moved.color, i % 2 == 0 ? kBlack : kWhite) << i;
     ExpectNoIllegalMove();
 }
@@ -149,7 +149,7 @@ TEST_P(DebianEnginesPlay, TwelveHalfMovesWithoutAnIllegalMoveOrAMoveForTheWrongS
     Start(kWhite, GetParam().white);
     Start(kBlack, GetParam().black);
     h.engines->Menus().MoveNowCommand(kWhite);
-    ASSERT_TRUE(h.WaitForIndex(11, 120000)) << "stopped after " << h.game.m_nHistoryIndex + 1 << " half-moves: "
+    ASSERT_TRUE(h.WaitForIndex(11, 120000)) << "stopped after " << h.game.HistoryIndex() + 1 << " half-moves: "
                                             << h.engines->Process(kWhite).Log().substr(0, 3000);
     h.engines->Menus().CloseCommand(kWhite);
     h.engines->Menus().CloseCommand(kBlack);
@@ -168,8 +168,8 @@ void UndoDoesNotLetTheEnginePlayForTheHuman(EnginesHarness& h) {
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     h.game.UndoCommand();
     Spin(1500);
-    EXPECT_EQ(h.game.m_nHistoryIndex, -1);
-    EXPECT_EQ(h.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(h.game.HistoryIndex(), -1);
+    EXPECT_EQ(h.game.TurnColor(), kWhite);
     ASSERT_EQ(h.Move("d2", "d4"), 0);
     ASSERT_TRUE(h.WaitForIndex(1, 30000));
     // Taken back to the engine's turn: it is asked again, and only its new answer is played.
@@ -178,10 +178,10 @@ void UndoDoesNotLetTheEnginePlayForTheHuman(EnginesHarness& h) {
     h.game.UndoCommand();
     ASSERT_TRUE(h.WaitForIndex(1, 30000));
     Spin(1500);
-    EXPECT_EQ(h.game.m_nHistoryIndex, 1);
-    EXPECT_EQ(h.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(h.game.HistoryIndex(), 1);
+    EXPECT_EQ(h.game.TurnColor(), kWhite);
     EXPECT_EQ(h.Moves().front(), "d2d4");
-    for (int i = 0; i <= h.game.m_nHistoryIndex; ++i)
+    for (int i = 0; i <= h.game.HistoryIndex(); ++i)
         EXPECT_EQ(h.game.Record(i).moved.color, i % 2 == 0 ? kWhite : kBlack) << i;
 }
 
@@ -207,7 +207,7 @@ TEST_F(RealEngines, AnEngineKilledMidGameIsReportedAndCanBeLoadedAgain) {
     ::kill(static_cast<pid_t>(h.engines->Process(kBlack).ProcessId()), SIGKILL);
     ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
     EXPECT_EQ(h.prompts.messages.back(), "Reading from Engine is stopped: Stockfish 15.1");
-    EXPECT_EQ(h.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(h.game.HistoryIndex(), 1);
     EXPECT_TRUE(h.engines->Menus().LoadEnabled(kBlack));
     ASSERT_EQ(h.Move("g1", "f3"), 0);
     Start(kBlack, "stockfish");

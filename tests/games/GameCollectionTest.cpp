@@ -73,7 +73,7 @@ const char kFourGames[] =
 TEST_F(CollectionTest, BrowsesEveryEntryAndStopsAtBothEnds) {
     LoadGames(Write("games.pgn", kFourGames));
     EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 4 games/positions");
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1) << "no entry is loaded yet";
+    EXPECT_EQ(t.game.HistoryIndex(), -1) << "no entry is loaded yet";
 
     struct Step {
         void (GameCollectionCommands::*command)();
@@ -112,7 +112,7 @@ TEST_F(CollectionTest, BrowsesEveryEntryAndStopsAtBothEnds) {
 TEST_F(CollectionTest, GotoGameLoadsTheConfirmedEntryAndCancelKeepsTheBoard) {
     LoadGames(Write("games.pgn", kFourGames));
     commands.GotoGame();  // cancelled
-    EXPECT_EQ(t.game.m_nLastMove, -1);
+    EXPECT_EQ(t.game.LastMoveIndex(), -1);
     EXPECT_EQ(commands.Collection().CurrentIndex(), -1);
     gotoDialogs.answer = 2;
     commands.GotoGame();
@@ -141,7 +141,7 @@ TEST_F(CollectionTest, AFileThatCannotBeOpenedLeavesAnEmptyCollection) {
     EXPECT_EQ(commands.Collection().Count(), 0);
     EXPECT_FALSE(commands.CanBrowse());
     commands.LoadFirst();
-    EXPECT_EQ(t.game.m_nLastMove, -1);
+    EXPECT_EQ(t.game.LastMoveIndex(), -1);
 }
 
 TEST(ConvertOutputName, NumbersTheFileInsideItsFolder) {

@@ -192,7 +192,7 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     t.prompts.picks = {PieceCode{'N', kWhite, kKnight}};
     PlayMoves(t, "e4 d5 e5 f5 exf6 Nc6 fxg7 Be6 gxh8 Qd7 Nf3 O-O-O Bc4 a6 O-O dxc4 d3 cxd3 Qxd3 Bf5 Qxf5");
     t.game.Record(2).SetComment("space gain");
-    ASSERT_EQ(t.game.m_nLastMove, 20) << t.Moves();
+    ASSERT_EQ(t.game.LastMoveIndex(), 20) << t.Moves();
     FileTestGame u;
     SaveAndOpenAgain(t, u);
     EXPECT_EQ(u.Moves(), t.Moves());

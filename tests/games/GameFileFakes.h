@@ -116,7 +116,7 @@ struct FileTestGame : TestGame {
     // The SAN of every recorded move, space-separated.
     std::string Moves() const {
         std::string out;
-        for (int i = 0; i <= game.m_nLastMove; ++i) out += (i ? " " : "") + writer.MoveText(i);
+        for (int i = 0; i <= game.LastMoveIndex(); ++i) out += (i ? " " : "") + writer.MoveText(i);
         return out;
     }
     // The types of the records dispatched so far.
@@ -145,7 +145,7 @@ inline void PlayMoves(TestGame& t, const std::string& moves) {
     std::size_t pos = 0;
     while (pos < moves.size()) {
         const std::size_t end = std::min(moves.find(' ', pos), moves.size());
-        if (end > pos) PlayMoveText(t.game, moves.substr(pos, end - pos), t.game.m_nTurnColor);
+        if (end > pos) PlayMoveText(t.game, moves.substr(pos, end - pos), t.game.TurnColor());
         pos = end + 1;
     }
 }

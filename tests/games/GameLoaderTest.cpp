@@ -65,7 +65,7 @@ TEST(GameLoader, AChangeFromElsewhereStopsALoadWaitingBetweenMoves) {
     t.loader.GameChangedElsewhere();
     EXPECT_FALSE(t.loader.IsLoading());
     t.loader.Step();  // the timer that was already due
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
     EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
 }
 
@@ -89,8 +89,8 @@ TEST(GameLoader, ItsOwnChangesDoNotStopTheLoad) {
 
 TEST(GameLoader, AKeptPositionTagHasTheSideOfTheText) {
     FileTestGame t;
-    t.game.m_bPeerConnected = true;  // the turn field then holds the local colour, Black here
-    t.game.m_nTurnColor = kBlack;
+    t.hooks.peerConnected = true;  // the turn field then holds the local colour, Black here
+    t.game.SetTurnColor(kBlack);
     t.load.LoadGameText("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\r\n");
     EXPECT_EQ(t.tags[GameTag::Fen].rfind("4k3/8/8/8/8/8/4P3/4K3 w ", 0), 0u) << t.tags[GameTag::Fen];
 }
@@ -124,7 +124,7 @@ TEST(LoadGameText, TriesFenSequenceThenPgnThenOnePosition) {
     }
     FileTestGame t;
     t.load.LoadGameText("8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n");
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(t.game.TurnColor(), kBlack);
     EXPECT_EQ(t.events.records.back(), MakeFenEvent("8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n"));
     EXPECT_GE(t.timer.clockRestarts, 1);
 }
@@ -235,7 +235,7 @@ TEST(LoadGameText, UntrustedTextNeverBreaksTheLoad) {
         t.prompts.picks.assign(50, PieceCode{'Q', kWhite, kQueen});
         t.load.LoadGameText(text);
         EXPECT_FALSE(t.loader.IsLoading());
-        EXPECT_LE(t.game.m_nLastMove, 1000);
+        EXPECT_LE(t.game.LastMoveIndex(), 1000);
     }
 }
 

@@ -45,9 +45,10 @@ const char kAfterNf3[] = "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R";
 // A game of e4 e5 Nf3 with its Result tag, manual editing off, the replay on test ports.
 struct ReplayGame : TestGame {
     ReplayGame() : replay(game, prompts, events, tags, timer, dialog) {
+        hooks.replayer = &replay;
         PlayAll(*this, {{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}});
         tags[GameTag::Result] = "1-0";
-        game.m_bEditing = false;
+        game.SetEditing(false);
         events.records.clear();
     }
     // Starts a replay at the given interval.
@@ -71,7 +72,7 @@ TEST(Replay, ThreeMovesTakeThreeTicksAndTheFourthEndsWithTheResult) {
     ReplayGame t;
     t.Start(1);
     EXPECT_EQ(t.timer.periods, std::vector<int>{1000});
-    EXPECT_TRUE(t.game.m_bReplayRunning);
+    EXPECT_TRUE(t.replay.State().running);
     EXPECT_EQ(t.Placement(), kStart);
     EXPECT_EQ(t.Types(), std::vector<int>{EventFirstMove});
 
@@ -79,15 +80,15 @@ TEST(Replay, ThreeMovesTakeThreeTicksAndTheFourthEndsWithTheResult) {
     for (int step = 1; step <= 3; ++step) {
         t.replay.Tick();
         EXPECT_EQ(t.Placement(), positions[step - 1]) << "tick " << step;
-        EXPECT_EQ(t.game.m_nReplayStep, step);
+        EXPECT_EQ(t.replay.State().step, step);
         EXPECT_EQ(t.events.records.back(), (GameEvent{EventRedo, 1}));
         EXPECT_TRUE(t.prompts.messages.empty());
     }
     EXPECT_TRUE(t.timer.running);
     t.replay.Tick();
     EXPECT_FALSE(t.timer.running);
-    EXPECT_FALSE(t.game.m_bReplayRunning);
-    EXPECT_EQ(t.game.m_nReplayStep, 0);
+    EXPECT_FALSE(t.replay.State().running);
+    EXPECT_EQ(t.replay.State().step, 0);
     EXPECT_EQ(t.events.records.back(), GameEvent{EventReplayOver});
     EXPECT_EQ(t.prompts.messages, std::vector<std::string>{"Demo over: Result-1-0"});
     EXPECT_EQ(t.Placement(), kAfterNf3);
@@ -95,7 +96,7 @@ TEST(Replay, ThreeMovesTakeThreeTicksAndTheFourthEndsWithTheResult) {
 
 TEST(Replay, TheIntervalSetsThePeriodAndAnEmptyGameEndsAtTheFirstTick) {
     TestGame empty;
-    empty.game.m_bEditing = false;
+    empty.game.SetEditing(false);
     GameTags tags;
     TestReplayTimer timer;
     ScriptedIntervalDialog dialog;
@@ -113,7 +114,7 @@ TEST(Replay, PauseHoldsTheMovesAndUnpausingGoesOnFromTheSameMove) {
     t.Start(1);
     t.replay.Tick();
     t.replay.PauseCommand();
-    EXPECT_TRUE(t.game.m_bReplayPaused);
+    EXPECT_TRUE(t.replay.State().paused);
     for (int i = 0; i < 5; ++i) t.replay.Tick();
     EXPECT_EQ(t.Placement(), kAfterE4);
     EXPECT_TRUE(t.timer.running) << "the timer keeps running while paused";
@@ -121,7 +122,7 @@ TEST(Replay, PauseHoldsTheMovesAndUnpausingGoesOnFromTheSameMove) {
     t.replay.PauseCommand();
     t.replay.Tick();
     EXPECT_EQ(t.Placement(), kAfterE5);
-    EXPECT_EQ(t.game.m_nReplayStep, 2);
+    EXPECT_EQ(t.replay.State().step, 2);
 }
 
 TEST(Replay, StopEndsAtTheNextTickAndAPausedReplayOnlyAfterThePauseIsLifted) {
@@ -151,17 +152,17 @@ TEST(Replay, StopEndsAtTheNextTickAndAPausedReplayOnlyAfterThePauseIsLifted) {
 
 TEST(Replay, RefusedWhileEditingIgnoredWhileRunningAndCancelledByNo) {
     ReplayGame t;
-    t.game.m_bEditing = true;
+    t.game.SetEditing(true);
     t.Start(1);
     EXPECT_EQ(t.dialog.shown, 0);
     EXPECT_EQ(t.prompts.messages, std::vector<std::string>{kEditingInProgress});
-    EXPECT_FALSE(t.game.m_bReplayRunning);
+    EXPECT_FALSE(t.replay.State().running);
 
-    t.game.m_bEditing = false;
+    t.game.SetEditing(false);
     t.dialog.answers.clear();
     t.replay.StartCommand();  // the dialog answers No
     EXPECT_EQ(t.dialog.shown, 1);
-    EXPECT_FALSE(t.game.m_bReplayRunning);
+    EXPECT_FALSE(t.replay.State().running);
     EXPECT_TRUE(t.timer.periods.empty());
     EXPECT_EQ(t.Placement(), kAfterNf3);
 
@@ -173,25 +174,25 @@ TEST(Replay, RefusedWhileEditingIgnoredWhileRunningAndCancelledByNo) {
 
 TEST(Replay, UnpausingWhileEditingIsRefusedButPausingIsNot) {
     ReplayGame t;
-    t.game.m_bEditing = true;
+    t.game.SetEditing(true);
     t.replay.PauseCommand();
-    EXPECT_TRUE(t.game.m_bReplayPaused) << "pausing needs no replay and no editing check";
+    EXPECT_TRUE(t.replay.State().paused) << "pausing needs no replay and no editing check";
     t.replay.PauseCommand();
-    EXPECT_TRUE(t.game.m_bReplayPaused);
+    EXPECT_TRUE(t.replay.State().paused);
     EXPECT_EQ(t.prompts.messages, std::vector<std::string>{kEditingInProgress});
-    t.game.m_bEditing = false;
+    t.game.SetEditing(false);
     t.replay.PauseCommand();
-    EXPECT_FALSE(t.game.m_bReplayPaused);
+    EXPECT_FALSE(t.replay.State().paused);
 }
 
 TEST(Replay, WithAPeerStartOnlyAsksAndTheAnswerStartsTheTimerWithTheEnteredInterval) {
     ReplayGame t;
-    t.game.m_bPeerConnected = true;
+    t.hooks.peerConnected = true;
     t.game.SetLocalPlayerName("Ann");
     t.Start(3);
     ASSERT_EQ(t.events.records.size(), 1u);
     EXPECT_EQ(t.events.records[0], (GameEvent{EventReplayRequest, 'A', 'n', 'n', 0}));
-    EXPECT_FALSE(t.game.m_bReplayRunning);
+    EXPECT_FALSE(t.replay.State().running);
     EXPECT_TRUE(t.timer.periods.empty());
     EXPECT_EQ(t.Placement(), kAfterNf3);
 

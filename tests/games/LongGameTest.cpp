@@ -40,7 +40,7 @@ bool RandomMove(ChessGame& g, std::mt19937& random) {
     std::vector<BoardMove> legal;
     for (int fr = 0; fr < 8; ++fr)
         for (int fc = 0; fc < 8; ++fc) {
-            if (g.At(fr, fc).m_nColor != g.m_nTurnColor) continue;
+            if (g.At(fr, fc).m_nColor != g.TurnColor()) continue;
             for (int tr = 0; tr < 8; ++tr)
                 for (int tc = 0; tc < 8; ++tc) {
                     const BoardMove move{fr, fc, tr, tc, kQueen};
@@ -56,9 +56,9 @@ void PlayLongGame(FileTestGame& t) {
     for (unsigned seed = 1; seed < 200; ++seed) {
         t.game.ResetBoard();
         std::mt19937 random(seed);
-        while (t.game.m_nLastMove + 1 < kHalfMoves && RandomMove(t.game, random)) {
+        while (t.game.LastMoveIndex() + 1 < kHalfMoves && RandomMove(t.game, random)) {
         }
-        if (t.game.m_nLastMove + 1 == kHalfMoves) return;
+        if (t.game.LastMoveIndex() + 1 == kHalfMoves) return;
     }
     FAIL() << "no seed gave a game of " << kHalfMoves << " half-moves";
 }
@@ -69,7 +69,7 @@ std::string Positions(FileTestGame& t) { return WriteGamePositions(t.game, Posit
 TEST(LongGame, TwoThousandHalfMovesArePlayedSavedOpenedConvertedAndReplayed) {
     FileTestGame played;
     PlayLongGame(played);
-    ASSERT_EQ(played.game.m_nLastMove + 1, kHalfMoves);
+    ASSERT_EQ(played.game.LastMoveIndex() + 1, kHalfMoves);
     const std::string moves = played.Moves();
     const std::string positions = Positions(played);
 
@@ -110,7 +110,7 @@ TEST(LongGame, TwoThousandHalfMovesArePlayedSavedOpenedConvertedAndReplayed) {
     // Replayed from the start, one tick a move.
     TickTimer timer;
     OneSecond interval;
-    opened.game.m_bEditing = false;
+    opened.game.SetEditing(false);
     GameReplay replay(opened.game, opened.prompts, opened.events, opened.tags, timer, interval);
     const std::string finalPlacement = opened.Placement();
     replay.StartCommand();

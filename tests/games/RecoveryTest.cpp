@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 }
 
 Seen SeenOf(const FileTestGame& t) {
-    return {t.Moves(), t.Placement(), t.game.m_nTurnColor, t.game.m_nHistoryIndex};
+    return {t.Moves(), t.Placement(), t.game.TurnColor(), t.game.HistoryIndex()};
 }
 
 struct RecoveryCase {

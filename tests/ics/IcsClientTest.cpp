@@ -142,7 +142,7 @@ TEST(IcsClient, ShortGameFollowsTheServer) {
     ScriptedIcsServer server;
     ASSERT_NE(server.Listen(), 0);
     IcsClientSide c;
-    c.side.game.m_bBlackIsEngine = true;  // an engine plays the side the server's opponent has
+    c.bridge.blackIsEngine = true;  // an engine plays the side the server's opponent has
     ASSERT_TRUE(c.LogIn(server));
     c.client.ConsoleCommand();
 
@@ -151,13 +151,13 @@ TEST(IcsClient, ShortGameFollowsTheServer) {
                 Update("none", 180, 180, 'W', 1) + "fics% ");
     ASSERT_TRUE(WaitUntil([&] { return c.prompts.messages.size() == 1; }));
     EXPECT_NE(c.prompts.messages[0].find("I am playing and it is my move"), std::string::npos);
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(c.side.game.HistoryIndex(), -1);
 
     // A local move reaches the server once; its echo and the answer come in one read.
     ASSERT_EQ(c.side.Move("e2", "e4"), 0);
     ASSERT_TRUE(WaitUntil([&] { return server.Count("e4") == 1; }));
     server.Send(Update("e4", 178, 180, 'B', -1) + "fics% \n\r" + Update("e5", 178, 175, 'W', 1) + "fics% ");
-    ASSERT_TRUE(WaitUntil([&] { return c.side.game.m_nHistoryIndex == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return c.side.game.HistoryIndex() == 1; }));
     EXPECT_EQ(c.side.LetterAt("e5"), 'p');
     EXPECT_EQ(c.bridge.whiteSeconds, 178);
     EXPECT_EQ(c.bridge.blackSeconds, 175);
@@ -173,9 +173,9 @@ TEST(IcsClient, ShortGameFollowsTheServer) {
     const std::string echo = Update("Nf3", 170, 175, 'B', -1);
     server.SendSplit(echo, echo.size() / 2);
     Settle();
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, 2);
+    EXPECT_EQ(c.side.game.HistoryIndex(), 2);
     server.SendSplit(Update("Nc6", 170, 160, 'W', 1), 30);
-    ASSERT_TRUE(WaitUntil([&] { return c.side.game.m_nHistoryIndex == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return c.side.game.HistoryIndex() == 3; }));
     EXPECT_EQ(c.side.LetterAt("c6"), 'n');
     EXPECT_EQ(c.bridge.blackSeconds, 160);
     EXPECT_EQ(server.Count("e4"), 1);
@@ -191,7 +191,7 @@ TEST(IcsClient, ShortGameFollowsTheServer) {
     ASSERT_TRUE(WaitUntil([&] { return c.HasMessage("{Game 77 (GuestQXYZ vs. Bob) Bob resigns} 1-0"); }));
     server.Send("\n\r{Game 78 (GuestQXYZ vs. Bob) Game aborted on move 1} *\n\rfics% ");
     ASSERT_TRUE(WaitUntil([&] { return c.HasMessage("{Game 78 (GuestQXYZ vs. Bob) Game aborted on move 1} *"); }));
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, 3);
+    EXPECT_EQ(c.side.game.HistoryIndex(), 3);
 }
 
 TEST(IcsClient, DroppedConnectionKeepsTheGameAndConnectWorksAgain) {
@@ -206,13 +206,13 @@ TEST(IcsClient, DroppedConnectionKeepsTheGameAndConnectWorksAgain) {
     EXPECT_TRUE(c.HasMessage("Connection closed"));
     EXPECT_EQ(c.Status(), "Disconnected");
     EXPECT_EQ(c.side.links.Ics(), nullptr);
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(c.side.game.HistoryIndex(), 0);
     EXPECT_EQ(c.side.LetterAt("e4"), 'P');
 
     ASSERT_TRUE(c.LogIn(server));
     EXPECT_EQ(server.Connections(), 2);
     EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(c.side.game.HistoryIndex(), 0);
 }
 
 TEST(IcsClient, WhileAMessageBoxIsOpenTextWaitsAndAFreshConnectionIsStillRead) {
@@ -225,7 +225,7 @@ TEST(IcsClient, WhileAMessageBoxIsOpenTextWaitsAndAFreshConnectionIsStillRead) {
     c.prompts.whileOpen = [&] {
         server.Send(Update("e4", 180, 180, 'B', 0));
         Settle(100);
-        EXPECT_EQ(c.side.game.m_nHistoryIndex, -1);  // waits behind the open box
+        EXPECT_EQ(c.side.game.HistoryIndex(), -1);  // waits behind the open box
         c.client.ConfigDialog()->DisconnectButton()->click();
         c.client.ConfigDialog()->ConnectButton()->click();
         ASSERT_TRUE(WaitUntil([&] { return server.Connections() == 2; }));
@@ -238,7 +238,7 @@ TEST(IcsClient, WhileAMessageBoxIsOpenTextWaitsAndAFreshConnectionIsStillRead) {
     ASSERT_TRUE(WaitUntil([&] { return c.client.LoggedIn() && server.Count("style 12") == 1; }));
     EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
     // What the old connection still held went with it when the user disconnected.
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(c.side.game.HistoryIndex(), -1);
 }
 
 TEST(IcsClient, CloseDuringAMessageBoxComesAfterTheTextBeforeIt) {
@@ -254,7 +254,7 @@ TEST(IcsClient, CloseDuringAMessageBoxComesAfterTheTextBeforeIt) {
     };
     server.Send("\n\r{Game 1 (a vs. b) Game aborted on move 1} *\n\r");
     ASSERT_TRUE(WaitUntil([&] { return !c.client.HasConnection(); }));
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(c.side.game.HistoryIndex(), 0);
     ASSERT_EQ(c.prompts.messages.size(), 2u);
     EXPECT_EQ(c.prompts.messages[1], "Connection closed");
 }
@@ -297,7 +297,7 @@ TEST(IcsClient, ServerThatNeverAnswersIsGivenUp) {
     ASSERT_TRUE(WaitUntil([&] { return !c.client.HasConnection(); }));
     EXPECT_TRUE(c.HasMessage("Could not be conneted to Server"));
     EXPECT_EQ(c.Status(), "Not Connected");
-    EXPECT_EQ(c.side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(c.side.game.HistoryIndex(), 0);
     EXPECT_TRUE(silent.AllReceived().empty());
 }
 
@@ -329,8 +329,8 @@ TEST(IcsClient, ConnectWhileConnectedOrConnectingAndDisconnect) {
 
 TEST(IcsClient, ConfigureIsRefusedWhileBothSidesAreEngines) {
     IcsClientSide c;
-    c.side.game.m_bWhiteIsEngine = true;
-    c.side.game.m_bBlackIsEngine = true;
+    c.bridge.whiteIsEngine = true;
+    c.bridge.blackIsEngine = true;
     c.client.ConfigureCommand();
     EXPECT_TRUE(c.HasMessage("Black and White engine are playing"));
     EXPECT_EQ(c.client.ConfigDialog(), nullptr);

@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quendric::test::RecordingIcsLink link;
     quendric::IcsSession session(bridge, view, link, t.prompts);
     session.SetCredentials("guest", (mode & 1) != 0 ? "pw" : "");
-    t.game.m_bWhiteIsEngine = (mode & 2) != 0;
-    t.game.m_bBlackIsEngine = (mode & 4) != 0;
+    bridge.whiteIsEngine = (mode & 2) != 0;
+    bridge.blackIsEngine = (mode & 4) != 0;
     view.expand = (mode & 8) != 0;
     if ((mode & 16) != 0) session.StartCollectingSeeks();
     if ((mode & 32) != 0) t.display.TurnBoard(!t.display.IsBoardTurned());

@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(c.side.Move("e2", "e4"), 0);
         ASSERT_TRUE(WaitUntil([&] { return server.Count("e4") == 1; }));
         server.Send(Update("e4", 178, 180, 'B', -1) + "fics% ");
-        ASSERT_TRUE(WaitUntil([&] { return c.side.game.m_nHistoryIndex == 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return c.side.game.HistoryIndex() == 0; }));
         baselineKb = ResidentKb();
         meter.Reset();
     }
@@ -45,7 +45,7 @@ protected:
     void ExpectAnswerPlayedLoopRunningMemoryBounded(const char* what, int timeoutMs) {
         QElapsedTimer clock;
         clock.start();
-        ASSERT_TRUE(WaitUntil([&] { return c.side.game.m_nHistoryIndex == 1; }, timeoutMs))
+        ASSERT_TRUE(WaitUntil([&] { return c.side.game.HistoryIndex() == 1; }, timeoutMs))
             << "the move after it was not played";
         std::printf("%s: handled in %lld ms, longest stall of a 5 ms timer %lld ms, resident memory %ld kB "
                     "before, %ld kB at most\n",

@@ -27,7 +27,7 @@ struct IcsSide {
         for (const std::string& t : server.texts) all += t;
         return all;
     }
-    int HistoryIndex() const { return side.game.m_nHistoryIndex; }
+    int HistoryIndex() const { return side.game.HistoryIndex(); }
 
     NetSide side;
     RecordingChannel server{99};
@@ -72,7 +72,7 @@ TEST(IcsSession, LocalMoveGoesOutOnceAndItsEchoIsNotPlayedAgain) {
     EXPECT_EQ(s.Sent(), "Nc3\r\n");
     s.Feed(Update("Nc3"));  // the echo
     EXPECT_EQ(s.HistoryIndex(), 0);
-    EXPECT_FALSE(s.side.game.m_bIcsEchoPending);
+    EXPECT_FALSE(s.side.game.IcsEchoPending());
     s.Feed(Update("Nf6", 180, 175, 'W'));  // the opponent's answer
     EXPECT_EQ(s.HistoryIndex(), 1);
     ASSERT_EQ(s.side.Move("c3", "d5"), 0);
@@ -107,11 +107,11 @@ TEST(IcsSession, UpdatesInAnyPiecesAreAllPlayed) {
 
 TEST(IcsSession, EngineSidesGetTheServerTimes) {
     IcsSide s;
-    s.side.game.m_bBlackIsEngine = true;
+    s.bridge.blackIsEngine = true;
     s.Feed(Update("e4", 170, 160));
     ASSERT_EQ(s.bridge.clockTimes.size(), 1u);
     EXPECT_EQ(s.bridge.clockTimes[0], std::make_tuple(kBlack, 160, 170));
-    s.side.game.m_bWhiteIsEngine = true;
+    s.bridge.whiteIsEngine = true;
     s.Feed(Update("e5", 150, 140, 'W'));
     ASSERT_EQ(s.bridge.clockTimes.size(), 3u);
     EXPECT_EQ(s.bridge.clockTimes[1], std::make_tuple(kWhite, 150, 140));
@@ -227,7 +227,7 @@ TEST(IcsSession, TextArrivingInsideAMessageBoxWaitsForTheEarlierLines) {
     session.HandleText(first.data(), first.size());
     EXPECT_EQ(side.LetterAt("e4"), 'P');
     EXPECT_EQ(side.LetterAt("e5"), 'p');
-    EXPECT_EQ(side.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(side.game.HistoryIndex(), 1);
 }
 
 }  // namespace

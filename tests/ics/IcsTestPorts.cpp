@@ -22,7 +22,7 @@ void IcsGameBridge::SetClocks(int white, int black) {
 }
 
 bool IcsGameBridge::IsEngineSide(int color) const {
-    return color == kWhite ? m_game.m_bWhiteIsEngine : m_game.m_bBlackIsEngine;
+    return color == kWhite ? whiteIsEngine : blackIsEngine;
 }
 
 void RecordingIcsView::ShowSeeks(const SeekList& seeks) { seekLines = seeks.Lines(); }

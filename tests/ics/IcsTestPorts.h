@@ -21,16 +21,16 @@ public:
     IcsGameBridge(ChessGame& game, bool& fromIcs) : m_game(game), m_fromIcs(fromIcs) {}
 
     void PlayMoveText(const std::string& text, int side) override;
-    int TurnColor() const override { return m_game.m_nTurnColor; }
+    int TurnColor() const override { return m_game.TurnColor(); }
     void SetPlayerNames(const std::string& white, const std::string& black) override;
     void SetClocks(int white, int black) override;
     bool IsEngineSide(int color) const override;
     void SendClockTimes(int color, int own, int other) override { clockTimes.emplace_back(color, own, other); }
-    bool IcsEchoPending() const override { return m_game.m_bIcsEchoPending; }
-    void SetIcsEchoPending(bool on) override { m_game.m_bIcsEchoPending = on; }
+    bool IcsEchoPending() const override { return m_game.IcsEchoPending(); }
+    void SetIcsEchoPending(bool on) override { m_game.SetIcsEchoPending(on); }
     void SetFromIcs(bool on) override { m_fromIcs = on; }
-    bool FromPeer() const override { return m_game.m_bFromPeer; }
-    void SetFromPeer(bool on) override { m_game.m_bFromPeer = on; }
+    bool FromPeer() const override { return m_game.FromPeer(); }
+    void SetFromPeer(bool on) override { m_game.SetFromPeer(on); }
     void SetIcsLoggedIn() override { loggedIn = true; }
 
     std::string whiteName, blackName;
@@ -38,6 +38,7 @@ public:
     std::vector<std::tuple<int, int, int>> clockTimes;  // color, own, other
     std::vector<std::string> playedTexts;
     bool loggedIn = false;
+    bool whiteIsEngine = false, blackIsEngine = false;
 
 private:
     ChessGame& m_game;

@@ -132,7 +132,7 @@ TEST(IcsWindows, PasswordNeverAppearsInAnythingShownCopiedOrLogged) {
                 Style12Line(1, p, "b", 0, 1, 1, p, "none") + "\n\r" + Style12Line(1, "a", p, 1, 1, 1, "x", "e4") +
                 "\n\rfics% ");
     ASSERT_TRUE(WaitUntil([&] { return c.client.SeekListWindow()->List()->count() == 1; }));
-    ASSERT_TRUE(WaitUntil([&] { return c.side.game.m_nHistoryIndex == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return c.side.game.HistoryIndex() == 0; }));
     c.client.Console()->CommandEdit()->setText(QString::fromStdString("tell x my password is " + p));
     c.client.Console()->Button(QStringLiteral("Go!"))->click();
     c.client.Console()->CommandEdit()->clear();  // what the user typed there is the user's own

@@ -14,7 +14,7 @@ protected:
         side.links.SetPeer(&opponent);
         side.links.AddObserver(&observer1);
         side.links.AddObserver(&observer2);
-        side.game.m_bPeerConnected = true;
+        side.hooks.peerConnected = true;
     }
 
     NetSide side;
@@ -31,7 +31,7 @@ TEST_F(DispatchTest, LocalMoveGoesToPeerObserversAndEnginesOnce) {
     EXPECT_EQ(observer2.frames, std::vector<GameEvent>{move});
     EXPECT_EQ(side.engines.passed, std::vector<GameEvent>{move});
     // With a peer connection step 1 marks the echo and shows the text in the console.
-    EXPECT_TRUE(side.game.m_bIcsEchoPending);
+    EXPECT_TRUE(side.game.IcsEchoPending());
     EXPECT_EQ(side.notices.console, std::vector<std::string>{"e4\r\n"});
 }
 
@@ -45,14 +45,14 @@ TEST_F(DispatchTest, ReceivedMoveIsAppliedForwardedOnceAndNeverSentBack) {
     ASSERT_EQ(side.engines.passed.size(), 1u);
     EXPECT_EQ(side.engines.passed[0][0], EventMove);
     EXPECT_EQ(side.notices.notifications, 1);
-    EXPECT_FALSE(side.game.m_bFromPeer);
+    EXPECT_FALSE(side.game.FromPeer());
 
     // The next local record reaches the opponent again, also after a promotion or a placement.
     side.commands.SendChat("hi");
     EXPECT_EQ(opponent.frames.size(), 1u);
-    side.game.m_bEditing = true;
+    side.game.SetEditing(true);
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 3, 3, 3, 3, PieceCode{'Q', kWhite, kQueen})));
-    EXPECT_FALSE(side.game.m_bFromPeer);
+    EXPECT_FALSE(side.game.FromPeer());
     side.commands.SendChat("again");
     EXPECT_EQ(opponent.frames.size(), 2u);
 }
@@ -99,7 +99,7 @@ TEST_F(DispatchTest, ObserverGameGoesToAllObservers) {
 }
 
 TEST_F(DispatchTest, ObserverBoardIsItsOwn) {
-    side.game.m_bObserverMode = true;
+    side.links.SetObserving(true);
     side.links.SetIcs(nullptr);
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     side.game.UndoCommand();
@@ -121,7 +121,7 @@ TEST(DispatchIcs, MoveTextGoesToTheServerButNotBackToIt) {
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     EXPECT_EQ(ics.texts, std::vector<std::string>{"e4\r\n"});
     EXPECT_TRUE(ics.frames.empty());
-    EXPECT_TRUE(side.game.m_bIcsEchoPending);
+    EXPECT_TRUE(side.game.IcsEchoPending());
 
     side.links.m_bFromIcs = true;
     ASSERT_EQ(side.Move("e7", "e5"), 0);

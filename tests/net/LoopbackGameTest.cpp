@@ -29,13 +29,13 @@ protected:
         LoopbackSide& o = *observers.back();
         server.prompts.answers.push_back(Answer::Yes);
         o.StartClient(name, port);
-        EXPECT_TRUE(WaitUntil([&] { return o.game.m_bObserverMode && !o.files.pgnsRead.empty(); }));
+        EXPECT_TRUE(WaitUntil([&] { return o.links.IsObserving() && !o.files.pgnsRead.empty(); }));
         return o;
     }
 
     bool AllInStep() const {
         auto same = [this](const LoopbackSide& s) {
-            return s.Board() == client.Board() && s.game.m_nHistoryIndex == client.game.m_nHistoryIndex;
+            return s.Board() == client.Board() && s.game.HistoryIndex() == client.game.HistoryIndex();
         };
         if (!same(server)) return false;
         for (const auto& o : observers)
@@ -44,7 +44,7 @@ protected:
     }
 
     void Play(LoopbackSide& mover, const std::string& from, const std::string& to) {
-        ASSERT_TRUE(mover.game.m_bMayMove) << from << to;
+        ASSERT_TRUE(mover.game.MayMove()) << from << to;
         ASSERT_EQ(mover.Move(from, to), 0) << from << to;
         ASSERT_TRUE(WaitUntil([this] { return AllInStep(); })) << from << to;
     }
@@ -56,12 +56,12 @@ protected:
 };
 
 TEST_F(LoopbackGame, HandshakeSettlesColoursNamesAndIds) {
-    EXPECT_EQ(server.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(server.game.TurnColor(), kBlack);
     EXPECT_TRUE(server.display.IsBoardTurned());
-    EXPECT_FALSE(server.game.m_bMayMove);
-    EXPECT_EQ(client.game.m_nTurnColor, kWhite);
+    EXPECT_FALSE(server.game.MayMove());
+    EXPECT_EQ(client.game.TurnColor(), kWhite);
     EXPECT_FALSE(client.display.IsBoardTurned());
-    EXPECT_TRUE(client.game.m_bMayMove);
+    EXPECT_TRUE(client.game.MayMove());
     EXPECT_EQ(client.files.tags[GameTag::Black], "Srv");
     EXPECT_EQ(server.files.tags[GameTag::Black], "Srv");
     EXPECT_TRUE(client.HasMessage("Srv Accepted for playing chess with BlackSide"));
@@ -120,11 +120,11 @@ TEST_F(LoopbackGame, WholeGameWithObserversAndNavigation) {
     navigate([&] { server.game.UndoCommand(); });
     navigate([&] { client.game.RedoCommand(); });
     navigate([&] { client.game.MoveFirst(); });
-    EXPECT_EQ(server.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(server.game.HistoryIndex(), -1);
     navigate([&] { server.game.MoveLast(); });
     EXPECT_EQ(client.Board(), end);
     navigate([&] { client.game.GoToMove(5); });
-    EXPECT_EQ(server.game.m_nHistoryIndex, 4);
+    EXPECT_EQ(server.game.HistoryIndex(), 4);
     navigate([&] { client.game.MoveLast(); });
 
     // Each observer got every move once: a repeated move would have been refused on its board.
@@ -174,8 +174,8 @@ TEST_F(LoopbackGame, DrawOfferRejectedThenAccepted) {
     client.commands.DrawCommand();
     ASSERT_TRUE(WaitUntil([&] { return server.HasMessage("Your opponent has requested for new game"); }));
     EXPECT_TRUE(client.HasMessage("Srv accepted for draw"));
-    EXPECT_EQ(client.game.m_nHistoryIndex, -1);
-    EXPECT_EQ(server.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(client.game.HistoryIndex(), -1);
+    EXPECT_EQ(server.game.HistoryIndex(), -1);
 }
 
 TEST_F(LoopbackGame, ResignationStartsANewGameOnBothSides) {
@@ -192,7 +192,7 @@ TEST_F(LoopbackGame, ResignationStartsANewGameOnBothSides) {
     for (const LoopbackSide* s : {&client, &server}) {
         EXPECT_EQ(std::count(s->prompts.messages.begin(), s->prompts.messages.end(),
                              "Your opponent has requested for new game"), 1);
-        EXPECT_EQ(s->game.m_nHistoryIndex, -1);
+        EXPECT_EQ(s->game.HistoryIndex(), -1);
     }
 }
 
@@ -201,16 +201,16 @@ TEST_F(LoopbackGame, EditingAndReplayRequestsAcceptedAndRejected) {
     server.prompts.answers = {Answer::No};
     client.game.StartEditing();
     ASSERT_TRUE(WaitUntil([&] { return client.HasMessage("Manual editing request rejected!"); }));
-    EXPECT_FALSE(client.game.m_bEditing);
-    EXPECT_FALSE(server.game.m_bEditing);
+    EXPECT_FALSE(client.game.IsEditing());
+    EXPECT_FALSE(server.game.IsEditing());
 
     server.prompts.answers = {Answer::No, Answer::Yes};
     client.dispatcher.Dispatch(MakeNameEvent(EventReplayRequest, "Cli"));
     ASSERT_TRUE(WaitUntil([&] { return client.HasMessage("Replay request rejected!"); }));
     client.dispatcher.Dispatch(MakeNameEvent(EventReplayRequest, "Cli"));
     ASSERT_TRUE(WaitUntil([&] { return client.replay.timerStarts == 1; }));
-    EXPECT_TRUE(client.game.m_bReplayRunning);
-    EXPECT_TRUE(server.game.m_bReplayRunning);
+    EXPECT_TRUE(client.replay.state.running);
+    EXPECT_TRUE(server.replay.state.running);
     EXPECT_EQ(server.prompts.questions.back(), "Cli  Requested for Replay, Accept?");
 }
 
@@ -248,7 +248,7 @@ TEST_F(LoopbackGame, DisconnectLeavesTheServerListening) {
     client.prompts.answers = {Answer::Yes};
     client.session.DisconnectCommand();
     EXPECT_FALSE(client.session.HasPeer());
-    EXPECT_FALSE(client.game.m_bPeerConnected);
+    EXPECT_FALSE(client.game.PeerConnected());
     ASSERT_TRUE(WaitUntil([&] { return server.HasMessage("Connection closed"); }));
     EXPECT_FALSE(server.session.HasPeer());
     EXPECT_TRUE(server.session.IsListening());
@@ -288,9 +288,9 @@ TEST(LoopbackSession, BoardsTurnedBeforeConnectingShowTheRightSideAndPlay) {
             EXPECT_EQ(side->LetterAt("d8"), 'q') << serverColor;
         }
         ASSERT_EQ(white.Move("e2", "e4"), 0) << serverColor;
-        ASSERT_TRUE(WaitUntil([&] { return black.game.m_nHistoryIndex == 0; })) << serverColor;
+        ASSERT_TRUE(WaitUntil([&] { return black.game.HistoryIndex() == 0; })) << serverColor;
         ASSERT_EQ(black.Move("e7", "e5"), 0) << serverColor;
-        ASSERT_TRUE(WaitUntil([&] { return white.game.m_nHistoryIndex == 1; })) << serverColor;
+        ASSERT_TRUE(WaitUntil([&] { return white.game.HistoryIndex() == 1; })) << serverColor;
         EXPECT_EQ(white.Board(), black.Board()) << serverColor;
         EXPECT_EQ(white.LetterAt("e5"), 'p') << serverColor;
     }
@@ -314,7 +314,7 @@ TEST(LoopbackSession, APlayerWhoLeavesWhileTheAcceptDialogIsOpenIsNoticed) {
         Settle();
         EXPECT_TRUE(noticed) << answer;
         EXPECT_FALSE(server.session.HasPeer()) << answer;
-        EXPECT_FALSE(server.game.m_bPeerConnected) << answer;
+        EXPECT_FALSE(server.game.PeerConnected()) << answer;
 
         // The next program is offered as a player, not as an observer, and plays.
         LoopbackSide next;
@@ -343,7 +343,7 @@ TEST(LoopbackSession, APlayerAcceptedWhileAnEarlierAcceptDialogIsOpenKeepsTheGam
         WaitUntil([&] { return server.session.HasPeer(); }, 2000);
     };
     first.StartClient("First", port);
-    ASSERT_TRUE(WaitUntil([&] { return first.game.m_bObserverMode && !first.files.pgnsRead.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return first.links.IsObserving() && !first.files.pgnsRead.empty(); }));
     ASSERT_TRUE(second.HasMessage("Srv Accepted for playing chess with WhiteSide"));
     EXPECT_EQ(server.dialogs.acceptTexts.size(), 2u);
     EXPECT_EQ(server.prompts.questions, std::vector<std::string>{"127.0.0.1 requested as observer,Accept"});
@@ -362,7 +362,7 @@ TEST(LoopbackSession, AnObserverWhoLeavesWhileAskedForIsNotListed) {
     LoopbackSide player;
     server.dialogs.acceptAnswers = {kWhite};
     player.StartClient("Cli", port);
-    ASSERT_TRUE(WaitUntil([&] { return server.session.HasPeer() && player.game.m_nTurnColor == kBlack; }));
+    ASSERT_TRUE(WaitUntil([&] { return server.session.HasPeer() && player.game.TurnColor() == kBlack; }));
 
     QTcpSocket leaving;
     bool noticed = false;
@@ -406,7 +406,7 @@ TEST(LoopbackSession, FailedConnectReturnsToIdle) {
     client.StartClient("Cli", closedPort);
     ASSERT_TRUE(WaitUntil([&] { return client.HasMessage("Could not be conneted to Server"); }));
     EXPECT_FALSE(client.session.HasPeer());
-    EXPECT_FALSE(client.game.m_bPeerConnected);
+    EXPECT_FALSE(client.game.PeerConnected());
 }
 
 }  // namespace

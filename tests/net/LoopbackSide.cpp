@@ -8,7 +8,7 @@
 namespace quendric::test {
 
 LoopbackSide::LoopbackSide()
-    : session(NetworkSessionParts{game, prompts, display, links, handler, files, clocks, dialogs}) {}
+    : session(NetworkSessionParts{game, prompts, display, links, handler, files, clocks, replay, dialogs}) {}
 
 quint16 LoopbackSide::StartServer(const std::string& name) {
     dialogs.serverInfos.push_back(ServerInfo{name, "", 0});

@@ -77,7 +77,7 @@ TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
         }
     ASSERT_TRUE(live.StillInStep());
     EXPECT_EQ(live.server.Board(), live.board);
-    EXPECT_EQ(live.server.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(live.server.game.HistoryIndex(), 0);
     EXPECT_TRUE(live.server.prompts.messages.empty());
     EXPECT_TRUE(live.server.prompts.questions.empty());
     EXPECT_EQ(live.server.files.tagSets, 0);
@@ -127,7 +127,7 @@ TEST(MalformedFrames, StreamsThatAreNotOursAreDropped) {
         LoopbackSide next;
         live.server.dialogs.acceptAnswers = {kWhite};
         next.StartClient("Next", live.port);
-        EXPECT_TRUE(WaitUntil([&] { return next.game.m_nTurnColor == kBlack && live.server.session.HasPeer(); })) << c.what;
+        EXPECT_TRUE(WaitUntil([&] { return next.game.TurnColor() == kBlack && live.server.session.HasPeer(); })) << c.what;
     }
 }
 

@@ -34,6 +34,8 @@ NetSide::NetSide()
       handler(game, prompts, display, dispatcher, links, ports),
       commands(game, prompts, dispatcher, links, ports) {
     game.SetMoveTextWriter(&writer);
+    hooks.peerLink = [this] { return links.Peer() != nullptr; };
+    hooks.replay = &replay.state;
     game.ResetBoard();
 }
 

@@ -66,17 +66,24 @@ public:
     void PassToEngines(const std::uint8_t* record, int length) override { passed.emplace_back(record, record + length); }
     bool IsWinBoard2Side(int color) const override { return color == kWhite ? whiteIsWinboard2 : blackIsWinboard2; }
     void WriteLine(int color, const std::string& line) override { lines.emplace_back(color, line); }
+    bool IsEngineSide(int color) const override { return color == kWhite ? whiteIsEngine : blackIsEngine; }
+    bool IsAnalyzeOnly(int) const override { return false; }
 
     std::vector<GameEvent> passed;
     std::vector<std::pair<int, std::string>> lines;
     bool whiteIsWinboard2 = false;
     bool blackIsWinboard2 = false;
+    bool whiteIsEngine = false;
+    bool blackIsEngine = false;
 };
 
 class FakeReplay : public PeerReplay {
 public:
     void StartReplayTimer() override { ++timerStarts; }
+    void SetReplayRunning(bool running) override { state.running = running; }
+    void SetReplayStep(int step) override { state.step = step; }
     int timerStarts = 0;
+    ReplayState state;
 };
 
 class FakeNotices : public PeerNotices {

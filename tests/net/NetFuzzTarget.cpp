@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingChannel observer(8);
     side.links.SetPeer(&peer);
     side.links.AddObserver(&observer);
-    side.game.m_bPeerConnected = true;
+    side.hooks.peerConnected = true;
     // The first byte picks the local answers and the game state the records meet.
     const std::uint8_t mode = size > 0 ? data[0] : 0;
     side.prompts.answers.assign(32, (mode & 1) != 0 ? Answer::Yes : Answer::No);
-    side.game.m_bEditing = (mode & 2) != 0;
-    side.game.m_bObserverMode = (mode & 4) != 0;
+    side.game.SetEditing((mode & 2) != 0);
+    side.links.SetObserving((mode & 4) != 0);
     if ((mode & 8) != 0) side.display.TurnBoard(!side.display.IsBoardTurned());
 
     quendric::FrameReader reader;

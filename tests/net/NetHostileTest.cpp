@@ -59,7 +59,7 @@ protected:
                     what, static_cast<long long>(meter.LongestGapMs()), baselineKb, meter.PeakResidentKb());
         EXPECT_TRUE(server.session.HasPeer());
         EXPECT_EQ(server.Board(), board);
-        EXPECT_EQ(server.game.m_nHistoryIndex, 0);
+        EXPECT_EQ(server.game.HistoryIndex(), 0);
         EXPECT_LT(meter.LongestGapMs(), kStallBoundMs);
         if (kResidentMemoryIsMeaningful) {
             EXPECT_LT(meter.PeakResidentKb() - baselineKb, kMemoryBoundKb);

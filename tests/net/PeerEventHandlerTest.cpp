@@ -13,7 +13,7 @@ class PeerEventHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         side.links.SetPeer(&peer);
-        side.game.m_bPeerConnected = true;
+        side.hooks.peerConnected = true;
         side.game.SetLocalPlayerName("Ann");
     }
     std::vector<GameEvent>& Sent() { return peer.frames; }
@@ -26,7 +26,7 @@ TEST_F(PeerEventHandlerTest, MoveFromTurnedBoardIsMirrored) {
     ASSERT_TRUE(side.Receive(MakeMoveEvent(true, 6, 4, 4, 4)));
     EXPECT_EQ(side.game.At(1, 3).m_nLetter, kEmptyLetter);
     EXPECT_EQ(side.game.At(3, 3).m_nLetter, 'p');
-    EXPECT_TRUE(side.game.m_bMayMove);
+    EXPECT_TRUE(side.game.MayMove());
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -40,42 +40,42 @@ TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, PieceCode{'N', kWhite, kKnight})));
     EXPECT_EQ(side.game.At(0, 0).GetPiece(), (PieceCode{'N', kWhite, kKnight}));
     EXPECT_EQ(side.prompts.pickDialogs, 0);
-    EXPECT_FALSE(side.game.m_pickChoice.IsPreset());
+    EXPECT_FALSE(side.game.HasPresetPick());
 }
 
 TEST_F(PeerEventHandlerTest, RefusedMoveLeavesNoMarksBehind) {
     // A promotion record for a move the rules refuse: the preset piece and the peer mark
     // must not stay for the next local move.
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 6, 4, 3, 4, PieceCode{'Q', kWhite, kQueen})));
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
-    EXPECT_FALSE(side.game.m_bFromPeer);
-    EXPECT_FALSE(side.game.m_pickChoice.IsPreset());
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
+    EXPECT_FALSE(side.game.FromPeer());
+    EXPECT_FALSE(side.game.HasPresetPick());
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(PeerEventHandlerTest, PlacementKeepsTheTurn) {
-    side.game.m_bMayMove = false;
+    side.game.SetMayMove(false);
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, PieceCode{'q', kBlack, kQueen})));
     EXPECT_EQ(side.game.At(4, 4).m_nLetter, 'q');
-    EXPECT_FALSE(side.game.m_bMayMove);
+    EXPECT_FALSE(side.game.MayMove());
     EXPECT_EQ(side.prompts.pickDialogs, 0);
 }
 
 TEST_F(PeerEventHandlerTest, ClearBoardOnlyWhileEditing) {
-    side.game.m_bEditing = false;
+    side.game.SetEditing(false);
     const std::string before = side.Board();
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
     EXPECT_EQ(side.Board(), before);
-    side.game.m_bEditing = true;
+    side.game.SetEditing(true);
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     Sent().clear();
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventClearBoard)));
     EXPECT_EQ(side.Board(), std::string(64, '.'));
     EXPECT_TRUE(Sent().empty()) << "nothing goes back to the peer";
     // As the local Empty: the records stay and can be redone onto the empty board.
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
-    EXPECT_EQ(side.game.m_nLastMove, 0);
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
+    EXPECT_EQ(side.game.LastMoveIndex(), 0);
     side.game.StepForward(false);
     EXPECT_EQ(side.LetterAt("e4"), 'P');
 }
@@ -109,8 +109,8 @@ TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
         EXPECT_EQ(side.prompts.questions, std::vector<std::string>{c.question});
         EXPECT_EQ(Sent(), std::vector<GameEvent>{c.reply});
     }
-    EXPECT_FALSE(side.game.m_bReplayRunning);
-    EXPECT_FALSE(side.game.m_bEditing);
+    EXPECT_FALSE(side.replay.state.running);
+    EXPECT_FALSE(side.game.IsEditing());
 }
 
 TEST_F(PeerEventHandlerTest, NoticesSetTheStateAndShowTheirText) {
@@ -135,18 +135,18 @@ TEST_F(PeerEventHandlerTest, NoticesSetTheStateAndShowTheirText) {
         ASSERT_TRUE(side.Receive(c.record));
         EXPECT_EQ(side.prompts.messages, std::vector<std::string>{c.message});
     }
-    EXPECT_FALSE(side.game.m_bCheckLegal);
-    EXPECT_FALSE(side.game.m_bEditing);
-    EXPECT_FALSE(side.game.m_bMayMove);
+    EXPECT_FALSE(side.game.ChecksLegalMoves());
+    EXPECT_FALSE(side.game.IsEditing());
+    EXPECT_FALSE(side.game.MayMove());
 }
 
 TEST_F(PeerEventHandlerTest, HandshakeAsBlackTurnsTheBoard) {
     ASSERT_TRUE(side.Receive(MakeAcceptedEvent(kWhite, 4242, "Srv")));
     EXPECT_EQ(side.prompts.LastStatus(1), "BLACK");
-    EXPECT_EQ(side.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(side.game.TurnColor(), kBlack);
     EXPECT_TRUE(side.display.IsBoardTurned());
     EXPECT_EQ(side.game.At(0, 4).m_nLetter, 'k');  // e8 stays where it is: only the drawing turns
-    EXPECT_FALSE(side.game.m_bMayMove);
+    EXPECT_FALSE(side.game.MayMove());
     EXPECT_EQ(side.files.tags[GameTag::Black], "Ann");
     EXPECT_EQ(side.files.tags[GameTag::White], "Srv");
     EXPECT_EQ(side.links.m_nMyId, 4242);
@@ -159,26 +159,26 @@ TEST_F(PeerEventHandlerTest, HandshakeAsBlackTurnsTheBoard) {
 TEST_F(PeerEventHandlerTest, HandshakeAsWhiteAndWithAnUnknownColour) {
     ASSERT_TRUE(side.Receive(MakeAcceptedEvent(kBlack, 7, "Srv")));
     EXPECT_EQ(side.prompts.LastStatus(1), "WHITE");
-    EXPECT_EQ(side.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(side.game.TurnColor(), kWhite);
     EXPECT_FALSE(side.display.IsBoardTurned());
-    EXPECT_TRUE(side.game.m_bMayMove);
+    EXPECT_TRUE(side.game.MayMove());
     EXPECT_EQ(side.files.tags[GameTag::White], "Ann");
     EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
 
     NetSide other;
     RecordingChannel link(3);
     other.links.SetPeer(&link);
-    other.game.m_bReplayRunning = true;
+    other.replay.state.running = true;
     ASSERT_TRUE(other.Receive(MakeAcceptedEvent(9, 77, "Srv")));
     EXPECT_EQ(link.id, 3);
     EXPECT_FALSE(other.display.IsBoardTurned());
-    EXPECT_EQ(other.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(other.game.TurnColor(), kWhite);
     EXPECT_EQ(other.prompts.LastStatus(1), "") << "no side was set up";
     EXPECT_TRUE(other.files.tags[GameTag::White].empty());
     // The common steps still run.
     EXPECT_EQ(other.clocks.connectionResets, 1);
-    EXPECT_FALSE(other.game.m_bEditing);
-    EXPECT_FALSE(other.game.m_bReplayRunning);
+    EXPECT_FALSE(other.game.IsEditing());
+    EXPECT_FALSE(other.replay.state.running);
     EXPECT_EQ(link.frames.size(), 1u);
     EXPECT_EQ(other.prompts.messages.back(), "Srv Accepted for playing chess with BlackSide");
 }
@@ -188,21 +188,21 @@ TEST_F(PeerEventHandlerTest, HandshakeOnATurnedBoardKeepsTheFlagAndTheSquaresTog
         NetSide other;
         RecordingChannel link(3);
         other.links.SetPeer(&link);
-        other.game.m_bPeerConnected = true;
+        other.hooks.peerConnected = true;
         other.display.TurnBoard(!other.display.IsBoardTurned());
         ASSERT_TRUE(other.Receive(MakeAcceptedEvent(serverColor, 8, "Srv")));
         const bool black = serverColor == kWhite;
         EXPECT_EQ(other.display.IsBoardTurned(), black) << serverColor;
         EXPECT_EQ(other.LetterAt("e1"), 'K') << serverColor;
         EXPECT_EQ(other.LetterAt("d8"), 'q') << serverColor;
-        other.game.m_bMayMove = true;
+        other.game.SetMayMove(true);
         EXPECT_EQ(black ? other.Move("e7", "e5") : other.Move("e2", "e4"), 0) << serverColor;
     }
 }
 
 TEST_F(PeerEventHandlerTest, ObserverHandshakeAndItsGame) {
     ASSERT_TRUE(side.Receive(MakeObserverAcceptedEvent(31, "Srv")));
-    EXPECT_TRUE(side.game.m_bObserverMode);
+    EXPECT_TRUE(side.links.IsObserving());
     EXPECT_EQ(peer.id, 31);
     EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted you as observer");
     EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeIdEvent(EventObserverJoin, 31)});
@@ -231,7 +231,7 @@ TEST_F(PeerEventHandlerTest, ResignAndDrawEndTheGameOnBothSides) {
     side.prompts.answers = {Answer::No};  // the save question of New game
     ASSERT_TRUE(side.Receive(MakeNameEvent(EventResign, "Bob")));
     EXPECT_EQ(side.prompts.messages.front(), "Bob resigned from the game");
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
     EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeBareEvent(EventNewGame)});
     EXPECT_EQ(side.engines.passed.back(), MakeNameEvent(EventResign, "Bob"));
     EXPECT_GE(side.clocks.zeroed, 1);
@@ -243,27 +243,27 @@ TEST_F(PeerEventHandlerTest, ResignAndDrawEndTheGameOnBothSides) {
 }
 
 TEST_F(PeerEventHandlerTest, HistoryRecordsMirrorNavigation) {
-    side.game.m_bPeerConnected = false;
+    side.hooks.peerConnected = false;
     for (auto [from, to] : {std::pair{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}}) ASSERT_EQ(side.Move(from, to), 0);
     const std::string end = side.Board();
-    side.game.m_bPeerConnected = true;
+    side.hooks.peerConnected = true;
     Sent().clear();
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventFirstMove, 0)));
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventRedo, 1)));
-    EXPECT_EQ(side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(side.game.HistoryIndex(), 0);
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventLastMove, 0)));
     EXPECT_EQ(side.Board(), end);
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventUndo, 1)));
-    EXPECT_EQ(side.game.m_nHistoryIndex, 1);
+    EXPECT_EQ(side.game.HistoryIndex(), 1);
     ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(1)));
-    EXPECT_EQ(side.game.m_nHistoryIndex, 0);
-    EXPECT_EQ(side.game.m_nReplayStep, 1);
+    EXPECT_EQ(side.game.HistoryIndex(), 0);
+    EXPECT_EQ(side.replay.state.step, 1);
     // A huge number only goes as far as the recorded moves.
     ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(INT_MAX)));
     EXPECT_EQ(side.Board(), end);
     ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(-5)));
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -280,8 +280,8 @@ TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
     EXPECT_FALSE(side.display.IsBoardTurned());
     EXPECT_EQ(side.Board(), "......." "k" + std::string(48, '.') + "K.......");
 
-    side.game.m_bWhiteIsEngine = true;
-    side.game.m_bBlackIsEngine = true;
+    side.engines.whiteIsEngine = true;
+    side.engines.blackIsEngine = true;
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventPause, 0)));
     ASSERT_TRUE(side.Receive(MakeEngineLineEvent("result 1-0")));
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventPause, 1)));
@@ -291,15 +291,15 @@ TEST_F(PeerEventHandlerTest, PositionAndGameRecordsReachTheirPorts) {
 }
 
 TEST_F(PeerEventHandlerTest, ReplayAcceptedStartsFromTheFirstMove) {
-    side.game.m_bPeerConnected = false;
+    side.hooks.peerConnected = false;
     ASSERT_EQ(side.Move("e2", "e4"), 0);
-    side.game.m_bPeerConnected = true;
+    side.hooks.peerConnected = true;
     Sent().clear();
-    side.game.m_bEditing = true;
+    side.game.SetEditing(true);
     ASSERT_TRUE(side.Receive(MakeBareEvent(EventReplayAccepted)));
-    EXPECT_TRUE(side.game.m_bReplayRunning);
-    EXPECT_FALSE(side.game.m_bEditing);
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_TRUE(side.replay.state.running);
+    EXPECT_FALSE(side.game.IsEditing());
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
     EXPECT_EQ(side.replay.timerStarts, 1);
     EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeByteEvent(EventFirstMove, 0)});
 }
@@ -320,7 +320,7 @@ TEST_F(PeerEventHandlerTest, MalformedRecordsChangeNothing) {
         EXPECT_FALSE(side.handler.HandlePeerEvent(record.data(), static_cast<int>(record.size()), 0));
     }
     EXPECT_EQ(side.Board(), board);
-    EXPECT_EQ(side.game.m_nHistoryIndex, 0);
+    EXPECT_EQ(side.game.HistoryIndex(), 0);
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(side.prompts.messages.empty());
     EXPECT_TRUE(side.prompts.questions.empty());

@@ -78,10 +78,10 @@ TEST(SessionRules, ServerInfoChecks) {
 TEST(SessionRules, SetUpLocalSideForBlackTurnsTheBoard) {
     NetSide side;
     side.game.SetLocalPlayerName("Srv");
-    SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, kBlack);
-    EXPECT_EQ(side.game.m_nTurnColor, kBlack);
+    SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, side.replay, kBlack);
+    EXPECT_EQ(side.game.TurnColor(), kBlack);
     EXPECT_TRUE(side.display.IsBoardTurned());
-    EXPECT_FALSE(side.game.m_bMayMove);
+    EXPECT_FALSE(side.game.MayMove());
     EXPECT_EQ(side.game.At(7, 0).m_nLetter, 'R');  // a1: the game's squares do not turn
     EXPECT_EQ(side.prompts.LastStatus(1), "BLACK");
     EXPECT_EQ(side.files.tags[GameTag::Black], "Srv");
@@ -94,7 +94,7 @@ TEST(SessionRules, SetUpLocalSideTurnsTheBoardOnlyWhenItShowsTheOtherWay) {
         for (const int color : {kWhite, kBlack}) {
             NetSide side;
             if (turnedBefore) side.display.TurnBoard(!side.display.IsBoardTurned());
-            SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, color);
+            SetUpLocalSide(side.game, side.prompts, side.display, side.files, side.clocks, side.replay, color);
             const std::string what = std::string(turnedBefore ? "turned, " : "") + (color == kWhite ? "White" : "Black");
             EXPECT_EQ(side.display.IsBoardTurned(), color == kBlack) << what;
             EXPECT_EQ(side.Board(), initial) << what;
@@ -107,7 +107,7 @@ class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         side.links.SetPeer(&peer);
-        side.game.m_bPeerConnected = true;
+        side.hooks.peerConnected = true;
         side.game.SetLocalPlayerName("Ann");
     }
     NetSide side;
@@ -118,7 +118,7 @@ TEST_F(CommandsTest, ChatLineGoesOutAndIntoTheOwnTranscript) {
     side.commands.SendChat("hello");
     EXPECT_EQ(peer.frames, std::vector<GameEvent>{MakeChatEvent("Ann: hello")});
     EXPECT_EQ(side.notices.chat, std::vector<std::string>{"Ann: hello"});
-    side.game.m_bObserverMode = true;
+    side.links.SetObserving(true);
     side.commands.SendChat("me too");
     EXPECT_EQ(peer.frames.back(), MakeObserverChatEvent(12, "Ann: me too"));
 }
@@ -146,7 +146,7 @@ TEST_F(CommandsTest, DrawResignAndAreYouOk) {
     side.commands.ResignCommand();
     EXPECT_EQ(side.prompts.questions.back(), "Do you want to save the playing game");
     EXPECT_EQ(peer.frames, (std::vector<GameEvent>{MakeNameEvent(EventResign, "Ann"), MakeBareEvent(EventNewGame)}));
-    EXPECT_EQ(side.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(side.game.HistoryIndex(), -1);
     // The engines hear of the resignation twice: through the dispatch and once more.
     EXPECT_EQ(side.engines.passed.front(), MakeNameEvent(EventResign, "Ann"));
     EXPECT_EQ(side.engines.passed.back(), MakeNameEvent(EventResign, "Ann"));

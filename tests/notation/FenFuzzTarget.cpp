@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     quendric::HeadlessGame sequence;
     sequence.loader.LoadFileText((mode & 2) != 0 ? "game.epd" : "game.fen", text);
-    Check(!sequence.loader.IsLoading() && sequence.game.m_nHistoryIndex <= sequence.game.m_nLastMove);
+    Check(!sequence.loader.IsLoading() && sequence.game.HistoryIndex() <= sequence.game.LastMoveIndex());
     quendric::WriteGamePositions(sequence.game, quendric::PositionFormat::Epd, true);
     return 0;
 }

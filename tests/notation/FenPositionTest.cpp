@@ -57,17 +57,17 @@ TEST(WritePosition, TurnedBoardStillListsRankEightFirst) {
 TEST(WriteGamePositions, ListsEveryPositionAndLeavesTheGameWhereItStood) {
     FileTestGame t;
     PlayMoves(t, "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Nb8 d4 Nbd7");
-    ASSERT_EQ(t.game.m_nLastMove, 19);
+    ASSERT_EQ(t.game.LastMoveIndex(), 19);
     t.game.GoToMove(10);
     t.display.TurnBoard(!t.display.IsBoardTurned());
     const std::string placementBefore = t.Placement();
     const std::string lines = WriteGamePositions(t.game, PositionFormat::Fen, false);
 
-    EXPECT_EQ(t.game.m_nHistoryIndex, 9);
-    EXPECT_EQ(t.game.m_nLastMove, 19);
+    EXPECT_EQ(t.game.HistoryIndex(), 9);
+    EXPECT_EQ(t.game.LastMoveIndex(), 19);
     EXPECT_TRUE(t.display.IsBoardTurned());
     EXPECT_EQ(t.Placement(), placementBefore);
-    EXPECT_EQ(t.game.m_nTurnColor, kWhite);
+    EXPECT_EQ(t.game.TurnColor(), kWhite);
 
     std::vector<std::string> list;
     for (std::size_t pos = 0, end; (end = lines.find("\r\n", pos)) != std::string::npos; pos = end + 2)
@@ -92,20 +92,20 @@ TEST(ReadFenPosition, SetsPlacementSideAndCastlingRights) {
     ReadFenPosition(t.game, "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30");
     EXPECT_TRUE(t.display.IsBoardTurned()) << "the reader leaves the drawing to its callers";
     EXPECT_EQ(t.Placement(), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R");
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
+    EXPECT_EQ(t.game.TurnColor(), kBlack);
     EXPECT_EQ(Fen(t.game), "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R b Kq - 7 30 \r\n");
     EXPECT_EQ(t.game.At(0, 0).GetPiece(), (PieceCode{'r', kBlack, kRook}));
 }
 
 TEST(ReadFenPosition, WithAPeerTheSideDecidesWhetherWeMayMove) {
     FileTestGame t;
-    t.game.m_bPeerConnected = true;
-    t.game.m_nTurnColor = kBlack;
+    t.hooks.peerConnected = true;
+    t.game.SetTurnColor(kBlack);
     ReadFenPosition(t.game, "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-    EXPECT_EQ(t.game.m_nTurnColor, kBlack);
-    EXPECT_FALSE(t.game.m_bMayMove);
+    EXPECT_EQ(t.game.TurnColor(), kBlack);
+    EXPECT_FALSE(t.game.MayMove());
     ReadFenPosition(t.game, "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
-    EXPECT_TRUE(t.game.m_bMayMove);
+    EXPECT_TRUE(t.game.MayMove());
 }
 
 TEST(ReadFenPosition, CastlingFieldDecidesWhichCastlingIsLegal) {
@@ -121,7 +121,7 @@ TEST(ReadFenPosition, CastlingFieldDecidesWhichCastlingIsLegal) {
         FileTestGame t;
         ReadFenPosition(t.game, std::string("r3k2r/8/8/8/8/8/8/R3K2R w ") + c.castling + " - 0 1");
         PlayMoveText(t.game, c.move, kWhite);
-        EXPECT_EQ(t.game.m_nHistoryIndex == 0, c.castles) << c.castling << " " << c.move;
+        EXPECT_EQ(t.game.HistoryIndex() == 0, c.castles) << c.castling << " " << c.move;
     }
 }
 
@@ -163,9 +163,9 @@ TEST(ReadFenPosition, DropsRightsWhoseKingOrRookIsNotHome) {
     FileTestGame t;
     ReadFenPosition(t.game, "4k3/r7/8/8/8/8/8/4K3 b q - 0 1");
     PlayMoves(t, "Ra8 Kf1");
-    ASSERT_EQ(t.game.m_nLastMove, 1);
+    ASSERT_EQ(t.game.LastMoveIndex(), 1);
     PlayMoveText(t.game, "O-O-O", kBlack);
-    EXPECT_EQ(t.game.m_nLastMove, 1) << t.Moves();
+    EXPECT_EQ(t.game.LastMoveIndex(), 1) << t.Moves();
 }
 
 // The counters of the position read go on in every line written after it.

@@ -56,7 +56,7 @@ TEST(PlayFenSequence, GamePositionListPlaysBackTheGame) {
     for (PositionFormat format : {PositionFormat::Fen, PositionFormat::Epd}) {
         FileTestGame played;
         PlayMoves(played, moves);
-        ASSERT_EQ(played.game.m_nLastMove, 14) << played.Moves();
+        ASSERT_EQ(played.game.LastMoveIndex(), 14) << played.Moves();
         played.game.Record(3).SetComment("with\r\na break");
         const std::string list = WriteGamePositions(played.game, format, true);
 
@@ -81,7 +81,7 @@ TEST(PlayFenSequence, UnturnsTheBoardAndIgnoresLinesPastTheLimit) {
     t.loader.PlayFenSequence(text, nullptr);
     EXPECT_FALSE(t.display.IsBoardTurned());
     // g1-f3 and back again, one move per pair of lines read.
-    EXPECT_EQ(t.game.m_nLastMove, FenSequenceScript::kMaxLines - 2);
+    EXPECT_EQ(t.game.LastMoveIndex(), FenSequenceScript::kMaxLines - 2);
 }
 
 }  // namespace

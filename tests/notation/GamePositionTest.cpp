@@ -20,7 +20,7 @@ std::set<SquarePair> MovesTheGameAllows(ChessGame& game) {
     std::set<SquarePair> allowed;
     for (int fr = 0; fr < 8; ++fr)
         for (int fc = 0; fc < 8; ++fc) {
-            if (game.At(fr, fc).m_nColor != game.m_nTurnColor) continue;
+            if (game.At(fr, fc).m_nColor != game.TurnColor()) continue;
             for (int tr = 0; tr < 8; ++tr)
                 for (int tc = 0; tc < 8; ++tc) {
                     const BoardMove move{fr, fc, tr, tc, kNoPiece};
@@ -45,7 +45,7 @@ TEST(GamePosition, RandomGamesAgreeWithTheGamesRulesAtEveryPly) {
             std::string problem;
             std::optional<Position> pos = CurrentPosition(t.game, &problem);
             ASSERT_TRUE(pos.has_value()) << problem;
-            ASSERT_EQ(pos->SideToMove() == Color::White, t.game.m_nTurnColor == kWhite);
+            ASSERT_EQ(pos->SideToMove() == Color::White, t.game.TurnColor() == kWhite);
             ASSERT_EQ(MovesThePositionGenerates(*pos), MovesTheGameAllows(t.game))
                 << "seed " << seed << " at " << ToFen(*pos);
             const quendric::MoveList legal = pos->LegalMoves();

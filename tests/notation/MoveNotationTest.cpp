@@ -46,9 +46,9 @@ TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
     for (const Case& k : cases) {
         TestGame t;
         t.SetPosition(k.placement, kWhite, k.castling);
-        t.game.m_pickChoice.Preset(PieceFromLetter('Q'));
+        t.game.PresetPick(PieceFromLetter('Q'));
         PlayAll(t, k.moves);
-        const int last = t.game.m_nHistoryIndex;
+        const int last = t.game.HistoryIndex();
         EXPECT_EQ(WriteSan(t.game, last), k.san) << k.name;
         EXPECT_EQ(WriteCoordinateMove(t.game, last), k.coordinates) << k.name;
         // What is written plays the same move when read back, as a saved game is opened again.
@@ -56,12 +56,12 @@ TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
         reader.SetPosition(k.placement, kWhite, k.castling);
         PlayAll(reader, MoveList(k.moves.begin(), k.moves.end() - 1));
         PlayMoveText(reader.game, k.san, t.game.Record(last).moved.color);
-        EXPECT_EQ(reader.game.m_nHistoryIndex, last) << k.name << ": " << k.san << " read back";
+        EXPECT_EQ(reader.game.HistoryIndex(), last) << k.name << ": " << k.san << " read back";
         EXPECT_EQ(reader.Placement(), t.Placement()) << k.name << ": " << k.san << " read back";
-        t.game.m_bIcsEchoPending = true;
+        t.game.SetIcsEchoPending(true);
         EXPECT_EQ(WriteSan(t.game, last), k.sanWithIcsEcho) << k.name;
         // The writers read the record only: turning the board changes nothing.
-        t.game.m_bIcsEchoPending = false;
+        t.game.SetIcsEchoPending(false);
         t.display.TurnBoard(!t.display.IsBoardTurned());
         EXPECT_EQ(WriteSan(t.game, last), k.san) << k.name;
     }
@@ -97,9 +97,9 @@ void ExpectPlays(const PlayCase& k, bool turned) {
     const std::string before = t.Placement();
     PlayMoveText(t.game, k.text, k.side);
     EXPECT_EQ(t.Placement(), k.expected ? k.expected : before) << k.name << (turned ? " (turned)" : "");
-    EXPECT_EQ(t.game.m_nHistoryIndex, k.expected ? 0 : -1) << k.name;
+    EXPECT_EQ(t.game.HistoryIndex(), k.expected ? 0 : -1) << k.name;
     EXPECT_EQ(t.prompts.pickDialogs, 0) << k.name;
-    EXPECT_FALSE(t.game.m_pickChoice.IsPreset()) << k.name << ": a choice made in advance must not linger";
+    EXPECT_FALSE(t.game.HasPresetPick()) << k.name << ": a choice made in advance must not linger";
 }
 
 TEST(MoveNotation, PlaysMoveTexts) {
@@ -162,9 +162,9 @@ TEST(MoveNotation, PlayingAMoveTextSaysWhetherTheMoveWasPlayed) {
         {"c6", kBlack, true},
     };
     for (const Case& c : kCases) {
-        const int before = t.game.m_nHistoryIndex;
+        const int before = t.game.HistoryIndex();
         EXPECT_EQ(PlayMoveText(t.game, c.text, c.side), c.played) << c.text;
-        EXPECT_EQ(t.game.m_nHistoryIndex, before + (c.played ? 1 : 0)) << c.text;
+        EXPECT_EQ(t.game.HistoryIndex(), before + (c.played ? 1 : 0)) << c.text;
     }
 }
 
@@ -190,7 +190,7 @@ TEST(MoveNotation, APushTextMovesWhateverStandsBehind) {
     t.SetPosition("4k3/8/8/8/8/4N3/8/4K3", kWhite, "-");
     PlayMoveText(t.game, "e4", kWhite);
     EXPECT_EQ(t.prompts.messages.back(), std::string("Invalid move! e3 N is an invalid move to e4 ") + '\xFF');
-    EXPECT_EQ(t.game.m_nHistoryIndex, -1);
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
 }
 
 TEST(MoveNotation, EnterMovePlaysForTheSideToMove) {
@@ -206,7 +206,7 @@ TEST(MoveNotation, AnyTextIsSafe) {
     std::mt19937 random(12345);
     const std::string alphabet = "abcdefghKQRBNPOx=+#-0123456789 \t\n\x80\xff";
     TestGame t;
-    t.game.m_bCheckLegal = false;  // let odd texts reach DropPiece too
+    t.game.SetCheckLegalMoves(false);  // let odd texts reach DropPiece too
     for (int i = 0; i < 20000; ++i) {
         if (i % 500 == 0) t.game.ResetBoard();
         const std::size_t length = random() % 12;

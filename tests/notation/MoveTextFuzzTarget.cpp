@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             quendric::EnterMove(g.game, move);
             Check(Count(g.game, 'K') == 1 && Count(g.game, 'k') == 1);
         }
-        Check(g.game.m_nHistoryIndex <= g.game.m_nLastMove);
+        Check(g.game.HistoryIndex() <= g.game.LastMoveIndex());
     }
     return 0;
 }

@@ -78,12 +78,12 @@ TEST_F(PgnExtract, ReadsWhatSaveWritesWithTheSameMoves) {
         t.settings.saveWithComments = c.comments;
         t.settings.pgnMailFormat = c.mailFormat;
         PlayMoves(t, c.moves);
-        for (int i = 0; i <= t.game.m_nLastMove; i += 3) t.game.Record(i).SetComment("note " + std::to_string(i));
+        for (int i = 0; i <= t.game.LastMoveIndex(); i += 3) t.game.Record(i).SetComment("note " + std::to_string(i));
         std::string errors;
         const std::string extracted = ExtractMoves(t, errors);
         EXPECT_EQ(errors, "") << c.moves;
         std::string ours;
-        for (int i = 0; i <= t.game.m_nLastMove; ++i) ours += std::regex_replace(WriteSan(t.game, i), std::regex("[+#]"), "") + " ";
+        for (int i = 0; i <= t.game.LastMoveIndex(); ++i) ours += std::regex_replace(WriteSan(t.game, i), std::regex("[+#]"), "") + " ";
         EXPECT_EQ(extracted, ours) << c.moves;
         EXPECT_EQ(std::count(ours.begin(), ours.end(), ' '), std::count(c.moves, c.moves + std::strlen(c.moves), ' ') + 1)
             << "the whole game was played";

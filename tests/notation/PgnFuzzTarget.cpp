@@ -25,7 +25,7 @@ void Check(bool condition) {
 // A move that cannot be played is skipped and the next one is tried for the other side, so a
 // loaded game may hold two moves of one side in a row; such a game is not written as it was read.
 bool SidesAlternate(const quendric::ChessGame& game, int upTo) {
-    int side = game.m_nStartColor;
+    int side = game.StartColor();
     for (int i = 0; i <= upTo; ++i) {
         if (game.Record(i).moved.color != side) return false;
         side = side == quendric::kWhite ? quendric::kBlack : quendric::kWhite;
@@ -51,7 +51,7 @@ void CheckRecoveryReader(const std::string& text) {
     const bool readable = quendric::ReadRecoveryText(text, recovered);
     if (quendric::RestoreRecoveredGame(text, r.loader, r.game, r.tags)) {
         Check(readable && r.game.RecordedMoves() == static_cast<int>(recovered.moves.size()));
-        Check(r.game.m_nHistoryIndex + 1 == recovered.currentPly);
+        Check(r.game.HistoryIndex() + 1 == recovered.currentPly);
     } else {
         Check(r.game.RecordedMoves() == 0);
     }
@@ -64,7 +64,7 @@ void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
     quendric::HeadlessGame r;
     Check(quendric::RestoreRecoveredGame(text, r.loader, r.game, r.tags));
     Check(r.game.RecordedMoves() == g.game.RecordedMoves());
-    Check(r.game.m_nHistoryIndex == g.game.m_nHistoryIndex && r.game.m_nTurnColor == g.game.m_nTurnColor);
+    Check(r.game.HistoryIndex() == g.game.HistoryIndex() && r.game.TurnColor() == g.game.TurnColor());
     for (int i = 0; i < g.game.RecordedMoves(); ++i) Check(r.writer.MoveText(i) == g.writer.MoveText(i));
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
@@ -107,20 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else g.loader.LoadFileText("game.pgn", text);
     // At Interval 0 the whole game is played inside the load call.
     Check(!g.loader.IsLoading() && g.timer.scheduled == 0);
-    Check(g.game.m_nHistoryIndex <= g.game.m_nLastMove);
+    Check(g.game.HistoryIndex() <= g.game.LastMoveIndex());
 
     const std::string written = quendric::WritePgnFile(g.game, g.tags, g.settings);
     // What this program writes it reads back as the same game.
     quendric::HeadlessGame again;
     again.settings = g.settings;
     again.loader.LoadFileText("game.pgn", written);
-    if (SidesAlternate(g.game, g.game.m_nHistoryIndex) && TagsWriteAsRead(g.tags)) {
-        Check(again.game.m_nLastMove == g.game.m_nHistoryIndex);
+    if (SidesAlternate(g.game, g.game.HistoryIndex()) && TagsWriteAsRead(g.tags)) {
+        Check(again.game.LastMoveIndex() == g.game.HistoryIndex());
         Check(quendric::WritePgnFile(again.game, again.tags, again.settings) == written);
     }
 
     CheckRecoveryReader(text);
     CheckQuickFenLines(text);
-    if (g.game.RecordedMoves() > 0 && SidesAlternate(g.game, g.game.m_nLastMove)) CheckRecoveryRoundTrip(g);
+    if (g.game.RecordedMoves() > 0 && SidesAlternate(g.game, g.game.LastMoveIndex())) CheckRecoveryRoundTrip(g);
     return 0;
 }

@@ -138,7 +138,7 @@ TEST(ReadPgn, GameFromASetUpPositionPlaysFromItsFirstMove) {
         FileTestGame t;
         t.loader.ReadPgn(std::string("[FEN \"") + c.fen + "\"]\n[SetUp \"1\"]\n\n" + c.moves, nullptr);
         EXPECT_EQ(t.Moves(), c.played) << c.moves;
-        EXPECT_EQ(t.game.m_nTurnColor, c.turn) << c.moves;
+        EXPECT_EQ(t.game.TurnColor(), c.turn) << c.moves;
         EXPECT_EQ(t.prompts.messages.size(), 0u) << c.moves;
     }
 }

@@ -101,7 +101,7 @@ std::string WithoutChecks(const std::string& san) { return std::regex_replace(sa
 
 std::string PlayedMoves(const FileTestGame& t) {
     std::string played;
-    for (int i = 0; i <= t.game.m_nLastMove; ++i) played += WithoutChecks(WriteSan(t.game, i)) + " ";
+    for (int i = 0; i <= t.game.LastMoveIndex(); ++i) played += WithoutChecks(WriteSan(t.game, i)) + " ";
     return played;
 }
 
@@ -147,13 +147,13 @@ TEST_P(RealPgnFiles, EveryGamePlaysToItsLastMove) {
         for (const std::string& m : expected) wanted += WithoutChecks(m) + " ";
         const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number) + "\n" + g.text;
         if (BrokenInTheFile(GetParam(), g.number)) {
-            EXPECT_LT(t.game.m_nLastMove + 1, static_cast<int>(expected.size())) << where;
+            EXPECT_LT(t.game.LastMoveIndex() + 1, static_cast<int>(expected.size())) << where;
             continue;
         }
         EXPECT_EQ(PlayedMoves(t), wanted) << where;
         EXPECT_EQ(t.prompts.messages.size(), 0u) << where;
         EXPECT_EQ(t.prompts.pickDialogs, 0) << where;
-        if (t.game.m_nLastMove + 1 == static_cast<int>(expected.size())) ++played;
+        if (t.game.LastMoveIndex() + 1 == static_cast<int>(expected.size())) ++played;
     }
     std::printf("%s: %zu games, %d played through, %d begin with Black\n", GetParam(), games.size(), played,
                 blackFirst);
@@ -277,7 +277,7 @@ TEST_P(RealPgnFiles, EveryMoveReadsTheSameOnAPosition) {
         if (BrokenInTheFile(GetParam(), g.number)) continue;
         ChessGame& game = g.t->game;
         const std::string where = std::string(GetParam()) + " game " + std::to_string(g.number);
-        const int last = game.m_nLastMove;
+        const int last = game.LastMoveIndex();
         game.GoToMove(0);
         std::string problem;
         std::optional<Position> pos = CurrentPosition(game, &problem);

@@ -69,8 +69,8 @@ void TestGame::SetPosition(const std::string& placement, int turn, const std::st
         else if (ch >= '1' && ch <= '8') c += ch - '0';
         else game.At(r, c++).SetPiece(PieceFromLetter(ch));
     }
-    game.m_nTurnColor = turn;
-    game.m_bMayMove = true;
+    game.SetTurnColor(turn);
+    game.SetMayMove(true);
     std::uint32_t flags = 0;
     if (castling.find('K') == std::string::npos) flags |= kFlagWhiteRookHMoved;
     if (castling.find('Q') == std::string::npos) flags |= kFlagWhiteRookAMoved;

@@ -3,6 +3,7 @@
 // Scripted and recording versions of the game core's ports, and a game wired to them.
 
 #include "core/ChessGame.h"
+#include "games/GameReplay.h"
 #include "notation/MoveWriter.h"
 
 #include <deque>
@@ -62,14 +63,29 @@ public:
 
 class RecordingHooks : public GameHooks {
 public:
+    bool PeerConnected() const override { return peerConnected || (peerLink && peerLink()); }
+    ReplayState Replay() const override { return replayer != nullptr ? replayer->State() : *replay; }
+    void SetReplayStep(int step) override {
+        if (replayer != nullptr)
+            replayer->SetStep(step);
+        else
+            replay->step = step;
+    }
     void OnResetBoard() override { ++resets; }
-    void SendPositionToEngines() override { ++enginePositions; }
     void SaveGame() override {
         ++saves;
         if (onSave) onSave();
     }
     void CopyGameToClipboard() override { ++copies; }
-    int resets = 0, enginePositions = 0, saves = 0, copies = 0;
+    int resets = 0, saves = 0, copies = 0;
+    // A game with a peer; or the answer of a network side, where a test has one.
+    bool peerConnected = false;
+    std::function<bool()> peerLink;
+    // The replay's state: the hooks' own, or a replay's where a test has one.
+    ReplayState ownReplay;
+    ReplayState* replay = &ownReplay;
+    // A real replay, where a test has one.
+    GameReplay* replayer = nullptr;
     // What File > Save does, where a test has the file commands.
     std::function<void()> onSave;
 };

@@ -107,9 +107,9 @@ TEST(Clock, WithAPeerTheMayMoveFlagSaysWhoseClockRuns) {
     ClockFixture f;
     f.clock.m_nTimeControlMode = 3;
     f.clock.PauseClockCommand();
-    f.t.game.m_bPeerConnected = true;
-    f.t.game.m_nTurnColor = kBlack;  // the local player has Black
-    f.t.game.m_bMayMove = false;     // White, the peer, is to move
+    f.t.hooks.peerConnected = true;
+    f.t.game.SetTurnColor(kBlack);  // the local player has Black
+    f.t.game.SetMayMove(false);     // White, the peer, is to move
     f.t.prompts.statuses.clear();
     f.Second();
     EXPECT_EQ(f.Shown(3).size(), 1u);

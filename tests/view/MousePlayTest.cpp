@@ -45,7 +45,7 @@ class PromptsThatLookAtTheGame : public ScriptedPrompts {
 public:
     explicit PromptsThatLookAtTheGame(const ChessGame& game) : m_game(game) {}
     PieceCode PickPiece() override {
-        historyWhileAsked.push_back(m_game.m_nHistoryIndex);
+        historyWhileAsked.push_back(m_game.HistoryIndex());
         return ScriptedPrompts::PickPiece();
     }
     std::vector<int> historyWhileAsked;
@@ -71,11 +71,11 @@ TEST(MousePlay, ThePromotionPieceIsChosenBeforeTheMoveAndCancelPutsThePawnBack) 
     h.Drag("b7", "c8");
     EXPECT_EQ(prompts.pickDialogs, 0);
     prompts.messages.clear();
-    const int before = h.Game().m_nHistoryIndex;
+    const int before = h.Game().HistoryIndex();
     const std::size_t records = h.events.records.size();
     h.Drag("b7", "a8");  // the scripted choice is Cancel
     EXPECT_EQ(prompts.historyWhileAsked, std::vector<int>{before}) << "asked before the move was made";
-    EXPECT_EQ(h.Game().m_nHistoryIndex, before);
+    EXPECT_EQ(h.Game().HistoryIndex(), before);
     EXPECT_EQ(h.LetterAt("b7"), 'P');
     EXPECT_EQ(h.LetterAt("a8"), 'r');
     EXPECT_EQ(h.events.records.size(), records) << "a cancelled promotion leaves no trace";
@@ -84,7 +84,7 @@ TEST(MousePlay, ThePromotionPieceIsChosenBeforeTheMoveAndCancelPutsThePawnBack) 
     prompts.picks = {PieceFromLetter('N')};
     h.Drag("b7", "a8");
     EXPECT_EQ(prompts.historyWhileAsked, (std::vector<int>{before, before}));
-    EXPECT_EQ(h.Game().m_nHistoryIndex, before + 1);
+    EXPECT_EQ(h.Game().HistoryIndex(), before + 1);
     EXPECT_EQ(h.LetterAt("a8"), 'N');
     EXPECT_EQ(prompts.pickDialogs, 2);
 
@@ -99,9 +99,9 @@ TEST(MousePlay, AShortGameWithCastlingEnPassantAndAPromotionChosenInTheDialog) {
                               {"b8", "c6"}, {"f6", "g7"}, {"d8", "d6"}, {"g1", "f3"}, {"c8", "d7"},
                               {"f1", "c4"}, {"e8", "c8"}, {"e1", "g1"}, {"g8", "f6"}};
     for (const auto& move : moves) {
-        const int before = h.Game().m_nHistoryIndex;
+        const int before = h.Game().HistoryIndex();
         h.Drag(move[0], move[1]);
-        ASSERT_EQ(h.Game().m_nHistoryIndex, before + 1) << move[0] << "-" << move[1];
+        ASSERT_EQ(h.Game().HistoryIndex(), before + 1) << move[0] << "-" << move[1];
     }
     EXPECT_EQ(h.LetterAt("f5"), '.') << "the pawn taken en passant";
     EXPECT_EQ(h.Game().Record(4).statusText, "MOVE: exf6 En passent! ");
@@ -142,9 +142,9 @@ TEST(MousePlay, ARefusedMoveShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(h.prompts.messages[0], text);
     EXPECT_EQ(h.prompts.LastStatus(0), text);
     EXPECT_TRUE(h.prompts.statuses.back().log);
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 1);
+    EXPECT_EQ(h.Game().HistoryIndex(), 1);
     EXPECT_EQ(h.LetterAt("g1"), 'N');
-    EXPECT_EQ(h.Game().m_nTurnColor, kWhite);
+    EXPECT_EQ(h.Game().TurnColor(), kWhite);
     EXPECT_EQ(h.Game().At(7, 6).m_bVisible, 1);
 
     h.Drag("d1", "d2");
@@ -159,23 +159,23 @@ TEST(MousePlay, UndoAndRedoWithTheArrowKeysAndTheEndsWithHomeAndEnd) {
     PressKey(h.view, Qt::Key_Left);
     EXPECT_EQ(h.LetterAt("g1"), 'N');
     EXPECT_EQ(h.LetterAt("f3"), '.');
-    EXPECT_EQ(h.Game().m_nTurnColor, kWhite);
+    EXPECT_EQ(h.Game().TurnColor(), kWhite);
     EXPECT_EQ(h.events.records.back(), (GameEvent{EventUndo, 1}));
     PressKey(h.view, Qt::Key_Right);
     EXPECT_EQ(h.LetterAt("f3"), 'N');
     EXPECT_EQ(h.events.records.back(), (GameEvent{EventRedo, 1}));
     PressKey(h.view, Qt::Key_Home);
-    EXPECT_EQ(h.Game().m_nHistoryIndex, -1);
+    EXPECT_EQ(h.Game().HistoryIndex(), -1);
     EXPECT_EQ(h.LetterAt("e2"), 'P');
     PressKey(h.view, Qt::Key_End);
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(h.Game().HistoryIndex(), 2);
     EXPECT_EQ(h.LetterAt("e5"), 'p');
 
     // Without manual editing the keys do nothing.
-    h.Game().m_bEditing = false;
+    h.Game().SetEditing(false);
     const std::size_t sent = h.events.records.size();
     PressKey(h.view, Qt::Key_Left);
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(h.Game().HistoryIndex(), 2);
     EXPECT_EQ(h.events.records.size(), sent);
 }
 
@@ -199,40 +199,40 @@ TEST(MousePlay, TurnPromptsAndPressesThatPickNothingUp) {
     paused.Press(paused.Centre("e2"));
     ASSERT_EQ(paused.prompts.messages.size(), 1u);
     EXPECT_EQ(paused.prompts.messages[0], "Enable Clock(Ctrl+K) to (re)start the game");
-    EXPECT_FALSE(paused.Game().m_bLifted);
+    EXPECT_FALSE(paused.Game().IsLifted());
 
     ViewHarness h;
     h.Drag("e2", "e4");
     h.Press(h.Centre("d2"));
     EXPECT_EQ(h.prompts.LastStatus(0), "It is your turn to move");
-    EXPECT_FALSE(h.Game().m_bLifted) << "White pieces are not Black's to lift";
+    EXPECT_FALSE(h.Game().IsLifted()) << "White pieces are not Black's to lift";
     // A press in the corner of a square, outside its circle, lifts nothing either.
     const Rect d7 = board_geometry::SquareRect(1, 3);
     h.Press(QPoint(d7.left + 2, d7.top + 2));
-    EXPECT_FALSE(h.Game().m_bLifted);
+    EXPECT_FALSE(h.Game().IsLifted());
     h.Press(h.Centre("d7"));
-    EXPECT_TRUE(h.Game().m_bLifted);
+    EXPECT_TRUE(h.Game().IsLifted());
     h.Release(h.Centre("d7"));
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 0) << "dropped where it was lifted: no move";
+    EXPECT_EQ(h.Game().HistoryIndex(), 0) << "dropped where it was lifted: no move";
 
-    h.Game().m_bReplayRunning = true;
+    h.hooks.replay->running = true;
     h.Press(h.Centre("d7"));
     EXPECT_EQ(h.prompts.LastStatus(0), "Replay is in progress");
     EXPECT_TRUE(h.prompts.statuses.back().log);
-    h.Game().m_bReplayRunning = false;
+    h.hooks.replay->running = false;
 
-    h.Game().m_bBlackIsEngine = true;
+    h.engines.black = true;
     h.Press(h.Centre("d7"));
     EXPECT_EQ(h.prompts.LastStatus(0), "Engine is playing");
-    EXPECT_FALSE(h.Game().m_bLifted);
-    h.Game().m_bBlackAnalyzeOnly = true;
+    EXPECT_FALSE(h.Game().IsLifted());
+    h.engines.blackAnalyzes = true;
     h.Press(h.Centre("d7"));
-    EXPECT_TRUE(h.Game().m_bLifted) << "an engine that only analyses lets the user move";
+    EXPECT_TRUE(h.Game().IsLifted()) << "an engine that only analyses lets the user move";
     h.Release(h.Centre("d5"));
     EXPECT_EQ(h.LetterAt("d5"), 'p');
 
-    h.Game().m_bPeerConnected = true;
-    h.Game().m_bMayMove = false;
+    h.hooks.peerConnected = true;
+    h.Game().SetMayMove(false);
     h.Press(h.Centre("e4"));
     EXPECT_EQ(h.prompts.LastStatus(0), "Your opponnent's turn to move");
 }
@@ -242,10 +242,10 @@ TEST(MousePlay, AReleaseOutsideTheViewPutsTheLiftedPieceBack) {
     h.Press(h.Centre("g1"));
     h.MoveTo(QPoint(200, 200));
     h.Release(QPoint(-40, 500));
-    EXPECT_FALSE(h.Game().m_bLifted);
+    EXPECT_FALSE(h.Game().IsLifted());
     EXPECT_EQ(h.LetterAt("g1"), 'N');
     EXPECT_EQ(h.Game().At(7, 6).m_bVisible, 1);
-    EXPECT_EQ(h.Game().m_nHistoryIndex, -1);
+    EXPECT_EQ(h.Game().HistoryIndex(), -1);
     // The next move is an ordinary one.
     h.Drag("g1", "f3");
     EXPECT_EQ(h.LetterAt("f3"), 'N');
@@ -257,16 +257,16 @@ TEST(MousePlay, TheRightButtonPlacesAPieceChosenInPickPiece) {
     h.Press(h.Centre("e4"), Qt::RightButton);
     EXPECT_EQ(h.LetterAt("e4"), 'q');
     EXPECT_EQ(h.prompts.pickDialogs, 1);
-    EXPECT_EQ(h.Game().m_nTurnColor, kWhite);
+    EXPECT_EQ(h.Game().TurnColor(), kWhite);
 
-    h.Game().m_bEditing = false;
+    h.Game().SetEditing(false);
     h.Press(h.Centre("d4"), Qt::RightButton);
     EXPECT_EQ(h.prompts.LastStatus(0), "Editing disabled");
     EXPECT_EQ(h.LetterAt("d4"), '.');
 
-    h.Game().m_bEditing = true;
-    h.Game().m_bPeerConnected = true;
-    h.Game().m_bWhiteIsEngine = true;
+    h.Game().SetEditing(true);
+    h.hooks.peerConnected = true;
+    h.engines.white = true;
     h.Press(h.Centre("d4"), Qt::RightButton);
     EXPECT_EQ(h.prompts.LastStatus(0), "Connected to network and Engine is playing");
     EXPECT_EQ(h.prompts.pickDialogs, 1);

@@ -32,21 +32,21 @@ TEST(ViewCommands, ManualEditingCommandsReachTheGame) {
 
     h.prompts.answers = {Answer::No};
     h.view.PlayerTurnCommand();
-    EXPECT_EQ(h.Game().m_nTurnColor, kBlack);
+    EXPECT_EQ(h.Game().TurnColor(), kBlack);
 
     h.view.CheckLegalMoveCommand();
-    EXPECT_FALSE(h.Game().m_bCheckLegal);
+    EXPECT_FALSE(h.Game().ChecksLegalMoves());
     EXPECT_EQ(h.prompts.messages.back(), "Disabled checking valid move");
 
     h.view.StartEditingCommand();
-    EXPECT_FALSE(h.Game().m_bEditing);
+    EXPECT_FALSE(h.Game().IsEditing());
     EXPECT_EQ(h.prompts.messages.back(), "Manual editing disabled");
     h.view.EmptyCommand();
     EXPECT_EQ(h.prompts.messages.back(), "Editing disabled");
     h.prompts.answers = {Answer::Yes};
     h.view.StartEditingCommand();
     EXPECT_EQ(h.prompts.questions.back(), "Requesting for Manual editing. Proceed?");
-    EXPECT_TRUE(h.Game().m_bEditing);
+    EXPECT_TRUE(h.Game().IsEditing());
 }
 
 TEST(ViewCommands, LetterNumberAndLearningAreSwitches) {
@@ -58,9 +58,9 @@ TEST(ViewCommands, LetterNumberAndLearningAreSwitches) {
     EXPECT_TRUE(h.view.ShowsLetters());
     h.view.NumberCommand();
     EXPECT_FALSE(h.view.ShowsNumbers());
-    EXPECT_FALSE(h.Game().m_bLearning);
+    EXPECT_FALSE(h.Game().IsLearning());
     h.view.LearningCommand();
-    EXPECT_TRUE(h.Game().m_bLearning);
+    EXPECT_TRUE(h.Game().IsLearning());
 }
 
 TEST(ViewCommands, TheWelcomeLineAndLoggedStatusTextsGoToTheActionLog) {

@@ -96,7 +96,7 @@ TEST(LostPieces, APromotionCountsTheCapturedPieceNotTheNewOne) {
     ASSERT_EQ(t.Move("a7", "b8"), 0);
     EXPECT_EQ(LostPieces(t.game), (std::vector<PieceCode>{PieceFromLetter('r')}));
     t.game.TakeBack(false);
-    t.game.m_nTurnColor = kWhite;
+    t.game.SetTurnColor(kWhite);
     t.prompts.picks = {PieceFromLetter('N')};
     ASSERT_EQ(t.Move("a7", "a8"), 0);
     EXPECT_TRUE(LostPieces(t.game).empty());
@@ -132,7 +132,7 @@ TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     h.dialogs.goToSelections = {1, 0};
     h.view.GoToMoveCommand();
     EXPECT_EQ(h.dialogs.goToLines, (std::vector<std::string>{"1. e4", "            e5", "2. Nf3"}));
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 0) << "the last line clicked was the first move";
+    EXPECT_EQ(h.Game().HistoryIndex(), 0) << "the last line clicked was the first move";
     EXPECT_EQ(h.LetterAt("e4"), 'P');
     EXPECT_EQ(h.LetterAt("e5"), '.');
     EXPECT_EQ(h.events.records.back(), (GameEvent{EventGotoMove, 1, 0, 0, 0}));
@@ -158,9 +158,9 @@ TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
         QTest::qWait(20);
         shown = dialog->isVisible();
         listFocused = dialog->MoveList()->hasFocus();
-        indexWhileOpen = h.Game().m_nHistoryIndex;
+        indexWhileOpen = h.Game().HistoryIndex();
         ClickLine(*dialog, 1);
-        indexAfterClick = h.Game().m_nHistoryIndex;
+        indexAfterClick = h.Game().HistoryIndex();
         ClickLine(*dialog, 2);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
@@ -169,7 +169,7 @@ TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
     EXPECT_TRUE(listFocused) << "the list takes the focus as it opens";
     EXPECT_EQ(indexWhileOpen, 2) << "opening the dialog moved the game";
     EXPECT_EQ(indexAfterClick, 1);
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 2) << "the last line clicked was the third move";
+    EXPECT_EQ(h.Game().HistoryIndex(), 2) << "the last line clicked was the third move";
     EXPECT_EQ(h.LetterAt("f3"), 'N');
     const std::vector<GameEvent> sent(h.events.records.begin() + static_cast<std::ptrdiff_t>(dispatched), h.events.records.end());
     EXPECT_EQ(sent, (std::vector<GameEvent>{MakeGotoMoveEvent(2), MakeGotoMoveEvent(3)})) << "only the clicks reach the peer";
@@ -179,10 +179,10 @@ TEST(GoToMoveDialog, RefusedWithoutEditingOrWithoutMoves) {
     ViewHarness h;
     h.view.GoToMoveCommand();
     EXPECT_EQ(h.prompts.messages.back(), "No data found!");
-    h.Game().m_bEditing = false;
+    h.Game().SetEditing(false);
     h.view.GoToMoveCommand();
     EXPECT_EQ(h.prompts.messages.back(), "Start and pause the Replay or enable editing!");
-    h.Game().m_bReplayRunning = h.Game().m_bReplayPaused = true;
+    h.hooks.replay->running = h.hooks.replay->paused = true;
     h.view.GoToMoveCommand();
     EXPECT_EQ(h.prompts.messages.back(), "No data found!");
 }
@@ -202,7 +202,7 @@ TEST(EnterMoveDialog, TheTypedMoveIsPlayedForTheSideToMove) {
     EXPECT_EQ(h.LetterAt("e5"), 'p');
     EXPECT_EQ(h.LetterAt("f3"), 'N');
     h.view.EnterMoveCommand();  // Cancel
-    EXPECT_EQ(h.Game().m_nHistoryIndex, 2);
+    EXPECT_EQ(h.Game().HistoryIndex(), 2);
 }
 
 TEST(GameStateDialog, ShowsTheCastlingStatusAndTakesBackTheMovedFlags) {
@@ -227,10 +227,14 @@ TEST(GameStateDialog, ShowsTheCastlingStatusAndTakesBackTheMovedFlags) {
 
 TEST(GameStateDialog, OkChangesTheFlagsAndSaysHowToChangeTheTurnCancelChangesNothing) {
     ViewHarness h;
-    h.Game().m_bWhiteKingMoved = true;
+    {
+        HomeMoves moved;
+        moved.whiteKing = true;
+        h.Game().SetMovedHomePieces(moved);
+    }
     h.view.GameStateCommand();
     EXPECT_TRUE(h.dialogs.gameStateShown.whiteKingMoved);
-    EXPECT_TRUE(h.Game().m_bWhiteKingMoved) << "cancelled";
+    EXPECT_TRUE(h.Game().MovedHomePieces().whiteKing) << "cancelled";
     EXPECT_TRUE(h.prompts.messages.empty());
 
     h.dialogs.gameState = [](GameStateValues& v) {
@@ -239,8 +243,8 @@ TEST(GameStateDialog, OkChangesTheFlagsAndSaysHowToChangeTheTurnCancelChangesNot
         return true;
     };
     h.view.GameStateCommand();
-    EXPECT_FALSE(h.Game().m_bWhiteKingMoved);
-    EXPECT_TRUE(h.Game().m_bBlackRookAMoved);
+    EXPECT_FALSE(h.Game().MovedHomePieces().whiteKing);
+    EXPECT_TRUE(h.Game().MovedHomePieces().blackRookA);
     EXPECT_EQ(h.prompts.messages.back(), "Changed game state, Use Edit->Manual Edit->Player Turn to chage Player's turn");
     EXPECT_EQ(h.events.records.back(), (GameEvent{EventPause, 0})) << "nothing is sent to the peer";
 }

@@ -31,6 +31,8 @@ ViewHarness::ViewHarness(bool started) {
     view.SetPrompts(&prompts);
     view.SetEventSink(&events);
     view.SetDialogs(&dialogs);
+    view.SetOtherHooks(&hooks);
+    view.Input().SetEnginePort(&engines);
     view.SetWallClock(&wall);
     view.InitialUpdate();
     if (started) view.PauseClockCommand();

@@ -4,6 +4,7 @@
 // sets, with the mouse moves a user makes.
 
 #include "clock/WallClock.h"
+#include "core/EnginePort.h"
 #include "tests/support/TestPorts.h"
 #include "view/CQuendricView.h"
 #include "view/ViewDialogs.h"
@@ -40,6 +41,16 @@ public:
     std::vector<PieceCode> lostShown;
 };
 
+// The sides the engines play, as the test sets them.
+class FakeEngineSides : public NullEnginePort {
+public:
+    bool IsEngineSide(int color) const override { return color == kWhite ? white : color == kBlack && black; }
+    bool IsAnalyzeOnly(int color) const override {
+        return color == kWhite ? whiteAnalyzes : color == kBlack && blackAnalyzes;
+    }
+    bool white = false, black = false, whiteAnalyzes = false, blackAnalyzes = false;
+};
+
 // Sends mouse events to a widget as the window system delivers them.
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held);
 
@@ -63,6 +74,9 @@ public:
     RecordingEvents events;
     ScriptedDialogs dialogs;
     FakeWallClock wall;
+    // The network's and the replay's answers, and the engines' sides.
+    RecordingHooks hooks;
+    FakeEngineSides engines;
     BoardGame board;
     CQuendricView view{board};
 };
