@@ -15,14 +15,6 @@ const char kBackRankLetters[] = "rnbqkbnr";
 ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display,
                      GameHooks& hooks)
     : m_prompts(prompts), m_events(events), m_display(display), m_hooks(hooks) {
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            BoardSquare& sq = m_squares[r][c];
-            sq.m_nShade = (r + c) % 2 == 0 ? 2 : 1;
-            sq.Empty();
-            sq.m_bTarget = 0;
-        }
-    }
     m_history.reserve(400);
 }
 
@@ -138,7 +130,6 @@ void ChessGame::LiftPiece(int row, int col) {
     if (row < 0 || row > 7 || col < 0 || col > 7) return;
     m_nFromRow = row;
     m_nFromCol = col;
-    m_squares[row][col].m_bVisible = 0;
     MarkTargets(true);
     m_bLifted = true;
 }

@@ -76,7 +76,9 @@ public:
     bool AttacksKing(int type, int color, int r, int c) const;
     bool IsKingSafe(int r, int c) const;
     void FindRival(int tr, int tc);
+    // Learning: the squares the lifted piece may go to are marked (on), or no square (off).
     void MarkTargets(bool on);
+    bool IsTargetSquare(int row, int col) const { return (m_targets >> (row * 8 + col)) & 1; }
     void ClearMoveFlags();
     // The release of a lifted piece on a square (-1, -1: over no square). Released there or on
     // its own square, the piece goes back. promotion names the piece a pawn becomes (kQueen,
@@ -93,8 +95,7 @@ public:
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
     int PlayMove(const BoardMove& move);
-    // Picks up the piece on a square (the mouse): it is no longer drawn on its square, and in
-    // learning mode its targets are marked.
+    // Picks up the piece on a square (the mouse); its targets are marked for learning.
     void LiftPiece(int row, int col);
 
     // --- history
@@ -240,6 +241,8 @@ private:
     int m_nFromRow = -1;
     int m_nFromCol = -1;
     HomeMoves m_moved;
+    // The learning marks, one bit per square (row * 8 + col).
+    std::uint64_t m_targets = 0;
 
     // The notes of the move being made, packed into its record's flags.
     int m_bCheck = 0;

@@ -26,7 +26,6 @@ void ChessGame::PlacePieceOn(int r, int c, int flag) {
     if (choice.letter <= 0) choice = kEmptyPiece;
     BoardSquare& sq = m_squares[r][c];
     const PieceCode old = sq.GetPiece();
-    sq.m_bVisible = 1;
     ClearMoveFlags();
     ++m_nHistoryIndex;
     RecordForWrite(m_nHistoryIndex).Write(choice, r, c, old, r, c);

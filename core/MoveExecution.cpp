@@ -135,8 +135,6 @@ bool ChessGame::DropWouldPromote(int tr, int tc) {
 void ChessGame::PutLiftedPieceBack() {
     if (!m_bLifted) return;
     m_bLifted = false;
-    if (m_nFromRow >= 0 && m_nFromCol >= 0 && m_nFromRow < 8 && m_nFromCol < 8)
-        m_squares[m_nFromRow][m_nFromCol].m_bVisible = 1;
     FinishDrop();
 }
 
@@ -153,7 +151,6 @@ int ChessGame::DropPiece(int tr, int tc, int promotion) {
     if (!m_bLifted) return -1;
     m_bLifted = false;
     if (m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return -1;
-    m_squares[m_nFromRow][m_nFromCol].m_bVisible = 1;
 
     const bool onBoard = tr >= 0 && tr < 8 && tc >= 0 && tc < 8;
     if (!onBoard || (tr == m_nFromRow && tc == m_nFromCol)) {

@@ -132,14 +132,12 @@ bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
     BoardSquare& home = m_squares[fr][fc];
     BoardSquare& probe = m_squares[r][c];
     const PieceCode king = home.GetPiece();
-    const int visible = home.m_bVisible;
     const PieceCode was = probe.GetPiece();
-    const int wasVisible = probe.m_bVisible;
-    probe.SetPiece(king, visible);
-    home.SetPiece(kEmptyPiece, 1);
+    probe.SetPiece(king);
+    home.Empty();
     const bool safe = IsKingSafe(r, c);
-    home.SetPiece(king, visible);
-    probe.SetPiece(was, wasVisible);
+    home.SetPiece(king);
+    probe.SetPiece(was);
     return safe;
 }
 
@@ -148,8 +146,6 @@ bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
     BoardSquare& to = m_squares[tr][tc];
     const PieceCode moved = from.GetPiece();
     const PieceCode captured = to.GetPiece();
-    const int fromVisible = from.m_bVisible;
-    const int toVisible = to.m_bVisible;
     BoardSquare* passedSquare = nullptr;
     PieceCode passed;
     if (kind == MoveKind::EnPassant) {
@@ -161,8 +157,8 @@ bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
     to.SetPiece(moved);
     from.Empty();
     const bool safe = IsKingSafe(tr, tc);
-    from.SetPiece(moved, fromVisible);
-    to.SetPiece(captured, toVisible);
+    from.SetPiece(moved);
+    to.SetPiece(captured);
     if (passedSquare != nullptr) passedSquare->SetPiece(passed);
     return safe;
 }
@@ -285,20 +281,15 @@ void ChessGame::FindRival(int tr, int tc) {
 }
 
 void ChessGame::MarkTargets(bool on) {
-    if (!on) {
-        for (auto& row : m_squares)
-            for (BoardSquare& sq : row) sq.m_bTarget = 0;
-        return;
-    }
+    m_targets = 0;
+    if (!on) return;
     if (m_nFromRow < 0 || m_nFromCol < 0) return;
     const int color = m_squares[m_nFromRow][m_nFromCol].m_nColor;
-    bool marks[8][8] = {};
+    std::uint64_t marks = 0;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            if (m_squares[r][c].m_nColor != color && IsLegalMove(r, c)) marks[r][c] = true;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if (marks[r][c]) m_squares[r][c].m_bTarget = 1;
+            if (m_squares[r][c].m_nColor != color && IsLegalMove(r, c)) marks |= std::uint64_t{1} << (r * 8 + c);
+    m_targets = marks;
 }
 
 }  // namespace quendric

@@ -19,10 +19,14 @@ void BoardPrinter::PrintPage(QPainter& painter, const QRect& page, const ChessGa
     const int pictureSize = static_cast<int>(s * 0.6666666666666666);
     for (int r = 0; r < 8; ++r) {
         for (int col = 0; col < 8; ++col) {
-            const BoardSquare& square = flipped ? game.At(7 - r, 7 - col) : game.At(r, col);
+            const int gameRow = flipped ? 7 - r : r;
+            const int gameCol = flipped ? 7 - col : col;
+            const BoardSquare& square = game.At(gameRow, gameCol);
             const QRect area(s * (col + 1), s * (r + 1), s, s);
-            painter.fillRect(area, style.SquareColor(square.m_nShade));
-            if (square.m_nType == kNoPiece || square.m_bVisible != 1 || square.m_nLetter < 1) continue;
+            painter.fillRect(area, style.SquareColor(BoardStyle::SquareShade(gameRow, gameCol)));
+            if (square.m_nType == kNoPiece || !BoardStyle::ShowsPieceOn(game, gameRow, gameCol) ||
+                square.m_nLetter < 1)
+                continue;
             painter.drawImage(area.left() + s / 6, area.top() + s / 6,
                               PiecePictures::Instance().Ink(square.m_nLetter, pictureSize));
         }

@@ -66,7 +66,7 @@ void BoardRenderer::DrawSquares() {
             const int gameCol = turned ? 7 - c : c;
             const BoardSquare& square = m_game.At(gameRow, gameCol);
             const QRect area = ToQRect(board_geometry::SquareRect(r, c));
-            const QColor& color = m_style.SquareColor(square.m_nShade);
+            const QColor& color = m_style.SquareColor(BoardStyle::SquareShade(gameRow, gameCol));
             if (m_game.IsLastMoveSquare(gameRow, gameCol)) {
                 m_painter.fillRect(area, colors::kLastMove);
                 m_painter.fillRect(area.adjusted(1, 1, -1, -1), color);
@@ -74,15 +74,15 @@ void BoardRenderer::DrawSquares() {
                 m_painter.fillRect(area, color);
             }
             if (m_scene.drag.set && area.contains(dragX, dragY)) m_dragBackground = color;
-            if (!DrawPiece(square, area, color)) break;
-            if (m_game.IsLearning() && square.m_bTarget == 1)
+            if (BoardStyle::ShowsPieceOn(m_game, gameRow, gameCol) && !DrawPiece(square, area, color)) break;
+            if (m_game.IsLearning() && m_game.IsTargetSquare(gameRow, gameCol))
                 m_painter.fillRect(area.adjusted(15, 15, -15, -15), colors::kLearningMark);
         }
     }
 }
 
 bool BoardRenderer::DrawPiece(const BoardSquare& square, const QRect& area, const QColor& background) {
-    if (square.m_nType == kNoPiece || square.m_bVisible != 1) return true;
+    if (square.m_nType == kNoPiece) return true;
     if (square.m_nLetter < 1) return false;
     if (m_style.UsesFont()) {
         DrawGlyph(area, square.m_nLetter, background, true);

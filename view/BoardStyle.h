@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ChessGame.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -26,6 +28,13 @@ struct BoardStyle {
         return font;
     }
     const QColor& SquareColor(int shade) const { return shade == 2 ? lightColor : darkColor; }
+    // The shade of a square of the game (2 light, 1 dark); a1 is dark whichever way it is shown.
+    static int SquareShade(int row, int col) { return (row + col) % 2 == 0 ? 2 : 1; }
+    // Whether the piece on the game's square is drawn: the piece in the hand is drawn under the
+    // mouse instead.
+    static bool ShowsPieceOn(const ChessGame& game, int row, int col) {
+        return !(game.IsLifted() && game.LiftedRow() == row && game.LiftedCol() == col);
+    }
 };
 
 // The fixed colours of the view.

@@ -6,14 +6,6 @@
 namespace quendric::test {
 namespace {
 
-TEST(BoardModel, Shades) {
-    TestGame t;
-    struct Case { int r, c, shade; };
-    for (const Case& k : {Case{0, 0, 2}, Case{7, 7, 2}, Case{7, 0, 1}, Case{0, 1, 1}, Case{3, 5, 2}}) {
-        EXPECT_EQ(t.game.At(k.r, k.c).GetShade(), k.shade) << k.r << "," << k.c;
-    }
-}
-
 TEST(BoardModel, ResetPutsTheInitialPosition) {
     TestGame t;
     EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");

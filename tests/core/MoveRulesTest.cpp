@@ -67,9 +67,8 @@ TEST(MoveRules, ReleaseOnNoSquareOrTheSameSquarePutsThePieceBack) {
         EXPECT_FALSE(t.game.HasLastMoveMarkers());
     }
     t.game.LiftPiece(6, 4);
-    t.game.At(6, 4).m_bVisible = 0;
     EXPECT_EQ(t.game.DropPiece(6, 4), -1);  // released on e2, where it was lifted
-    EXPECT_EQ(t.game.At(6, 4).m_bVisible, 1);
+    EXPECT_FALSE(t.game.IsLifted());
     EXPECT_EQ(t.game.HistoryIndex(), 0);
 }
 
@@ -330,13 +329,13 @@ TEST(MoveRules, MarkTargetsMarksEveryLegalDestinationWithoutChangingState) {
     t.game.MarkTargets(true);
     int marks = 0;
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) marks += t.game.At(r, c).m_bTarget;
+        for (int c = 0; c < 8; ++c) marks += t.game.IsTargetSquare(r, c) ? 1 : 0;
     EXPECT_EQ(marks, 2);
-    EXPECT_EQ(t.game.At(2, 2).m_bTarget, 1);  // f3 shown turned
-    EXPECT_EQ(t.game.At(2, 0).m_bTarget, 1);  // h3 shown turned
+    EXPECT_TRUE(t.game.IsTargetSquare(2, 2));  // f3 shown turned
+    EXPECT_TRUE(t.game.IsTargetSquare(2, 0));  // h3 shown turned
     EXPECT_EQ(t.game.CurrentStateFlags(), 0u);
     t.game.MarkTargets(false);
-    EXPECT_EQ(t.game.At(2, 2).m_bTarget, 0);
+    EXPECT_FALSE(t.game.IsTargetSquare(2, 2));
 }
 
 TEST(MoveRules, OnlyARookLeavingItsOwnHomeCornerTakesACastlingRight) {

@@ -1,6 +1,8 @@
 // Where the squares are on the screen and which square a point is over: the view's own
 // geometry, independent of the pieces and of the way the board is turned.
+#include "tests/support/TestPorts.h"
 #include "view/BoardGeometry.h"
+#include "view/BoardStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,24 @@ TEST(BoardGeometry, APointHitsTheSquareWhoseCircleHoldsIt) {
         EXPECT_EQ(board_geometry::HitSquare(k.x, k.y, r, c), k.hit) << k.x << "," << k.y;
         if (k.hit) EXPECT_EQ(std::make_pair(r, c), std::make_pair(k.r, k.c)) << k.x << "," << k.y;
     }
+}
+
+TEST(BoardStyle, ShadesBelongToTheGameSquareWhicheverWayItIsShown) {
+    struct Case { int r, c, shade; };
+    // a8 and h1 light, a1 and h8 dark.
+    for (const Case& k : {Case{0, 0, 2}, Case{7, 7, 2}, Case{7, 0, 1}, Case{0, 7, 1}, Case{3, 5, 2}}) {
+        EXPECT_EQ(BoardStyle::SquareShade(k.r, k.c), k.shade) << k.r << "," << k.c;
+        EXPECT_EQ(BoardStyle::SquareShade(7 - k.r, 7 - k.c), k.shade) << "turned " << k.r << "," << k.c;
+    }
+}
+
+TEST(BoardStyle, TheLiftedPieceIsDrawnUnderTheMouseNotOnItsSquare) {
+    test::TestGame t;
+    t.game.LiftPiece(6, 4);
+    EXPECT_FALSE(BoardStyle::ShowsPieceOn(t.game, 6, 4));
+    EXPECT_TRUE(BoardStyle::ShowsPieceOn(t.game, 6, 3));
+    t.game.PutLiftedPieceBack();
+    EXPECT_TRUE(BoardStyle::ShowsPieceOn(t.game, 6, 4));
 }
 
 }  // namespace

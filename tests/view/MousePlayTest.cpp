@@ -145,7 +145,7 @@ TEST(MousePlay, ARefusedMoveShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(h.Game().HistoryIndex(), 1);
     EXPECT_EQ(h.LetterAt("g1"), 'N');
     EXPECT_EQ(h.Game().TurnColor(), kWhite);
-    EXPECT_EQ(h.Game().At(7, 6).m_bVisible, 1);
+    EXPECT_TRUE(BoardStyle::ShowsPieceOn(h.Game(), 7, 6));
 
     h.Drag("d1", "d2");
     EXPECT_EQ(h.prompts.messages.back(), "Invalid move! From piece color is same as to piece_color");
@@ -244,7 +244,7 @@ TEST(MousePlay, AReleaseOutsideTheViewPutsTheLiftedPieceBack) {
     h.Release(QPoint(-40, 500));
     EXPECT_FALSE(h.Game().IsLifted());
     EXPECT_EQ(h.LetterAt("g1"), 'N');
-    EXPECT_EQ(h.Game().At(7, 6).m_bVisible, 1);
+    EXPECT_TRUE(BoardStyle::ShowsPieceOn(h.Game(), 7, 6));
     EXPECT_EQ(h.Game().HistoryIndex(), -1);
     // The next move is an ordinary one.
     h.Drag("g1", "f3");
