@@ -42,15 +42,14 @@ void ChessGame::ResetBoard() {
     ClearLastMoveMarkers();
     if (!PeerConnected()) m_nTurnColor = kWhite;
 
-    for (auto& row : m_squares)
-        for (BoardSquare& sq : row) sq.Empty();
+    m_board = Position();
     for (int c = 0; c < 8; ++c) {
         const char black = kBackRankLetters[c];
         const char white = static_cast<char>(black - 'a' + 'A');
-        m_squares[0][c].SetPiece(PieceCode{black, kBlack, kBackRankTypes[c]});
-        m_squares[1][c].SetPiece(PieceCode{'p', kBlack, kPawn});
-        m_squares[6][c].SetPiece(PieceCode{'P', kWhite, kPawn});
-        m_squares[7][c].SetPiece(PieceCode{white, kWhite, kBackRankTypes[c]});
+        PutOn(0, c, PieceCode{black, kBlack, kBackRankTypes[c]});
+        PutOn(1, c, PieceCode{'p', kBlack, kPawn});
+        PutOn(6, c, PieceCode{'P', kWhite, kPawn});
+        PutOn(7, c, PieceCode{white, kWhite, kBackRankTypes[c]});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/MoveRecord.h"
 #include "core/PieceCode.h"
 #include "core/BoardSquare.h"
+#include "core/Position.h"
 
 #include <cstdint>
 #include <string>
@@ -48,8 +49,15 @@ public:
     void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
 
     // --- board model
-    BoardSquare& At(int row, int col) { return m_squares[row][col]; }
-    const BoardSquare& At(int row, int col) const { return m_squares[row][col]; }
+    // A square of the game (row 0 is rank 8, column 0 is file a), as a copy: the board changes
+    // only through the game's operations.
+    const BoardSquare At(int row, int col) const { return SquareAt(row, col); }
+    // Sets up a square: a piece, or kEmptyPiece for none (a position being read or received).
+    // No rules, no record, no dispatch, no redraw.
+    void PutPiece(int row, int col, const PieceCode& piece) { PutOn(row, col, piece); }
+    // The pieces on the board, as a Position. The side to move, the castling rights, the en
+    // passant square and the counters are the game's (CurrentPosition puts them together).
+    const Position& Pieces() const { return m_board; }
     void ResetBoard();
     // "Do you want to save the playing game" once the game has moves; Yes saves (File > Save,
     // through the hooks). False only when the buttons had Cancel and Cancel was chosen.
@@ -198,6 +206,17 @@ public:
     void SetIcsEchoPending(bool on) { m_bIcsEchoPending = on; }
 
 private:
+    // Off the board is Square::None(), which holds nothing and takes nothing.
+    static Square SquareOf(int row, int col) {
+        return row >= 0 && row < 8 && col >= 0 && col < 8 ? Square::At(col, 7 - row) : Square::None();
+    }
+    BoardSquare SquareAt(int row, int col) const {
+        BoardSquare square;
+        const Square at = SquareOf(row, col);
+        if (at.IsValid()) square.SetPiece(ToPieceCode(m_board.At(at)));
+        return square;
+    }
+    void PutOn(int row, int col, const PieceCode& piece) { m_board.Put(SquareOf(row, col), ToPiece(piece)); }
     MoveRecord& RecordForWrite(int index);
     // The rules of moving for (fr, fc) to (tr, tc); asks only.
     MoveKind ClassifyMove(int fr, int fc, int tr, int tc);
@@ -269,7 +288,8 @@ private:
     int m_nStartHalfmoveClock = 0;
     int m_nStartFullmove = 1;
 
-    BoardSquare m_squares[8][8];
+    // Where the game keeps its pieces.
+    Position m_board;
     std::vector<MoveRecord> m_history;
     std::uint32_t m_nStartFlags = 0;
     std::string m_strPlayerName;

@@ -11,28 +11,27 @@ void ChessGame::TakeBack(bool redraw) {
     SwitchTurn();
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);
-    auto square = [this](int r, int c) -> BoardSquare& { return m_squares[r][c]; };
-    square(rec.fromRow, rec.fromCol).SetPiece(rec.moved);
-    square(rec.toRow, rec.toCol).SetPiece(rec.destination);
+    PutOn(rec.fromRow, rec.fromCol, rec.moved);
+    PutOn(rec.toRow, rec.toCol, rec.destination);
     if (rec.Has(kFlagEnPassant)) {
         if (i > 0) {
             const MoveRecord& passed = Record(i - 1);
-            square(passed.toRow, passed.toCol).SetPiece(passed.moved);
+            PutOn(passed.toRow, passed.toCol, passed.moved);
         }
     } else if (rec.Has(kFlagCastling)) {
         const bool kingSide = rec.toCol > rec.fromCol;
         const int rookNow = kingSide ? rec.fromCol + 1 : rec.fromCol - 1;
         const int corner = kingSide ? 7 : 0;
         if (rookNow >= 0 && rookNow < 8) {
-            BoardSquare& rook = square(rec.fromRow, rookNow);
+            const BoardSquare rook = SquareAt(rec.fromRow, rookNow);
             if (rook.m_nType == kRook) {
-                square(rec.fromRow, corner).SetPiece(rook.GetPiece());
-                rook.Empty();
+                PutOn(rec.fromRow, corner, rook.GetPiece());
+                PutOn(rec.fromRow, rookNow, kEmptyPiece);
             }
         }
     } else if (rec.Has(kFlagPromotion)) {
         // The record keeps the promoted piece; the captured one is kept beside it.
-        square(rec.toRow, rec.toCol).SetPiece(rec.promotionCapture);
+        PutOn(rec.toRow, rec.toCol, rec.promotionCapture);
     }
     --m_nHistoryIndex;
     UnpackStateFlags();
@@ -49,18 +48,17 @@ void ChessGame::StepForward(bool redraw) {
     UnpackStateFlags();
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);
-    auto square = [this](int r, int c) -> BoardSquare& { return m_squares[r][c]; };
-    square(rec.fromRow, rec.fromCol).Empty();
-    square(rec.toRow, rec.toCol).SetPiece(rec.moved);
+    PutOn(rec.fromRow, rec.fromCol, kEmptyPiece);
+    PutOn(rec.toRow, rec.toCol, rec.moved);
     if (rec.Has(kFlagEnPassant)) {
-        if (i > 0) square(Record(i - 1).toRow, Record(i - 1).toCol).Empty();
+        if (i > 0) PutOn(Record(i - 1).toRow, Record(i - 1).toCol, kEmptyPiece);
     } else if (rec.Has(kFlagCastling)) {
         const bool kingSide = rec.fromCol < rec.toCol;
-        BoardSquare& corner = square(rec.fromRow, kingSide ? 7 : 0);
-        square(rec.fromRow, kingSide ? 5 : 3).SetPiece(corner.GetPiece());
-        corner.Empty();
+        const int corner = kingSide ? 7 : 0;
+        PutOn(rec.fromRow, kingSide ? 5 : 3, SquareAt(rec.fromRow, corner).GetPiece());
+        PutOn(rec.fromRow, corner, kEmptyPiece);
     } else if (rec.Has(kFlagPromotion)) {
-        square(rec.toRow, rec.toCol).SetPiece(rec.destination);
+        PutOn(rec.toRow, rec.toCol, rec.destination);
     }
     if (redraw) m_display.Redraw();
 }

@@ -24,13 +24,12 @@ void ChessGame::PlacePieceOn(int r, int c, int flag) {
         return;
     }
     if (choice.letter <= 0) choice = kEmptyPiece;
-    BoardSquare& sq = m_squares[r][c];
-    const PieceCode old = sq.GetPiece();
+    const PieceCode old = SquareAt(r, c).GetPiece();
     ClearMoveFlags();
     ++m_nHistoryIndex;
     RecordForWrite(m_nHistoryIndex).Write(choice, r, c, old, r, c);
     m_nLastMove = m_nHistoryIndex;
-    sq.SetPiece(choice);
+    PutOn(r, c, choice);
     // The record's squares are the game's own, so the sender's board is never turned.
     m_events.Dispatch(MakePieceMoveEvent(kPlacement, false, r, c, r, c, choice));
     m_bFromPeer = false;
@@ -70,8 +69,7 @@ void ChessGame::EmptyBoard() {
 }
 
 void ChessGame::ClearBoard() {
-    for (auto& row : m_squares)
-        for (BoardSquare& sq : row) sq.Empty();
+    m_board = Position();
     m_nHistoryIndex = -1;
 }
 

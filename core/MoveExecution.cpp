@@ -40,7 +40,7 @@ void ChessGame::UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord
 }
 
 void ChessGame::MarkCapturedRookCorner(int tr, int tc) {
-    const BoardSquare& sq = m_squares[tr][tc];
+    const BoardSquare sq = SquareAt(tr, tc);
     if (sq.m_nType != kRook || (tc != 0 && tc != 7)) return;
     if (sq.m_nColor == kWhite && tr == 7) (tc == 0 ? m_moved.whiteRookA : m_moved.whiteRookH) = true;
     if (sq.m_nColor == kBlack && tr == 0) (tc == 0 ? m_moved.blackRookA : m_moved.blackRookH) = true;
@@ -49,17 +49,17 @@ void ChessGame::MarkCapturedRookCorner(int tr, int tc) {
 void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved) {
     if (m_bEnPassant == 1 && m_nHistoryIndex > 0) {
         const MoveRecord& passed = Record(m_nHistoryIndex - 1);
-        m_squares[passed.toRow][passed.toCol].Empty();
+        PutOn(passed.toRow, passed.toCol, kEmptyPiece);
     } else if (m_bCastling == 1) {
         const int rookFrom = tc == fc + 2 ? 7 : 0;
         const int rookTo = tc == fc + 2 ? tc - 1 : tc + 1;
-        m_squares[tr][rookTo].SetPiece(m_squares[tr][rookFrom].GetPiece());
-        m_squares[tr][rookFrom].Empty();
+        PutOn(tr, rookTo, SquareAt(tr, rookFrom).GetPiece());
+        PutOn(tr, rookFrom, kEmptyPiece);
     } else {
         MarkCapturedRookCorner(tr, tc);
     }
-    m_squares[tr][tc].SetPiece(moved);
-    m_squares[fr][fc].Empty();
+    PutOn(tr, tc, moved);
+    PutOn(fr, fc, kEmptyPiece);
 }
 
 void ChessGame::SetLastMoveMarkers(int fr, int fc, int tr, int tc) {
@@ -86,7 +86,7 @@ bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCod
     const PieceCode captured = record.destination;
     record.Write(moved, fr, fc, choice, tr, tc);
     record.promotionCapture = captured;
-    m_squares[tr][tc].SetPiece(choice);
+    PutOn(tr, tc, choice);
     m_bPromotion = 1;
     // The new piece may give check where the pawn did not.
     m_bCheck = GivesCheck(moved.color) ? 1 : 0;
@@ -128,7 +128,7 @@ void ChessGame::FinishDrop() {
 
 bool ChessGame::DropWouldPromote(int tr, int tc) {
     if (!m_bLifted || m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return false;
-    if (m_squares[m_nFromRow][m_nFromCol].m_nType != kPawn || (tr != 0 && tr != 7)) return false;
+    if (SquareAt(m_nFromRow, m_nFromCol).m_nType != kPawn || (tr != 0 && tr != 7)) return false;
     return IsLegalMove(BoardMove{m_nFromRow, m_nFromCol, tr, tc, kNoPiece});
 }
 
@@ -143,7 +143,7 @@ int ChessGame::DropPiece(int tr, int tc, int promotion) {
         m_nFromCol < 8) {
         // The piece chosen before the drop is used without asking, and never outlives the move.
         const PickChoice pending = m_pickChoice;
-        m_pickChoice.Preset(PieceOfType(promotion, m_squares[m_nFromRow][m_nFromCol].m_nColor));
+        m_pickChoice.Preset(PieceOfType(promotion, SquareAt(m_nFromRow, m_nFromCol).m_nColor));
         const int result = DropPiece(tr, tc, kNoPiece);
         m_pickChoice = pending;
         return result;
@@ -179,8 +179,8 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
     ClearMoveFlags();
     m_nFromRow = fr;
     m_nFromCol = fc;
-    const PieceCode moved = m_squares[fr][fc].GetPiece();
-    const PieceCode dest = m_squares[tr][tc].GetPiece();
+    const PieceCode moved = SquareAt(fr, fc).GetPiece();
+    const PieceCode dest = SquareAt(tr, tc).GetPiece();
 
     if (moved.color == dest.color)
         return RefuseDrop("Invalid move! From piece color is same as to piece_color", false);
@@ -213,7 +213,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
         return RefuseDrop("Invalid move! King is on check after this move", false);
     }
 
-    if ((tr == 0 || tr == 7) && m_squares[tr][tc].m_nType == kPawn) {
+    if ((tr == 0 || tr == 7) && SquareAt(tr, tc).m_nType == kPawn) {
         if (!CompletePromotion(fr, fc, tr, tc, moved)) {
             // Cancel in the piece choice: the move is not made.
             UndoRefusedMove(savedLastMove, savedRecord, hadRecord);

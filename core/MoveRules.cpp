@@ -24,8 +24,8 @@ bool ChessGame::IsLegalMove(int tr, int tc) {
 
 bool ChessGame::IsLegalMove(const BoardMove& move) {
     if (!move.IsOnBoard()) return false;
-    const BoardSquare& from = m_squares[move.fromRow][move.fromCol];
-    const BoardSquare& to = m_squares[move.toRow][move.toCol];
+    const BoardSquare from = SquareAt(move.fromRow, move.fromCol);
+    const BoardSquare to = SquareAt(move.toRow, move.toCol);
     bool legal = false;
     if (from.IsOccupied() && from.m_nColor != to.m_nColor) {
         const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
@@ -36,8 +36,8 @@ bool ChessGame::IsLegalMove(const BoardMove& move) {
 
 MoveKind ChessGame::ClassifyMove(int fr, int fc, int tr, int tc) {
     if (!OnBoard(fr, fc) || !OnBoard(tr, tc)) return MoveKind::Illegal;
-    if (m_squares[tr][tc].m_nType == kKing) return MoveKind::Illegal;
-    const BoardSquare& from = m_squares[fr][fc];
+    if (SquareAt(tr, tc).m_nType == kKing) return MoveKind::Illegal;
+    const BoardSquare from = SquareAt(fr, fc);
     const auto legalIf = [](bool ok) { return ok ? MoveKind::Normal : MoveKind::Illegal; };
     switch (from.m_nType) {
         case kPawn: return ClassifyPawnMove(from, fr, fc, tr, tc);
@@ -59,7 +59,7 @@ MoveKind ChessGame::ClassifyMove(int fr, int fc, int tr, int tc) {
 MoveKind ChessGame::ClassifyPawnMove(const BoardSquare& from, int fr, int fc, int tr, int tc) const {
     const bool white = from.m_nColor == kWhite;
     const int step = white ? -1 : 1;
-    const BoardSquare& to = m_squares[tr][tc];
+    const BoardSquare to = SquareAt(tr, tc);
     if (tc == fc && tr == fr + step) return to.IsOccupied() ? MoveKind::Illegal : MoveKind::Normal;
     if (std::abs(tc - fc) == 1 && tr == fr + step) {
         if (to.IsOccupied()) return MoveKind::Normal;
@@ -71,7 +71,7 @@ MoveKind ChessGame::ClassifyPawnMove(const BoardSquare& from, int fr, int fc, in
     }
     const int startRow = white ? 6 : 1;
     if (tc == fc && fr == startRow && tr == fr + 2 * step && !to.IsOccupied() &&
-        !m_squares[fr + step][fc].IsOccupied())
+        !SquareAt(fr + step, fc).IsOccupied())
         return MoveKind::Normal;
     return MoveKind::Illegal;
 }
@@ -81,7 +81,7 @@ bool ChessGame::IsStraightPathClear(int fr, int fc, int tr, int tc) const {
     const int dr = (tr > fr) - (tr < fr);
     const int dc = (tc > fc) - (tc < fc);
     for (int r = fr + dr, c = fc + dc; r != tr || c != tc; r += dr, c += dc)
-        if (m_squares[r][c].IsOccupied()) return false;
+        if (SquareAt(r, c).IsOccupied()) return false;
     return true;
 }
 
@@ -90,7 +90,7 @@ bool ChessGame::IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const {
     const int dr = tr > fr ? 1 : -1;
     const int dc = tc > fc ? 1 : -1;
     for (int r = fr + dr, c = fc + dc; r != tr; r += dr, c += dc)
-        if (m_squares[r][c].IsOccupied()) return false;
+        if (SquareAt(r, c).IsOccupied()) return false;
     return true;
 }
 
@@ -101,7 +101,7 @@ MoveKind ChessGame::ClassifyKingMove(const BoardSquare& from, int fr, int fc, in
         const std::int32_t enemyKing = OpposingKing(from.m_nColor);
         for (int r = tr - 1; r <= tr + 1; ++r)
             for (int c = tc - 1; c <= tc + 1; ++c)
-                if (OnBoard(r, c) && m_squares[r][c].m_nLetter == enemyKing) return MoveKind::Illegal;
+                if (OnBoard(r, c) && SquareAt(r, c).m_nLetter == enemyKing) return MoveKind::Illegal;
         return MoveKind::Normal;
     }
     if (tr == fr && (fr == 0 || fr == 7) && (tc == fc + 2 || tc == fc - 2) && IsCastlingLegal(from, fr, fc, tc))
@@ -119,9 +119,9 @@ bool ChessGame::IsCastlingLegal(const BoardSquare& from, int fr, int fc, int tc)
     const int rookCol = kingSide ? fc + 3 : fc - 4;
     if (rookMoved || kingMoved || !OnBoard(fr, rookCol)) return false;
     for (int c = fc + dir; c != rookCol; c += dir)
-        if (m_squares[fr][c].IsOccupied()) return false;
+        if (SquareAt(fr, c).IsOccupied()) return false;
     // Only the king's own rook may castle with it.
-    const BoardSquare& rook = m_squares[fr][rookCol];
+    const BoardSquare rook = SquareAt(fr, rookCol);
     if (rook.m_nType != kRook || rook.m_nColor != from.m_nColor) return false;
     // A king in check may not castle, nor pass through an attacked square.
     if (!IsKingSafe(fr, fc)) return false;
@@ -129,37 +129,30 @@ bool ChessGame::IsCastlingLegal(const BoardSquare& from, int fr, int fc, int tc)
 }
 
 bool ChessGame::IsKingSafeWithKingOn(int fr, int fc, int r, int c) {
-    BoardSquare& home = m_squares[fr][fc];
-    BoardSquare& probe = m_squares[r][c];
-    const PieceCode king = home.GetPiece();
-    const PieceCode was = probe.GetPiece();
-    probe.SetPiece(king);
-    home.Empty();
+    const PieceCode king = SquareAt(fr, fc).GetPiece();
+    const PieceCode was = SquareAt(r, c).GetPiece();
+    PutOn(r, c, king);
+    PutOn(fr, fc, kEmptyPiece);
     const bool safe = IsKingSafe(r, c);
-    home.SetPiece(king);
-    probe.SetPiece(was);
+    PutOn(fr, fc, king);
+    PutOn(r, c, was);
     return safe;
 }
 
 bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
-    BoardSquare& from = m_squares[fr][fc];
-    BoardSquare& to = m_squares[tr][tc];
-    const PieceCode moved = from.GetPiece();
-    const PieceCode captured = to.GetPiece();
-    BoardSquare* passedSquare = nullptr;
-    PieceCode passed;
-    if (kind == MoveKind::EnPassant) {
-        const MoveRecord& last = Record(m_nHistoryIndex);
-        passedSquare = &m_squares[last.toRow][last.toCol];
-        passed = passedSquare->GetPiece();
-        passedSquare->Empty();
-    }
-    to.SetPiece(moved);
-    from.Empty();
+    const PieceCode moved = SquareAt(fr, fc).GetPiece();
+    const PieceCode captured = SquareAt(tr, tc).GetPiece();
+    const bool enPassant = kind == MoveKind::EnPassant;
+    const int passedRow = enPassant ? Record(m_nHistoryIndex).toRow : -1;
+    const int passedCol = enPassant ? Record(m_nHistoryIndex).toCol : -1;
+    const PieceCode passed = enPassant ? SquareAt(passedRow, passedCol).GetPiece() : kEmptyPiece;
+    if (enPassant) PutOn(passedRow, passedCol, kEmptyPiece);
+    PutOn(tr, tc, moved);
+    PutOn(fr, fc, kEmptyPiece);
     const bool safe = IsKingSafe(tr, tc);
-    from.SetPiece(moved);
-    to.SetPiece(captured);
-    if (passedSquare != nullptr) passedSquare->SetPiece(passed);
+    PutOn(fr, fc, moved);
+    PutOn(tr, tc, captured);
+    if (enPassant) PutOn(passedRow, passedCol, passed);
     return safe;
 }
 
@@ -177,7 +170,7 @@ void ChessGame::NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind
 
 bool ChessGame::RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const {
     for (r += dr, c += dc; OnBoard(r, c); r += dr, c += dc)
-        if (m_squares[r][c].IsOccupied()) return m_squares[r][c].m_nLetter == king;
+        if (SquareAt(r, c).IsOccupied()) return SquareAt(r, c).m_nLetter == king;
     return false;
 }
 
@@ -187,12 +180,12 @@ bool ChessGame::AttacksKing(int type, int color, int r, int c) const {
         case kPawn: {
             const int ahead = color == kBlack ? r + 1 : r - 1;
             for (int dc : {-1, 1})
-                if (OnBoard(ahead, c + dc) && m_squares[ahead][c + dc].m_nLetter == king) return true;
+                if (OnBoard(ahead, c + dc) && SquareAt(ahead, c + dc).m_nLetter == king) return true;
             return false;
         }
         case kKnight:
             for (const auto& s : kKnightSteps)
-                if (OnBoard(r + s[0], c + s[1]) && m_squares[r + s[0]][c + s[1]].m_nLetter == king) return true;
+                if (OnBoard(r + s[0], c + s[1]) && SquareAt(r + s[0], c + s[1]).m_nLetter == king) return true;
             return false;
         case kRook:
         case kBishop:
@@ -210,7 +203,7 @@ bool ChessGame::AttacksKing(int type, int color, int r, int c) const {
 
 bool ChessGame::HasPieceAt(int r, int c, int color, int type) const {
     if (!OnBoard(r, c)) return false;
-    const BoardSquare& sq = m_squares[r][c];
+    const BoardSquare sq = SquareAt(r, c);
     return sq.IsOccupied() && sq.m_nColor == color && sq.m_nType == type;
 }
 
@@ -222,18 +215,21 @@ bool ChessGame::IsAttackedBy(int r, int c, int color) const {
     if (HasPieceAt(pawnRow, c - 1, color, kPawn) || HasPieceAt(pawnRow, c + 1, color, kPawn)) return true;
     for (const auto& s : kKnightSteps)
         if (HasPieceAt(r + s[0], c + s[1], color, kKnight)) return true;
-    const auto firstOnRay = [this, r, c](int dr, int dc) -> const BoardSquare* {
-        for (int row = r + dr, col = c + dc; OnBoard(row, col); row += dr, col += dc)
-            if (m_squares[row][col].IsOccupied()) return &m_squares[row][col];
-        return nullptr;
+    // The first piece along a ray, or an empty square when the ray leaves the board.
+    const auto firstOnRay = [this, r, c](int dr, int dc) {
+        for (int row = r + dr, col = c + dc; OnBoard(row, col); row += dr, col += dc) {
+            const BoardSquare sq = SquareAt(row, col);
+            if (sq.IsOccupied()) return sq;
+        }
+        return BoardSquare{};
     };
     for (const auto& d : kStraight) {
-        const BoardSquare* sq = firstOnRay(d[0], d[1]);
-        if (sq != nullptr && sq->m_nColor == color && (sq->m_nType == kRook || sq->m_nType == kQueen)) return true;
+        const BoardSquare sq = firstOnRay(d[0], d[1]);
+        if (sq.m_nColor == color && (sq.m_nType == kRook || sq.m_nType == kQueen)) return true;
     }
     for (const auto& d : kDiagonal) {
-        const BoardSquare* sq = firstOnRay(d[0], d[1]);
-        if (sq != nullptr && sq->m_nColor == color && (sq->m_nType == kBishop || sq->m_nType == kQueen)) return true;
+        const BoardSquare sq = firstOnRay(d[0], d[1]);
+        if (sq.m_nColor == color && (sq.m_nType == kBishop || sq.m_nType == kQueen)) return true;
     }
     return false;
 }
@@ -242,7 +238,7 @@ bool ChessGame::KingAttackedBy(int color) const {
     const std::int32_t king = OpposingKing(color);
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col)
-            if (m_squares[row][col].m_nLetter == king && IsAttackedBy(row, col, color)) return true;
+            if (SquareAt(row, col).m_nLetter == king && IsAttackedBy(row, col, color)) return true;
     return false;
 }
 
@@ -250,7 +246,7 @@ bool ChessGame::IsKingSafe(int r, int c) const {
     if (!m_bCheckLegal) return true;
     // The king of the piece on (r, c) must not be attacked by the other side; an empty square
     // asks it of both kings.
-    const int color = m_squares[r][c].m_nColor;
+    const int color = SquareAt(r, c).m_nColor;
     if (color == kWhite) return !KingAttackedBy(kBlack);
     if (color == kBlack) return !KingAttackedBy(kWhite);
     return !KingAttackedBy(kWhite) && !KingAttackedBy(kBlack);
@@ -262,11 +258,11 @@ void ChessGame::FindRival(int tr, int tc) {
     if (!m_bCheckLegal) return;
     const int fr = m_nFromRow;
     const int fc = m_nFromCol;
-    const std::int32_t letter = m_squares[fr][fc].m_nLetter;
+    const std::int32_t letter = SquareAt(fr, fc).m_nLetter;
     if (letter <= 0) return;
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
-            if ((r == fr && c == fc) || m_squares[r][c].m_nLetter != letter) continue;
+            if ((r == fr && c == fc) || SquareAt(r, c).m_nLetter != letter) continue;
             m_nFromRow = r;
             m_nFromCol = c;
             const bool rival = IsLegalMove(tr, tc);
@@ -284,11 +280,11 @@ void ChessGame::MarkTargets(bool on) {
     m_targets = 0;
     if (!on) return;
     if (m_nFromRow < 0 || m_nFromCol < 0) return;
-    const int color = m_squares[m_nFromRow][m_nFromCol].m_nColor;
+    const int color = SquareAt(m_nFromRow, m_nFromCol).m_nColor;
     std::uint64_t marks = 0;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            if (m_squares[r][c].m_nColor != color && IsLegalMove(r, c)) marks |= std::uint64_t{1} << (r * 8 + c);
+            if (SquareAt(r, c).m_nColor != color && IsLegalMove(r, c)) marks |= std::uint64_t{1} << (r * 8 + c);
     m_targets = marks;
 }
 

@@ -24,6 +24,24 @@ PieceCode PieceOfType(int type, int color) {
     return PieceFromLetter(color == kWhite ? lower - 'a' + 'A' : lower);
 }
 
+Piece ToPiece(const PieceCode& piece) {
+    return piece.letter > 0 && piece.letter < 128 ? Piece::FromLetter(static_cast<char>(piece.letter)) : Piece::None();
+}
+
+PieceCode ToPieceCode(Piece piece) {
+    // Read for every square the rules look at: one table, filled once.
+    static const std::array<PieceCode, 16> kCodes = [] {
+        std::array<PieceCode, 16> codes{};
+        for (Color color : {Color::White, Color::Black})
+            for (char letter : {'P', 'N', 'B', 'R', 'Q', 'K'}) {
+                const Piece p = Piece::FromLetter(color == Color::White ? letter : static_cast<char>(letter + 32));
+                codes[p.code()] = PieceFromLetter(p.Letter());
+            }
+        return codes;
+    }();
+    return kCodes[piece.code() & 15];
+}
+
 char SanLetterOfType(int type) {
     switch (type) {
         case kRook: return 'R';

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ChessValues.h"
+
+#include <array>
 #include <cstdint>
 
 namespace quendric {
@@ -47,6 +50,10 @@ PieceCode PieceFromLetter(int letter);
 
 // The piece of a type code and colour code; empty for anything else.
 PieceCode PieceOfType(int type, int color);
+
+// The same piece as a typed Piece, and back; anything that is not a piece is none / empty.
+Piece ToPiece(const PieceCode& piece);
+PieceCode ToPieceCode(Piece piece);
 
 // The upper-case SAN letter of a type ('R','N','B','Q','K'), or 0 for a pawn and anything else.
 char SanLetterOfType(int type);

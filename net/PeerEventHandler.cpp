@@ -293,7 +293,7 @@ void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) 
     m_game.ResetBoard();
     m_display.TurnBoard(false);
     m_game.ClearBoard();
-    for (const PlacedPiece& p : pieces) m_game.At(p.row, p.col).SetPiece(p.piece);
+    for (const PlacedPiece& p : pieces) m_game.PutPiece(p.row, p.col, p.piece);
     m_display.Redraw();
 }
 

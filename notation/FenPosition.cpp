@@ -121,6 +121,7 @@ void SetCastlingRights(ChessGame& game, const std::string& field) {
     game.SetStartStateFlags(game.CurrentStateFlags() & kCastlingBits);
 }
 
+// A character that is no FEN letter takes its square and leaves it empty.
 void SetPlacement(ChessGame& game, const std::string& field) {
     int row = 0;
     int col = 0;
@@ -131,7 +132,7 @@ void SetPlacement(ChessGame& game, const std::string& field) {
         } else if (ch >= '1' && ch <= '8') {
             col += ch - '0';
         } else {
-            if (row < 8 && col < 8) game.At(row, col).SetPiece(FenLetterToPiece(static_cast<unsigned char>(ch)));
+            if (row < 8 && col < 8) game.PutPiece(row, col, FenLetterToPiece(static_cast<unsigned char>(ch)));
             ++col;
         }
         if (row > 7) return;
@@ -216,7 +217,7 @@ std::string WriteGamePositions(ChessGame& game, PositionFormat format, bool with
 
 void ReadFenPosition(ChessGame& game, const std::string& text) {
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) game.At(r, c).Empty();
+        for (int c = 0; c < 8; ++c) game.PutPiece(r, c, kEmptyPiece);
     std::string fields[6];
     std::size_t pos = 0;
     for (std::string& field : fields) {

@@ -159,8 +159,9 @@ TEST(Open, ChoosesTheLoaderByExtensionAndFallsBackToTheFirstLine) {
         {"list.EPD", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - \r\nrnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - \r\n",
          "Nf3", nullptr},
         {"one.fen", "4k3/8/8/8/8/8/8/4K2R w K - 0 1\r\nsecond line is not read", "", "4k3/8/8/8/8/8/8/4K2R"},
-        // Tags without moves and without a FEN tag: the file's first line is read as a position.
-        {"tags.pgn", "[Event \"x\"]\n[Site \"y\"]\n", "", "[Event2/8/8/8/8/8/8/8"},
+        // Tags without moves and without a FEN tag: the file's first line is read as a position,
+        // where only the n of Event is a piece.
+        {"tags.pgn", "[Event \"x\"]\n[Site \"y\"]\n", "", "4n3/8/8/8/8/8/8/8"},
     };
     for (const Case& c : cases) {
         FileTestGame t;

@@ -33,10 +33,10 @@ TEST_F(PeerEventHandlerTest, MoveFromTurnedBoardIsMirrored) {
 TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
     side.game.ResetBoard();
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) side.game.At(r, c).Empty();
-    side.game.At(7, 4).SetPiece(PieceCode{'K', kWhite, kKing});
-    side.game.At(0, 7).SetPiece(PieceCode{'k', kBlack, kKing});
-    side.game.At(1, 0).SetPiece(PieceCode{'P', kWhite, kPawn});
+        for (int c = 0; c < 8; ++c) side.game.PutPiece(r, c, kEmptyPiece);
+    side.game.PutPiece(7, 4, PieceCode{'K', kWhite, kKing});
+    side.game.PutPiece(0, 7, PieceCode{'k', kBlack, kKing});
+    side.game.PutPiece(1, 0, PieceCode{'P', kWhite, kPawn});
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, PieceCode{'N', kWhite, kKnight})));
     EXPECT_EQ(side.game.At(0, 0).GetPiece(), (PieceCode{'N', kWhite, kKnight}));
     EXPECT_EQ(side.prompts.pickDialogs, 0);

@@ -216,8 +216,11 @@ TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {
         {"rnbqkbnrr/8/8/8/8/8/8/8 w", "rnbqkbnr/8/8/8/8/8/8/8"},  // the ninth square is ignored
         {"8/8/8/8/8/8/8/8/KQ/kq w", "8/8/8/8/8/8/8/8"},          // a ninth rank too
         {"", "8/8/8/8/8/8/8/8"},
-        {"xyz/9", "xyz5/97/8/8/8/8/8/8"},  // other characters stand as letters without colour
-        {"\xff\x80Z", "\xff\x80Z5/8/8/8/8/8/8/8"},
+        // Other characters take their square and leave it empty: no piece without colour and
+        // kind, invisible yet in the way, is made of them.
+        {"xyz/9", "8/8/8/8/8/8/8/8"},
+        {"x2Q/8", "3Q4/8/8/8/8/8/8/8"},
+        {"\xff\x80Z", "8/8/8/8/8/8/8/8"},
     };
     for (const Case& c : cases) {
         FileTestGame t;
@@ -226,8 +229,8 @@ TEST(ReadFenPosition, AnyTextIsReadWithoutHarm) {
     }
     FileTestGame t;
     ReadFenPosition(t.game, "xyz/9");
-    EXPECT_EQ(t.game.At(0, 0).GetPiece(), (PieceCode{'x', kNoColor, kNoPiece}));
-    EXPECT_EQ(t.game.At(1, 0).GetPiece(), (PieceCode{'9', kNoColor, kNoPiece}));
+    EXPECT_EQ(t.game.At(0, 0).GetPiece(), kEmptyPiece);
+    EXPECT_EQ(t.game.At(1, 0).GetPiece(), kEmptyPiece);
 }
 
 TEST(FenLetterToPiece, ColourAndKindOfEveryLetter) {

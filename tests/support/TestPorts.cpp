@@ -62,12 +62,12 @@ char TestGame::LetterAt(const std::string& square) const {
 void TestGame::SetPosition(const std::string& placement, int turn, const std::string& castling) {
     game.ResetBoard();
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) game.At(r, c).Empty();
+        for (int c = 0; c < 8; ++c) game.PutPiece(r, c, kEmptyPiece);
     int r = 0, c = 0;
     for (char ch : placement) {
         if (ch == '/') { ++r; c = 0; }
         else if (ch >= '1' && ch <= '8') c += ch - '0';
-        else game.At(r, c++).SetPiece(PieceFromLetter(ch));
+        else game.PutPiece(r, c++, PieceFromLetter(ch));
     }
     game.SetTurnColor(turn);
     game.SetMayMove(true);
