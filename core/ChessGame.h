@@ -8,22 +8,11 @@
 #include "core/Position.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quendric {
-
-// The pending piece choice for promotions and placements that arrive from outside.
-struct PickChoice {
-    PieceCode piece{kNothingChosen, kNoColor, kNoPiece};
-    int state = 0;  // 1: preset, use without asking
-
-    bool IsPreset() const { return state == 1 && piece.letter != kNothingChosen; }
-    void Preset(const PieceCode& p) {
-        piece = p;
-        state = 1;
-    }
-};
 
 // Which king and rooks have left their squares, and so have lost the castling they take part in.
 struct HomeMoves {
@@ -47,6 +36,8 @@ public:
     ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display, GameHooks& hooks);
 
     void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
+    // The prompts the game shows its questions with; readers of moves ask theirs there too.
+    GamePrompts& Prompts() const { return m_prompts; }
 
     // --- board model
     // A square of the game (row 0 is rank 8, column 0 is file a), as a copy: the board changes
@@ -96,13 +87,20 @@ public:
     // Whether releasing the lifted piece on (row, col) is a legal pawn move to the last rank,
     // so that the piece it becomes is to be chosen first. Asks only.
     bool DropWouldPromote(int row, int col);
+    // Whether the move is a legal pawn move to the last rank, whose piece is to be chosen before
+    // it is played. Asks only.
+    bool IsPromotionMove(const BoardMove& move);
     // The lifted piece goes back to its square, as when the piece choice is cancelled.
     void PutLiftedPieceBack();
     // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
     bool IsPromotionChoice(const PieceCode& choice, int moverColor) const;
     // The one door for moves that do not come from the mouse: validated and played with the same
     // rules, messages, records and dispatch as a drop. 0 when the move was made, -1 otherwise.
+    // A promotion names its piece: move.promotion, or promotionPiece (the peer's record, whose
+    // colour must be the mover's; empty names none). Only a promotion that names none is asked
+    // for here, as a last resort; the view and the move-text reader ask before the move.
     int PlayMove(const BoardMove& move);
+    int PlayMove(const BoardMove& move, const PieceCode& promotionPiece);
     // Picks up the piece on a square (the mouse); its targets are marked for learning.
     void LiftPiece(int row, int col);
 
@@ -124,9 +122,12 @@ public:
     int RecordedMoves() const { return m_nLastMove + 1; }
 
     // --- manual editing
-    // A placement on a square (the mouse's, the peer's, any caller's); nothing off the board.
+    // A placement on a square; nothing off the board. Flag 0 asks the Pick piece dialog (the
+    // mouse); any other flag places nothing.
     void PlacePiece(int flag, int row, int col);
     void PlacePieceAt(int row, int col, int flag);
+    // A placement whose piece is known (the peer's record); kEmptyPiece empties the square.
+    void PlaceChosenPiece(int row, int col, const PieceCode& piece);
     void StartEditing();
     // Edit > Manual Edit > Empty: the game to the clipboard, then ClearBoard, a redraw and
     // EventClearBoard.
@@ -192,12 +193,6 @@ public:
     bool HasLastMoveMarkers() const { return m_nLastMoveFrom >= 0 || m_nLastMoveTo >= 0; }
     void ClearLastMoveMarkers() { m_nLastMoveFrom = m_nLastMoveTo = -1; }
 
-    // --- a piece chosen in advance, for a promotion or a placement that arrives from outside
-    // (the peer's record names it): used by the next one without asking, then gone.
-    void PresetPick(const PieceCode& piece) { m_pickChoice.Preset(piece); }
-    bool HasPresetPick() const { return m_pickChoice.IsPreset(); }
-    void ClearPresetPick() { m_pickChoice.state = 0; }
-
     // --- where the change being made came from, for the dispatch: a record of the peer being
     // applied is not sent back to it, and a move sent to the chess server waits for its echo.
     bool FromPeer() const { return m_bFromPeer; }
@@ -228,8 +223,9 @@ private:
     bool IsKingSafeWithKingOn(int fr, int fc, int r, int c);
     bool LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind);
     void NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind kind);
-    void PlacePieceOn(int r, int c, int flag);
-    int MakeMove(int fr, int fc, int tr, int tc);
+    void PlacePieceOn(int r, int c, PieceCode choice);
+    // promotionPiece: the piece a pawn reaching the last rank becomes; none to ask.
+    int MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece);
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
     bool HasPieceAt(int r, int c, int color, int type) const;
@@ -242,7 +238,10 @@ private:
     void UndoRefusedMove(int savedLastMove, const MoveRecord& savedRecord, bool hadRecord);
     void FinishDrop();
     void ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved);
-    bool CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved);
+    bool CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved,
+                           const std::optional<PieceCode>& named);
+    // The mover's piece of a promotion kind (kQueen ...); none for kNoPiece.
+    std::optional<PieceCode> NamedPromotionPiece(int fromRow, int fromCol, int promotion) const;
     void UpdateMoveList();
     void UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest);
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
@@ -280,7 +279,6 @@ private:
     // The squares of the last move's frames (row * 8 + col); -1 for none.
     int m_nLastMoveFrom = -1;
     int m_nLastMoveTo = -1;
-    PickChoice m_pickChoice;
     bool m_bFromPeer = false;
     bool m_bIcsEchoPending = false;
 

@@ -8,21 +8,18 @@ namespace quendric {
 void ChessGame::PlacePiece(int flag, int row, int col) { PlacePieceAt(row, col, flag); }
 
 void ChessGame::PlacePieceAt(int row, int col, int flag) {
-    if (row < 0 || row > 7 || col < 0 || col > 7) return;
-    PlacePieceOn(row, col, flag);
+    if (row < 0 || row > 7 || col < 0 || col > 7 || flag != 0) return;
+    const PieceCode choice = m_prompts.PickPiece();
+    if (choice.letter == kNothingChosen) return;
+    PlacePieceOn(row, col, choice);
 }
 
-void ChessGame::PlacePieceOn(int r, int c, int flag) {
-    PieceCode choice;
-    if (m_pickChoice.IsPreset()) {
-        choice = m_pickChoice.piece;
-        m_pickChoice.state = 0;
-    } else if (flag == 0) {
-        choice = m_prompts.PickPiece();
-        if (choice.letter == kNothingChosen) return;
-    } else {
-        return;
-    }
+void ChessGame::PlaceChosenPiece(int row, int col, const PieceCode& piece) {
+    if (row < 0 || row > 7 || col < 0 || col > 7) return;
+    PlacePieceOn(row, col, piece);
+}
+
+void ChessGame::PlacePieceOn(int r, int c, PieceCode choice) {
     if (choice.letter <= 0) choice = kEmptyPiece;
     const PieceCode old = SquareAt(r, c).GetPiece();
     ClearMoveFlags();

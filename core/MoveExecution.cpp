@@ -3,6 +3,7 @@
 #include "core/GameEventRecords.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace quendric {
@@ -72,14 +73,10 @@ bool ChessGame::IsLastMoveSquare(int row, int col) const {
     return index == m_nLastMoveFrom || index == m_nLastMoveTo;
 }
 
-bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved) {
-    PieceCode choice;
-    if (m_pickChoice.IsPreset()) {
-        choice = m_pickChoice.piece;
-        m_pickChoice.state = 0;
-    } else {
-        choice = m_prompts.PickPiece();
-    }
+bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved,
+                                  const std::optional<PieceCode>& named) {
+    // A promotion that names no piece (a file's move, an engine's) is asked here as a last resort.
+    const PieceCode choice = named ? *named : m_prompts.PickPiece();
     // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
     if (!IsPromotionChoice(choice, moved.color)) return false;
     MoveRecord& record = Record(m_nHistoryIndex);
@@ -127,9 +124,13 @@ void ChessGame::FinishDrop() {
 }
 
 bool ChessGame::DropWouldPromote(int tr, int tc) {
-    if (!m_bLifted || m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return false;
-    if (SquareAt(m_nFromRow, m_nFromCol).m_nType != kPawn || (tr != 0 && tr != 7)) return false;
-    return IsLegalMove(BoardMove{m_nFromRow, m_nFromCol, tr, tc, kNoPiece});
+    return m_bLifted && IsPromotionMove(BoardMove{m_nFromRow, m_nFromCol, tr, tc, kNoPiece});
+}
+
+bool ChessGame::IsPromotionMove(const BoardMove& move) {
+    if (!move.IsOnBoard() || SquareAt(move.fromRow, move.fromCol).m_nType != kPawn) return false;
+    if (move.toRow != 0 && move.toRow != 7) return false;
+    return IsLegalMove(BoardMove{move.fromRow, move.fromCol, move.toRow, move.toCol, kNoPiece});
 }
 
 void ChessGame::PutLiftedPieceBack() {
@@ -139,15 +140,6 @@ void ChessGame::PutLiftedPieceBack() {
 }
 
 int ChessGame::DropPiece(int tr, int tc, int promotion) {
-    if (promotion != kNoPiece && m_bLifted && m_nFromRow >= 0 && m_nFromCol >= 0 && m_nFromRow < 8 &&
-        m_nFromCol < 8) {
-        // The piece chosen before the drop is used without asking, and never outlives the move.
-        const PickChoice pending = m_pickChoice;
-        m_pickChoice.Preset(PieceOfType(promotion, SquareAt(m_nFromRow, m_nFromCol).m_nColor));
-        const int result = DropPiece(tr, tc, kNoPiece);
-        m_pickChoice = pending;
-        return result;
-    }
     if (!m_bLifted) return -1;
     m_bLifted = false;
     if (m_nFromRow < 0 || m_nFromCol < 0 || m_nFromRow > 7 || m_nFromCol > 7) return -1;
@@ -159,23 +151,30 @@ int ChessGame::DropPiece(int tr, int tc, int promotion) {
         FinishDrop();
         return -1;
     }
-    return MakeMove(m_nFromRow, m_nFromCol, tr, tc);
+    return MakeMove(m_nFromRow, m_nFromCol, tr, tc, NamedPromotionPiece(m_nFromRow, m_nFromCol, promotion));
+}
+
+std::optional<PieceCode> ChessGame::NamedPromotionPiece(int fromRow, int fromCol, int promotion) const {
+    // The mover's piece of that kind; a kind that is none (a pawn, a king) is refused later.
+    if (promotion == kNoPiece) return std::nullopt;
+    return PieceOfType(promotion, SquareAt(fromRow, fromCol).m_nColor);
 }
 
 int ChessGame::PlayMove(const BoardMove& move) {
     m_bLifted = false;
     if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
-    if (move.promotion == kNoPiece) return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
-    // The piece named with the move is used without asking, and never outlives the move.
-    const PickChoice pending = m_pickChoice;
-    const int moverColor = At(move.fromRow, move.fromCol).m_nColor;
-    m_pickChoice.Preset(PieceOfType(move.promotion, moverColor));
-    const int result = MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
-    m_pickChoice = pending;
-    return result;
+    return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol,
+                    NamedPromotionPiece(move.fromRow, move.fromCol, move.promotion));
 }
 
-int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
+int ChessGame::PlayMove(const BoardMove& move, const PieceCode& promotionPiece) {
+    if (promotionPiece.IsEmpty()) return PlayMove(move);
+    m_bLifted = false;
+    if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
+    return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol, promotionPiece);
+}
+
+int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece) {
     ClearMoveFlags();
     m_nFromRow = fr;
     m_nFromCol = fc;
@@ -214,7 +213,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc) {
     }
 
     if ((tr == 0 || tr == 7) && SquareAt(tr, tc).m_nType == kPawn) {
-        if (!CompletePromotion(fr, fc, tr, tc, moved)) {
+        if (!CompletePromotion(fr, fc, tr, tc, moved, promotionPiece)) {
             // Cancel in the piece choice: the move is not made.
             UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
             FinishDrop();

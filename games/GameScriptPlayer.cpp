@@ -51,9 +51,8 @@ void GameScriptPlayer::Play(const GameLoadStep& step) {
         PlayMoveText(m_game, step.text, step.side);
         return;
     }
-    // A pending pick (a peer's choice) goes first; else the step's queen, if it names one.
-    const bool pending = m_game.HasPresetPick();
-    const int promotion = step.presetQueen != 0 && !pending ? PieceFromLetter(step.presetQueen).type : kNoPiece;
+    // The step's queen, if it names one.
+    const int promotion = step.presetQueen != 0 ? PieceFromLetter(step.presetQueen).type : kNoPiece;
     m_game.PlayMove(BoardMove{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion});
 }
 

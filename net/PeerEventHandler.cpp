@@ -274,18 +274,15 @@ void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
     const BoardMove move{normal(f.fromRow), normal(f.fromCol), normal(f.toRow), normal(f.toCol), kNoPiece};
     if (f.kind == kPlacement) {
         m_game.ForgetLiftedPiece();
-        m_game.PresetPick(f.piece);
-        m_game.PlacePieceAt(move.toRow, move.toCol, 0);
+        m_game.PlaceChosenPiece(move.toRow, move.toCol, f.piece);
     } else {
-        // The sender's promotion piece counts only as the pick of this very move.
-        if (f.kind == kPromotionMove) m_game.PresetPick(f.piece);
-        m_game.PlayMove(move);
+        // The sender's promotion piece is the piece of this very move.
+        m_game.PlayMove(move, f.kind == kPromotionMove ? f.piece : kEmptyPiece);
         m_game.SetMayMove(true);
     }
-    // A refused move leaves no dispatch behind to clear these: the next local move must still
-    // reach the peer, and the next local promotion must still ask.
+    // A refused move leaves no dispatch behind to clear this: the next local move must still
+    // reach the peer.
     m_game.SetFromPeer(false);
-    m_game.ClearPresetPick();
 }
 
 void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {

@@ -193,7 +193,14 @@ bool PlayMoveText(ChessGame& game, std::string text, int side) {
         promotion = PromotionType(text[6]);
         text.resize(5);
     }
-    return game.PlayMove(BoardMove{fromRow, fromCol, toRow, toCol, promotion}) == 0;
+    const BoardMove move{fromRow, fromCol, toRow, toCol, promotion};
+    if (promotion == kNoPiece && game.IsPromotionMove(move)) {
+        // The piece a pawn becomes is chosen before the move is made; Cancel plays nothing.
+        const PieceCode choice = game.Prompts().PickPiece();
+        if (!game.IsPromotionChoice(choice, game.At(fromRow, fromCol).m_nColor)) return false;
+        return game.PlayMove(move, choice) == 0;
+    }
+    return game.PlayMove(move) == 0;
 }
 
 void EnterMove(ChessGame& game, const std::string& text) {

@@ -25,7 +25,7 @@ TEST(History, UndoAndRedoRestoreEveryKindOfMove) {
     for (const Case& k : cases) {
         TestGame t;
         t.SetPosition(k.placement, kWhite, k.castling);
-        t.game.PresetPick(PieceFromLetter('Q'));
+        t.prompts.picks.push_back(PieceFromLetter('Q'));
         std::vector<std::string> positions{t.Placement()};
         for (const auto& m : k.moves) {
             ASSERT_EQ(t.Move(m.first, m.second), 0) << k.name;

@@ -48,21 +48,19 @@ TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
     EXPECT_EQ(t.LetterAt("a1"), 'R');
 }
 
-TEST(ManualEditing, APresetPieceIsUsedWithoutAskingAndCancelPlacesNothing) {
+TEST(ManualEditing, AChosenPieceIsPlacedWithoutAskingAndCancelPlacesNothing) {
     TestGame t;
     int row, col;
     GameSquare(t, "d4", row, col);
-    t.game.PresetPick(PieceFromLetter('n'));
-    t.game.PlacePiece(0, row, col);
+    t.game.PlaceChosenPiece(row, col, PieceFromLetter('n'));
     EXPECT_EQ(t.prompts.pickDialogs, 0);
     EXPECT_EQ(t.LetterAt("d4"), 'n');
-    EXPECT_FALSE(t.game.HasPresetPick());
     GameSquare(t, "d5", row, col);
     t.game.PlacePiece(0, row, col);  // the scripted dialog answers Cancel
     EXPECT_EQ(t.prompts.pickDialogs, 1);
     EXPECT_EQ(t.LetterAt("d5"), '.');
     EXPECT_EQ(t.game.HistoryIndex(), 0);
-    t.game.PlacePiece(1, row, col);  // from the peer without a preset: nothing
+    t.game.PlacePiece(1, row, col);  // any flag but 0: nothing
     EXPECT_EQ(t.prompts.pickDialogs, 1);
 }
 

@@ -163,11 +163,12 @@ TEST(MoveRules, PromotionChoices) {
         EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 1, 4, 0, 4, 1, 'N', 0, 0, 0, 2, 3}));
         EXPECT_EQ(t.prompts.LastStatus(0), "MOVE: e8=N");
     }
-    {  // a preset choice is used once, without asking
+    {  // a piece given with the move (the peer's record) is used without asking; one of the
+       // other colour is refused as a Cancel is
         TestGame t;
         t.SetPosition(placement, kWhite, "-");
-        t.game.PresetPick(PieceFromLetter('Q'));
-        ASSERT_EQ(t.Move("e7", "d8"), 0);
+        EXPECT_EQ(t.game.PlayMove(BoardMove{1, 4, 0, 3, kNoPiece}, PieceFromLetter('q')), -1);
+        ASSERT_EQ(t.game.PlayMove(BoardMove{1, 4, 0, 3, kNoPiece}, PieceFromLetter('Q')), 0);
         EXPECT_EQ(t.prompts.pickDialogs, 0);
         EXPECT_EQ(t.LetterAt("d8"), 'Q');
         EXPECT_EQ(t.prompts.LastStatus(0), "MOVE: exd8=Q+ Check! ");
@@ -213,7 +214,7 @@ TEST(MoveRules, EveryCheckIsMarked) {
     for (const Case& k : cases) {
         TestGame t;
         t.SetPosition(k.placement, kWhite, "K");
-        t.game.PresetPick(PieceFromLetter('Q'));
+        t.prompts.picks.push_back(PieceFromLetter('Q'));
         ASSERT_EQ(t.Move(k.from, k.to), 0) << k.name;
         EXPECT_EQ(t.prompts.LastStatus(0), k.status) << k.name;
     }
@@ -425,7 +426,6 @@ TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
         EXPECT_EQ(t.game.PlayMove(BoardMove{1, 4, 0, 4, kRook}), 0);
         EXPECT_EQ(t.prompts.pickDialogs, 0);
         EXPECT_EQ(t.LetterAt("e8"), 'R');
-        EXPECT_FALSE(t.game.HasPresetPick()) << "the named piece does not outlive its move";
     }
 }
 

@@ -216,7 +216,6 @@ TEST_F(EngineRules, APromotionLetterChoosesThePieceWithoutAsking) {
     EXPECT_EQ(t.game.HistoryIndex(), 1);
     EXPECT_EQ(t.game.At(7, 1).m_nLetter, 'n');
     EXPECT_EQ(t.prompts.pickDialogs, 0);
-    EXPECT_FALSE(t.game.HasPresetPick());
 }
 
 TEST_F(EngineRules, AnAnalysingEngineGetsPositionsButNoMovesAndIsNeverAskedToMove) {

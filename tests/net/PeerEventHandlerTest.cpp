@@ -40,16 +40,14 @@ TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 1, 0, 0, 0, PieceCode{'N', kWhite, kKnight})));
     EXPECT_EQ(side.game.At(0, 0).GetPiece(), (PieceCode{'N', kWhite, kKnight}));
     EXPECT_EQ(side.prompts.pickDialogs, 0);
-    EXPECT_FALSE(side.game.HasPresetPick());
 }
 
 TEST_F(PeerEventHandlerTest, RefusedMoveLeavesNoMarksBehind) {
-    // A promotion record for a move the rules refuse: the preset piece and the peer mark
-    // must not stay for the next local move.
+    // A promotion record for a move the rules refuse: the peer mark must not stay for the
+    // next local move.
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 6, 4, 3, 4, PieceCode{'Q', kWhite, kQueen})));
     EXPECT_EQ(side.game.HistoryIndex(), -1);
     EXPECT_FALSE(side.game.FromPeer());
-    EXPECT_FALSE(side.game.HasPresetPick());
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     EXPECT_EQ(Sent().size(), 1u);
 }

@@ -46,7 +46,7 @@ TEST(MoveNotation, WritesSanAndCoordinatesOfRecordedMoves) {
     for (const Case& k : cases) {
         TestGame t;
         t.SetPosition(k.placement, kWhite, k.castling);
-        t.game.PresetPick(PieceFromLetter('Q'));
+        t.prompts.picks.push_back(PieceFromLetter('Q'));
         PlayAll(t, k.moves);
         const int last = t.game.HistoryIndex();
         EXPECT_EQ(WriteSan(t.game, last), k.san) << k.name;
@@ -99,7 +99,6 @@ void ExpectPlays(const PlayCase& k, bool turned) {
     EXPECT_EQ(t.Placement(), k.expected ? k.expected : before) << k.name << (turned ? " (turned)" : "");
     EXPECT_EQ(t.game.HistoryIndex(), k.expected ? 0 : -1) << k.name;
     EXPECT_EQ(t.prompts.pickDialogs, 0) << k.name;
-    EXPECT_FALSE(t.game.HasPresetPick()) << k.name << ": a choice made in advance must not linger";
 }
 
 TEST(MoveNotation, PlaysMoveTexts) {
@@ -175,6 +174,33 @@ TEST(MoveNotation, CoordinatePromotionAsksAsABoardMoveWould) {
     PlayMoveText(t.game, "a7a8q", kWhite);
     EXPECT_EQ(t.prompts.pickDialogs, 1);
     EXPECT_EQ(t.LetterAt("a8"), 'B');
+}
+
+TEST(MoveNotation, APromotionTextWithoutItsPieceIsAskedBeforeTheMove) {
+    {  // Cancel: nothing is played, recorded, sent or refused
+        TestGame t;
+        t.SetPosition("4k3/P7/8/8/8/8/8/4K3", kWhite, "-");
+        EXPECT_FALSE(PlayMoveText(t.game, "a8", kWhite));
+        EXPECT_EQ(t.prompts.pickDialogs, 1);
+        EXPECT_EQ(t.game.HistoryIndex(), -1);
+        EXPECT_TRUE(t.events.records.empty());
+        EXPECT_TRUE(t.prompts.messages.empty());
+        EXPECT_EQ(t.game.TurnColor(), kWhite);
+    }
+    {  // a promotion the rules refuse is refused without asking
+        TestGame t;
+        t.SetPosition("n3k3/P7/8/8/8/8/8/4K3", kWhite, "-");
+        EXPECT_FALSE(PlayMoveText(t.game, "a8", kWhite));
+        EXPECT_EQ(t.prompts.pickDialogs, 0);
+        EXPECT_EQ(t.prompts.messages.size(), 1u);
+    }
+    {  // a piece of the other colour counts as a Cancel
+        TestGame t;
+        t.SetPosition("4k3/P7/8/8/8/8/8/4K3", kWhite, "-");
+        t.prompts.picks = {PieceFromLetter('q')};
+        EXPECT_FALSE(PlayMoveText(t.game, "a8", kWhite));
+        EXPECT_EQ(t.game.HistoryIndex(), -1);
+    }
 }
 
 TEST(MoveNotation, EnPassantTextPlaysTheCaptureAndIsWrittenBack) {
