@@ -19,7 +19,7 @@ ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& displ
 }
 
 void ChessGame::ClearMoveFlags() {
-    m_bCheck = m_bCastling = m_bEnPassant = m_bPromotion = m_bNeedRank = m_bNeedFile = 0;
+    m_givesCheck = m_castling = m_enPassant = m_promotion = m_needRank = m_needFile = false;
 }
 
 void ChessGame::ResetBoard() {
@@ -84,12 +84,12 @@ std::uint32_t ChessGame::CurrentStateFlags() const {
     set(m_moved.blackRookA, kFlagBlackRookAMoved);
     set(m_moved.whiteKing, kFlagWhiteKingMoved);
     set(m_moved.blackKing, kFlagBlackKingMoved);
-    set(m_bCheck == 1, kFlagCheck);
-    set(m_bCastling == 1, kFlagCastling);
-    set(m_bPromotion == 1, kFlagPromotion);
-    set(m_bEnPassant == 1, kFlagEnPassant);
-    set(m_bNeedFile == 1, kFlagNeedFile);
-    set(m_bNeedRank == 1, kFlagNeedRank);
+    set(m_givesCheck, kFlagCheck);
+    set(m_castling, kFlagCastling);
+    set(m_promotion, kFlagPromotion);
+    set(m_enPassant, kFlagEnPassant);
+    set(m_needFile, kFlagNeedFile);
+    set(m_needRank, kFlagNeedRank);
     return flags;
 }
 
@@ -100,12 +100,12 @@ void ChessGame::ApplyStateFlags(std::uint32_t flags) {
     m_moved.blackRookA = (flags & kFlagBlackRookAMoved) != 0;
     m_moved.whiteKing = (flags & kFlagWhiteKingMoved) != 0;
     m_moved.blackKing = (flags & kFlagBlackKingMoved) != 0;
-    m_bCheck = (flags & kFlagCheck) ? 1 : 0;
-    m_bCastling = (flags & kFlagCastling) ? 1 : 0;
-    m_bPromotion = (flags & kFlagPromotion) ? 1 : 0;
-    m_bEnPassant = (flags & kFlagEnPassant) ? 1 : 0;
-    m_bNeedFile = (flags & kFlagNeedFile) ? 1 : 0;
-    m_bNeedRank = (flags & kFlagNeedRank) ? 1 : 0;
+    m_givesCheck = (flags & kFlagCheck) != 0;
+    m_castling = (flags & kFlagCastling) != 0;
+    m_promotion = (flags & kFlagPromotion) != 0;
+    m_enPassant = (flags & kFlagEnPassant) != 0;
+    m_needFile = (flags & kFlagNeedFile) != 0;
+    m_needRank = (flags & kFlagNeedRank) != 0;
 }
 
 void ChessGame::PackStateFlags() {

@@ -263,12 +263,12 @@ private:
     std::uint64_t m_targets = 0;
 
     // The notes of the move being made, packed into its record's flags.
-    int m_bCheck = 0;
-    int m_bCastling = 0;
-    int m_bEnPassant = 0;
-    int m_bPromotion = 0;
-    int m_bNeedRank = 0;
-    int m_bNeedFile = 0;
+    bool m_givesCheck = false;
+    bool m_castling = false;
+    bool m_enPassant = false;
+    bool m_promotion = false;
+    bool m_needRank = false;
+    bool m_needFile = false;
 
     int m_nHistoryIndex = -1;
     int m_nLastMove = -1;

@@ -48,10 +48,10 @@ void ChessGame::MarkCapturedRookCorner(int tr, int tc) {
 }
 
 void ChessGame::ExecuteMove(int fr, int fc, int tr, int tc, const PieceCode& moved) {
-    if (m_bEnPassant == 1 && m_nHistoryIndex > 0) {
+    if (m_enPassant && m_nHistoryIndex > 0) {
         const MoveRecord& passed = Record(m_nHistoryIndex - 1);
         PutOn(passed.toRow, passed.toCol, kEmptyPiece);
-    } else if (m_bCastling == 1) {
+    } else if (m_castling) {
         const int rookFrom = tc == fc + 2 ? 7 : 0;
         const int rookTo = tc == fc + 2 ? tc - 1 : tc + 1;
         PutOn(tr, rookTo, SquareAt(tr, rookFrom).GetPiece());
@@ -84,9 +84,9 @@ bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCod
     record.Write(moved, fr, fc, choice, tr, tc);
     record.promotionCapture = captured;
     PutOn(tr, tc, choice);
-    m_bPromotion = 1;
+    m_promotion = true;
     // The new piece may give check where the pawn did not.
-    m_bCheck = GivesCheck(moved.color) ? 1 : 0;
+    m_givesCheck = GivesCheck(moved.color);
     return true;
 }
 
@@ -205,7 +205,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
     m_nLastMove = index;
     ExecuteMove(fr, fc, tr, tc, moved);
     // Checked on the new position, so that discovered checks count as well.
-    m_bCheck = GivesCheck(moved.color) ? 1 : 0;
+    m_givesCheck = GivesCheck(moved.color);
 
     if (!IsKingSafe(tr, tc)) {
         UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
@@ -229,7 +229,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
     m_bFromPeer = false;
     SetLastMoveMarkers(fr, fc, tr, tc);
 
-    const char* note = m_bCheck == 1 ? " Check! " : m_bCastling == 1 ? " Castling! " : m_bEnPassant == 1 ? " En passent! " : "";
+    const char* note = m_givesCheck ? " Check! " : m_castling ? " Castling! " : m_enPassant ? " En passent! " : "";
     std::string status = "MOVE: ";
     if (m_moveText != nullptr) status += m_moveText->MoveText(index);
     status += note;

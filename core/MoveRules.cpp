@@ -157,8 +157,8 @@ bool ChessGame::LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind) {
 }
 
 void ChessGame::NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind kind) {
-    if (kind == MoveKind::EnPassant) m_bEnPassant = 1;
-    if (kind == MoveKind::Castling) m_bCastling = 1;
+    if (kind == MoveKind::EnPassant) m_enPassant = true;
+    if (kind == MoveKind::Castling) m_castling = true;
     const bool white = moved.color == kWhite;
     if (moved.type == kKing) (white ? m_moved.whiteKing : m_moved.blackKing) = true;
     // Only a rook leaving its own home corner takes a castling right away.
@@ -269,7 +269,7 @@ void ChessGame::FindRival(int tr, int tc) {
             m_nFromRow = fr;
             m_nFromCol = fc;
             if (rival) {
-                (r != fr && c == fc ? m_bNeedRank : m_bNeedFile) = 1;
+                (r != fr && c == fc ? m_needRank : m_needFile) = true;
                 return;
             }
         }
