@@ -21,6 +21,13 @@ const CommandRegistry::Command* CommandRegistry::Find(const QString& command) co
     return found != m_commands.constEnd() ? &*found : nullptr;
 }
 
+QStringList CommandRegistry::CommandNames() const {
+    QStringList names;
+    for (auto it = m_commands.constBegin(); it != m_commands.constEnd(); ++it)
+        if (it->run) names << it.key();
+    return names;
+}
+
 bool CommandRegistry::HasHandler(const QString& command) const {
     const Command* found = Find(command);
     return found != nullptr && static_cast<bool>(found->run);

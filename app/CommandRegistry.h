@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,8 @@ public:
     // Runs the command if it has a handler and is enabled.
     void RunCommand(const QString& command);
     bool HasHandler(const QString& command) const;
+    // Every command that has been given a handler, in no particular order.
+    QStringList CommandNames() const;
     bool IsEnabled(const QString& command) const;
     bool IsCheckable(const QString& command) const;
     bool IsChecked(const QString& command) const;

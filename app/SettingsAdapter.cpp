@@ -37,6 +37,8 @@ void SettingsAdapter::RegisterCommands(CommandRegistry& commands) {
     commands.SetCommand("Log", [this] { LogCommand(); });
     commands.SetCommand("Image", [this] { ImageCommand(); });
     commands.SetCommand("HowToPlay", [this] { HowToPlayCommand(); });
+    // The program's help is the "How to play" text, which itself sends readers to Help > Help.
+    commands.SetCommand("HelpTopics", [this] { HowToPlayCommand(); });
     commands.SetCommand("About", [this] { AboutCommand(); });
     commands.SetCommand("WebPage", [] { quendric::OpenWebPage(); });
 }

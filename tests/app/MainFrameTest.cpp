@@ -1,7 +1,9 @@
 // The main window: menus with their keys and prompts, toolbars, status panes, Extended View.
 #include "app/CMainFrame.h"
 #include "app/CStatusPanes.h"
+#include "app/CommandRegistry.h"
 #include "app/GameSession.h"
+#include "app/MenuTable.h"
 #include "app/NetworkAdapter.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CQuendricView.h"
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -76,6 +79,27 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
               (std::vector<std::string>{"&Client", "&Server", "&Disconnect", "&Are you OK?", "-", "Send &Message",
                                         "&Resign", "&Draw"}));
     EXPECT_EQ(MenuNamed(frame, "&Black Engine")->actions().first()->text(), "&Black as engine ");
+}
+
+// A misspelt name on either side leaves a menu item disabled for ever, or a handler that
+// nothing can run.
+TEST(MainFrame, EveryMenuCommandHasAHandlerAndEveryHandlerAPlaceToBeRunFrom) {
+    CMainFrame frame;
+    const CommandRegistry& commands = frame.Commands();
+    QSet<QString> reachable;
+    for (const MenuRow& row : MenuBarRows()) {
+        if (row.kind != MenuRow::Command) continue;
+        reachable.insert(row.id);
+        EXPECT_TRUE(commands.HasHandler(row.id)) << row.id << " (" << row.text << ") has no handler";
+    }
+    for (const auto* toolbar : {&NormalToolbar(), &ExtendedToolbar()})
+        for (const char* name : *toolbar) {
+            if (*name == '\0' || std::string(name) == "|") continue;
+            reachable.insert(name);
+            EXPECT_TRUE(commands.HasHandler(name)) << name << " (a toolbar button) has no handler";
+        }
+    for (const QString& name : commands.CommandNames())
+        EXPECT_TRUE(reachable.contains(name)) << name.toStdString() << " is in no menu and on no toolbar";
 }
 
 TEST(MainFrame, KeysAreBoundAsTheWindowHasAlwaysBoundThem) {
