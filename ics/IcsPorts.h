@@ -14,25 +14,25 @@ class SeekList;
 class IcsGamePort {
 public:
     virtual ~IcsGamePort() = default;
-    // PlayMoveText (text, side): plays a move text on the board through DropPiece; its
-    // dispatch does not send it back to the server while the from-server mark is set.
+    // Plays a move text on the board through the game's door for moves; its dispatch does not
+    // send it back to the server while the from-server mark is set.
     virtual void PlayMoveText(const std::string& text, int side) = 0;
-    // m_nTurnColor: 2 White, 1 Black.
+    // The game's turn value: 2 White, 1 Black.
     virtual int TurnColor() const = 0;
     // The White and Black values of the game tags.
     virtual void SetPlayerNames(const std::string& white, const std::string& black) = 0;
-    // m_nWhiteSeconds and m_nBlackSeconds: the remaining times of the countdown clocks.
+    // The remaining seconds of the two countdown clocks.
     virtual void SetClocks(int whiteSeconds, int blackSeconds) = 0;
     // Whether an engine plays the side (color 2 White, 1 Black).
     virtual bool IsEngineSide(int color) const = 0;
     // SendClockTimes to the engine of color: its own and the other side's seconds.
     virtual void SendClockTimes(int color, int ownSeconds, int otherSeconds) = 0;
-    // m_bIcsEchoPending: set by the dispatch when it sent a local move to the server.
+    // Set by the dispatch when it sent a local move to the server, until the server's echo.
     virtual bool IcsEchoPending() const = 0;
     virtual void SetIcsEchoPending(bool on) = 0;
-    // m_bFromIcs: the move now being played came from the server.
+    // The move now being played came from the server.
     virtual void SetFromIcs(bool on) = 0;
-    // m_bFromPeer: a move from the network peer is being applied.
+    // A move from the network peer is being applied.
     virtual bool FromPeer() const = 0;
     virtual void SetFromPeer(bool on) = 0;
     // The clocks' ICS logged-in flag, kept for the run.

@@ -60,7 +60,7 @@ void BoardInput::MouseMove(int x, int y) {
     m_display.Redraw();
 }
 
-void BoardInput::LeftButtonUp(unsigned /*flags*/, int x, int y) {
+void BoardInput::LeftButtonUp(int x, int y) {
     m_drag.set = false;
     int r = -1;
     int c = -1;

@@ -26,7 +26,7 @@ public:
 
     void LeftButtonDown(int x, int y);
     void MouseMove(int x, int y);
-    void LeftButtonUp(unsigned flags, int x, int y);
+    void LeftButtonUp(int x, int y);
     void RightButtonDown(int x, int y);
     void KeyPressed(Key key);
 

@@ -279,7 +279,7 @@ void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
     // arrives here as well and puts the lifted piece back.
     if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
-    m_input.LeftButtonUp(static_cast<unsigned>(event->buttons().toInt()), at.x(), at.y());
+    m_input.LeftButtonUp(at.x(), at.y());
 }
 
 void CQuendricView::keyPressEvent(QKeyEvent* event) {
