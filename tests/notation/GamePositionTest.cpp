@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace quendric::test {
@@ -34,6 +35,25 @@ std::set<SquarePair> MovesThePositionGenerates(const Position& pos) {
     std::set<SquarePair> generated;
     for (Move m : pos.LegalMoves()) generated.insert({m.from().index(), m.to().index()});
     return generated;
+}
+
+// The Position the game keeps its pieces in, completed with the game's other fields, is the
+// position the game stands at: same pieces, same bitboards and the same key kept move by move.
+void ExpectPiecesKeptRight(const ChessGame& game, const std::string& where) {
+    const std::optional<Position> stands = CurrentPosition(game);
+    ASSERT_TRUE(stands.has_value()) << where;
+    Position kept = game.Pieces();
+    kept.SetSideToMove(stands->SideToMove());
+    kept.SetCastling(stands->Castling());
+    kept.SetEnPassant(stands->EnPassant());
+    kept.SetHalfmoveClock(stands->HalfmoveClock());
+    kept.SetFullmoveNumber(stands->FullmoveNumber());
+    EXPECT_EQ(kept, *stands) << where;
+    EXPECT_EQ(kept.Key(), stands->Key()) << where;
+    for (Color color : {Color::White, Color::Black})
+        for (PieceType type : {PieceType::Pawn, PieceType::Knight, PieceType::Bishop, PieceType::Rook, PieceType::Queen,
+                               PieceType::King})
+            EXPECT_EQ(kept.Pieces(color, type), stands->Pieces(color, type)) << where;
 }
 
 TEST(GamePosition, RandomGamesAgreeWithTheGamesRulesAtEveryPly) {
@@ -65,6 +85,14 @@ TEST(GamePosition, RandomGamesAgreeWithTheGamesRulesAtEveryPly) {
             ASSERT_EQ(ToFen(*pos), ToFen(*shown)) << "seed " << seed;
             ++plies;
             if (pos->IsInsufficientMaterial()) break;
+        }
+        // Back to the start: every take-back puts the pieces (a captured one, the rook of a
+        // castling, the pawn of a promotion) back into the Position as well.
+        for (int back = 0; t.game.HistoryIndex() >= 0 && back < 400; ++back) {
+            t.game.TakeBack(false);
+            ExpectPiecesKeptRight(t.game, "seed " + std::to_string(seed) + " taken back to " +
+                                              std::to_string(t.game.HistoryIndex()));
+            if (HasFailure()) return;
         }
     }
     // The random walks must have reached the special moves for the comparison to mean much.
