@@ -13,44 +13,61 @@ QuickFenPipeline::~QuickFenPipeline() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_queued.notify_all();
     m_worker.join();
 }
 
+void QuickFenPipeline::Replay(Result& result) {
+    if (!result.isPositionLine) result.lines = PgnGameFenLines(result.text);
+}
+
 void QuickFenPipeline::Submit(std::string text, bool isPositionLine) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.size() < kMaxQueued; });
-    Result result;
-    result.text = std::move(text);
-    result.isPositionLine = isPositionLine;
-    m_queue.push_back(std::move(result));
-    m_changed.notify_all();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Slot& slot = m_queue.emplace_back();
+    slot.result.text = std::move(text);
+    slot.result.isPositionLine = isPositionLine;
+    // Waking a thread is a system call: only when the worker sleeps.
+    if (m_workerWaits) m_queued.notify_one();
 }
 
 bool QuickFenPipeline::Take(Result& result) {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_queue.empty()) return false;
-    m_changed.wait(lock, [this] { return m_done > 0; });
-    result = std::move(m_queue.front());
+    while (!m_queue.front().replayed) {
+        if (m_begun < m_queue.size()) {
+            Slot& slot = m_queue[m_begun++];
+            lock.unlock();
+            Replay(slot.result);
+            lock.lock();
+            slot.replayed = true;
+        } else {
+            // Every game is begun: the worker has the oldest in hand.
+            m_takerWaits = true;
+            m_replayed.wait(lock, [this] { return m_queue.front().replayed; });
+            m_takerWaits = false;
+        }
+    }
+    result = std::move(m_queue.front().result);
     m_queue.pop_front();
-    --m_done;
-    m_changed.notify_all();
+    --m_begun;
     return true;
 }
 
 void QuickFenPipeline::Work() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || m_done < m_queue.size(); });
-        if (m_done >= m_queue.size()) return;  // stopping with nothing left
-        // The text is read outside the lock: only this thread touches queued games past m_done,
-        // and the deque keeps their place while others are added behind them.
-        Result& next = m_queue[m_done];
+        if (m_begun >= m_queue.size() && !m_stopping) {
+            m_workerWaits = true;
+            m_queued.wait(lock, [this] { return m_stopping || m_begun < m_queue.size(); });
+            m_workerWaits = false;
+        }
+        if (m_stopping) return;
+        Slot& slot = m_queue[m_begun++];
         lock.unlock();
-        if (!next.isPositionLine) next.lines = PgnGameFenLines(next.text);
+        Replay(slot.result);
         lock.lock();
-        ++m_done;
-        m_changed.notify_all();
+        slot.replayed = true;
+        if (m_takerWaits && &slot == &m_queue.front()) m_replayed.notify_one();
     }
 }
 

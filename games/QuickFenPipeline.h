@@ -1,7 +1,8 @@
 #pragma once
 
-// The command-line conversion to .fen on both cores: a worker thread replays each game on a
-// Position (PgnGameFenLines) while the calling thread reads the collection and writes the files.
+// The command-line conversion to .fen on both cores: games are replayed on a Position
+// (PgnGameFenLines) by a worker thread and, whenever the oldest game is not ready yet, by the
+// thread that takes them, which reads the collection and writes the files between takes.
 // Results come back in the order the games went in, so the output is the same as one thread's.
 
 #include <condition_variable>
@@ -26,19 +27,29 @@ public:
     QuickFenPipeline(const QuickFenPipeline&) = delete;
     QuickFenPipeline& operator=(const QuickFenPipeline&) = delete;
 
-    // Queues a game; waits while too many are queued, so that memory stays bounded.
+    // Queues a game. The caller bounds how many are queued by taking them.
     void Submit(std::string text, bool isPositionLine);
-    // The oldest game, once replayed; false when nothing is queued.
+    // The oldest game, once replayed; false when nothing is queued. While it is not ready, the
+    // calling thread replays games not begun yet rather than wait.
     bool Take(Result& result);
 
 private:
+    struct Slot {
+        Result result;
+        bool replayed = false;
+    };
+    static void Replay(Result& result);
     void Work();
 
-    static constexpr std::size_t kMaxQueued = 64;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Result> m_queue;  // in order; the first m_done are replayed
-    std::size_t m_done = 0;
+    std::condition_variable m_queued;    // for the worker: a game to replay, or stopping
+    std::condition_variable m_replayed;  // for the taker: the oldest game is ready
+    // In order. The first m_begun were handed out to be replayed; the deque keeps their place
+    // while others are added behind them, so they are replayed outside the lock.
+    std::deque<Slot> m_queue;
+    std::size_t m_begun = 0;
+    bool m_workerWaits = false;
+    bool m_takerWaits = false;
     bool m_stopping = false;
     std::thread m_worker;
 };

@@ -3,8 +3,11 @@
 #include "core/GameTags.h"
 #include "core/PieceCode.h"
 #include "notation/PgnGameScript.h"
-#include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace quendric {
 
@@ -12,9 +15,9 @@ namespace {
 
 // The text without one check or mate mark; nothing when other marks are left (annotations, or
 // marks the game's own reading would not take).
-std::optional<std::string> WithoutCheckMark(std::string text) {
-    if (!text.empty() && (text.back() == '+' || text.back() == '#')) text.pop_back();
-    if (text.find_first_of("+#!?") != std::string::npos) return std::nullopt;
+std::optional<std::string_view> WithoutCheckMark(std::string_view text) {
+    if (!text.empty() && (text.back() == '+' || text.back() == '#')) text.remove_suffix(1);
+    if (text.find_first_of("+#!?") != std::string_view::npos) return std::nullopt;
     return text;
 }
 
@@ -23,31 +26,115 @@ std::optional<std::string> WithoutCheckMark(std::string text) {
 // the target square and "=" before a promotion piece. A move may name more of its square than
 // it needs (a pinned piece that could have gone there too; "f4xg5"); ParseSan has already
 // found it to name one legal move.
-bool IsPlainSan(const Position& pos, Move move, const std::string& given) {
-    if (pos.IsCastling(move))
-        return given == (move.to().index() > move.from().index() ? "O-O" : "O-O-O");
+bool IsPlainSan(const Position& pos, Move move, std::string_view given) {
+    if (pos.IsCastling(move)) return given == (move.to().index() > move.from().index() ? "O-O" : "O-O-O");
     const PieceType type = pos.At(move.from()).type();
-    std::string tail = (pos.Captured(move).IsNone() ? "" : "x") + move.to().Name();
-    if (move.promotion() != PieceType::None) tail += std::string("=") + TypeLetter(move.promotion());
+    char tailText[5];
+    std::size_t tailSize = 0;
+    if (!pos.Captured(move).IsNone()) tailText[tailSize++] = 'x';
+    tailText[tailSize++] = static_cast<char>('a' + move.to().file());
+    tailText[tailSize++] = static_cast<char>('1' + move.to().rank());
+    if (move.promotion() != PieceType::None) {
+        tailText[tailSize++] = '=';
+        tailText[tailSize++] = TypeLetter(move.promotion());
+    }
+    const std::string_view tail(tailText, tailSize);
     const std::size_t head = type == PieceType::Pawn ? 0 : 1;
     if (given.size() < head + tail.size() || (head == 1 && given[0] != TypeLetter(type)) ||
-        given.compare(given.size() - tail.size(), tail.size(), tail) != 0)
+        given.substr(given.size() - tail.size()) != tail)
         return false;
-    const std::string named = given.substr(head, given.size() - head - tail.size());
-    const char file = static_cast<char>('a' + move.from().file());
-    const char rank = static_cast<char>('1' + move.from().rank());
+    const std::string_view named = given.substr(head, given.size() - head - tail.size());
+    const char fileRank[2] = {static_cast<char>('a' + move.from().file()), static_cast<char>('1' + move.from().rank())};
+    const std::string_view file(fileRank, 1);
+    const std::string_view both(fileRank, 2);
     if (type == PieceType::Pawn) {
         if (tail[0] != 'x') return named.empty();
-        return named == std::string(1, file) || named == std::string{file, rank};
+        return named == file || named == both;
     }
-    return named.empty() || named == std::string(1, file) || named == std::string(1, rank) ||
-           named == std::string{file, rank};
+    return named.empty() || named == file || named == std::string_view(fileRank + 1, 1) || named == both;
 }
 
-void AppendLine(std::string& lines, const Position& pos) {
-    AppendFen(lines, pos);
-    lines += " \r\n";
-}
+// Writes the FEN lines of a game's positions as AppendFen does, keeping each rank's text: a
+// move changes only the ranks it leaves and enters (the rook of a castling and the pawn taken
+// en passant stand on one of them), so most of the board is not read again.
+class FenLineWriter {
+public:
+    explicit FenLineWriter(const Position& pos) {
+        for (int rank = 0; rank < 8; ++rank) WriteRank(pos, rank);
+    }
+
+    void Played(const Position& pos, Move move) {
+        WriteRank(pos, move.from().rank());
+        if (move.to().rank() != move.from().rank()) WriteRank(pos, move.to().rank());
+    }
+
+    // The FEN of pos and the line's " \r\n".
+    void AppendLine(std::string& out, const Position& pos) const {
+        // Each rank is copied whole, eight characters, and the end moved to its length: the
+        // buffer has room for the characters past the last rank's length.
+        char buffer[136];
+        char* at = buffer;
+        for (int rank = 7; rank >= 0; --rank) {
+            std::memcpy(at, m_ranks[rank], 8);
+            at += m_lengths[rank];
+            if (rank) *at++ = '/';
+        }
+        *at++ = ' ';
+        *at++ = pos.SideToMove() == Color::White ? 'w' : 'b';
+        *at++ = ' ';
+        const std::uint8_t rights = pos.Castling();
+        if (rights & kWhiteShort) *at++ = 'K';
+        if (rights & kWhiteLong) *at++ = 'Q';
+        if (rights & kBlackShort) *at++ = 'k';
+        if (rights & kBlackLong) *at++ = 'q';
+        if (!rights) *at++ = '-';
+        *at++ = ' ';
+        const Square ep = pos.EnPassant();
+        if (ep.IsValid()) {
+            *at++ = static_cast<char>('a' + ep.file());
+            *at++ = static_cast<char>('1' + ep.rank());
+        } else {
+            *at++ = '-';
+        }
+        *at++ = ' ';
+        at = WriteNumber(at, pos.HalfmoveClock());
+        *at++ = ' ';
+        at = WriteNumber(at, pos.FullmoveNumber());
+        *at++ = ' ';
+        *at++ = '\r';
+        *at++ = '\n';
+        out.append(buffer, static_cast<std::size_t>(at - buffer));
+    }
+
+private:
+    // An int's digits as "%d" writes them (at most 11 characters).
+    static char* WriteNumber(char* at, int value) {
+        char digits[12];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+        for (const char* from = digits; from < written.ptr; ++from) *at++ = *from;
+        return at;
+    }
+
+    void WriteRank(const Position& pos, int rank) {
+        char* at = m_ranks[rank];
+        int empty = 0;
+        for (int file = 0; file < 8; ++file) {
+            const Piece piece = pos.At(Square::At(file, rank));
+            if (piece.IsNone()) {
+                ++empty;
+                continue;
+            }
+            if (empty) *at++ = static_cast<char>('0' + empty);
+            empty = 0;
+            *at++ = piece.Letter();
+        }
+        if (empty) *at++ = static_cast<char>('0' + empty);
+        m_lengths[rank] = static_cast<std::uint8_t>(at - m_ranks[rank]);
+    }
+
+    char m_ranks[8][8] = {};
+    std::uint8_t m_lengths[8] = {};
+};
 
 }  // namespace
 
@@ -58,9 +145,10 @@ std::optional<std::string> PgnGameFenLines(const std::string& text) {
     if (!hasMoves || !tags[GameTag::Fen].empty()) return std::nullopt;
 
     Position pos = Position::Start();
+    FenLineWriter writer(pos);
     std::string lines;
     lines.reserve(80 * 130);
-    AppendLine(lines, pos);
+    writer.AppendLine(lines, pos);
     int played = 0;
     GameLoadStep step;
     while (script.Next(step)) {
@@ -70,12 +158,13 @@ std::optional<std::string> PgnGameFenLines(const std::string& text) {
         if (step.side != side) return std::nullopt;
         // Only the SAN this program writes itself, so that the full game would read the same
         // move; anything else is left to it.
-        const std::optional<std::string> text = WithoutCheckMark(step.text);
-        if (!text) return std::nullopt;
-        const std::optional<Move> move = ParseSan(pos, *text);
-        if (!move || !IsPlainSan(pos, *move, *text)) return std::nullopt;
+        const std::optional<std::string_view> san = WithoutCheckMark(step.text);
+        if (!san) return std::nullopt;
+        const std::optional<Move> move = ParseSan(pos, *san);
+        if (!move || !IsPlainSan(pos, *move, *san)) return std::nullopt;
         pos.Play(*move);
-        AppendLine(lines, pos);
+        writer.Played(pos, *move);
+        writer.AppendLine(lines, pos);
         ++played;
     }
     // A text without a move is read as a position line by the loader: left to it.

@@ -1,6 +1,7 @@
 // The .fen lines the command-line converter writes from a replay on a Position must be exactly
 // those of loading the game and saving it as .fen; games the replay leaves alone are loaded.
 #include "games/ConvertCommandLine.h"
+#include "games/QuickFenPipeline.h"
 #include "notation/FenPosition.h"
 #include "notation/PgnFenLines.h"
 #include "notation/SanMoves.h"
@@ -46,6 +47,82 @@ TEST(QuickFenLines, RandomGamesGiveTheLinesOfTheLoadedGame) {
         const std::optional<std::string> quick = PgnGameFenLines(pgn);
         ASSERT_TRUE(quick.has_value()) << pgn;
         ASSERT_EQ(*quick, LoadedGameLines(pgn)) << pgn;
+    }
+}
+
+// A game given in coordinates ("e2e4 d7d5"), written as PGN in this program's SAN.
+std::string PgnOfMoves(const std::string& coordinates) {
+    Position pos = Position::Start();
+    std::string moves;
+    std::istringstream words(coordinates);
+    std::string word;
+    while (words >> word) {
+        const std::optional<Move> move = ParseCoordinate(pos, word);
+        if (!move) return "illegal move " + word;
+        if (pos.SideToMove() == Color::White) moves += std::to_string(pos.FullmoveNumber()) + ". ";
+        moves += ToSan(pos, *move) + " ";
+        pos.Play(*move);
+    }
+    return "[Event \"Moves\"]\n\n" + moves + "*\n";
+}
+
+std::string Repeated(const std::string& moves, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += moves + " ";
+    return all;
+}
+
+// The fields a replay must keep up to date from move to move, each met in a game of its own.
+TEST(QuickFenLines, EveryFieldOfTheLineFollowsTheGame) {
+    const struct {
+        const char* what;
+        std::string moves;
+    } kGames[] = {
+        {"en passant by each side", "e2e4 a7a6 e4e5 d7d5 e5d6 b7b5 g1f3 b5b4 c2c4 b4c3"},
+        {"castling on each wing", "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1 f8c5 d2d3 e8g8"},
+        {"long castling", "d2d4 d7d5 b1c3 b8c6 c1f4 c8f5 d1d2 d8d7 e1c1 e8c8"},
+        {"rights lost by rook moves", "a2a4 h7h5 a1a3 h8h6 h2h4 a7a5 h1h3 a8a6"},
+        {"a rook taken on its square", "e2e4 g7g5 d1h5 e7e6 h5h7 g8f6 h7h8 d7d6"},
+        {"promotions taking rooks", "a2a4 h7h5 a4a5 h5h4 a5a6 h4h3 a6b7 h3g2 b7a8q g2h1n"},
+        // Neither a capture nor a pawn move for long: the halfmove clock reaches three digits.
+        {"knights walking", Repeated("g1f3 g8f6 f3d4 f6d5 d4f3 d5f6 f3g1 f6g8 b1c3 b8c6 c3b1 c6b8", 10)},
+    };
+    for (const auto& game : kGames) {
+        const std::string pgn = PgnOfMoves(game.moves);
+        const std::optional<std::string> quick = PgnGameFenLines(pgn);
+        ASSERT_TRUE(quick.has_value()) << game.what << "\n" << pgn;
+        EXPECT_EQ(*quick, LoadedGameLines(pgn)) << game.what << "\n" << pgn;
+    }
+}
+
+// The queue gives every game back in the order it went in, replayed as on its own, however far
+// ahead of the taker the games are put in; a position line comes back as it went.
+TEST(QuickFenLines, ThePipelineGivesTheGamesBackInOrder) {
+    std::vector<std::pair<std::string, bool>> entries;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        if (seed % 17 == 0) entries.emplace_back("4k3/8/8/8/8/8/8/4K2R w K - 0 1", true);
+        else if (seed % 13 == 0) entries.emplace_back("[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]\n\n1. O-O *\n", false);
+        else entries.emplace_back(RandomGamePgn(seed, static_cast<int>(seed % 90)), false);
+    }
+    for (const std::size_t ahead : {std::size_t{0}, std::size_t{3}, std::size_t{40}, entries.size()}) {
+        QuickFenPipeline pipeline;
+        std::size_t taken = 0;
+        QuickFenPipeline::Result result;
+        const auto takeOne = [&] {
+            ASSERT_TRUE(pipeline.Take(result));
+            const auto& [text, isPositionLine] = entries[taken];
+            EXPECT_EQ(result.text, text) << "ahead " << ahead << ", entry " << taken;
+            EXPECT_EQ(result.isPositionLine, isPositionLine);
+            EXPECT_EQ(result.lines, isPositionLine ? std::nullopt : PgnGameFenLines(text)) << text;
+            ++taken;
+        };
+        for (std::size_t submitted = 0; submitted < entries.size();) {
+            pipeline.Submit(entries[submitted].first, entries[submitted].second);
+            ++submitted;
+            if (submitted - taken > ahead) takeOne();
+        }
+        while (taken < entries.size()) takeOne();
+        EXPECT_FALSE(pipeline.Take(result));
     }
 }
 
