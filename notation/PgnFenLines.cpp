@@ -3,9 +3,9 @@
 #include "core/GameTags.h"
 #include "core/PieceCode.h"
 #include "notation/PgnGameScript.h"
+#include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -79,27 +79,7 @@ public:
             at += m_lengths[rank];
             if (rank) *at++ = '/';
         }
-        *at++ = ' ';
-        *at++ = pos.SideToMove() == Color::White ? 'w' : 'b';
-        *at++ = ' ';
-        const std::uint8_t rights = pos.Castling();
-        if (rights & kWhiteShort) *at++ = 'K';
-        if (rights & kWhiteLong) *at++ = 'Q';
-        if (rights & kBlackShort) *at++ = 'k';
-        if (rights & kBlackLong) *at++ = 'q';
-        if (!rights) *at++ = '-';
-        *at++ = ' ';
-        const Square ep = pos.EnPassant();
-        if (ep.IsValid()) {
-            *at++ = static_cast<char>('a' + ep.file());
-            *at++ = static_cast<char>('1' + ep.rank());
-        } else {
-            *at++ = '-';
-        }
-        *at++ = ' ';
-        at = WriteNumber(at, pos.HalfmoveClock());
-        *at++ = ' ';
-        at = WriteNumber(at, pos.FullmoveNumber());
+        at = WriteFenFieldsAfterPlacement(at, pos);
         *at++ = ' ';
         *at++ = '\r';
         *at++ = '\n';
@@ -107,29 +87,8 @@ public:
     }
 
 private:
-    // An int's digits as "%d" writes them (at most 11 characters).
-    static char* WriteNumber(char* at, int value) {
-        char digits[12];
-        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-        for (const char* from = digits; from < written.ptr; ++from) *at++ = *from;
-        return at;
-    }
-
     void WriteRank(const Position& pos, int rank) {
-        char* at = m_ranks[rank];
-        int empty = 0;
-        for (int file = 0; file < 8; ++file) {
-            const Piece piece = pos.At(Square::At(file, rank));
-            if (piece.IsNone()) {
-                ++empty;
-                continue;
-            }
-            if (empty) *at++ = static_cast<char>('0' + empty);
-            empty = 0;
-            *at++ = piece.Letter();
-        }
-        if (empty) *at++ = static_cast<char>('0' + empty);
-        m_lengths[rank] = static_cast<std::uint8_t>(at - m_ranks[rank]);
+        m_lengths[rank] = static_cast<std::uint8_t>(WriteFenRank(m_ranks[rank], pos, rank) - m_ranks[rank]);
     }
 
     char m_ranks[8][8] = {};

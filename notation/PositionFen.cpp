@@ -1,7 +1,7 @@
 #include "notation/PositionFen.h"
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 namespace quendric {
@@ -159,20 +159,42 @@ void AppendFen(std::string& out, const Position& pos) {
     char buffer[128];
     char* at = buffer;
     for (int rank = 7; rank >= 0; --rank) {
-        int empty = 0;
-        for (int file = 0; file < 8; ++file) {
-            const Piece piece = pos.At(Square::At(file, rank));
-            if (piece.IsNone()) {
-                ++empty;
-                continue;
-            }
-            if (empty) *at++ = static_cast<char>('0' + empty);
-            empty = 0;
-            *at++ = piece.Letter();
-        }
-        if (empty) *at++ = static_cast<char>('0' + empty);
+        at = WriteFenRank(at, pos, rank);
         if (rank) *at++ = '/';
     }
+    at = WriteFenFieldsAfterPlacement(at, pos);
+    out.append(buffer, static_cast<std::size_t>(at - buffer));
+}
+
+char* WriteFenRank(char* at, const Position& pos, int rank) {
+    int empty = 0;
+    for (int file = 0; file < 8; ++file) {
+        const Piece piece = pos.At(Square::At(file, rank));
+        if (piece.IsNone()) {
+            ++empty;
+            continue;
+        }
+        if (empty) *at++ = static_cast<char>('0' + empty);
+        empty = 0;
+        *at++ = piece.Letter();
+    }
+    if (empty) *at++ = static_cast<char>('0' + empty);
+    return at;
+}
+
+namespace {
+
+// An int's digits as "%d" writes them (at most 11 characters).
+char* WriteNumber(char* at, int value) {
+    char digits[12];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    for (const char* from = digits; from < written.ptr; ++from) *at++ = *from;
+    return at;
+}
+
+}  // namespace
+
+char* WriteFenFieldsAfterPlacement(char* at, const Position& pos) {
     *at++ = ' ';
     *at++ = pos.SideToMove() == Color::White ? 'w' : 'b';
     *at++ = ' ';
@@ -190,9 +212,10 @@ void AppendFen(std::string& out, const Position& pos) {
     } else {
         *at++ = '-';
     }
-    at += std::snprintf(at, sizeof buffer - static_cast<std::size_t>(at - buffer), " %d %d", pos.HalfmoveClock(),
-                        pos.FullmoveNumber());
-    out.append(buffer, static_cast<std::size_t>(at - buffer));
+    *at++ = ' ';
+    at = WriteNumber(at, pos.HalfmoveClock());
+    *at++ = ' ';
+    return WriteNumber(at, pos.FullmoveNumber());
 }
 
 }  // namespace quendric

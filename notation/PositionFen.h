@@ -23,4 +23,11 @@ std::string ToFen(const Position& pos);
 // for each).
 void AppendFen(std::string& out, const Position& pos);
 
+// The pieces of one rank as FEN writes them (at most 8 characters), written at `at`; returns
+// the end. For writers that keep the ranks of a position between moves.
+char* WriteFenRank(char* at, const Position& pos, int rank);
+// The fields after the placement, " w KQkq e3 0 1" (at most 34 characters), written at `at`;
+// returns the end.
+char* WriteFenFieldsAfterPlacement(char* at, const Position& pos);
+
 }  // namespace quendric
