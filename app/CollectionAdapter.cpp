@@ -2,7 +2,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/GameFilesAdapter.h"
-#include "core/GameEventRecords.h"
+#include "core/GameEvent.h"
 #include "view/CConvertDlg.h"
 #include "view/CGameInfoDlg.h"
 #include "view/CGotoGameDlg.h"
@@ -164,7 +164,7 @@ void CollectionAdapter::GameInfoCommand() {
     if (dialog.exec() == QDialog::Accepted) {
         m_files.Tags() = dialog.Tags();
         // An observer's tags are its own: it sends no game records.
-        if (!m_view.IsObserving()) m_view.Events().Dispatch(quendric::MakeGameInfoEvent(m_files.Tags()));
+        if (!m_view.IsObserving()) m_view.Events().Dispatch(quendric::GameInfoEvent{m_files.Tags()}, quendric::Origin::File);
     }
     m_view.Redraw();
 }

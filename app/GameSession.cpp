@@ -32,11 +32,14 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
                                                  *m_replay);
     m_view->SetObservingSource([this] { return m_network->Links().IsObserving(); });
     m_view->Input().SetEnginePort(&m_engines->Port());
-    // Every local game event passes the load's guard on its way to the network's dispatch.
-    m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader(), m_network->Dispatcher());
-    // ... after the recovery file has noted it.
-    m_recovery = std::make_unique<RecoveryAdapter>(*m_view, *m_files, *m_loadCancel, recoveryFolder);
-    m_view->SetEventSink(m_recovery.get());
+    m_loadCancel = std::make_unique<LoadCancelAdapter>(m_files->Loader());
+    m_recovery = std::make_unique<RecoveryAdapter>(*m_view, *m_files, recoveryFolder);
+    // Every game event goes, in this order, to the recovery file, to a load in progress, to the
+    // chess server, the peer and the observers, and to the engines.
+    m_view->Events().Add(*m_recovery);
+    m_view->Events().Add(*m_loadCancel);
+    m_view->Events().Add(m_network->Sender());
+    m_view->Events().Add(m_engines->Port());
     m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network, *m_engines);
     m_engines->SetIcsConnected([this] { return m_ics->Client().HasConnection(); });
     m_engines->SetObserving([this] { return m_network->Links().IsObserving(); });
@@ -66,7 +69,10 @@ void GameSession::PlugInEngines(CommandRegistry& commands) {
 
 GameSession::~GameSession() {
     // The view goes first, while everything it is plugged into is still there.
-    m_view->SetEventSink(nullptr);
+    m_view->Events().Remove(*m_recovery);
+    m_view->Events().Remove(*m_loadCancel);
+    m_view->Events().Remove(m_network->Sender());
+    m_view->Events().Remove(m_engines->Port());
     m_view->SetOtherHooks(nullptr);
     m_view->SetPgnEntryFileText({});
     m_view->SetPlayerNameSource({});

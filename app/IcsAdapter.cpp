@@ -30,7 +30,7 @@ IcsAdapter::~IcsAdapter() {
 }
 
 void IcsAdapter::PlayMoveText(const std::string& text, int side) {
-    quendric::PlayMoveText(m_view.Game(), text, side);
+    quendric::PlayMoveText(m_view.Game(), text, side, quendric::Origin::ChessServer);
 }
 
 int IcsAdapter::TurnColor() const { return m_view.Game().TurnColor(); }
@@ -61,11 +61,5 @@ void IcsAdapter::SendClockTimes(int color, int ownSeconds, int otherSeconds) {
 bool IcsAdapter::IcsEchoPending() const { return m_view.Game().IcsEchoPending(); }
 
 void IcsAdapter::SetIcsEchoPending(bool on) { m_view.Game().SetIcsEchoPending(on); }
-
-void IcsAdapter::SetFromIcs(bool on) { m_network.Links().m_bFromIcs = on; }
-
-bool IcsAdapter::FromPeer() const { return m_view.Game().FromPeer(); }
-
-void IcsAdapter::SetFromPeer(bool on) { m_view.Game().SetFromPeer(on); }
 
 void IcsAdapter::SetIcsLoggedIn() { m_view.Clock().m_bIcsLoggedIn = true; }

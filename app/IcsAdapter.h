@@ -31,9 +31,6 @@ public:
     void SendClockTimes(int color, int ownSeconds, int otherSeconds) override;
     bool IcsEchoPending() const override;
     void SetIcsEchoPending(bool on) override;
-    void SetFromIcs(bool on) override;
-    bool FromPeer() const override;
-    void SetFromPeer(bool on) override;
     void SetIcsLoggedIn() override;
 
     // --- PeerChannel: what the dispatch sends to the server

@@ -10,15 +10,14 @@ NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuen
       m_clocks(view.Clock()),
       m_notices(view, [this](const std::string& input) { m_commands.SendChat(input); },
                 [&commands] { commands.RequestStateUpdate(); }),
-      m_dispatcher(view.Game(), m_links, engines, m_notices),
+      m_sender(view.Game(), m_links, m_notices),
       m_ports{m_files, m_clocks, engines, replay, m_notices},
-      m_handler(view.Game(), view.Prompts(), view, m_dispatcher, m_links, m_ports),
-      m_commands(view.Game(), view.Prompts(), m_dispatcher, m_links, m_ports),
+      m_handler(view.Game(), view.Prompts(), view, view.Events(), m_links, m_ports),
+      m_commands(view.Game(), view.Prompts(), view.Events(), m_links, m_ports),
       m_ownDialogs(window, view.Prompts()),
       m_dialogs(m_ownDialogs),
       m_session(quendric::NetworkSessionParts{view.Game(), view.Prompts(), view, m_links, m_handler, m_files,
                                               m_clocks, replay, m_dialogs}) {
-    view.SetEventSink(&m_dispatcher);
     RegisterCommands(commands, view.Game());
     QObject::connect(&m_session, &quendric::CNetworkSession::connectionChanged, &commands,
                      &CommandRegistry::RequestStateUpdate);

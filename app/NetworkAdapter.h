@@ -5,7 +5,7 @@
 #include "app/PeerNoticesAdapter.h"
 #include "app/SessionDialogsAdapter.h"
 #include "net/CNetworkSession.h"
-#include "net/EventDispatcher.h"
+#include "net/NetworkEventSender.h"
 #include "net/PeerCommands.h"
 #include "net/PeerEventHandler.h"
 #include "net/PeerLinks.h"
@@ -16,19 +16,20 @@ class CQuendricView;
 class QWidget;
 class GameFilesAdapter;
 
-// Network play in the window: the dispatch of the game's events, the peer handling, the
+// Network play in the window: the sending of the game's events, the peer handling, the
 // server and client session with its dialogs, the "Chat" window, and the Tools commands with
 // their menu rules.
 class NetworkAdapter {
 public:
     // window: the parent of the session's dialogs.
-    // engines: the dispatch's last step and the peer's engine records.
+    // engines: where the peer's resignation, draw and new game and its engine lines go.
     // replay: starts the replay timer when the peer accepts our replay request.
     NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
                    quendric::EnginePort& engines, quendric::PeerReplay& replay);
     ~NetworkAdapter();
 
-    quendric::EventDispatcher& Dispatcher() { return m_dispatcher; }
+    // The network's listener of the game's events.
+    quendric::NetworkEventSender& Sender() { return m_sender; }
     quendric::CNetworkSession& Session() { return m_session; }
     quendric::PeerCommands& Commands() { return m_commands; }
     quendric::PeerLinks& Links() { return m_links; }
@@ -45,7 +46,7 @@ private:
     PeerFilesAdapter m_files;
     PeerClocksAdapter m_clocks;
     PeerNoticesAdapter m_notices;
-    quendric::EventDispatcher m_dispatcher;
+    quendric::NetworkEventSender m_sender;
     quendric::PeerPorts m_ports;
     quendric::PeerEventHandler m_handler;
     quendric::PeerCommands m_commands;

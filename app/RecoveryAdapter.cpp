@@ -1,15 +1,13 @@
 #include "app/RecoveryAdapter.h"
 
 #include "app/GameFilesAdapter.h"
-#include "core/GameEvent.h"
 #include "games/RecoveryText.h"
 #include "view/CQuendricView.h"
 
 #include <utility>
 
-RecoveryAdapter::RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, quendric::EventSink& target,
-                                 std::string folder)
-    : m_view(view), m_files(files), m_target(target), m_store(std::move(folder)) {
+RecoveryAdapter::RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, std::string folder)
+    : m_view(view), m_files(files), m_store(std::move(folder)) {
     m_writeSoon.setSingleShot(true);
     m_writeSoon.setInterval(0);
     QObject::connect(&m_writeSoon, &QTimer::timeout, [this] { WriteNow(); });
@@ -22,10 +20,8 @@ RecoveryAdapter::RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, q
 
 RecoveryAdapter::~RecoveryAdapter() { m_files.Saving().SetOnGameSaved({}); }
 
-void RecoveryAdapter::DispatchEvent(const std::uint8_t* record, int length) {
-    if (length > 0 && (quendric::ChangesTheGame(record[0]) || record[0] == quendric::EventGameInfo))
-        m_writeSoon.start();
-    m_target.DispatchEvent(record, length);
+void RecoveryAdapter::Dispatch(const quendric::GameEvent& event, quendric::Origin) {
+    if (quendric::ChangesTheGame(event) || std::holds_alternative<quendric::GameInfoEvent>(event)) m_writeSoon.start();
 }
 
 void RecoveryAdapter::WritePendingNow() {

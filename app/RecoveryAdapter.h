@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GamePorts.h"
+#include "core/GameEvent.h"
 #include "games/RecoveryStore.h"
 
 #include <QTimer>
@@ -12,22 +12,22 @@ class CQuendricView;
 class GameFilesAdapter;
 
 // Keeps the game in progress in a recovery file while it has moves, so that a crash, a kill or
-// a power cut does not lose it, and offers at start a game that a crashed copy left. It sits in
-// front of the dispatcher: every change of the game passes here and rewrites the file once the
-// event loop is free again (a game loaded in one go is written once, not once per move).
-class RecoveryAdapter : public quendric::EventSink {
+// a power cut does not lose it, and offers at start a game that a crashed copy left. It listens
+// to the game's events: every change rewrites the file once the event loop is free again (a game
+// loaded in one go is written once, not once per move).
+class RecoveryAdapter : public quendric::GameEventPort {
 public:
     static constexpr const char* kQuestion =
         "Quendric did not close normally. Restore the game that was being played?";
     // The largest recovery file read back: far beyond any game's text.
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-    RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, quendric::EventSink& target, std::string folder);
+    RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, std::string folder);
     ~RecoveryAdapter() override;
     RecoveryAdapter(const RecoveryAdapter&) = delete;
     RecoveryAdapter& operator=(const RecoveryAdapter&) = delete;
 
-    void DispatchEvent(const std::uint8_t* record, int length) override;
+    void Dispatch(const quendric::GameEvent& event, quendric::Origin origin) override;
 
     // At start: a game left by a copy that crashed is offered ("Yes" brings it back, "No"
     // removes it); a damaged file is set aside with ".bad" and the program starts as usual.
@@ -41,7 +41,6 @@ private:
 
     CQuendricView& m_view;
     GameFilesAdapter& m_files;
-    quendric::EventSink& m_target;
     quendric::RecoveryStore m_store;
     QTimer m_writeSoon;
     // The last write failed and the status line has said so.

@@ -50,7 +50,7 @@ public:
         game.SetMoveTextWriter(&writer);
     }
     NullPrompts prompts;
-    NullEventSink events;
+    NullGameEvents events;
     NullDisplay display;
     NullHooks hooks;
     ChessGame game;

@@ -1,11 +1,10 @@
 #include "clock/GameClock.h"
-#include "core/GameEventRecords.h"
 
 #include <cstdio>
 
 namespace quendric {
 
-GameClock::GameClock(ChessGame& game, GamePrompts& prompts, EventSink& events)
+GameClock::GameClock(ChessGame& game, GamePrompts& prompts, GameEventPort& events)
     : m_game(game), m_prompts(prompts), m_events(events) {}
 
 void GameClock::Reset() {
@@ -112,7 +111,7 @@ void GameClock::SetPaused(bool paused, bool log) {
 
 void GameClock::PauseClockCommand() {
     SetPaused(!m_paused, true);
-    m_events.Dispatch(MakeByteEvent(EventPause, m_paused ? 1 : 0));
+    m_events.Dispatch(PauseEvent{m_paused}, Origin::Local);
 }
 
 }  // namespace quendric

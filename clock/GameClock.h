@@ -17,7 +17,7 @@ public:
     static constexpr int kWhiteClockPane = 3;
     static constexpr int kBlackClockPane = 5;
 
-    GameClock(ChessGame& game, GamePrompts& prompts, EventSink& events);
+    GameClock(ChessGame& game, GamePrompts& prompts, GameEventPort& events);
 
     void SetWallClock(const WallClock* clock) { m_wall = clock != nullptr ? clock : &m_systemClock; }
     void SetEnginePort(EnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
@@ -67,7 +67,7 @@ private:
     ChessGame& m_game;
     bool m_paused = true;
     GamePrompts& m_prompts;
-    EventSink& m_events;
+    GameEventPort& m_events;
     SystemWallClock m_systemClock;
     const WallClock* m_wall = &m_systemClock;
     NullEnginePort m_noEngines;

@@ -1,5 +1,4 @@
 #include "core/ChessGame.h"
-#include "core/GameEventRecords.h"
 
 #include <utility>
 
@@ -12,7 +11,7 @@ const char kBackRankLetters[] = "rnbqkbnr";
 
 }  // namespace
 
-ChessGame::ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display,
+ChessGame::ChessGame(GamePrompts& prompts, GameEventPort& events, GameDisplay& display,
                      GameHooks& hooks)
     : m_prompts(prompts), m_events(events), m_display(display), m_hooks(hooks) {
     m_history.reserve(400);
@@ -38,7 +37,6 @@ void ChessGame::ResetBoard() {
     m_prompts.ShowStatus(5, "0:0:0", false);
     m_bMayMove = m_nTurnColor != kBlack;
     m_hooks.SetReplayStep(0);
-    m_bFromPeer = false;
     ClearLastMoveMarkers();
     if (!PeerConnected()) m_nTurnColor = kWhite;
 
@@ -70,7 +68,7 @@ int ChessGame::StartNewGame() {
 }
 
 void ChessGame::NewGameCommand() {
-    if (StartNewGame() == 0) m_events.Dispatch(MakeBareEvent(EventNewGame));
+    if (StartNewGame() == 0) m_events.Dispatch(NewGameEvent{}, Origin::Local);
 }
 
 std::uint32_t ChessGame::CurrentStateFlags() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameEvent.h"
 #include "core/GamePorts.h"
 #include "core/BoardMove.h"
 #include "core/MoveRecord.h"
@@ -24,16 +25,12 @@ struct HomeMoves {
     bool blackRookH = false;
 };
 
-// Who changes the game: this program, whose change is dispatched to the peer, the observers and
-// the engines, or the peer, whose record has arrived already and is passed on by its handling.
-enum class Origin { Local, Peer };
-
 // The whole game: the board of 64 squares, the move history and the game-state fields, with
 // the rules of moving, the history navigation and manual editing. Everything users see goes
 // out through the ports given at construction.
 class ChessGame {
 public:
-    ChessGame(GamePrompts& prompts, EventSink& events, GameDisplay& display, GameHooks& hooks);
+    ChessGame(GamePrompts& prompts, GameEventPort& events, GameDisplay& display, GameHooks& hooks);
 
     void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
     // The prompts the game shows its questions with; readers of moves ask theirs there too.
@@ -99,8 +96,10 @@ public:
     // A promotion names its piece: move.promotion, or promotionPiece (the peer's record, whose
     // colour must be the mover's; empty names none). Only a promotion that names none is asked
     // for here, as a last resort; the view and the move-text reader ask before the move.
-    int PlayMove(const BoardMove& move);
-    int PlayMove(const BoardMove& move, const PieceCode& promotionPiece);
+    // origin says who played it; the listeners of the move event decide from it (the peer is
+    // not sent its own move back, an engine does not answer its own).
+    int PlayMove(const BoardMove& move, Origin origin = Origin::Local);
+    int PlayMove(const BoardMove& move, const PieceCode& promotionPiece, Origin origin = Origin::Local);
     // Picks up the piece on a square (the mouse); its targets are marked for learning.
     void LiftPiece(int row, int col);
 
@@ -127,7 +126,7 @@ public:
     void PlacePiece(int flag, int row, int col);
     void PlacePieceAt(int row, int col, int flag);
     // A placement whose piece is known (the peer's record); kEmptyPiece empties the square.
-    void PlaceChosenPiece(int row, int col, const PieceCode& piece);
+    void PlaceChosenPiece(int row, int col, const PieceCode& piece, Origin origin = Origin::Local);
     void StartEditing();
     // Edit > Manual Edit > Empty: the game to the clipboard, then ClearBoard, a redraw and
     // EventClearBoard.
@@ -195,8 +194,6 @@ public:
 
     // --- where the change being made came from, for the dispatch: a record of the peer being
     // applied is not sent back to it, and a move sent to the chess server waits for its echo.
-    bool FromPeer() const { return m_bFromPeer; }
-    void SetFromPeer(bool on) { m_bFromPeer = on; }
     bool IcsEchoPending() const { return m_bIcsEchoPending; }
     void SetIcsEchoPending(bool on) { m_bIcsEchoPending = on; }
 
@@ -223,9 +220,9 @@ private:
     bool IsKingSafeWithKingOn(int fr, int fc, int r, int c);
     bool LeavesKingSafe(int fr, int fc, int tr, int tc, MoveKind kind);
     void NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind kind);
-    void PlacePieceOn(int r, int c, PieceCode choice);
+    void PlacePieceOn(int r, int c, PieceCode choice, Origin origin);
     // promotionPiece: the piece a pawn reaching the last rank becomes; none to ask.
-    int MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece);
+    int MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece, Origin origin);
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
     bool HasPieceAt(int r, int c, int color, int type) const;
@@ -248,7 +245,7 @@ private:
     void SwitchTurn();
 
     GamePrompts& m_prompts;
-    EventSink& m_events;
+    GameEventPort& m_events;
     GameDisplay& m_display;
     GameHooks& m_hooks;
     const MoveTextWriter* m_moveText = nullptr;
@@ -279,7 +276,6 @@ private:
     // The squares of the last move's frames (row * 8 + col); -1 for none.
     int m_nLastMoveFrom = -1;
     int m_nLastMoveTo = -1;
-    bool m_bFromPeer = false;
     bool m_bIcsEchoPending = false;
 
     int m_nStartColor = kWhite;

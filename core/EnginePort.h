@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameEvent.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,11 +10,10 @@ namespace quendric {
 // What the rest of the program asks of the two engines: the commands a game event means to
 // them, whether a side is played by an engine speaking WinBoard version 2, and a way to write an
 // engine one line. The engine room implements it; until an engine is loaded nothing is there.
-class EnginePort {
+class EnginePort : public GameEventPort {
 public:
-    virtual ~EnginePort() = default;
-    // PassToEngines: the commands that a record means to the engines.
-    virtual void PassToEngines(const std::uint8_t* record, int length) = 0;
+    // Dispatch (of GameEventPort): the commands that a game event means to the engines.
+
     // The side (2 White, 1 Black) is played by an engine that speaks WinBoard version 2.
     virtual bool IsWinBoard2Side(int color) const = 0;
     virtual void WriteLine(int color, const std::string& line) = 0;
@@ -24,7 +25,7 @@ public:
 
 class NullEnginePort : public EnginePort {
 public:
-    void PassToEngines(const std::uint8_t*, int) override {}
+    void Dispatch(const GameEvent&, Origin) override {}
     bool IsWinBoard2Side(int) const override { return false; }
     void WriteLine(int, const std::string&) override {}
     bool IsEngineSide(int) const override { return false; }

@@ -1,36 +1,27 @@
 #include "core/GameEvent.h"
 
+#include <algorithm>
+
 namespace quendric {
 
-bool ChangesTheGame(std::uint8_t type) {
-    switch (type) {
-        case EventMove:
-        case EventResetBoard:
-        case EventUndo:
-        case EventRedo:
-        case EventFirstMove:
-        case EventLastMove:
-        case EventNewGame:
-        case EventClearBoard:
-        case EventReplayPosition:
-        case EventGotoMove:
-        case EventSetPosition:
-        case EventFen:
-            return true;
-        default:
-            return false;
-    }
+bool ChangesTheGame(const GameEvent& event) {
+    return std::holds_alternative<MoveEvent>(event) || std::holds_alternative<ResetBoardEvent>(event) ||
+           std::holds_alternative<UndoEvent>(event) || std::holds_alternative<RedoEvent>(event) ||
+           std::holds_alternative<FirstMoveEvent>(event) || std::holds_alternative<LastMoveEvent>(event) ||
+           std::holds_alternative<NewGameEvent>(event) || std::holds_alternative<ClearBoardEvent>(event) ||
+           std::holds_alternative<GoToMoveEvent>(event) || std::holds_alternative<FenEvent>(event);
 }
 
-void AppendInt32(GameEvent& record, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) record.push_back(static_cast<std::uint8_t>(u >> shift));
+void GameEventHub::Add(GameEventPort& listener) { m_listeners.push_back(&listener); }
+
+void GameEventHub::Remove(GameEventPort& listener) {
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), &listener), m_listeners.end());
 }
 
-std::int32_t ReadInt32(const std::uint8_t* bytes) {
-    std::uint32_t u = 0;
-    for (int i = 3; i >= 0; --i) u = (u << 8) | bytes[i];
-    return static_cast<std::int32_t>(u);
+void GameEventHub::Dispatch(const GameEvent& event, Origin origin) {
+    // A copy: a listener may add or remove listeners while it handles the event.
+    const std::vector<GameEventPort*> listeners = m_listeners;
+    for (GameEventPort* listener : listeners) listener->Dispatch(event, origin);
 }
 
 }  // namespace quendric

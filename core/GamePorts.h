@@ -3,7 +3,6 @@
 // The small interfaces through which the game core reaches the outside world. The window
 // layer implements them with real widgets; tests implement them with scripts and records.
 
-#include "core/GameEvent.h"
 #include "core/PieceCode.h"
 
 #include <cstdint>
@@ -24,16 +23,6 @@ public:
     virtual Answer Ask(const std::string& question, Buttons buttons) = 0;
     // The Pick piece dialog, modal. Cancel or OK without a choice gives letter kNothingChosen.
     virtual PieceCode PickPiece() = 0;
-};
-
-// The one exit of local game events (DispatchEvent).
-class EventSink {
-public:
-    virtual ~EventSink() = default;
-    virtual void DispatchEvent(const std::uint8_t* record, int length) = 0;
-    void Dispatch(const GameEvent& record) {
-        DispatchEvent(record.data(), static_cast<int>(record.size()));
-    }
 };
 
 // What is shown of the game: the redraw request and the move-list control.
@@ -86,11 +75,6 @@ public:
     void MessageBox(const std::string&) override {}
     Answer Ask(const std::string&, Buttons) override { return Answer::Cancel; }
     PieceCode PickPiece() override { return PieceCode{kNothingChosen, kNoColor, kNoPiece}; }
-};
-
-class NullEventSink : public EventSink {
-public:
-    void DispatchEvent(const std::uint8_t*, int) override {}
 };
 
 class NullDisplay : public GameDisplay {

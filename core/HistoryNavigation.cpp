@@ -1,6 +1,5 @@
 // Undo, Redo, Move First, Move Last and Go to move over the recorded history.
 #include "core/ChessGame.h"
-#include "core/GameEventRecords.h"
 
 #include <algorithm>
 
@@ -65,23 +64,23 @@ void ChessGame::StepForward(bool redraw) {
 
 void ChessGame::UndoCommand() {
     TakeBack(true);
-    m_events.Dispatch(MakeByteEvent(EventUndo, 1));
+    m_events.Dispatch(UndoEvent{true}, Origin::Local);
 }
 
 void ChessGame::RedoCommand() {
     StepForward(true);
-    m_events.Dispatch(MakeByteEvent(EventRedo, 1));
+    m_events.Dispatch(RedoEvent{true}, Origin::Local);
 }
 
 void ChessGame::MoveFirst(Origin origin) {
     for (int n = m_nHistoryIndex + 1; n > 0; --n) TakeBack(false);
-    if (origin == Origin::Local) m_events.Dispatch(MakeByteEvent(EventFirstMove, 0));
+    if (origin == Origin::Local) m_events.Dispatch(FirstMoveEvent{}, origin);
     m_display.Redraw();
 }
 
 void ChessGame::MoveLast(Origin origin) {
     for (int n = m_nLastMove + 1; n > 0; --n) StepForward(false);
-    if (origin == Origin::Local) m_events.Dispatch(MakeByteEvent(EventLastMove, 0));
+    if (origin == Origin::Local) m_events.Dispatch(LastMoveEvent{}, origin);
     m_display.Redraw();
 }
 
@@ -91,7 +90,7 @@ void ChessGame::GoToMove(int n, Origin origin) {
     const int steps = std::min(n, m_nLastMove + 1);
     for (int k = 0; k < steps; ++k) StepForward(false);
     m_hooks.SetReplayStep(n);
-    if (origin == Origin::Local) m_events.Dispatch(MakeGotoMoveEvent(n));
+    if (origin == Origin::Local) m_events.Dispatch(GoToMoveEvent{n}, origin);
     m_display.Redraw();
 }
 

@@ -1,7 +1,6 @@
 // Manual editing: placing pieces outside the rules, emptying the board, choosing the turn and
 // switching legal-move checking.
 #include "core/ChessGame.h"
-#include "core/GameEventRecords.h"
 
 namespace quendric {
 
@@ -11,15 +10,15 @@ void ChessGame::PlacePieceAt(int row, int col, int flag) {
     if (row < 0 || row > 7 || col < 0 || col > 7 || flag != 0) return;
     const PieceCode choice = m_prompts.PickPiece();
     if (choice.letter == kNothingChosen) return;
-    PlacePieceOn(row, col, choice);
+    PlacePieceOn(row, col, choice, Origin::Local);
 }
 
-void ChessGame::PlaceChosenPiece(int row, int col, const PieceCode& piece) {
+void ChessGame::PlaceChosenPiece(int row, int col, const PieceCode& piece, Origin origin) {
     if (row < 0 || row > 7 || col < 0 || col > 7) return;
-    PlacePieceOn(row, col, piece);
+    PlacePieceOn(row, col, piece, origin);
 }
 
-void ChessGame::PlacePieceOn(int r, int c, PieceCode choice) {
+void ChessGame::PlacePieceOn(int r, int c, PieceCode choice, Origin origin) {
     if (choice.letter <= 0) choice = kEmptyPiece;
     const PieceCode old = SquareAt(r, c).GetPiece();
     ClearMoveFlags();
@@ -27,9 +26,8 @@ void ChessGame::PlacePieceOn(int r, int c, PieceCode choice) {
     RecordForWrite(m_nHistoryIndex).Write(choice, r, c, old, r, c);
     m_nLastMove = m_nHistoryIndex;
     PutOn(r, c, choice);
-    // The record's squares are the game's own, so the sender's board is never turned.
-    m_events.Dispatch(MakePieceMoveEvent(kPlacement, false, r, c, r, c, choice));
-    m_bFromPeer = false;
+    // The squares are the game's own, so the sender's board is never turned.
+    m_events.Dispatch(MoveEvent{false, r, c, r, c, MoveEvent::Kind::Placement, choice}, origin);
     PackStateFlags();
     m_display.Redraw();
 }
@@ -48,9 +46,9 @@ void ChessGame::StartEditing() {
         m_bEditing = !m_bEditing;
     } else if (m_bEditing) {
         m_bEditing = false;
-        m_events.Dispatch(MakeNameEvent(EventEditOff, m_strPlayerName));
+        m_events.Dispatch(EditOffEvent{m_strPlayerName}, Origin::Local);
     } else {
-        m_events.Dispatch(MakeNameEvent(EventEditRequest, m_strPlayerName));
+        m_events.Dispatch(EditRequestEvent{m_strPlayerName}, Origin::Local);
     }
 }
 
@@ -62,7 +60,7 @@ void ChessGame::EmptyBoard() {
     }
     ClearBoard();
     m_display.Redraw();
-    m_events.Dispatch(MakeBareEvent(EventClearBoard));
+    m_events.Dispatch(ClearBoardEvent{}, Origin::Local);
 }
 
 void ChessGame::ClearBoard() {
@@ -84,13 +82,13 @@ void ChessGame::PlayerTurn() {
         return;
     }
     m_bMayMove = chosen == m_nTurnColor;
-    m_events.Dispatch(MakeByteEvent(EventTurn, chosen != m_nTurnColor ? 1 : 0));
+    m_events.Dispatch(TurnEvent{chosen != m_nTurnColor}, Origin::Local);
 }
 
 void ChessGame::CheckLegalMoveCommand() {
     if (!m_bEditing) return;
     m_bCheckLegal = !m_bCheckLegal;
-    m_events.Dispatch(MakeLegalCheckEvent(m_bCheckLegal, m_strPlayerName));
+    m_events.Dispatch(LegalCheckEvent{m_bCheckLegal, m_strPlayerName}, Origin::Local);
     m_prompts.MessageBox(m_bCheckLegal ? "Enabled checking valid move" : "Disabled checking valid move");
 }
 

@@ -1,6 +1,5 @@
 // DropPiece: the one operation that every move ends in, whatever its source.
 #include "core/ChessGame.h"
-#include "core/GameEventRecords.h"
 
 #include <cstdio>
 #include <optional>
@@ -151,7 +150,7 @@ int ChessGame::DropPiece(int tr, int tc, int promotion) {
         FinishDrop();
         return -1;
     }
-    return MakeMove(m_nFromRow, m_nFromCol, tr, tc, NamedPromotionPiece(m_nFromRow, m_nFromCol, promotion));
+    return MakeMove(m_nFromRow, m_nFromCol, tr, tc, NamedPromotionPiece(m_nFromRow, m_nFromCol, promotion), Origin::Local);
 }
 
 std::optional<PieceCode> ChessGame::NamedPromotionPiece(int fromRow, int fromCol, int promotion) const {
@@ -160,21 +159,22 @@ std::optional<PieceCode> ChessGame::NamedPromotionPiece(int fromRow, int fromCol
     return PieceOfType(promotion, SquareAt(fromRow, fromCol).m_nColor);
 }
 
-int ChessGame::PlayMove(const BoardMove& move) {
+int ChessGame::PlayMove(const BoardMove& move, Origin origin) {
     m_bLifted = false;
     if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
     return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol,
-                    NamedPromotionPiece(move.fromRow, move.fromCol, move.promotion));
+                    NamedPromotionPiece(move.fromRow, move.fromCol, move.promotion), origin);
 }
 
-int ChessGame::PlayMove(const BoardMove& move, const PieceCode& promotionPiece) {
-    if (promotionPiece.IsEmpty()) return PlayMove(move);
+int ChessGame::PlayMove(const BoardMove& move, const PieceCode& promotionPiece, Origin origin) {
+    if (promotionPiece.IsEmpty()) return PlayMove(move, origin);
     m_bLifted = false;
     if (!move.IsOnBoard() || (move.fromRow == move.toRow && move.fromCol == move.toCol)) return -1;
-    return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol, promotionPiece);
+    return MakeMove(move.fromRow, move.fromCol, move.toRow, move.toCol, promotionPiece, origin);
 }
 
-int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece) {
+int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece,
+                        Origin origin) {
     ClearMoveFlags();
     m_nFromRow = fr;
     m_nFromCol = fc;
@@ -221,12 +221,11 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
         }
         PackStateFlags();
         m_nLastMove = m_nHistoryIndex;
-        m_events.Dispatch(MakePieceMoveEvent(kPromotionMove, false, fr, fc, tr, tc, Record(index).destination));
+        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Promotion, Record(index).destination}, origin);
     } else {
         PackStateFlags();
-        m_events.Dispatch(MakeMoveEvent(false, fr, fc, tr, tc));
+        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Plain, kEmptyPiece}, origin);
     }
-    m_bFromPeer = false;
     SetLastMoveMarkers(fr, fc, tr, tc);
 
     const char* note = m_givesCheck ? " Check! " : m_castling ? " Castling! " : m_enPassant ? " En passent! " : "";

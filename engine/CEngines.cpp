@@ -4,7 +4,7 @@
 
 using namespace quendric;
 
-CEngines::CEngines(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags, GamePrompts& prompts,
+CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplay& display, GameTags& tags, GamePrompts& prompts,
                    GameClock& clock, QWidget* parent)
     : m_parent(parent),
       m_prompts(prompts),

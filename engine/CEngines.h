@@ -32,7 +32,7 @@ class CEngines : public QObject {
 
 public:
     // display: redraws after an engine named itself. parent: the window the dialogs belong to.
-    CEngines(quendric::ChessGame& game, quendric::EventSink& events, quendric::GameDisplay& display,
+    CEngines(quendric::ChessGame& game, quendric::GameEventPort& events, quendric::GameDisplay& display,
              quendric::GameTags& tags, quendric::GamePrompts& prompts, quendric::GameClock& clock,
              QWidget* parent);
     ~CEngines() override;
@@ -41,13 +41,10 @@ public:
     // Control, named as in the menu table, with its enabled and checked rule.
     std::vector<quendric::EngineMenuCommand> Commands();
 
-    // The engine side of DispatchEvent, and of the records a peer sends (every record may be
-    // passed; those that mean nothing to engines are ignored).
-    void PassToEngines(const std::uint8_t* record, int length) { m_pair.PassToEngines(record, length); }
     // GameHooks::OnResetBoard.
     void OnResetBoard() { m_pair.OnResetBoard(); }
     // The program's EnginePort (the dispatcher, the peer handling and the clock take it):
-    // PassToEngines, IsWinBoard2Side, and WriteLine of "pause", "resume", "result ..." and
+    // Dispatch of game events, IsWinBoard2Side, and WriteLine of "pause", "resume", "result ..." and
     // "resign" (anything else a peer sends is dropped).
     quendric::EnginePort& Port() { return m_pair; }
     // Remaining times from a chess server.

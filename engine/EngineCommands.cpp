@@ -1,6 +1,6 @@
 #include "engine/EngineCommands.h"
 
-#include "core/GameEventRecords.h"
+#include "core/GameEvent.h"
 #include "core/PieceCode.h"
 
 #include <cctype>

@@ -1,6 +1,5 @@
 #include "engine/EngineMenus.h"
 
-#include "core/GameEventRecords.h"
 #include "engine/EngineCommandLine.h"
 
 namespace quendric {
@@ -126,7 +125,7 @@ void EngineMenus::MoveNowCommand(int color) {
     EngineGame& game = m_engines.Game();
     if (game.IsEngineSide(color)) m_engines.Side(color).MoveNow();
     game.SetGamePaused(false);
-    game.Dispatch(MakeByteEvent(EventPause, 0));
+    game.Dispatch(PauseEvent{false}, Origin::Local);
 }
 
 void EngineMenus::PonderCommand(int color) {
@@ -147,7 +146,7 @@ void EngineMenus::CloseCommand(int color) {
     QuitEngine(m_engines.Side(color));
     EngineGame& game = m_engines.Game();
     game.SetGamePaused(true);
-    game.Dispatch(MakeByteEvent(EventPause, 1));
+    game.Dispatch(PauseEvent{true}, Origin::Local);
 }
 
 void EngineMenus::SetBoardCommand(int color) {

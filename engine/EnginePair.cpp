@@ -1,7 +1,5 @@
 #include "engine/EnginePair.h"
 
-#include "core/GameEventParser.h"
-#include "core/GameEventRecords.h"
 #include "engine/EngineFeatures.h"
 #include "engine/EngineLineParser.h"
 
@@ -51,51 +49,47 @@ void EnginePair::RememberGame(bool startKnownHere) {
     else if (!startKnownHere) m_track.startFen.clear();
 }
 
-void EnginePair::PassToEngines(const std::uint8_t* record, int length) {
-    if (record == nullptr || length < 1) return;
-    switch (record[0]) {
-        case EventMove:
-            OnMoveRecord(record, length);
-            break;
-        case EventUndo:
-        case EventRedo:
-        case EventFirstMove:
-        case EventLastMove:
-        case EventReplayOver:
-        case EventGotoMove:
-        case EventTurn:
-        case EventFen:
-            SetPositionOfEngineSides();
-            break;
-        case EventNewGame:
-            for (EngineSide* side : {&m_white, &m_black})
-                if (m_game.IsEngineSide(side->Color())) side->NewGame();
-            break;
-        case EventResign:
-        case EventDrawOffer: {
-            const char* line = record[0] == EventResign ? "resign" : "draw";
-            const int turn = m_game.TurnValue();
-            if (turn == kWhite && m_game.IsEngineSide(kWhite)) m_white.Write(line);
-            else if (turn == kBlack && m_game.IsEngineSide(kBlack)) m_black.Write(line);
-            return;
-        }
-        case EventClearBoard:
-            for (EngineSide* side : {&m_white, &m_black})
-                if (m_game.IsEngineSide(side->Color())) side->Halt();
-            break;
-        case EventReplayRequest:
-            m_black.Halt();
-            break;
-        default:
-            return;
+void EnginePair::Dispatch(const GameEvent& event, Origin origin) {
+    // An observer's board is its own: what happens on it is not the engines' game. What the
+    // watched game's peer sends still reaches them.
+    if (origin != Origin::Peer && m_game.ObserverMode() && m_game.PeerConnected()) return;
+    if (const auto* move = std::get_if<MoveEvent>(&event)) {
+        OnMove(*move, origin);
+        RememberGame(true);
+    } else if (std::holds_alternative<UndoEvent>(event) || std::holds_alternative<RedoEvent>(event) ||
+               std::holds_alternative<FirstMoveEvent>(event) || std::holds_alternative<LastMoveEvent>(event) ||
+               std::holds_alternative<ReplayOverEvent>(event) || std::holds_alternative<GoToMoveEvent>(event) ||
+               std::holds_alternative<TurnEvent>(event) || std::holds_alternative<FenEvent>(event)) {
+        SetPositionOfEngineSides();
+        // A position read in the middle of a history leaves its start unknown.
+        RememberGame(!std::holds_alternative<FenEvent>(event));
+    } else if (std::holds_alternative<NewGameEvent>(event)) {
+        for (EngineSide* side : {&m_white, &m_black})
+            if (m_game.IsEngineSide(side->Color())) side->NewGame();
+        RememberGame(true);
+    } else if (std::holds_alternative<ResignEvent>(event)) {
+        TellEngineToMove("resign");
+    } else if (std::holds_alternative<DrawOfferEvent>(event)) {
+        TellEngineToMove("draw");
+    } else if (std::holds_alternative<ClearBoardEvent>(event)) {
+        for (EngineSide* side : {&m_white, &m_black})
+            if (m_game.IsEngineSide(side->Color())) side->Halt();
+        RememberGame(true);
+    } else if (std::holds_alternative<ReplayRequestEvent>(event)) {
+        m_black.Halt();
+        RememberGame(true);
     }
-    RememberGame(record[0] != EventFen);
 }
 
-void EnginePair::OnMoveRecord(const std::uint8_t* record, int length) {
-    const auto fields = ParseMoveEvent(record, length);
-    if (!fields) return;
-    if (fields->kind == kPlacement) {
+void EnginePair::TellEngineToMove(const char* line) {
+    // Only the engine whose turn it is hears a resignation or a draw offer.
+    const int turn = m_game.TurnValue();
+    if (turn == kWhite && m_game.IsEngineSide(kWhite)) m_white.Write(line);
+    else if (turn == kBlack && m_game.IsEngineSide(kBlack)) m_black.Write(line);
+}
+
+void EnginePair::OnMove(const MoveEvent& move, Origin origin) {
+    if (move.kind == MoveEvent::Kind::Placement) {
         // An edited board is seldom a position an engine can take; it is given at the next move
         // or by Set Board.
         for (EngineSide* side : {&m_white, &m_black})
@@ -109,8 +103,7 @@ void EnginePair::OnMoveRecord(const std::uint8_t* record, int length) {
     const bool follows = m_track.lastIndex == index - 1 &&
                          MovesLeadTo(m_track.lastFen, {moveText}, m_game.CurrentFen());
     const std::string previous = follows ? m_track.lastFen : std::string();
-    for (EngineSide* side : {&m_white, &m_black})
-        side->OnMovePlayed(previous, moveText, m_nMovingEngine == side->Color());
+    for (EngineSide* side : {&m_white, &m_black}) side->OnMovePlayed(previous, moveText, origin.IsEngine(side->Color()));
 }
 
 void EnginePair::SetPositionOfEngineSides() {
@@ -188,10 +181,7 @@ void EnginePair::HandleEngineNotice(const EngineNotice& notice) {
 
 void EnginePair::PlayEngineMove(EngineSide& side, const std::string& text) {
     if (!side.TakeAnswer()) return;
-    m_nMovingEngine = side.Color();
-    const bool played = m_game.PlayEngineMove(text, side.Color());
-    m_nMovingEngine = 0;
-    if (!played) side.OnMoveRefused();
+    if (!m_game.PlayEngineMove(text, side.Color())) side.OnMoveRefused();
 }
 
 void EnginePair::ShowUciOptions(EngineSide& side) {
@@ -214,24 +204,24 @@ void EnginePair::ShowFeatures(EngineSide& side) {
     m_game.Redraw();
 }
 
-void EnginePair::PauseGame() {
+void EnginePair::PauseGame(int engineColor) {
     m_game.SetGamePaused(true);
-    m_game.Dispatch(MakeByteEvent(EventPause, 1));
+    m_game.Dispatch(PauseEvent{true}, Origin::Engine(engineColor));
 }
 
 void EnginePair::EndOfGameClaim(EngineSide& side, const std::string& line) {
     side.State().m_strLastMessage = line;
     const std::string result = ResultCommand(line);
     Side(OtherColor(side.Color())).Write(result);
-    PauseGame();
-    m_game.Dispatch(MakeEngineLineEvent(result));
+    PauseGame(side.Color());
+    m_game.Dispatch(EngineLineEvent{result}, Origin::Engine(side.Color()));
     m_prompts.MessageBox(line);
 }
 
 void EnginePair::Resignation(EngineSide& side, const std::string& line) {
     side.State().m_strLastMessage = line;
-    PauseGame();
-    m_game.Dispatch(MakeEngineLineEvent("resign"));
+    PauseGame(side.Color());
+    m_game.Dispatch(EngineLineEvent{"resign"}, Origin::Engine(side.Color()));
     m_prompts.MessageBox(line);
 }
 

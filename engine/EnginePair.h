@@ -13,7 +13,7 @@
 namespace quendric {
 
 // Both sides' engines in one game: the commands that each game event means to them
-// (PassToEngines) and the reactions to what they write (HandleEngineNotice). As the program's
+// (Dispatch) and the reactions to what they write (HandleEngineNotice). As the program's
 // EnginePort it also takes the clock's "pause" and "resume" and a peer's engine lines.
 class EnginePair : public EnginePort {
 public:
@@ -26,8 +26,9 @@ public:
     TimeControlValues& TimeControl() { return m_timeControl; }
     void SetUciMoveSetting(int setting);
 
-    // The engine side of DispatchEvent, and of the records a peer sends.
-    void PassToEngines(const std::uint8_t* record, int length) override;
+    // The commands each game event means to the engines, whoever caused it: an engine's own move
+    // is not answered by that engine as if another had played it.
+    void Dispatch(const GameEvent& event, Origin origin) override;
     // The board was reset to the initial position (GameHooks::OnResetBoard).
     void OnResetBoard();
 
@@ -49,7 +50,8 @@ public:
     bool IsAnalyzeOnly(int color) const override { return m_game.IsAnalyzeOnly(color); }
 
 private:
-    void OnMoveRecord(const std::uint8_t* record, int length);
+    void OnMove(const MoveEvent& move, Origin origin);
+    void TellEngineToMove(const char* line);
     void SetPositionOfEngineSides();
     void RememberGame(bool startKnownHere);
     void PlayEngineMove(EngineSide& side, const std::string& text);
@@ -57,7 +59,7 @@ private:
     void ShowFeatures(EngineSide& side);
     void EndOfGameClaim(EngineSide& side, const std::string& line);
     void Resignation(EngineSide& side, const std::string& line);
-    void PauseGame();
+    void PauseGame(int engineColor);
 
     EngineGame& m_game;
     GamePrompts& m_prompts;
@@ -67,8 +69,6 @@ private:
     EngineSide m_black;
     EngineLevel m_level;
     TimeControlValues m_timeControl;
-    // The colour of the engine whose move is being played, 0 otherwise.
-    int m_nMovingEngine = 0;
 };
 
 }  // namespace quendric

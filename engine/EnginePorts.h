@@ -61,7 +61,7 @@ public:
     virtual bool IsAnalyzeOnly(int color) const = 0;
     virtual void SetAnalyzeOnly(int color, bool on) = 0;
     virtual void SetGamePaused(bool paused) = 0;
-    virtual void Dispatch(const GameEvent& record) = 0;
+    virtual void Dispatch(const GameEvent& event, Origin origin) = 0;
     // The White or Black tag of the game.
     virtual void SetPlayerName(int color, const std::string& name) = 0;
     virtual void Redraw() = 0;

@@ -36,7 +36,7 @@ bool OwnPieceOn(const ChessGame& game, int row, int col, int side) {
 
 }  // namespace
 
-GameForEngines::GameForEngines(ChessGame& game, GameClock& clock, EventSink& events, GameDisplay& display,
+GameForEngines::GameForEngines(ChessGame& game, GameClock& clock, GameEventPort& events, GameDisplay& display,
                                GameTags& tags)
     : m_game(game), m_clock(clock), m_events(events), m_display(display), m_tags(tags) {}
 
@@ -89,13 +89,13 @@ bool GameForEngines::PlayEngineMove(const std::string& text, int side) {
                 default: move.promotion = kKnight; break;
             }
         }
-        return m_game.PlayMove(move) == 0;
+        return m_game.PlayMove(move, Origin::Engine(side)) == 0;
     }
     if (text.size() == 2) {
         int row = 0, col = 0;
         if (!PawnPushOrigin(m_game, text, side, row, col) || !OwnPieceOn(m_game, row, col, side)) return false;
     }
-    return PlayMoveText(m_game, text, side);
+    return PlayMoveText(m_game, text, side, Origin::Engine(side));
 }
 
 bool GameForEngines::IsEngineSide(int color) const {

@@ -16,7 +16,7 @@ namespace quendric {
 // program asks the engine port).
 class GameForEngines : public EngineGame {
 public:
-    GameForEngines(ChessGame& game, GameClock& clock, EventSink& events, GameDisplay& display, GameTags& tags);
+    GameForEngines(ChessGame& game, GameClock& clock, GameEventPort& events, GameDisplay& display, GameTags& tags);
 
     // The action log, and whether a chess server is connected (none until set).
     void SetActionLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
@@ -42,7 +42,7 @@ public:
     bool IsAnalyzeOnly(int color) const override;
     void SetAnalyzeOnly(int color, bool on) override;
     void SetGamePaused(bool paused) override { m_clock.MarkPaused(paused); }
-    void Dispatch(const GameEvent& record) override { m_events.Dispatch(record); }
+    void Dispatch(const GameEvent& event, Origin origin) override { m_events.Dispatch(event, origin); }
     void SetPlayerName(int color, const std::string& name) override;
     void Redraw() override { m_display.Redraw(); }
     void LogAction(const std::string& text) override {
@@ -52,7 +52,7 @@ public:
 private:
     ChessGame& m_game;
     GameClock& m_clock;
-    EventSink& m_events;
+    GameEventPort& m_events;
     GameDisplay& m_display;
     GameTags& m_tags;
     std::function<void(const std::string&)> m_log;

@@ -2,7 +2,6 @@
 
 #include "notation/FenPosition.h"
 #include "notation/FenSequenceScript.h"
-#include "core/GameEventRecords.h"
 #include "notation/PgnGameScript.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ std::string FirstLine(const std::string& text) {
 
 }  // namespace
 
-GameLoader::GameLoader(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags,
+GameLoader::GameLoader(ChessGame& game, GameEventPort& events, GameDisplay& display, GameTags& tags,
                        GameLoadTimer& timer, const GameFileSettings& settings)
     : m_game(game), m_events(events), m_display(display), m_tags(tags), m_timer(timer), m_settings(settings),
       m_player(game, timer) {}
@@ -96,7 +95,7 @@ void GameLoader::LoadGameText(const std::string& text) {
         ReadPgnThen(shared, [this, shared] {
             if (m_game.HistoryIndex() < 0 && m_tags[GameTag::Fen].empty()) {
                 SetSinglePosition(*shared);
-                m_events.Dispatch(MakeFenEvent(*shared));
+                m_events.Dispatch(FenEvent{*shared}, Origin::File);
             }
             Finish();
         });
@@ -112,7 +111,7 @@ void GameLoader::LoadFileText(const std::string& path, const std::string& text) 
         if (m_game.HistoryIndex() == -1 && m_tags[GameTag::Fen].empty()) {
             const std::string line = FirstLine(*shared);
             SetSinglePosition(line);
-            m_events.Dispatch(MakeFenEvent(line));
+            m_events.Dispatch(FenEvent{line}, Origin::File);
         }
         Finish();
     };
@@ -139,7 +138,7 @@ void GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLin
         if (m_game.HistoryIndex() < 0 && (isPositionLine || m_tags[GameTag::Fen].empty())) {
             const std::string line = FirstLine(*shared);
             SetSinglePosition(line);
-            m_events.Dispatch(MakeFenEvent(line));
+            m_events.Dispatch(FenEvent{line}, Origin::File);
         }
         const bool isPosition = m_game.HistoryIndex() < 0;
         Finish();
@@ -152,7 +151,7 @@ void GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLin
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {
     const ActiveScope active(*this);
     m_display.TurnBoard(false);
-    m_events.Dispatch(MakeResetBoardEvent());
+    m_events.Dispatch(ResetBoardEvent{}, Origin::File);
     m_player.Run(std::make_unique<FenSequenceScript>(text), IntervalMs(), [this, next = std::move(next)] {
         m_display.Redraw();
         if (next) next();
@@ -165,16 +164,16 @@ void GameLoader::ReadPgn(const std::string& text, std::function<void()> next) {
 }
 
 void GameLoader::ReadPgnThen(const SharedText& text, std::function<void()> next) {
-    m_events.Dispatch(MakeResetBoardEvent());
+    m_events.Dispatch(ResetBoardEvent{}, Origin::File);
     auto script = std::make_unique<PgnGameScript>(*text);
     const bool hasMoves = script->ReadTags(m_tags);
-    m_events.Dispatch(MakeGameInfoEvent(m_tags));
+    m_events.Dispatch(GameInfoEvent{m_tags}, Origin::File);
     const std::string& fen = m_tags[GameTag::Fen];
     if (!fen.empty()) {
         ReadFenPosition(m_game, fen);
         m_display.TurnBoard(false);
         m_timer.RestartClockTimer();
-        m_events.Dispatch(MakeFenEvent(fen));
+        m_events.Dispatch(FenEvent{fen}, Origin::File);
     }
     std::unique_ptr<GameLoadScript> moves;
     if (hasMoves) moves = std::move(script);

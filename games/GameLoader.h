@@ -19,7 +19,7 @@ namespace quendric {
 // Interval goes on in Step, called by the window's timer; with Interval 0 it is done on return.
 class GameLoader {
 public:
-    GameLoader(ChessGame& game, EventSink& events, GameDisplay& display, GameTags& tags, GameLoadTimer& timer,
+    GameLoader(ChessGame& game, GameEventPort& events, GameDisplay& display, GameTags& tags, GameLoadTimer& timer,
                const GameFileSettings& settings);
 
     // LoadGameText without its save question: reset, FEN sequence, PGN, else one position.
@@ -73,7 +73,7 @@ private:
     int IntervalMs() const;
 
     ChessGame& m_game;
-    EventSink& m_events;
+    GameEventPort& m_events;
     GameDisplay& m_display;
     GameTags& m_tags;
     GameLoadTimer& m_timer;

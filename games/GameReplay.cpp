@@ -1,6 +1,5 @@
 #include "games/GameReplay.h"
 
-#include "core/GameEventRecords.h"
 
 namespace quendric {
 
@@ -10,7 +9,7 @@ const char kEditingInProgress[] = "Manual editing is in progress, disable manual
 
 }  // namespace
 
-GameReplay::GameReplay(ChessGame& game, GamePrompts& prompts, EventSink& events, const GameTags& tags,
+GameReplay::GameReplay(ChessGame& game, GamePrompts& prompts, GameEventPort& events, const GameTags& tags,
                        ReplayTimer& timer, ReplayIntervalDialog& dialog)
     : m_game(game), m_prompts(prompts), m_events(events), m_tags(tags), m_timer(timer), m_dialog(dialog) {}
 
@@ -27,7 +26,7 @@ void GameReplay::StartCommand() {
     m_nReplayInterval = seconds;
     if (m_game.PeerConnected()) {
         // The replay starts when the peer accepts (StartTimer, called by the peer handling).
-        m_events.Dispatch(MakeNameEvent(EventReplayRequest, m_game.LocalPlayerName()));
+        m_events.Dispatch(ReplayRequestEvent{m_game.LocalPlayerName()}, Origin::Local);
         return;
     }
     BeginFromFirstMove();
@@ -63,7 +62,7 @@ void GameReplay::Tick() {
     m_state.step = 0;
     m_timer.StopTicks();
     m_state.running = false;
-    m_events.Dispatch(MakeBareEvent(EventReplayOver));
+    m_events.Dispatch(ReplayOverEvent{}, Origin::Local);
     m_prompts.MessageBox("Demo over: Result-" + m_tags[GameTag::Result]);
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int kMinInterval = 1;
     static constexpr int kMaxInterval = 20;
 
-    GameReplay(ChessGame& game, GamePrompts& prompts, EventSink& events, const GameTags& tags, ReplayTimer& timer,
+    GameReplay(ChessGame& game, GamePrompts& prompts, GameEventPort& events, const GameTags& tags, ReplayTimer& timer,
                ReplayIntervalDialog& dialog);
 
     // View > Replay > Start, Stop and Pause.
@@ -42,7 +42,7 @@ public:
 private:
     ChessGame& m_game;
     GamePrompts& m_prompts;
-    EventSink& m_events;
+    GameEventPort& m_events;
     const GameTags& m_tags;
     ReplayTimer& m_timer;
     ReplayIntervalDialog& m_dialog;

@@ -48,12 +48,12 @@ void GameScriptPlayer::PlayOn() {
 
 void GameScriptPlayer::Play(const GameLoadStep& step) {
     if (step.kind == GameLoadStep::Kind::MoveText) {
-        PlayMoveText(m_game, step.text, step.side);
+        PlayMoveText(m_game, step.text, step.side, Origin::File);
         return;
     }
     // The step's queen, if it names one.
     const int promotion = step.presetQueen != 0 ? PieceFromLetter(step.presetQueen).type : kNoPiece;
-    m_game.PlayMove(BoardMove{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion});
+    m_game.PlayMove(BoardMove{step.fromRow, step.fromCol, step.toRow, step.toCol, promotion}, Origin::File);
 }
 
 }  // namespace quendric

@@ -52,7 +52,7 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     Prompts prompts;
-    NullEventSink events;
+    NullGameEvents events;
     NullDisplay display;
     NullHooks hooks;
     ChessGame game;

@@ -14,8 +14,8 @@ class SeekList;
 class IcsGamePort {
 public:
     virtual ~IcsGamePort() = default;
-    // Plays a move text on the board through the game's door for moves; its dispatch does not
-    // send it back to the server while the from-server mark is set.
+    // Plays a move text of the server on the board through the game's door for moves, as the
+    // server's: it is not sent back to the server.
     virtual void PlayMoveText(const std::string& text, int side) = 0;
     // The game's turn value: 2 White, 1 Black.
     virtual int TurnColor() const = 0;
@@ -30,11 +30,6 @@ public:
     // Set by the dispatch when it sent a local move to the server, until the server's echo.
     virtual bool IcsEchoPending() const = 0;
     virtual void SetIcsEchoPending(bool on) = 0;
-    // The move now being played came from the server.
-    virtual void SetFromIcs(bool on) = 0;
-    // A move from the network peer is being applied.
-    virtual bool FromPeer() const = 0;
-    virtual void SetFromPeer(bool on) = 0;
     // The clocks' ICS logged-in flag, kept for the run.
     virtual void SetIcsLoggedIn() = 0;
 };

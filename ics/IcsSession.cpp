@@ -120,14 +120,9 @@ void IcsSession::ApplyBoardUpdate(const std::string& line) {
 }
 
 void IcsSession::PlayServerMove(const std::string& move, int whiteSeconds, int blackSeconds) {
-    m_game.SetFromIcs(true);
     if (m_game.IsEngineSide(kWhite)) m_game.SendClockTimes(kWhite, whiteSeconds, blackSeconds);
     if (m_game.IsEngineSide(kBlack)) m_game.SendClockTimes(kBlack, blackSeconds, whiteSeconds);
-    if (!m_game.FromPeer()) m_game.PlayMoveText(move, m_game.TurnColor());
-    m_game.SetFromPeer(false);
-    // A move that could not be played was never dispatched, so the mark would still be set
-    // and would keep the next local move from reaching the server.
-    m_game.SetFromIcs(false);
+    m_game.PlayMoveText(move, m_game.TurnColor());
 }
 
 void IcsSession::HandleSeek(const std::string& line) {

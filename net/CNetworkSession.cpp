@@ -1,7 +1,7 @@
 #include "net/CNetworkSession.h"
 
-#include "core/GameEventRecords.h"
-#include "core/GameEventParser.h"
+#include "net/PeerRecords.h"
+#include "net/PeerRecordParser.h"
 #include "net/SessionRules.h"
 
 #include <ctime>
@@ -144,7 +144,7 @@ void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
     // A player who left while the dialog was open has had its close handled: nothing to accept.
     if (HasLeft(asked)) return;
     if (color != kWhite && color != kBlack) {
-        const GameEvent rejected = MakeRejectedEvent();
+        const PeerRecord rejected = MakeRejectedEvent();
         socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
         socket->Dispose();
         return;
@@ -157,7 +157,7 @@ void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
     }
     SetConnection(socket, CPeerSocket::kRecordMode);
     socket->m_nId = NewConnectionId(m_now(), m_parts.links);
-    const GameEvent accepted = MakeAcceptedEvent(color, socket->m_nId, m_parts.game.LocalPlayerName());
+    const PeerRecord accepted = MakeAcceptedEvent(color, socket->m_nId, m_parts.game.LocalPlayerName());
     socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
     SetUpLocalSide(m_parts.game, m_parts.prompts, m_parts.display, m_parts.files, m_parts.clocks, m_parts.replay,
                    color);
@@ -171,14 +171,14 @@ void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
     if (HasLeft(asked)) return;
     if (answer != Answer::Yes) {
         // Refused observers stay connected but unlisted; whatever they send is dropped.
-        const GameEvent rejected = MakeRejectedEvent(m_parts.game.LocalPlayerName());
+        const PeerRecord rejected = MakeRejectedEvent(m_parts.game.LocalPlayerName());
         socket->SendFrame(rejected.data(), static_cast<int>(rejected.size()));
         return;
     }
     socket->m_nId = NewConnectionId(m_now(), m_parts.links);
     m_observers.append(socket);
     m_parts.links.AddObserver(socket);
-    const GameEvent accepted = MakeObserverAcceptedEvent(socket->m_nId, m_parts.game.LocalPlayerName());
+    const PeerRecord accepted = MakeObserverAcceptedEvent(socket->m_nId, m_parts.game.LocalPlayerName());
     socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
     emit connectionChanged();
 }

@@ -1,6 +1,6 @@
 #include "net/FrameReader.h"
 
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 
 namespace quendric {
 
@@ -10,7 +10,7 @@ void FrameReader::Append(const std::uint8_t* data, std::size_t size) {
     m_buffer.insert(m_buffer.end(), data, data + size);
 }
 
-std::optional<GameEvent> FrameReader::Next() {
+std::optional<PeerRecord> FrameReader::Next() {
     while (!m_bFailed) {
         if (m_nPendingLength <= 0) {
             if (Buffered() < 4) return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<GameEvent> FrameReader::Next() {
         const auto length = static_cast<std::size_t>(m_nPendingLength);
         if (Buffered() < length) return std::nullopt;
         const auto begin = m_buffer.begin() + static_cast<std::ptrdiff_t>(m_nReadPos);
-        GameEvent record(begin, begin + static_cast<std::ptrdiff_t>(length));
+        PeerRecord record(begin, begin + static_cast<std::ptrdiff_t>(length));
         m_nReadPos += length;
         m_nPendingLength = 0;
         return record;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameEvent.h"
+#include "net/PeerRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     void Append(const std::uint8_t* data, std::size_t size);
     // The next complete record, if one is there. Safe to call again from inside the handling of
     // the previous record: the state never refers to a record already handed out.
-    std::optional<GameEvent> Next();
+    std::optional<PeerRecord> Next();
     bool Failed() const { return m_bFailed; }
     // The length of the oversized prefix that failed the reader.
     std::int32_t RefusedLength() const { return m_nRefusedLength; }

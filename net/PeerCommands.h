@@ -13,7 +13,7 @@ namespace quendric {
 // Send Message, Draw, Resign and Are you OK?.
 class PeerCommands {
 public:
-    PeerCommands(ChessGame& game, GamePrompts& prompts, EventSink& events, PeerLinks& links, const PeerPorts& ports)
+    PeerCommands(ChessGame& game, GamePrompts& prompts, GameEventPort& events, PeerLinks& links, const PeerPorts& ports)
         : m_game(game), m_prompts(prompts), m_events(events), m_links(links), m_ports(ports) {}
 
     // "Send" in the "Chat" window: the line goes out and into the own transcript.
@@ -26,7 +26,7 @@ public:
 private:
     ChessGame& m_game;
     GamePrompts& m_prompts;
-    EventSink& m_events;
+    GameEventPort& m_events;
     PeerLinks& m_links;
     PeerPorts m_ports;
 };

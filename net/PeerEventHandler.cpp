@@ -1,7 +1,8 @@
 #include "net/PeerEventHandler.h"
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 
-#include "core/GameEventParser.h"
+#include "net/PeerRecordCodec.h"
+#include "net/PeerRecordParser.h"
 #include "net/SessionRules.h"
 
 namespace quendric {
@@ -78,16 +79,17 @@ bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
         case EventDrawAccepted:
             m_prompts.MessageBox(name + (*r.Byte(0) == EventResign ? " resigned from the game" : " accepted for draw"));
             NewGameCommand();
-            m_ports.engines.PassToEngines(r.Data(), r.Length());
+            PassToEngines(r);
             break;
         case EventDrawOffer:
-            AnswerRequest(name + " requested for draw, Accept", EventDrawAccepted, EventDrawRejected, true);
+            Dispatch(DrawAnswerEvent{m_prompts.Ask(name + " requested for draw, Accept", Buttons::YesNo) == Answer::Yes,
+                                     m_game.LocalPlayerName()});
             break;
         case EventDrawRejected:
             m_prompts.MessageBox(name + " rejected for draw");
             break;
         case EventAreYouOk:
-            Dispatch(MakeIdEvent(EventFine, *r.Int32(1)));
+            Dispatch(FineEvent{*r.Int32(1)});
             break;
         case EventFine:
             if (m_links.Peer() != nullptr && *r.Int32(1) == m_links.Peer()->Id()) m_prompts.MessageBox("Yes. I am fine!");
@@ -98,10 +100,8 @@ bool PeerEventHandler::ApplyConversation(const RecordReader& r) {
     return true;
 }
 
-void PeerEventHandler::AnswerRequest(const std::string& question, EventType yes, EventType no, bool withName) {
-    const bool accepted = m_prompts.Ask(question, Buttons::YesNo) == Answer::Yes;
-    const EventType answer = accepted ? yes : no;
-    Dispatch(withName ? MakeNameEvent(answer, m_game.LocalPlayerName()) : MakeBareEvent(answer));
+void PeerEventHandler::PassToEngines(const RecordReader& r) {
+    if (const auto event = DecodeRecord(r.Data(), r.Length())) m_ports.engines.Dispatch(*event, Origin::Peer);
 }
 
 void PeerEventHandler::NewGameCommand() {
@@ -114,7 +114,7 @@ void PeerEventHandler::ApplyNewGame(const RecordReader& r) {
     m_ports.clocks.ZeroClocks();
     if (!m_links.IsObserving()) m_prompts.MessageBox("Your opponent has requested for new game");
     m_game.StartNewGame();
-    m_ports.engines.PassToEngines(r.Data(), r.Length());
+    PassToEngines(r);
 }
 
 void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
@@ -130,7 +130,7 @@ void PeerEventHandler::ApplyAccepted(const RecordReader& r) {
     // The client plays the other colour; an unknown colour gets the common steps only.
     SetUpLocalSide(m_game, m_prompts, m_display, m_ports.files, m_ports.clocks, m_ports.replay,
                    known ? OtherColor(color) : kNoColor);
-    Dispatch(MakeNameEvent(EventPlayerName, m_game.LocalPlayerName()));
+    Dispatch(PlayerNameEvent{m_game.LocalPlayerName()});
     m_prompts.MessageBox(serverName + " Accepted for playing chess with " + (color == kWhite ? "White" : "Black") + "Side");
 }
 
@@ -140,7 +140,7 @@ bool PeerEventHandler::ApplyEditing(const RecordReader& r) {
         case EventEditRequest: {
             const bool yes = m_prompts.Ask(name + " " + " Requested for Manual editing. Accept?", Buttons::YesNo) == Answer::Yes;
             m_game.SetEditing(yes);
-            Dispatch(MakeBareEvent(yes ? EventEditAccepted : EventEditRejected));
+            Dispatch(EditAnswerEvent{yes});
             break;
         }
         case EventEditOff:
@@ -181,7 +181,7 @@ bool PeerEventHandler::ApplyReplay(const RecordReader& r) {
             const bool yes = m_prompts.Ask(name + " " + " Requested for Replay, Accept?", Buttons::YesNo) == Answer::Yes;
             m_ports.replay.SetReplayRunning(yes);
             if (yes) m_game.SetEditing(false);
-            Dispatch(MakeBareEvent(yes ? EventReplayAccepted : EventReplayRejected));
+            Dispatch(ReplayAnswerEvent{yes});
             break;
         }
         case EventReplayAccepted:
@@ -226,10 +226,10 @@ bool PeerEventHandler::ApplyObserverRecords(const RecordReader& r) {
             m_links.SetObserving(true);
             m_game.SetEditing(false);
             m_prompts.MessageBox(*r.TerminatedText(5) + " Accepted you as observer");
-            Dispatch(MakeIdEvent(EventObserverJoin, m_links.m_nMyId));
+            Dispatch(ObserverJoinEvent{m_links.m_nMyId});
             break;
         case EventObserverJoin: {
-            const GameEvent game = MakeObserverGameEvent(*r.Int32(1), m_ports.files.WritePgn() + "*\r\n\r\n");
+            const PeerRecord game = MakeObserverGameEvent(*r.Int32(1), m_ports.files.WritePgn() + "*\r\n\r\n");
             m_links.ForwardToObservers(game.data(), static_cast<int>(game.size()));
             break;
         }
@@ -268,21 +268,17 @@ bool PeerEventHandler::ApplyPositionRecords(const RecordReader& r) {
 
 void PeerEventHandler::ApplyMove(const std::uint8_t* record, int length) {
     const MoveEventFields f = *ParseMoveEvent(record, length);
-    m_game.SetFromPeer(true);
     // The record holds the squares as the sender's board shows them.
     const auto normal = [&f](int n) { return f.senderFlipped ? 7 - n : n; };
     const BoardMove move{normal(f.fromRow), normal(f.fromCol), normal(f.toRow), normal(f.toCol), kNoPiece};
     if (f.kind == kPlacement) {
         m_game.ForgetLiftedPiece();
-        m_game.PlaceChosenPiece(move.toRow, move.toCol, f.piece);
+        m_game.PlaceChosenPiece(move.toRow, move.toCol, f.piece, Origin::Peer);
     } else {
         // The sender's promotion piece is the piece of this very move.
-        m_game.PlayMove(move, f.kind == kPromotionMove ? f.piece : kEmptyPiece);
+        m_game.PlayMove(move, f.kind == kPromotionMove ? f.piece : kEmptyPiece, Origin::Peer);
         m_game.SetMayMove(true);
     }
-    // A refused move leaves no dispatch behind to clear this: the next local move must still
-    // reach the peer.
-    m_game.SetFromPeer(false);
 }
 
 void PeerEventHandler::ApplySetPosition(const std::uint8_t* record, int length) {

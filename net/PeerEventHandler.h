@@ -4,7 +4,7 @@
 #include "core/GamePorts.h"
 #include "net/PeerLinks.h"
 #include "net/PeerPorts.h"
-#include "core/RecordReader.h"
+#include "net/RecordReader.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ public:
     static constexpr int kRecordMode = 0;
     static constexpr int kIcsTextMode = 1;
 
-    PeerEventHandler(ChessGame& game, GamePrompts& prompts, GameDisplay& display, EventSink& events,
+    PeerEventHandler(ChessGame& game, GamePrompts& prompts, GameDisplay& display, GameEventPort& events,
                      PeerLinks& links, const PeerPorts& ports)
         : m_game(game), m_prompts(prompts), m_display(display), m_events(events), m_links(links), m_ports(ports) {}
 
@@ -38,15 +38,16 @@ private:
     void ApplyAccepted(const RecordReader& r);
     void ApplyNewGame(const RecordReader& r);
     void ApplySetPosition(const std::uint8_t* record, int length);
-    void AnswerRequest(const std::string& question, EventType yes, EventType no, bool withName);
     // The New game command: clocks to zero, a new game, EventNewGame to the peer.
     void NewGameCommand();
-    void Dispatch(const GameEvent& record) { m_events.Dispatch(record); }
+    // The peer's resignation, draw agreement or new game, for the engines.
+    void PassToEngines(const RecordReader& r);
+    void Dispatch(const GameEvent& event) { m_events.Dispatch(event, Origin::Local); }
 
     ChessGame& m_game;
     GamePrompts& m_prompts;
     GameDisplay& m_display;
-    EventSink& m_events;
+    GameEventPort& m_events;
     PeerLinks& m_links;
     PeerPorts m_ports;
 };

@@ -1,7 +1,7 @@
 #include "net/PeerLinks.h"
 
-#include "core/GameEvent.h"
-#include "core/RecordReader.h"
+#include "net/PeerRecord.h"
+#include "net/RecordReader.h"
 
 #include <algorithm>
 

@@ -34,8 +34,6 @@ public:
     void SetObserving(bool on) { m_observing = on; }
 
     std::int32_t m_nMyId = 0;
-    // The move now being applied came from the chess server (set by the chess-server input).
-    bool m_bFromIcs = false;
 
 private:
     PeerChannel* m_peer = nullptr;

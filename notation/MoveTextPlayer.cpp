@@ -89,7 +89,7 @@ bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targ
     return false;
 }
 
-bool PlayMoveText(ChessGame& game, std::string text, int side) {
+bool PlayMoveText(ChessGame& game, std::string text, int side, Origin origin) {
     game.ClearMoveFlags();
     const bool white = side == kWhite;
     // Squares in normal orientation, whichever way the board is shown.
@@ -198,9 +198,9 @@ bool PlayMoveText(ChessGame& game, std::string text, int side) {
         // The piece a pawn becomes is chosen before the move is made; Cancel plays nothing.
         const PieceCode choice = game.Prompts().PickPiece();
         if (!game.IsPromotionChoice(choice, game.At(fromRow, fromCol).m_nColor)) return false;
-        return game.PlayMove(move, choice) == 0;
+        return game.PlayMove(move, choice, origin) == 0;
     }
-    return game.PlayMove(move) == 0;
+    return game.PlayMove(move, origin) == 0;
 }
 
 void EnterMove(ChessGame& game, const std::string& text) {

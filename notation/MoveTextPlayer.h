@@ -8,8 +8,8 @@ namespace quendric {
 
 // Reads one move text (SAN or coordinates), finds the move on the board and plays it for side
 // (2 White, 1 Black) through the game's door for moves. Any text is safe: a text that names no
-// move on the board plays nothing. True when the move was played.
-bool PlayMoveText(ChessGame& game, std::string text, int side);
+// move on the board plays nothing. True when the move was played. origin is who played it.
+bool PlayMoveText(ChessGame& game, std::string text, int side, Origin origin = Origin::Local);
 
 // The square of the piece that text moves to the target square; false when no piece can make
 // the move.

@@ -2,17 +2,17 @@
 
 #include "clock/GameClock.h"
 #include "core/ChessGame.h"
+#include "core/GameEvent.h"
 #include "notation/MoveWriter.h"
 #include "view/DisplayRelay.h"
-#include "view/EventRelay.h"
 #include "view/PromptRelay.h"
 #include "view/ViewGameHooks.h"
 
 namespace quendric {
 
 // The game the board shows: the game itself, its clock and its move text, built on ports that
-// the board view plugs itself into (prompts, display, clock timers) and that the session points
-// at the dispatch of events. Until a view is attached, what would be shown goes nowhere.
+// the board view plugs itself into (prompts, display, clock timers), and the hub of its events
+// that the session adds the listeners to. Until a view is attached, what would be shown goes nowhere.
 class BoardGame {
 public:
     BoardGame();
@@ -24,7 +24,7 @@ public:
     GameClock& Clock() { return m_clock; }
     GameMoveWriter& MoveWriter() { return m_moveWriter; }
     PromptRelay& Prompts() { return m_prompts; }
-    EventRelay& Events() { return m_events; }
+    GameEventHub& Events() { return m_events; }
     DisplayRelay& Display() { return m_display; }
     ViewGameHooks& Hooks() { return m_hooks; }
     // The view is going: prompts, display and its part in a reset go nowhere from now on.
@@ -33,7 +33,7 @@ public:
 private:
     NullPrompts m_noPrompts;
     PromptRelay m_prompts{m_noPrompts};
-    EventRelay m_events;
+    GameEventHub m_events;
     DisplayRelay m_display;
     ViewGameHooks m_hooks;
     ChessGame m_game;

@@ -43,7 +43,7 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
       m_clock(board.Clock()),
       m_moveWriter(board.MoveWriter()),
       m_promptRelay(board.Prompts()),
-      m_eventRelay(board.Events()),
+      m_events(board.Events()),
       m_hooks(board.Hooks()),
       m_ownPrompts(this),
       m_ownDialogs(this),

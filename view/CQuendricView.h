@@ -55,8 +55,8 @@ public:
     // --- ports; nullptr puts back the window's own (or none)
     void SetPrompts(quendric::GamePrompts* prompts);
     quendric::GamePrompts& Prompts() { return m_promptRelay; }
-    void SetEventSink(quendric::EventSink* sink) { m_eventRelay.SetTarget(sink); }
-    quendric::EventSink& Events() { return m_eventRelay; }
+    // Where the game's events go: the session adds its listeners here.
+    quendric::GameEventHub& Events() { return m_events; }
     void SetDialogs(quendric::ViewDialogs* dialogs) { m_dialogs = dialogs != nullptr ? dialogs : &m_ownDialogs; }
     // The "Comment" and "Enter PGN data" dialogs.
     void SetTextDialogs(quendric::GameTextDialogs* dialogs) { m_textDialogs.SetTarget(dialogs); }
@@ -171,7 +171,7 @@ private:
     quendric::GameClock& m_clock;
     const quendric::GameMoveWriter& m_moveWriter;
     quendric::PromptRelay& m_promptRelay;
-    quendric::EventRelay& m_eventRelay;
+    quendric::GameEventHub& m_events;
     quendric::ViewGameHooks& m_hooks;
     CWindowPrompts m_ownPrompts;
     CViewDialogs m_ownDialogs;

@@ -52,7 +52,7 @@ TEST(BoardModel, NewGameAsksToSaveOnlyAfterMoves) {
     t.game.NewGameCommand();
     EXPECT_TRUE(t.prompts.questions.empty());
     ASSERT_EQ(t.events.records.size(), 1u);
-    EXPECT_EQ(t.events.records[0], GameEvent{EventNewGame});
+    EXPECT_EQ(t.events.records[0], PeerRecord{EventNewGame});
 
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     t.events.records.clear();
@@ -68,7 +68,7 @@ TEST(BoardModel, NewGameAsksToSaveOnlyAfterMoves) {
     EXPECT_EQ(t.hooks.saves, 1);
     EXPECT_EQ(t.LetterAt("e4"), '.');
     EXPECT_EQ(t.game.HistoryIndex(), -1);
-    EXPECT_EQ(t.events.records.back(), GameEvent{EventNewGame});
+    EXPECT_EQ(t.events.records.back(), PeerRecord{EventNewGame});
 }
 
 TEST(BoardModel, ResetWithAPeerKeepsTheLocalColour) {

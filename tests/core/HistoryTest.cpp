@@ -59,8 +59,8 @@ TEST(History, UndoAndRedoSendTheirRecordsEvenWithNothingToDo) {
     t.game.RedoCommand();
     EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
     ASSERT_EQ(t.events.records.size(), 2u);
-    EXPECT_EQ(t.events.records[0], (GameEvent{EventUndo, 1}));
-    EXPECT_EQ(t.events.records[1], (GameEvent{EventRedo, 1}));
+    EXPECT_EQ(t.events.records[0], (PeerRecord{EventUndo, 1}));
+    EXPECT_EQ(t.events.records[1], (PeerRecord{EventRedo, 1}));
 }
 
 TEST(History, UndoGivesTheMoveBackOrWithAPeerInvertsMayMove) {
@@ -89,13 +89,13 @@ TEST(History, FirstLastAndGoTo) {
     t.game.MoveLast();
     EXPECT_EQ(t.Placement(), last);
     EXPECT_EQ(t.game.HistoryIndex(), 4);
-    EXPECT_EQ(t.events.records.back(), (GameEvent{EventLastMove, 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventLastMove, 0}));
 
     t.game.MoveFirst();
     EXPECT_EQ(t.game.HistoryIndex(), -1);
     EXPECT_EQ(t.game.TurnColor(), kWhite);
     EXPECT_EQ(t.game.CurrentStateFlags(), 0u) << "the rights of the start position";
-    EXPECT_EQ(t.events.records.back(), (GameEvent{EventFirstMove, 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventFirstMove, 0}));
     EXPECT_EQ(t.game.LastMoveIndex(), 4) << "navigation keeps what can be redone";
 
     t.game.GoToMove(2);
@@ -104,7 +104,7 @@ TEST(History, FirstLastAndGoTo) {
     EXPECT_EQ(t.LetterAt("d8"), 'r');
     EXPECT_EQ(t.game.TurnColor(), kWhite);
     EXPECT_EQ(t.hooks.replay->step, 2);
-    EXPECT_EQ(t.events.records.back(), (GameEvent{EventGotoMove, 2, 0, 0, 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventGotoMove, 2, 0, 0, 0}));
 
     // A number far beyond the game (say from a peer) stops at the last move at once.
     t.game.GoToMove(2147483647);

@@ -23,7 +23,7 @@ TEST(ManualEditing, PlacingAPieceIsRecordedAndUndone) {
     EXPECT_EQ(rec.toRow, 4);
     EXPECT_EQ(rec.destination.letter, -1);
     EXPECT_EQ(rec.halfmoveCount, 0);
-    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 4, 4, 4, 4, 2, 'Q', 0, 0, 0, 2, 5}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{0, 0, 4, 4, 4, 4, 2, 'Q', 0, 0, 0, 2, 5}));
     t.game.UndoCommand();
     EXPECT_EQ(t.LetterAt("e4"), '.');
     EXPECT_EQ(t.game.TurnColor(), kBlack);  // every step switches the turn
@@ -43,7 +43,7 @@ TEST(ManualEditing, TheBlankEmptiesASquareAndUndoBringsThePieceBack) {
     EXPECT_EQ(t.LetterAt("a1"), '.');
     // The record names a1 as the game's square (7, 0); the board it was placed on is turned
     // only in the drawing, so the record says it is not.
-    EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 0, 7, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{0, 0, 7, 0, 7, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
     t.game.TakeBack(true);
     EXPECT_EQ(t.LetterAt("a1"), 'R');
 }
@@ -71,7 +71,7 @@ TEST(ManualEditing, EmptyKeepsWhatCanBeRedone) {
     t.game.EmptyBoard();
     EXPECT_EQ(t.hooks.copies, 1);
     EXPECT_EQ(t.Placement(), "8/8/8/8/8/8/8/8");
-    EXPECT_EQ(t.events.records.back(), GameEvent{EventClearBoard});
+    EXPECT_EQ(t.events.records.back(), PeerRecord{EventClearBoard});
     t.game.RedoCommand();
     EXPECT_EQ(t.LetterAt("e4"), 'P');
 
@@ -96,7 +96,7 @@ TEST(ManualEditing, PlayerTurn) {
     net.game.PlayerTurn();
     EXPECT_FALSE(net.game.MayMove());
     EXPECT_EQ(net.game.TurnColor(), kBlack);
-    EXPECT_EQ(net.events.records.back(), (GameEvent{EventTurn, 1}));
+    EXPECT_EQ(net.events.records.back(), (PeerRecord{EventTurn, 1}));
 }
 
 TEST(ManualEditing, CheckLegalMoveAndStartEditing) {
@@ -105,7 +105,7 @@ TEST(ManualEditing, CheckLegalMoveAndStartEditing) {
     t.game.CheckLegalMoveCommand();
     EXPECT_FALSE(t.game.ChecksLegalMoves());
     EXPECT_EQ(t.prompts.messages.back(), "Disabled checking valid move");
-    EXPECT_EQ(t.events.records.back(), (GameEvent{EventLegalCheck, 0, 'a', 'n', 'n', 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventLegalCheck, 0, 'a', 'n', 'n', 0}));
 
     t.game.StartEditing();  // editing is on: it goes off
     EXPECT_EQ(t.prompts.messages.back(), "Manual editing disabled");
@@ -120,7 +120,7 @@ TEST(ManualEditing, CheckLegalMoveAndStartEditing) {
     t.game.StartEditing();
     EXPECT_EQ(t.prompts.questions.back(), "Requesting for Manual editing. Proceed?");
     EXPECT_FALSE(t.game.IsEditing()) << "on until the peer agrees";
-    EXPECT_EQ(t.events.records.back(), (GameEvent{EventEditRequest, 'a', 'n', 'n', 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventEditRequest, 'a', 'n', 'n', 0}));
 
     t.hooks.replay->running = true;
     t.game.StartEditing();

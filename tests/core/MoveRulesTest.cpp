@@ -160,7 +160,7 @@ TEST(MoveRules, PromotionChoices) {
         const MoveRecord& rec = t.game.Record(0);
         EXPECT_EQ(rec.destination, PieceFromLetter('N'));
         EXPECT_TRUE(rec.Has(kFlagPromotion));
-        EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 1, 4, 0, 4, 1, 'N', 0, 0, 0, 2, 3}));
+        EXPECT_EQ(t.events.records.back(), (PeerRecord{0, 0, 1, 4, 0, 4, 1, 'N', 0, 0, 0, 2, 3}));
         EXPECT_EQ(t.prompts.LastStatus(0), "MOVE: e8=N");
     }
     {  // a piece given with the move (the peer's record) is used without asking; one of the
@@ -282,7 +282,7 @@ TEST(MoveRules, ATurnedBoardRecordsNormalCoordinates) {
         EXPECT_TRUE(t.game.IsLastMoveSquare(5, 5));
         EXPECT_TRUE(t.game.IsLastMoveSquare(7, 6));
         EXPECT_FALSE(t.game.IsLastMoveSquare(2, 2));
-        EXPECT_EQ(t.events.records.back(), (GameEvent{0, 0, 7, 6, 5, 5, 0}));
+        EXPECT_EQ(t.events.records.back(), (PeerRecord{0, 0, 7, 6, 5, 5, 0}));
     }
 }
 

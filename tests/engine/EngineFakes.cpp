@@ -1,6 +1,6 @@
 #include "tests/engine/EngineFakes.h"
 
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "notation/FenPosition.h"
 
 namespace quendric::test {
@@ -64,9 +64,10 @@ bool ScriptedEngineDialogs::EditTimeControl(TimeControlValues& values, const std
     return true;
 }
 
-void EngineTestGame::Events::DispatchEvent(const std::uint8_t* record, int length) {
-    m_owner.records.emplace_back(record, record + length);
-    m_owner.engines.PassToEngines(record, length);
+void EngineTestGame::Events::Dispatch(const GameEvent& event, Origin origin) {
+    m_owner.records.push_back(EncodeRecord(event));
+    m_owner.origins.push_back(origin);
+    m_owner.engines.Dispatch(event, origin);
 }
 
 EngineTestGame::EngineTestGame()
@@ -103,7 +104,7 @@ void EngineTestGame::StartEngine(int color, int protocol) {
 void EngineTestGame::LoadFen(const std::string& fen) {
     game.ResetBoard();
     ReadFenPosition(game, fen);
-    events.Dispatch(MakeFenEvent(fen));
+    events.Dispatch(FenEvent{fen}, Origin::Local);
 }
 
 }  // namespace quendric::test

@@ -1,7 +1,7 @@
 #pragma once
 
 // Fakes of the engine ports and a real game wired to the engine logic as the program wires it:
-// every dispatched record reaches PassToEngines, and the board's silent changes are reported.
+// every dispatched event reaches the engines, and the board's silent changes are reported.
 
 #include "engine/EngineMenus.h"
 #include "engine/EnginePair.h"
@@ -73,10 +73,11 @@ public:
 
 // The game, the two fake engines and the engine logic, wired as in the program.
 struct EngineTestGame {
-    class Events : public EventSink {
+    // Records each event (as the peer's record, and its origin) and hands it to the engines.
+    class Events : public GameEventPort {
     public:
         explicit Events(EngineTestGame& owner) : m_owner(owner) {}
-        void DispatchEvent(const std::uint8_t* record, int length) override;
+        void Dispatch(const GameEvent& event, Origin origin) override;
 
     private:
         EngineTestGame& m_owner;
@@ -110,7 +111,8 @@ struct EngineTestGame {
     std::string Fen() const { return view.CurrentFen(); }
 
     ScriptedPrompts prompts;
-    std::vector<GameEvent> records;
+    std::vector<PeerRecord> records;
+    std::vector<Origin> origins;
     Events events;
     RecordingDisplay display;
     Hooks hooks;

@@ -1,7 +1,7 @@
 // The White Engine and Black Engine menus, Levels and Time Control, through the menu logic.
 #include "tests/engine/EngineFakes.h"
 
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of its answers are played.
 #include "tests/engine/EngineFakes.h"
 
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
         t.Link(color).Take();
     }
     bool HasRecord(EventType type, std::uint8_t byte1) const {
-        for (const GameEvent& r : t.records)
+        for (const PeerRecord& r : t.records)
             if (r.size() >= 2 && r[0] == type && r[1] == byte1) return true;
         return false;
     }
@@ -78,6 +78,38 @@ TEST_F(EngineRules, TwoWinBoardEnginesEachGetOnlyTheOthersMoves) {
     t.EngineSays(kBlack, "2. ... b8c6");  // the numbered form
     EXPECT_EQ(t.white.Take(), (Lines{"b8c6"}));
     EXPECT_EQ(t.game.HistoryIndex(), 3);
+    // Each move went out as its engine's, which is how that engine knows not to answer it.
+    const std::vector<Origin> movers(t.origins.end() - 4, t.origins.end());
+    EXPECT_EQ(movers, (std::vector<Origin>{Origin::Engine(kWhite), Origin::Engine(kBlack), Origin::Engine(kWhite),
+                                           Origin::Engine(kBlack)}));
+}
+
+TEST_F(EngineRules, AMoveIsAnsweredByWhoeverDidNotPlayIt) {
+    StartWinBoard2(kBlack);
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    ASSERT_FALSE(t.black.Take().empty());
+    // The same move event as Black's own engine's: Black's engine is not asked to answer it.
+    ASSERT_EQ(t.game.PlayMove(BoardMove{1, 4, 3, 4, kNoPiece}, Origin::Engine(kBlack)), 0);
+    EXPECT_TRUE(t.black.Take().empty());
+    // As the peer's or the chess server's it is told, as after any other move on the board.
+    ASSERT_EQ(t.game.PlayMove(BoardMove{7, 6, 5, 5, kNoPiece}, Origin::Peer), 0);
+    EXPECT_EQ(t.black.Take(), (Lines{"g1f3"}));
+    ASSERT_EQ(t.game.PlayMove(BoardMove{0, 6, 2, 5, kNoPiece}, Origin::Engine(kBlack)), 0);
+    EXPECT_TRUE(t.black.Take().empty());
+    ASSERT_EQ(t.game.PlayMove(BoardMove{7, 1, 5, 2, kNoPiece}, Origin::ChessServer), 0);
+    EXPECT_EQ(t.black.Take(), (Lines{"b1c3"}));
+}
+
+TEST_F(EngineRules, AnObserversOwnBoardIsNotTheEnginesGame) {
+    StartWinBoard2(kBlack);
+    t.hooks.peerConnected = true;
+    t.view.SetObserving([] { return true; });
+    t.engines.Dispatch(NewGameEvent{}, Origin::Local);
+    t.engines.Dispatch(UndoEvent{true}, Origin::Local);
+    EXPECT_TRUE(t.black.Take().empty());
+    // What the watched game's peer sends still reaches them.
+    t.engines.Dispatch(NewGameEvent{}, Origin::Peer);
+    EXPECT_EQ(t.black.Take(), (Lines{"new"}));
 }
 
 TEST_F(EngineRules, UndoDuringAUciSearchNeverPlaysTheLateAnswerForTheHuman) {
@@ -246,11 +278,10 @@ TEST_F(EngineRules, AnEngineWithoutSetboardGetsTheEditSequence) {
 
 TEST_F(EngineRules, EditingTheBoardStopsTheEnginesUntilTheNextMove) {
     StartWinBoard2(kBlack);
-    t.engines.PassToEngines(MakeBareEvent(EventClearBoard).data(), 1);
+    t.engines.Dispatch(ClearBoardEvent{}, Origin::Local);
     EXPECT_EQ(t.black.Take(), (Lines{"force"}));
-    // A placement record: no move text such as "e4e4" reaches the engine.
-    const GameEvent placement = MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, PieceFromLetter('Q'));
-    t.engines.PassToEngines(placement.data(), static_cast<int>(placement.size()));
+    // A placement: no move text such as "e4e4" reaches the engine.
+    t.engines.Dispatch(MoveEvent{false, 4, 4, 4, 4, MoveEvent::Kind::Placement, PieceFromLetter('Q')}, Origin::Local);
     EXPECT_TRUE(t.black.Take().empty());
     ASSERT_EQ(t.Move("e2", "e4"), 0);
     const Lines sent = t.black.Take();
@@ -262,7 +293,7 @@ TEST_F(EngineRules, EditingTheBoardStopsTheEnginesUntilTheNextMove) {
 TEST_F(EngineRules, PlayerTurnGivesTheEngineThePositionWithTheNewSideToMove) {
     t.StartEngine(kBlack, kUci1);
     t.game.SetTurnColor(kBlack);
-    t.engines.PassToEngines(MakeByteEvent(EventTurn, 1).data(), 2);
+    t.engines.Dispatch(TurnEvent{true}, Origin::Local);
     EXPECT_EQ(t.black.Take(),
               (Lines{"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", kGo}));
 }
@@ -270,15 +301,13 @@ TEST_F(EngineRules, PlayerTurnGivesTheEngineThePositionWithTheNewSideToMove) {
 TEST_F(EngineRules, NewGameResignAndDrawOffer) {
     StartWinBoard2(kWhite);
     t.StartEngine(kBlack, kUci1);
-    t.engines.PassToEngines(MakeBareEvent(EventNewGame).data(), 1);
+    t.engines.Dispatch(NewGameEvent{}, Origin::Local);
     EXPECT_EQ(t.white.Take(), (Lines{"new"}));
     EXPECT_EQ(t.black.Take(), (Lines{"ucinewgame"}));
-    const GameEvent resign = MakeNameEvent(EventResign, "me");
-    t.engines.PassToEngines(resign.data(), static_cast<int>(resign.size()));
+    t.engines.Dispatch(ResignEvent{"me"}, Origin::Peer);
     EXPECT_EQ(t.white.Take(), (Lines{"resign"}));  // White's turn
     t.game.SetTurnColor(kBlack);
-    const GameEvent draw = MakeNameEvent(EventDrawOffer, "me");
-    t.engines.PassToEngines(draw.data(), static_cast<int>(draw.size()));
+    t.engines.Dispatch(DrawOfferEvent{"me"}, Origin::Local);
     EXPECT_EQ(t.black.Take(), (Lines{"draw"}));
     EXPECT_TRUE(t.white.Take().empty());
 }
@@ -290,7 +319,7 @@ TEST_F(EngineRules, AResultIsToldToTheOtherEngineAndThePeerAndPausesTheGame) {
     EXPECT_EQ(t.black.Take(), (Lines{"result 0-1 {Black mates}"}));
     EXPECT_TRUE(t.gameClock.IsPaused());
     EXPECT_TRUE(HasRecord(EventPause, 1));
-    const GameEvent line = MakeEngineLineEvent("result 0-1 {Black mates}");
+    const PeerRecord line = MakeEngineLineEvent("result 0-1 {Black mates}");
     EXPECT_NE(std::find(t.records.begin(), t.records.end(), line), t.records.end());
     EXPECT_EQ(t.prompts.messages.back(), "0-1 {Black mates}");
 
@@ -298,6 +327,7 @@ TEST_F(EngineRules, AResultIsToldToTheOtherEngineAndThePeerAndPausesTheGame) {
     EXPECT_EQ(t.white.Take(), (Lines{"result offer draw"}));
     t.EngineSays(kBlack, "resign");
     EXPECT_EQ(t.records.back(), MakeEngineLineEvent("resign"));
+    EXPECT_EQ(t.origins.back(), Origin::Engine(kBlack));
     EXPECT_EQ(t.prompts.messages.back(), "resign");
     EXPECT_TRUE(t.black.Take().empty());
 }

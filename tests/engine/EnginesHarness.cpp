@@ -10,9 +10,9 @@ std::string DebianEngine(const std::string& name) { return "/usr/games/" + name;
 
 bool HaveDebianEngine(const std::string& name) { return IsEngineFile(DebianEngine(name)); }
 
-void EnginesHarness::Events::DispatchEvent(const std::uint8_t* record, int length) {
-    m_owner.records.emplace_back(record, record + length);
-    if (m_owner.engines) m_owner.engines->PassToEngines(record, length);
+void EnginesHarness::Events::Dispatch(const GameEvent& event, Origin origin) {
+    m_owner.records.push_back(EncodeRecord(event));
+    if (m_owner.engines) m_owner.engines->Port().Dispatch(event, origin);
 }
 
 void EnginesHarness::Hooks::OnResetBoard() {

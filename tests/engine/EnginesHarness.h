@@ -18,10 +18,10 @@ std::string DebianEngine(const std::string& name);
 bool HaveDebianEngine(const std::string& name);
 
 struct EnginesHarness {
-    class Events : public EventSink {
+    class Events : public GameEventPort {
     public:
         explicit Events(EnginesHarness& owner) : m_owner(owner) {}
-        void DispatchEvent(const std::uint8_t* record, int length) override;
+        void Dispatch(const GameEvent& event, Origin origin) override;
 
     private:
         EnginesHarness& m_owner;
@@ -67,7 +67,7 @@ struct EnginesHarness {
     GameClock clock;
     ScriptedEngineDialogs dialogs;
     std::unique_ptr<CEngines> engines;
-    std::vector<GameEvent> records;
+    std::vector<PeerRecord> records;
 };
 
 }  // namespace quendric::test

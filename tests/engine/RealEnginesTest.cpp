@@ -1,7 +1,7 @@
 // Debian's chess engines playing through CEngines on the real game, as a user sets them up:
 // the side's Default item, the protocol dialog, the options dialog, and a quick search setting
 // typed into the engine's console. Each test is skipped, saying why, when an engine is missing.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "notation/FenPosition.h"
 #include "tests/engine/EnginesHarness.h"
 #include "tests/engine/QtWait.h"
@@ -83,7 +83,7 @@ protected:
     void LoadPosition(const std::string& fen) {
         h.game.ResetBoard();
         ReadFenPosition(h.game, fen);
-        h.events.Dispatch(MakeFenEvent(fen));
+        h.events.Dispatch(FenEvent{fen}, Origin::Local);
     }
 
     EnginesHarness h;

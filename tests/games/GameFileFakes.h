@@ -122,7 +122,7 @@ struct FileTestGame : TestGame {
     // The types of the records dispatched so far.
     std::vector<int> RecordTypes() const {
         std::vector<int> types;
-        for (const GameEvent& r : events.records) types.push_back(r.empty() ? -1 : r[0]);
+        for (const PeerRecord& r : events.records) types.push_back(r.empty() ? -1 : r[0]);
         return types;
     }
 

@@ -1,4 +1,4 @@
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,8 @@ TEST(GameLoader, IntervalWaitsAreTimersBetweenTheMoves) {
     EXPECT_EQ(t.timer.cursor, (std::vector<bool>{true, false}));
     EXPECT_EQ(t.tags[GameTag::Event], "Club");
     EXPECT_EQ(t.RecordTypes(), (std::vector<int>{EventResetBoard, EventGameInfo, 0, 0, 0, 0, 0}));
+    // Every one of them is the file's: a load in progress does not stop for its own moves.
+    EXPECT_EQ(t.events.origins, std::vector<Origin>(7, Origin::File));
 
     // The same load with Interval 0 runs straight through with the same moves and records.
     FileTestGame now;
@@ -73,9 +75,9 @@ TEST(GameLoader, ItsOwnChangesDoNotStopTheLoad) {
     FileTestGame t;
     t.settings.intervalSeconds = 1;
     // The window reports every dispatched record and every reset; those of the load are its own.
-    struct Reporting : EventSink {
+    struct Reporting : GameEventPort {
         GameLoader* loader = nullptr;
-        void DispatchEvent(const std::uint8_t*, int) override { loader->GameChangedElsewhere(); }
+        void Dispatch(const GameEvent&, Origin) override { loader->GameChangedElsewhere(); }
     } reporting;
     GameLoader loader(t.game, reporting, t.display, t.tags, t.timer, t.settings);
     reporting.loader = &loader;

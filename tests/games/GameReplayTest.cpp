@@ -58,7 +58,7 @@ struct ReplayGame : TestGame {
     }
     std::vector<int> Types() const {
         std::vector<int> types;
-        for (const GameEvent& r : events.records) types.push_back(r.empty() ? -1 : r[0]);
+        for (const PeerRecord& r : events.records) types.push_back(r.empty() ? -1 : r[0]);
         return types;
     }
 
@@ -81,7 +81,7 @@ TEST(Replay, ThreeMovesTakeThreeTicksAndTheFourthEndsWithTheResult) {
         t.replay.Tick();
         EXPECT_EQ(t.Placement(), positions[step - 1]) << "tick " << step;
         EXPECT_EQ(t.replay.State().step, step);
-        EXPECT_EQ(t.events.records.back(), (GameEvent{EventRedo, 1}));
+        EXPECT_EQ(t.events.records.back(), (PeerRecord{EventRedo, 1}));
         EXPECT_TRUE(t.prompts.messages.empty());
     }
     EXPECT_TRUE(t.timer.running);
@@ -89,7 +89,7 @@ TEST(Replay, ThreeMovesTakeThreeTicksAndTheFourthEndsWithTheResult) {
     EXPECT_FALSE(t.timer.running);
     EXPECT_FALSE(t.replay.State().running);
     EXPECT_EQ(t.replay.State().step, 0);
-    EXPECT_EQ(t.events.records.back(), GameEvent{EventReplayOver});
+    EXPECT_EQ(t.events.records.back(), PeerRecord{EventReplayOver});
     EXPECT_EQ(t.prompts.messages, std::vector<std::string>{"Demo over: Result-1-0"});
     EXPECT_EQ(t.Placement(), kAfterNf3);
 }
@@ -191,7 +191,7 @@ TEST(Replay, WithAPeerStartOnlyAsksAndTheAnswerStartsTheTimerWithTheEnteredInter
     t.game.SetLocalPlayerName("Ann");
     t.Start(3);
     ASSERT_EQ(t.events.records.size(), 1u);
-    EXPECT_EQ(t.events.records[0], (GameEvent{EventReplayRequest, 'A', 'n', 'n', 0}));
+    EXPECT_EQ(t.events.records[0], (PeerRecord{EventReplayRequest, 'A', 'n', 'n', 0}));
     EXPECT_FALSE(t.replay.State().running);
     EXPECT_TRUE(t.timer.periods.empty());
     EXPECT_EQ(t.Placement(), kAfterNf3);

@@ -42,7 +42,7 @@ struct IcsClientSide {
     NetSide side;
     // The client's messages and status texts (the game's own go to side.prompts).
     ModalPrompts prompts;
-    IcsGameBridge bridge{side.game, side.links.m_bFromIcs};
+    IcsGameBridge bridge{side.game};
     CIcsClient client{bridge, prompts};
     IcsChannel channel{client};
 };

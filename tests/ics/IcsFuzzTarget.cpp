@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the game state and how the stream is cut into reads.
     const std::uint8_t mode = size > 0 ? data[0] : 0;
     quendric::test::TestGame t;
-    bool fromIcs = false;
-    quendric::test::IcsGameBridge bridge(t.game, fromIcs);
+    quendric::test::IcsGameBridge bridge(t.game);
     quendric::test::RecordingIcsView view;
     quendric::test::RecordingIcsLink link;
     quendric::IcsSession session(bridge, view, link, t.prompts);
@@ -61,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (link.timerRunning) session.OnLoginTimer();
     }
     Check(session.Seeks().Size() <= quendric::SeekList::kMaxEntries);
-    Check(!fromIcs);
+    // Whatever the server's text played, it was played as the server's, so it is never sent back.
+    for (const quendric::Origin& origin : t.events.origins) Check(origin == quendric::Origin::ChessServer);
     return 0;
 }

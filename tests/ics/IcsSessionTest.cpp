@@ -31,7 +31,7 @@ struct IcsSide {
 
     NetSide side;
     RecordingChannel server{99};
-    IcsGameBridge bridge{side.game, side.links.m_bFromIcs};
+    IcsGameBridge bridge{side.game};
     RecordingIcsView view;
     RecordingIcsLink link;
     IcsSession session{bridge, view, link, side.prompts};
@@ -60,7 +60,7 @@ TEST(IcsSession, ServerMovesArePlayedWithNamesAndClocks) {
     // Moves from the server do not go back to it, and each reaches the engines once.
     EXPECT_TRUE(s.server.texts.empty());
     EXPECT_EQ(s.side.engines.passed.size(), 2u);
-    EXPECT_FALSE(s.side.links.m_bFromIcs);
+    EXPECT_EQ(s.side.engines.origins, (std::vector<Origin>{Origin::ChessServer, Origin::ChessServer}));
     // Each update line stands in the upper transcript.
     ASSERT_EQ(s.view.upper.size(), 3u);
     EXPECT_NE(s.view.upper[2].find("<12>"), std::string::npos);
@@ -88,7 +88,6 @@ TEST(IcsSession, AnUnplayableServerMoveDoesNotSwallowTheNextLocalMove) {
     IcsSide s;
     s.Feed(Update("Qh5"));  // no queen can go there from the start position
     EXPECT_EQ(s.HistoryIndex(), -1);
-    EXPECT_FALSE(s.side.links.m_bFromIcs);
     ASSERT_EQ(s.side.Move("e2", "e4"), 0);
     EXPECT_EQ(s.Sent(), "e4\r\n");
 }
@@ -217,7 +216,7 @@ TEST(IcsSession, PasswordIsSentButNeverShown) {
 TEST(IcsSession, TextArrivingInsideAMessageBoxWaitsForTheEarlierLines) {
     NetSide side;
     ModalPrompts prompts;
-    IcsGameBridge bridge{side.game, side.links.m_bFromIcs};
+    IcsGameBridge bridge{side.game};
     RecordingIcsView view;
     RecordingIcsLink link;
     IcsSession session{bridge, view, link, prompts};

@@ -8,7 +8,7 @@ namespace quendric::test {
 
 void IcsGameBridge::PlayMoveText(const std::string& text, int side) {
     playedTexts.push_back(text);
-    quendric::PlayMoveText(m_game, text, side);
+    quendric::PlayMoveText(m_game, text, side, Origin::ChessServer);
 }
 
 void IcsGameBridge::SetPlayerNames(const std::string& white, const std::string& black) {

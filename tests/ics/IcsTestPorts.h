@@ -15,10 +15,10 @@
 
 namespace quendric::test {
 
-// The board update's effect on a real game. fromIcs is wherever the dispatch keeps m_bFromIcs.
+// The board update's effect on a real game: the server's moves are played as the server's.
 class IcsGameBridge : public IcsGamePort {
 public:
-    IcsGameBridge(ChessGame& game, bool& fromIcs) : m_game(game), m_fromIcs(fromIcs) {}
+    explicit IcsGameBridge(ChessGame& game) : m_game(game) {}
 
     void PlayMoveText(const std::string& text, int side) override;
     int TurnColor() const override { return m_game.TurnColor(); }
@@ -28,9 +28,6 @@ public:
     void SendClockTimes(int color, int own, int other) override { clockTimes.emplace_back(color, own, other); }
     bool IcsEchoPending() const override { return m_game.IcsEchoPending(); }
     void SetIcsEchoPending(bool on) override { m_game.SetIcsEchoPending(on); }
-    void SetFromIcs(bool on) override { m_fromIcs = on; }
-    bool FromPeer() const override { return m_game.FromPeer(); }
-    void SetFromPeer(bool on) override { m_game.SetFromPeer(on); }
     void SetIcsLoggedIn() override { loggedIn = true; }
 
     std::string whiteName, blackName;
@@ -42,7 +39,6 @@ public:
 
 private:
     ChessGame& m_game;
-    bool& m_fromIcs;
 };
 
 // Prompts whose next message box runs some code while it is open, as a modal box runs the

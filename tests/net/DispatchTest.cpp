@@ -1,5 +1,6 @@
-// DispatchEvent's four steps and ForwardToObservers' routing, with recording connections.
-#include "core/GameEventRecords.h"
+// Where a game event goes (the chess server, the peer, the observers, the engines) by its origin,
+// and ForwardToObservers' routing, with recording connections.
+#include "net/PeerRecords.h"
 #include "net/PeerLinks.h"
 #include "tests/net/NetFakes.h"
 
@@ -25,41 +26,43 @@ protected:
 
 TEST_F(DispatchTest, LocalMoveGoesToPeerObserversAndEnginesOnce) {
     ASSERT_EQ(side.Move("e2", "e4"), 0);
-    const GameEvent move = MakeMoveEvent(false, 6, 4, 4, 4);
-    EXPECT_EQ(opponent.frames, std::vector<GameEvent>{move});
-    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{move});
-    EXPECT_EQ(observer2.frames, std::vector<GameEvent>{move});
-    EXPECT_EQ(side.engines.passed, std::vector<GameEvent>{move});
+    const PeerRecord move = MakeMoveEvent(false, 6, 4, 4, 4);
+    EXPECT_EQ(opponent.frames, std::vector<PeerRecord>{move});
+    EXPECT_EQ(observer1.frames, std::vector<PeerRecord>{move});
+    EXPECT_EQ(observer2.frames, std::vector<PeerRecord>{move});
+    EXPECT_EQ(side.engines.passed, std::vector<PeerRecord>{move});
+    EXPECT_EQ(side.engines.origins, std::vector<Origin>{Origin::Local});
     // With a peer connection step 1 marks the echo and shows the text in the console.
     EXPECT_TRUE(side.game.IcsEchoPending());
     EXPECT_EQ(side.notices.console, std::vector<std::string>{"e4\r\n"});
 }
 
 TEST_F(DispatchTest, ReceivedMoveIsAppliedForwardedOnceAndNeverSentBack) {
-    const GameEvent received = MakeMoveEvent(true, 1, 3, 3, 3);  // e2-e4 on a turned board
+    const PeerRecord received = MakeMoveEvent(true, 1, 3, 3, 3);  // e2-e4 on a turned board
     ASSERT_TRUE(side.Receive(received));
     EXPECT_EQ(side.Board().substr(32, 8), "....P...");
     EXPECT_TRUE(opponent.frames.empty());
-    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{received});
-    EXPECT_EQ(observer2.frames, std::vector<GameEvent>{received});
+    EXPECT_EQ(observer1.frames, std::vector<PeerRecord>{received});
+    EXPECT_EQ(observer2.frames, std::vector<PeerRecord>{received});
     ASSERT_EQ(side.engines.passed.size(), 1u);
     EXPECT_EQ(side.engines.passed[0][0], EventMove);
+    EXPECT_EQ(side.engines.origins[0], Origin::Peer);
     EXPECT_EQ(side.notices.notifications, 1);
-    EXPECT_FALSE(side.game.FromPeer());
 
     // The next local record reaches the opponent again, also after a promotion or a placement.
     side.commands.SendChat("hi");
     EXPECT_EQ(opponent.frames.size(), 1u);
     side.game.SetEditing(true);
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPlacement, false, 3, 3, 3, 3, PieceCode{'Q', kWhite, kQueen})));
-    EXPECT_FALSE(side.game.FromPeer());
+    EXPECT_EQ(side.game.At(3, 3).GetPiece().letter, 'Q');
+    EXPECT_EQ(opponent.frames.size(), 1u);
     side.commands.SendChat("again");
     EXPECT_EQ(opponent.frames.size(), 2u);
 }
 
 TEST_F(DispatchTest, ForwardingFollowsTheTypeList) {
     struct Case {
-        GameEvent record;
+        PeerRecord record;
         bool forwarded;
     };
     const Case cases[] = {
@@ -75,26 +78,26 @@ TEST_F(DispatchTest, ForwardingFollowsTheTypeList) {
     };
     for (const Case& c : cases) {
         observer1.frames.clear();
-        side.dispatcher.Dispatch(c.record);
+        side.links.ForwardToObservers(c.record.data(), static_cast<int>(c.record.size()));
         EXPECT_EQ(observer1.frames.size(), c.forwarded ? 1u : 0u) << "type " << int(c.record[0]);
     }
 }
 
 TEST_F(DispatchTest, ObserverLineGoesToEveryoneButItsWriter) {
-    const GameEvent line = MakeObserverChatEvent(202, "Obs: hello");
+    const PeerRecord line = MakeObserverChatEvent(202, "Obs: hello");
     ASSERT_TRUE(side.Receive(line));
     EXPECT_EQ(side.notices.chat, std::vector<std::string>{"Obs: hello"});
-    EXPECT_EQ(opponent.frames, std::vector<GameEvent>{line});
-    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{line});
+    EXPECT_EQ(opponent.frames, std::vector<PeerRecord>{line});
+    EXPECT_EQ(observer1.frames, std::vector<PeerRecord>{line});
     EXPECT_TRUE(observer2.frames.empty());
 }
 
 TEST_F(DispatchTest, ObserverGameGoesToAllObservers) {
     side.files.pgnToWrite = "1. e4 ";
     ASSERT_TRUE(side.Receive(MakeIdEvent(EventObserverJoin, 202)));
-    const GameEvent game = MakeObserverGameEvent(202, "1. e4 *\r\n\r\n");
-    EXPECT_EQ(observer1.frames, std::vector<GameEvent>{game});
-    EXPECT_EQ(observer2.frames, std::vector<GameEvent>{game});
+    const PeerRecord game = MakeObserverGameEvent(202, "1. e4 *\r\n\r\n");
+    EXPECT_EQ(observer1.frames, std::vector<PeerRecord>{game});
+    EXPECT_EQ(observer2.frames, std::vector<PeerRecord>{game});
     EXPECT_TRUE(opponent.frames.empty());
 }
 
@@ -104,10 +107,9 @@ TEST_F(DispatchTest, ObserverBoardIsItsOwn) {
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     side.game.UndoCommand();
     EXPECT_TRUE(opponent.frames.empty());
-    EXPECT_TRUE(side.engines.passed.empty());
     side.commands.SendChat("hi");
     side.commands.AreYouOkCommand();
-    side.dispatcher.Dispatch(MakeIdEvent(EventObserverJoin, 100));
+    side.events.Dispatch(ObserverJoinEvent{100}, Origin::Local);
     ASSERT_EQ(opponent.frames.size(), 3u);
     EXPECT_EQ(opponent.frames[0][0], EventObserverChat);
     EXPECT_EQ(opponent.frames[1], MakeIdEvent(EventAreYouOk, 100));
@@ -123,12 +125,15 @@ TEST(DispatchIcs, MoveTextGoesToTheServerButNotBackToIt) {
     EXPECT_TRUE(ics.frames.empty());
     EXPECT_TRUE(side.game.IcsEchoPending());
 
-    side.links.m_bFromIcs = true;
-    ASSERT_EQ(side.Move("e7", "e5"), 0);
+    // The server's own move (e7-e5) is not sent back to it.
+    ASSERT_EQ(side.game.PlayMove(BoardMove{1, 4, 3, 4, kNoPiece}, Origin::ChessServer), 0);
     EXPECT_EQ(ics.texts.size(), 1u);
-    EXPECT_FALSE(side.links.m_bFromIcs);
-    // The engines get the server's move once.
+    // The engines get the server's move once, knowing where it came from.
     EXPECT_EQ(side.engines.passed.size(), 2u);
+    EXPECT_EQ(side.engines.origins.back(), Origin::ChessServer);
+    // And the next local move reaches the server again.
+    ASSERT_EQ(side.Move("g1", "f3"), 0);
+    EXPECT_EQ(ics.texts.size(), 2u);
 }
 
 }  // namespace

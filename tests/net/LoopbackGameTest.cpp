@@ -1,6 +1,6 @@
 // Two real programs' network sides over loopback TCP, plus observers: a whole game, history
 // navigation, manual editing, chat, the requests and their answers.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "tests/net/LoopbackSide.h"
 
 #include <QTcpSocket>
@@ -205,9 +205,9 @@ TEST_F(LoopbackGame, EditingAndReplayRequestsAcceptedAndRejected) {
     EXPECT_FALSE(server.game.IsEditing());
 
     server.prompts.answers = {Answer::No, Answer::Yes};
-    client.dispatcher.Dispatch(MakeNameEvent(EventReplayRequest, "Cli"));
+    client.events.Dispatch(ReplayRequestEvent{"Cli"}, Origin::Local);
     ASSERT_TRUE(WaitUntil([&] { return client.HasMessage("Replay request rejected!"); }));
-    client.dispatcher.Dispatch(MakeNameEvent(EventReplayRequest, "Cli"));
+    client.events.Dispatch(ReplayRequestEvent{"Cli"}, Origin::Local);
     ASSERT_TRUE(WaitUntil([&] { return client.replay.timerStarts == 1; }));
     EXPECT_TRUE(client.replay.state.running);
     EXPECT_TRUE(server.replay.state.running);

@@ -1,7 +1,7 @@
 // Malformed frames and records sent over a real connection to a live session: nothing
 // crashes or hangs, a malformed record leaves the game as it was, and a stream that is not
 // ours is dropped as if the peer had closed it.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "tests/net/LoopbackSide.h"
 
 #include <QTcpSocket>
@@ -14,14 +14,14 @@
 namespace quendric::test {
 namespace {
 
-GameEvent Framed(std::int32_t prefix, const GameEvent& body) {
-    GameEvent out;
+PeerRecord Framed(std::int32_t prefix, const PeerRecord& body) {
+    PeerRecord out;
     AppendInt32(out, prefix);
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
 
-GameEvent Framed(const GameEvent& body) { return Framed(static_cast<std::int32_t>(body.size()), body); }
+PeerRecord Framed(const PeerRecord& body) { return Framed(static_cast<std::int32_t>(body.size()), body); }
 
 // A server that has accepted a raw socket as its opponent and made one move.
 class LiveServer {
@@ -35,7 +35,7 @@ public:
         board = server.Board();
         server.prompts.messages.clear();
     }
-    void Send(const GameEvent& bytes) {
+    void Send(const PeerRecord& bytes) {
         raw.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         raw.flush();
     }
@@ -56,7 +56,7 @@ public:
 };
 
 TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
-    const GameEvent full[] = {
+    const PeerRecord full[] = {
         MakeMoveEvent(false, 1, 4, 3, 4),
         MakePieceMoveEvent(kPromotionMove, false, 1, 4, 3, 4, PieceCode{'q', kBlack, kQueen}),
         MakeObserverChatEvent(1, "O: x"), MakeByteEvent(EventUndo, 1), MakeByteEvent(EventRedo, 1),
@@ -70,9 +70,9 @@ TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
     };
     LiveServer live;
     ASSERT_TRUE(live.ok);
-    for (const GameEvent& record : full)
+    for (const PeerRecord& record : full)
         for (std::size_t n = 1; n < record.size(); ++n) {
-            const GameEvent cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(n));
+            const PeerRecord cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(n));
             live.Send(Framed(cut));
         }
     ASSERT_TRUE(live.StillInStep());
@@ -87,14 +87,14 @@ TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
 TEST(MalformedFrames, EmptyAndNegativePrefixesCarryNoRecord) {
     LiveServer live;
     ASSERT_TRUE(live.ok);
-    GameEvent bytes = Framed(0, {});
-    const GameEvent negative = Framed(-1, {});
+    PeerRecord bytes = Framed(0, {});
+    const PeerRecord negative = Framed(-1, {});
     bytes.insert(bytes.end(), negative.begin(), negative.end());
     live.Send(bytes);
     ASSERT_TRUE(live.StillInStep());
     EXPECT_EQ(live.server.Board(), live.board);
     // The largest record we take is read whole, and an unknown type in it is ignored.
-    GameEvent largest(static_cast<std::size_t>(kMaxRecordLength), 0x41);
+    PeerRecord largest(static_cast<std::size_t>(kMaxRecordLength), 0x41);
     largest[0] = 9;
     live.Send(Framed(largest));
     ASSERT_TRUE(live.StillInStep());
@@ -104,9 +104,9 @@ TEST(MalformedFrames, EmptyAndNegativePrefixesCarryNoRecord) {
 TEST(MalformedFrames, StreamsThatAreNotOursAreDropped) {
     struct Case {
         const char* what;
-        GameEvent bytes;
+        PeerRecord bytes;
     };
-    GameEvent flood = Framed(INT_MAX, {});
+    PeerRecord flood = Framed(INT_MAX, {});
     flood.resize(8 * 1024 * 1024, 0x7F);  // and a flood of data behind it
     const Case cases[] = {
         {"prefix 2^31 - 1", Framed(INT_MAX, {})},
@@ -136,7 +136,7 @@ TEST(MalformedFrames, RandomBytesNeitherCrashNorHang) {
     for (int round = 0; round < 8; ++round) {
         LiveServer live;
         ASSERT_TRUE(live.ok);
-        GameEvent noise(4096);
+        PeerRecord noise(4096);
         for (auto& b : noise) b = static_cast<std::uint8_t>(random());
         // Small prefixes now and then, so that some records get through to the handler.
         for (std::size_t at = 0; at + 4 < noise.size(); at += 97) {

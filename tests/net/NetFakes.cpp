@@ -27,12 +27,14 @@ int ScriptedDialogs::AskAccept(const std::string& text, TossGenerator& toss) {
 }
 
 NetSide::NetSide()
-    : dispatcher(game, links, engines, notices),
-      game(prompts, dispatcher, display, hooks),
+    : sender(game, links, notices),
+      game(prompts, events, display, hooks),
       writer(game),
       ports{files, clocks, engines, replay, notices},
-      handler(game, prompts, display, dispatcher, links, ports),
-      commands(game, prompts, dispatcher, links, ports) {
+      handler(game, prompts, display, events, links, ports),
+      commands(game, prompts, events, links, ports) {
+    events.Add(sender);
+    events.Add(engines);
     game.SetMoveTextWriter(&writer);
     hooks.peerLink = [this] { return links.Peer() != nullptr; };
     hooks.replay = &replay.state;
@@ -69,7 +71,7 @@ char NetSide::LetterAt(const std::string& square) const {
     return Board()[static_cast<std::size_t>(r * 8 + c)];
 }
 
-bool NetSide::Receive(const GameEvent& record) {
+bool NetSide::Receive(const PeerRecord& record) {
     return handler.HandlePeerEvent(record.data(), static_cast<int>(record.size()), PeerEventHandler::kRecordMode);
 }
 

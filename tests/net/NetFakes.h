@@ -4,7 +4,8 @@
 // peer handler, commands) wired to them.
 
 #include "core/ChessGame.h"
-#include "net/EventDispatcher.h"
+#include "net/NetworkEventSender.h"
+#include "net/PeerRecordCodec.h"
 #include "net/PeerChannel.h"
 #include "net/PeerCommands.h"
 #include "net/PeerEventHandler.h"
@@ -31,7 +32,7 @@ public:
     void SetId(std::int32_t value) override { id = value; }
 
     std::int32_t id;
-    std::vector<GameEvent> frames;
+    std::vector<PeerRecord> frames;
     std::vector<std::string> texts;
 };
 
@@ -63,13 +64,18 @@ public:
 
 class FakeEngines : public EnginePort {
 public:
-    void PassToEngines(const std::uint8_t* record, int length) override { passed.emplace_back(record, record + length); }
+    // The record of each event passed (as the peer would be sent it), and who caused it.
+    void Dispatch(const GameEvent& event, Origin origin) override {
+        passed.push_back(EncodeRecord(event));
+        origins.push_back(origin);
+    }
     bool IsWinBoard2Side(int color) const override { return color == kWhite ? whiteIsWinboard2 : blackIsWinboard2; }
     void WriteLine(int color, const std::string& line) override { lines.emplace_back(color, line); }
     bool IsEngineSide(int color) const override { return color == kWhite ? whiteIsEngine : blackIsEngine; }
     bool IsAnalyzeOnly(int) const override { return false; }
 
-    std::vector<GameEvent> passed;
+    std::vector<PeerRecord> passed;
+    std::vector<Origin> origins;
     std::vector<std::pair<int, std::string>> lines;
     bool whiteIsWinboard2 = false;
     bool blackIsWinboard2 = false;
@@ -123,8 +129,9 @@ public:
     std::vector<std::vector<std::string>> observerLists;
 };
 
-// One program's network side without sockets: the game dispatches through the real
-// EventDispatcher, received records go through the real PeerEventHandler.
+// One program's network side without sockets: the game's events go to the real
+// NetworkEventSender and then to the engines, received records go through the real
+// PeerEventHandler.
 struct NetSide {
     NetSide();
 
@@ -137,7 +144,7 @@ struct NetSide {
     // The letter on a square given by name, '.' when empty.
     char LetterAt(const std::string& square) const;
     // Feeds a record to the peer handler as if it had arrived.
-    bool Receive(const GameEvent& record);
+    bool Receive(const PeerRecord& record);
 
     ScriptedPrompts prompts;
     RecordingDisplay display;
@@ -148,7 +155,8 @@ struct NetSide {
     FakeReplay replay;
     FakeNotices notices;
     PeerLinks links;
-    EventDispatcher dispatcher;
+    GameEventHub events;
+    NetworkEventSender sender;
     ChessGame game;
     GameMoveWriter writer;
     PeerPorts ports;

@@ -1,6 +1,6 @@
 // Seeded random inputs for the fuzz target where libFuzzer is not at hand: real records,
 // framed and then cut, bit-flipped, re-prefixed or mixed with noise. Argument: iterations.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace quendric {
 namespace {
 
-std::vector<GameEvent> SampleRecords() {
+std::vector<PeerRecord> SampleRecords() {
     GameTags tags;
     tags[GameTag::White] = "Ann";
     return {
@@ -35,11 +35,11 @@ std::vector<GameEvent> SampleRecords() {
     };
 }
 
-GameEvent Input(std::mt19937& random, const std::vector<GameEvent>& samples) {
-    GameEvent input{static_cast<std::uint8_t>(random())};
+PeerRecord Input(std::mt19937& random, const std::vector<PeerRecord>& samples) {
+    PeerRecord input{static_cast<std::uint8_t>(random())};
     const int frames = 1 + static_cast<int>(random() % 8);
     for (int f = 0; f < frames; ++f) {
-        GameEvent body = samples[random() % samples.size()];
+        PeerRecord body = samples[random() % samples.size()];
         switch (random() % 5) {
             case 0: body.resize(random() % (body.size() + 1)); break;
             case 1: body[random() % body.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(1234567);
     const auto samples = quendric::SampleRecords();
     for (long i = 0; i < iterations; ++i) {
-        const quendric::GameEvent input = quendric::Input(random, samples);
+        const quendric::PeerRecord input = quendric::Input(random, samples);
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
     std::printf("%ld inputs, no fault\n", iterations);

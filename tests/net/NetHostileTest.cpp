@@ -2,7 +2,7 @@
 // 500 connections to our server, a chat without end. The event loop keeps running (a 5 ms timer
 // is never held up for a second; three under the sanitizer), memory stays bounded, connections
 // beyond what the session takes are closed, and the game with the opponent goes on.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "net/CChatWindow.h"
 #include "net/CNetworkSession.h"
 #include "tests/net/LoopbackSide.h"
@@ -23,8 +23,8 @@ namespace {
 
 constexpr long kMemoryBoundKb = 48 * 1024;
 
-GameEvent Framed(const GameEvent& body) {
-    GameEvent out;
+PeerRecord Framed(const PeerRecord& body) {
+    PeerRecord out;
     AppendInt32(out, static_cast<std::int32_t>(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
@@ -45,7 +45,7 @@ protected:
         baselineKb = ResidentKb();
         meter.Reset();
     }
-    void Send(const GameEvent& bytes) {
+    void Send(const PeerRecord& bytes) {
         opponent.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         opponent.flush();
     }
@@ -76,11 +76,11 @@ protected:
 
 TEST_F(HostilePeer, ARecordSentAByteAtATimeArrivesWhole) {
     // One byte every 200 ms.
-    const GameEvent bytes = Framed(MakeChatEvent("Cli: slow"));
+    const PeerRecord bytes = Framed(MakeChatEvent("Cli: slow"));
     std::size_t sent = 0;
     QTimer trickle;
     QObject::connect(&trickle, &QTimer::timeout, &trickle, [&] {
-        if (sent < bytes.size()) Send(GameEvent{bytes[sent++]});
+        if (sent < bytes.size()) Send(PeerRecord{bytes[sent++]});
     });
     trickle.start(200);
     ASSERT_TRUE(WaitUntil([&] { return server.ChatCount("Cli: slow") == 1; }, 15000));

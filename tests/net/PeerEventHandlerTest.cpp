@@ -1,5 +1,5 @@
 // HandlePeerEvent for each record type, with scripted answers and recording ports.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "tests/net/NetFakes.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ protected:
         side.hooks.peerConnected = true;
         side.game.SetLocalPlayerName("Ann");
     }
-    std::vector<GameEvent>& Sent() { return peer.frames; }
+    std::vector<PeerRecord>& Sent() { return peer.frames; }
 
     NetSide side;
     RecordingChannel peer{55};
@@ -43,11 +43,9 @@ TEST_F(PeerEventHandlerTest, PromotionUsesThePieceOfTheRecord) {
 }
 
 TEST_F(PeerEventHandlerTest, RefusedMoveLeavesNoMarksBehind) {
-    // A promotion record for a move the rules refuse: the peer mark must not stay for the
-    // next local move.
+    // A promotion record for a move the rules refuse: the next local move still reaches the peer.
     ASSERT_TRUE(side.Receive(MakePieceMoveEvent(kPromotionMove, false, 6, 4, 3, 4, PieceCode{'Q', kWhite, kQueen})));
     EXPECT_EQ(side.game.HistoryIndex(), -1);
-    EXPECT_FALSE(side.game.FromPeer());
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     EXPECT_EQ(Sent().size(), 1u);
 }
@@ -80,10 +78,10 @@ TEST_F(PeerEventHandlerTest, ClearBoardOnlyWhileEditing) {
 
 TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
     struct Case {
-        GameEvent request;
+        PeerRecord request;
         Answer answer;
         std::string question;
-        GameEvent reply;
+        PeerRecord reply;
     };
     const Case cases[] = {
         {MakeNameEvent(EventDrawOffer, "Bob"), Answer::Yes, "Bob requested for draw, Accept",
@@ -105,7 +103,7 @@ TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
         side.prompts.answers = {c.answer};
         ASSERT_TRUE(side.Receive(c.request));
         EXPECT_EQ(side.prompts.questions, std::vector<std::string>{c.question});
-        EXPECT_EQ(Sent(), std::vector<GameEvent>{c.reply});
+        EXPECT_EQ(Sent(), std::vector<PeerRecord>{c.reply});
     }
     EXPECT_FALSE(side.replay.state.running);
     EXPECT_FALSE(side.game.IsEditing());
@@ -113,7 +111,7 @@ TEST_F(PeerEventHandlerTest, RequestsAreAskedAndAnswered) {
 
 TEST_F(PeerEventHandlerTest, NoticesSetTheStateAndShowTheirText) {
     struct Case {
-        GameEvent record;
+        PeerRecord record;
         std::string message;
     };
     side.files.tags[GameTag::Result] = "1/2-1/2";
@@ -149,7 +147,7 @@ TEST_F(PeerEventHandlerTest, HandshakeAsBlackTurnsTheBoard) {
     EXPECT_EQ(side.files.tags[GameTag::White], "Srv");
     EXPECT_EQ(side.links.m_nMyId, 4242);
     EXPECT_EQ(peer.id, 4242);
-    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeNameEvent(EventPlayerName, "Ann")});
+    EXPECT_EQ(Sent(), std::vector<PeerRecord>{MakeNameEvent(EventPlayerName, "Ann")});
     EXPECT_EQ(side.clocks.connectionResets, 1);
     EXPECT_EQ(side.prompts.messages, std::vector<std::string>{"Srv Accepted for playing chess with WhiteSide"});
 }
@@ -203,7 +201,7 @@ TEST_F(PeerEventHandlerTest, ObserverHandshakeAndItsGame) {
     EXPECT_TRUE(side.links.IsObserving());
     EXPECT_EQ(peer.id, 31);
     EXPECT_EQ(side.prompts.messages.back(), "Srv Accepted you as observer");
-    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeIdEvent(EventObserverJoin, 31)});
+    EXPECT_EQ(Sent(), std::vector<PeerRecord>{MakeIdEvent(EventObserverJoin, 31)});
     ASSERT_TRUE(side.Receive(MakeObserverGameEvent(32, "other game")));
     EXPECT_TRUE(side.files.pgnsRead.empty());
     ASSERT_TRUE(side.Receive(MakeObserverGameEvent(31, "1. e4 *")));
@@ -216,7 +214,7 @@ TEST_F(PeerEventHandlerTest, ObserverHandshakeAndItsGame) {
 
 TEST_F(PeerEventHandlerTest, AreYouOkIsAnsweredAndFineShownForOwnIdOnly) {
     ASSERT_TRUE(side.Receive(MakeIdEvent(EventAreYouOk, 9)));
-    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeIdEvent(EventFine, 9)});
+    EXPECT_EQ(Sent(), std::vector<PeerRecord>{MakeIdEvent(EventFine, 9)});
     ASSERT_TRUE(side.Receive(MakeIdEvent(EventFine, 9)));
     EXPECT_TRUE(side.prompts.messages.empty());
     ASSERT_TRUE(side.Receive(MakeIdEvent(EventFine, 55)));
@@ -230,7 +228,7 @@ TEST_F(PeerEventHandlerTest, ResignAndDrawEndTheGameOnBothSides) {
     ASSERT_TRUE(side.Receive(MakeNameEvent(EventResign, "Bob")));
     EXPECT_EQ(side.prompts.messages.front(), "Bob resigned from the game");
     EXPECT_EQ(side.game.HistoryIndex(), -1);
-    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeBareEvent(EventNewGame)});
+    EXPECT_EQ(Sent(), std::vector<PeerRecord>{MakeBareEvent(EventNewGame)});
     EXPECT_EQ(side.engines.passed.back(), MakeNameEvent(EventResign, "Bob"));
     EXPECT_GE(side.clocks.zeroed, 1);
 
@@ -299,22 +297,22 @@ TEST_F(PeerEventHandlerTest, ReplayAcceptedStartsFromTheFirstMove) {
     EXPECT_FALSE(side.game.IsEditing());
     EXPECT_EQ(side.game.HistoryIndex(), -1);
     EXPECT_EQ(side.replay.timerStarts, 1);
-    EXPECT_EQ(Sent(), std::vector<GameEvent>{MakeByteEvent(EventFirstMove, 0)});
+    EXPECT_EQ(Sent(), std::vector<PeerRecord>{MakeByteEvent(EventFirstMove, 0)});
 }
 
 TEST_F(PeerEventHandlerTest, MalformedRecordsChangeNothing) {
     ASSERT_EQ(side.Move("e2", "e4"), 0);
     Sent().clear();
     const std::string board = side.Board();
-    const GameEvent malformed[] = {
-        GameEvent{},
-        GameEvent{0, 0, 6, 4, 4}, GameEvent{0, 0, 9, 9, 9, 9, 0},
-        GameEvent{EventUndo}, GameEvent{EventGotoMove, 1, 0},
-        GameEvent{EventResign, 'B', 'o', 'b'}, GameEvent{EventAccepted, 2, 1, 0, 0, 0, 'S'},
-        GameEvent{EventGameInfo, 200, 'x'}, GameEvent{EventSetPosition, 3, 0, 0, 0, 1, 1},
-        GameEvent{EventObserverGame, 1, 0, 0}, GameEvent{EventAreYouOk, 1},
+    const PeerRecord malformed[] = {
+        PeerRecord{},
+        PeerRecord{0, 0, 6, 4, 4}, PeerRecord{0, 0, 9, 9, 9, 9, 0},
+        PeerRecord{EventUndo}, PeerRecord{EventGotoMove, 1, 0},
+        PeerRecord{EventResign, 'B', 'o', 'b'}, PeerRecord{EventAccepted, 2, 1, 0, 0, 0, 'S'},
+        PeerRecord{EventGameInfo, 200, 'x'}, PeerRecord{EventSetPosition, 3, 0, 0, 0, 1, 1},
+        PeerRecord{EventObserverGame, 1, 0, 0}, PeerRecord{EventAreYouOk, 1},
     };
-    for (const GameEvent& record : malformed) {
+    for (const PeerRecord& record : malformed) {
         EXPECT_FALSE(side.handler.HandlePeerEvent(record.data(), static_cast<int>(record.size()), 0));
     }
     EXPECT_EQ(side.Board(), board);
@@ -333,7 +331,7 @@ TEST_F(PeerEventHandlerTest, ChatAndServerTextGoToTheirWindows) {
     EXPECT_EQ(side.notices.icsTexts, std::vector<std::string>{"fics% "});
     EXPECT_EQ(side.notices.notifications, 2);
     // Types nobody sends are ignored, with the received-data notice all the same.
-    ASSERT_TRUE(side.Receive(GameEvent{9, 1, 2}));
+    ASSERT_TRUE(side.Receive(PeerRecord{9, 1, 2}));
     EXPECT_EQ(side.notices.notifications, 3);
 }
 

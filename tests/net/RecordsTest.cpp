@@ -1,7 +1,8 @@
 // Record layouts, the bounds-checked parsing and the frame reader.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "net/FrameReader.h"
-#include "core/GameEventParser.h"
+#include "net/PeerRecordCodec.h"
+#include "net/PeerRecordParser.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,67 @@
 namespace quendric {
 namespace {
 
-GameEvent Bytes(std::initializer_list<int> values) {
-    GameEvent out;
+PeerRecord Bytes(std::initializer_list<int> values) {
+    PeerRecord out;
     for (int v : values) out.push_back(static_cast<std::uint8_t>(v));
     return out;
+}
+
+// Every record that carries a game event, as a peer writes it: read into the event and written
+// back, it is the same bytes, so passing a game on through typed events changes nothing on the wire.
+TEST(EventRecords, AGameEventReadFromThePeerIsWrittenBackByteForByte) {
+    GameTags tags;
+    tags[GameTag::White] = "Ann Lee";
+    tags[GameTag::Event] = "Club";
+    const PeerRecord records[] = {
+        MakeMoveEvent(false, 6, 4, 4, 4),
+        MakeMoveEvent(true, 1, 3, 3, 3),
+        MakePieceMoveEvent(kPromotionMove, true, 1, 0, 0, 0, PieceCode{'n', kBlack, kKnight}),
+        MakePieceMoveEvent(kPlacement, false, 4, 4, 4, 4, PieceCode{'Q', kWhite, kQueen}),
+        MakePieceMoveEvent(kPlacement, false, 7, 0, 7, 0, kEmptyPiece),
+        MakeChatEvent("Ann: hello"),
+        MakeObserverChatEvent(202, "Obs: hi"),
+        MakeResetBoardEvent(),
+        MakeByteEvent(EventUndo, 1), MakeByteEvent(EventUndo, 0),
+        MakeByteEvent(EventRedo, 1), MakeByteEvent(EventRedo, 0),
+        MakeByteEvent(EventFirstMove, 0), MakeByteEvent(EventLastMove, 0),
+        MakeBareEvent(EventNewGame),
+        MakeNameEvent(EventPlayerName, "Ann"),
+        MakeNameEvent(EventResign, "Ann"),
+        MakeNameEvent(EventDrawOffer, "Ann"),
+        MakeNameEvent(EventDrawRejected, "Bob"), MakeNameEvent(EventDrawAccepted, "Bob"),
+        MakeNameEvent(EventEditRequest, "Ann"), MakeNameEvent(EventEditOff, "Ann"),
+        MakeBareEvent(EventClearBoard),
+        MakeBareEvent(EventEditAccepted), MakeBareEvent(EventEditRejected),
+        MakeLegalCheckEvent(true, "Ann"), MakeLegalCheckEvent(false, ""),
+        MakeByteEvent(EventTurn, 1), MakeByteEvent(EventTurn, 0),
+        MakeNameEvent(EventReplayRequest, "Cli"),
+        MakeBareEvent(EventReplayAccepted), MakeBareEvent(EventReplayRejected), MakeBareEvent(EventReplayOver),
+        MakeGotoMoveEvent(7), MakeGotoMoveEvent(-1),
+        MakeGameInfoEvent(tags),
+        MakeByteEvent(EventPause, 1), MakeByteEvent(EventPause, 0),
+        MakeIdEvent(EventObserverJoin, 201),
+        MakeFenEvent("8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n"),
+        MakeIdEvent(EventAreYouOk, 100), MakeIdEvent(EventFine, 100),
+        MakeEngineLineEvent("result 0-1 {Black mates}"),
+    };
+    for (const PeerRecord& record : records) {
+        const auto event = DecodeRecord(record.data(), static_cast<int>(record.size()));
+        ASSERT_TRUE(event.has_value()) << "type " << int(record[0]);
+        EXPECT_EQ(EncodeRecord(*event), record) << "type " << int(record[0]);
+    }
+}
+
+// The records of the connection itself (and broken ones) are no game event: the network reads
+// them where they arrive and nothing else sees them.
+TEST(EventRecords, ConnectionRecordsAndBrokenOnesAreNoGameEvent) {
+    const PeerRecord records[] = {
+        MakeRejectedEvent(), MakeAcceptedEvent(2, 7, "Ann"), MakeObserverAcceptedEvent(7, "Ann"),
+        MakeObserverGameEvent(7, "1. e4 *"), MakeByteEvent(EventReplayPosition, 3),
+        MakeSetPositionEvent({}), Bytes({EventMove, 0, 6, 4, 4}), Bytes({EventGotoMove, 1}), Bytes({200, 1}),
+    };
+    for (const PeerRecord& record : records)
+        EXPECT_FALSE(DecodeRecord(record.data(), static_cast<int>(record.size())).has_value()) << int(record[0]);
 }
 
 TEST(EventRecords, LayoutsAreByteExact) {
@@ -42,20 +100,20 @@ TEST(EventRecords, SendersKeepTheSizeLimits) {
 TEST(EventRecords, ParsersReadBackWhatTheBuildersWrote) {
     GameTags tags;
     for (std::size_t i = 0; i < kGameTagCount; ++i) tags[GameTags::At(i)] = std::string(i, static_cast<char>('a' + i));
-    const GameEvent info = MakeGameInfoEvent(tags);
+    const PeerRecord info = MakeGameInfoEvent(tags);
     const auto parsed = ParseGameInfo(info.data(), static_cast<int>(info.size()));
     ASSERT_TRUE(parsed);
     EXPECT_TRUE(*parsed == tags);
 
     const std::vector<PlacedPiece> pieces = {{0, 0, PieceCode{'r', kBlack, kRook}}, {6, 3, PieceCode{'P', kWhite, kPawn}}};
-    const GameEvent position = MakeSetPositionEvent(pieces);
+    const PeerRecord position = MakeSetPositionEvent(pieces);
     const auto placed = ParseSetPosition(position.data(), static_cast<int>(position.size()));
     ASSERT_TRUE(placed);
     ASSERT_EQ(placed->size(), 2u);
     EXPECT_EQ((*placed)[1].row, 6);
     EXPECT_EQ((*placed)[1].piece, (PieceCode{'P', kWhite, kPawn}));
 
-    const GameEvent promotion = MakePieceMoveEvent(kPromotionMove, true, 1, 2, 0, 2, PieceCode{'N', kWhite, kKnight});
+    const PeerRecord promotion = MakePieceMoveEvent(kPromotionMove, true, 1, 2, 0, 2, PieceCode{'N', kWhite, kKnight});
     const auto move = ParseMoveEvent(promotion.data(), static_cast<int>(promotion.size()));
     ASSERT_TRUE(move);
     EXPECT_TRUE(move->senderFlipped);
@@ -67,7 +125,7 @@ TEST(EventRecords, ParsersReadBackWhatTheBuildersWrote) {
 // `shortest` on; every shorter prefix is refused.
 TEST(EventRecords, TruncatedRecordsOfEveryTypeAreRefused) {
     struct Case {
-        GameEvent record;
+        PeerRecord record;
         std::size_t shortest;
     };
     GameTags tags;
@@ -128,7 +186,7 @@ TEST(EventRecords, TruncatedRecordsOfEveryTypeAreRefused) {
 }
 
 TEST(EventRecords, ValuesOffTheBoardOrOutOfRangeAreRefused) {
-    const GameEvent bad[] = {
+    const PeerRecord bad[] = {
         MakeMoveEvent(false, 8, 4, 4, 4),
         MakeMoveEvent(false, 6, 4, 4, 255),
         Bytes({0, 0, 6, 4, 4, 4, 3}),                                       // kind 3
@@ -142,32 +200,32 @@ TEST(EventRecords, ValuesOffTheBoardOrOutOfRangeAreRefused) {
         Bytes({38, 1, 0, 0, 0, 9, 0, kKing, kWhite, 'K', 0, 0, 0}),         // row 9
         Bytes({38, 1, 0, 0, 0, 0, 0, 7, kWhite, 'K', 0, 0, 0}),             // kind 7
     };
-    for (const GameEvent& record : bad)
+    for (const PeerRecord& record : bad)
         EXPECT_FALSE(IsWellFormedRecord(record.data(), static_cast<int>(record.size()))) << int(record[0]);
     // An emptied square in a placement carries whatever the dialog left in colour and kind.
-    const GameEvent emptied = Bytes({0, 0, 3, 3, 3, 3, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    const PeerRecord emptied = Bytes({0, 0, 3, 3, 3, 3, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     EXPECT_TRUE(IsWellFormedRecord(emptied.data(), static_cast<int>(emptied.size())));
 }
 
-GameEvent Frame(std::int32_t prefix, const GameEvent& body = {}) {
-    GameEvent out;
+PeerRecord Frame(std::int32_t prefix, const PeerRecord& body = {}) {
+    PeerRecord out;
     AppendInt32(out, prefix);
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
 
 TEST(FrameReader, CollectsRecordsFromAnyPiecesAndSkipsEmptyPrefixes) {
-    GameEvent stream = Frame(7, MakeMoveEvent(false, 6, 4, 4, 4));
-    const GameEvent zero = Frame(0);
-    const GameEvent negative = Frame(-1);
+    PeerRecord stream = Frame(7, MakeMoveEvent(false, 6, 4, 4, 4));
+    const PeerRecord zero = Frame(0);
+    const PeerRecord negative = Frame(-1);
     stream.insert(stream.end(), zero.begin(), zero.end());
     stream.insert(stream.end(), negative.begin(), negative.end());
-    const GameEvent chat = Frame(3, MakeChatEvent("hi"));
+    const PeerRecord chat = Frame(3, MakeChatEvent("hi"));
     stream.insert(stream.end(), chat.begin(), chat.end());
 
     for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{5}, stream.size()}) {
         FrameReader reader;
-        std::vector<GameEvent> records;
+        std::vector<PeerRecord> records;
         for (std::size_t at = 0; at < stream.size(); at += piece) {
             reader.Append(stream.data() + at, std::min(piece, stream.size() - at));
             while (auto r = reader.Next()) records.push_back(*r);
@@ -184,7 +242,7 @@ TEST(FrameReader, CollectsRecordsFromAnyPiecesAndSkipsEmptyPrefixes) {
 TEST(FrameReader, OversizedPrefixFailsWithoutWaitingOrKeepingData) {
     for (std::int32_t prefix : {INT_MAX, kMaxRecordLength + 1}) {
         FrameReader reader;
-        const GameEvent frame = Frame(prefix, GameEvent(100, 1));
+        const PeerRecord frame = Frame(prefix, PeerRecord(100, 1));
         reader.Append(frame.data(), frame.size());
         EXPECT_FALSE(reader.Next());
         EXPECT_TRUE(reader.Failed());
@@ -193,7 +251,7 @@ TEST(FrameReader, OversizedPrefixFailsWithoutWaitingOrKeepingData) {
         EXPECT_EQ(reader.Buffered(), 0u);
     }
     FrameReader reader;
-    const GameEvent largest = Frame(kMaxRecordLength, GameEvent(static_cast<std::size_t>(kMaxRecordLength), 1));
+    const PeerRecord largest = Frame(kMaxRecordLength, PeerRecord(static_cast<std::size_t>(kMaxRecordLength), 1));
     reader.Append(largest.data(), largest.size());
     const auto record = reader.Next();
     ASSERT_TRUE(record);
@@ -202,8 +260,8 @@ TEST(FrameReader, OversizedPrefixFailsWithoutWaitingOrKeepingData) {
 
 TEST(FrameReader, NextMayBeCalledAgainWhileARecordIsBeingHandled) {
     FrameReader reader;
-    GameEvent stream = Frame(2, MakeByteEvent(EventUndo, 1));
-    const GameEvent second = Frame(2, MakeByteEvent(EventRedo, 1));
+    PeerRecord stream = Frame(2, MakeByteEvent(EventUndo, 1));
+    const PeerRecord second = Frame(2, MakeByteEvent(EventRedo, 1));
     stream.insert(stream.end(), second.begin(), second.end());
     reader.Append(stream.data(), stream.size());
     const auto first = reader.Next();

@@ -1,6 +1,6 @@
 // The toss, connection ids, status lines, the "Server Info" checks and the chat and game
 // commands, without sockets.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "net/SessionRules.h"
 #include "net/TossGenerator.h"
 #include "tests/net/NetFakes.h"
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(CommandsTest, ChatLineGoesOutAndIntoTheOwnTranscript) {
     side.commands.SendChat("hello");
-    EXPECT_EQ(peer.frames, std::vector<GameEvent>{MakeChatEvent("Ann: hello")});
+    EXPECT_EQ(peer.frames, std::vector<PeerRecord>{MakeChatEvent("Ann: hello")});
     EXPECT_EQ(side.notices.chat, std::vector<std::string>{"Ann: hello"});
     side.links.SetObserving(true);
     side.commands.SendChat("me too");
@@ -136,7 +136,7 @@ TEST_F(CommandsTest, DrawResignAndAreYouOk) {
     side.commands.DrawCommand();
     EXPECT_TRUE(peer.frames.empty());
     side.commands.DrawCommand();
-    EXPECT_EQ(peer.frames, std::vector<GameEvent>{MakeNameEvent(EventDrawOffer, "Ann")});
+    EXPECT_EQ(peer.frames, std::vector<PeerRecord>{MakeNameEvent(EventDrawOffer, "Ann")});
 
     peer.frames.clear();
     ASSERT_EQ(side.Move("e2", "e4"), 0);
@@ -145,7 +145,7 @@ TEST_F(CommandsTest, DrawResignAndAreYouOk) {
     side.prompts.answers = {Answer::Yes, Answer::No};  // resign, then do not save
     side.commands.ResignCommand();
     EXPECT_EQ(side.prompts.questions.back(), "Do you want to save the playing game");
-    EXPECT_EQ(peer.frames, (std::vector<GameEvent>{MakeNameEvent(EventResign, "Ann"), MakeBareEvent(EventNewGame)}));
+    EXPECT_EQ(peer.frames, (std::vector<PeerRecord>{MakeNameEvent(EventResign, "Ann"), MakeBareEvent(EventNewGame)}));
     EXPECT_EQ(side.game.HistoryIndex(), -1);
     // The engines hear of the resignation twice: through the dispatch and once more.
     EXPECT_EQ(side.engines.passed.front(), MakeNameEvent(EventResign, "Ann"));
@@ -153,7 +153,7 @@ TEST_F(CommandsTest, DrawResignAndAreYouOk) {
 
     peer.frames.clear();
     side.commands.AreYouOkCommand();
-    EXPECT_EQ(peer.frames, std::vector<GameEvent>{MakeIdEvent(EventAreYouOk, 12)});
+    EXPECT_EQ(peer.frames, std::vector<PeerRecord>{MakeIdEvent(EventAreYouOk, 12)});
 }
 
 }  // namespace

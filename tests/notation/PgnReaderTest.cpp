@@ -1,4 +1,4 @@
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "notation/PgnGameScript.h"
 #include "notation/PgnText.h"
 #include "tests/games/GameFileFakes.h"
@@ -70,13 +70,13 @@ TEST(ReadPgn, RecordsGoOutInOrderWithTheirLayouts) {
     FileTestGame t;
     t.loader.ReadPgn("[Event \"E\"]\n[Site \"S\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e4 Kd7 *", nullptr);
     ASSERT_EQ(t.RecordTypes(), (std::vector<int>{EventResetBoard, EventGameInfo, EventFen, EventMove, EventMove}));
-    EXPECT_EQ(t.events.records[0], (GameEvent{3, 1}));
-    GameEvent info{33, 1, 'E', 1, 'S', 0, 0, 0, 0, 0, 31};
+    EXPECT_EQ(t.events.records[0], (PeerRecord{3, 1}));
+    PeerRecord info{33, 1, 'E', 1, 'S', 0, 0, 0, 0, 0, 31};
     const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
     info.insert(info.end(), fen.begin(), fen.end());
     info.insert(info.end(), {0, 0, 0, 0, 0});
     EXPECT_EQ(t.events.records[1], info);
-    GameEvent fenRecord{39};
+    PeerRecord fenRecord{39};
     fenRecord.insert(fenRecord.end(), fen.begin(), fen.end());
     EXPECT_EQ(t.events.records[2], fenRecord);
     EXPECT_EQ(t.Moves(), "e4 Kd7");
@@ -163,7 +163,7 @@ TEST(PgnGameScript, SpacesMovesWithAWaitBeforeEveryMoveButTheFirst) {
 TEST(GameInfoRecord, ValuesAreCutToFitTheRecord) {
     GameTags tags;
     for (std::size_t i = 0; i < kGameTagCount; ++i) tags[GameTags::At(i)] = std::string(300, 'a' + static_cast<char>(i));
-    const GameEvent record = MakeGameInfoEvent(tags);
+    const PeerRecord record = MakeGameInfoEvent(tags);
     EXPECT_EQ(record.size(), kMaxGameInfoRecord);
     std::size_t pos = 1;
     for (std::size_t i = 0; i < kGameTagCount; ++i) {

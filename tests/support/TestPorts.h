@@ -3,6 +3,7 @@
 // Scripted and recording versions of the game core's ports, and a game wired to them.
 
 #include "core/ChessGame.h"
+#include "net/PeerRecordCodec.h"
 #include "games/GameReplay.h"
 #include "notation/MoveWriter.h"
 
@@ -39,10 +40,17 @@ public:
     int pickDialogs = 0;
 };
 
-class RecordingEvents : public EventSink {
+// Every game event with its origin, and the record the peer would be sent for it.
+class RecordingEvents : public GameEventPort {
 public:
-    void DispatchEvent(const std::uint8_t* record, int length) override { records.emplace_back(record, record + length); }
-    std::vector<GameEvent> records;
+    void Dispatch(const GameEvent& event, Origin origin) override {
+        events.push_back(event);
+        origins.push_back(origin);
+        records.push_back(EncodeRecord(event));
+    }
+    std::vector<GameEvent> events;
+    std::vector<Origin> origins;
+    std::vector<PeerRecord> records;
 };
 
 class RecordingDisplay : public GameDisplay {

@@ -134,11 +134,11 @@ TEST(Clock, PauseClockTellsTheWinBoard2EngineAndThePeer) {
     EXPECT_FALSE(f.clock.IsPaused());
     EXPECT_EQ(f.t.prompts.LastStatus(0), "Game started!");
     EXPECT_TRUE(f.t.prompts.statuses.back().log);
-    EXPECT_EQ(f.t.events.records.back(), (GameEvent{EventPause, 0}));
+    EXPECT_EQ(f.t.events.records.back(), (PeerRecord{EventPause, 0}));
     ASSERT_EQ(f.t.Move("e2", "e4"), 0);
     f.clock.PauseClockCommand();
     EXPECT_EQ(f.t.prompts.LastStatus(0), "Game paused!");
-    EXPECT_EQ(f.t.events.records.back(), (GameEvent{EventPause, 1}));
+    EXPECT_EQ(f.t.events.records.back(), (PeerRecord{EventPause, 1}));
     ASSERT_EQ(f.engines.lines.size(), 1u) << "no pause before the second half-move";
     EXPECT_EQ(f.engines.lines[0], std::make_pair(int(kWhite), std::string("resume")));
 
@@ -179,7 +179,7 @@ TEST(Clock, TheViewRunsBothTimersFromTheFirstResetAndNewGameZeroesTheClocks) {
     h.view.NewGameCommand();
     EXPECT_EQ(h.view.Clock().m_tGameStart, h.wall.now);
     EXPECT_EQ(h.view.Clock().m_nPausedSeconds, 0);
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventNewGame}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventNewGame}));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(MousePlay, AShortGameWithCastlingEnPassantAndAPromotionChosenInTheDialog) {
     EXPECT_EQ(h.LetterAt("h8"), 'Q');
     EXPECT_EQ(h.LetterAt("g7"), '.');
     EXPECT_EQ(prompts.LastStatus(0), "MOVE: gxh8=Q");
-    EXPECT_EQ(h.events.records.back(), (GameEvent{0, 0, 1, 6, 0, 7, 1, 'Q', 0, 0, 0, 2, 5}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{0, 0, 1, 6, 0, 7, 1, 'Q', 0, 0, 0, 2, 5}));
 
     QListWidget* list = h.view.MoveListControl();
     ASSERT_EQ(list->count(), 15);
@@ -160,10 +160,10 @@ TEST(MousePlay, UndoAndRedoWithTheArrowKeysAndTheEndsWithHomeAndEnd) {
     EXPECT_EQ(h.LetterAt("g1"), 'N');
     EXPECT_EQ(h.LetterAt("f3"), '.');
     EXPECT_EQ(h.Game().TurnColor(), kWhite);
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventUndo, 1}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventUndo, 1}));
     PressKey(h.view, Qt::Key_Right);
     EXPECT_EQ(h.LetterAt("f3"), 'N');
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventRedo, 1}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventRedo, 1}));
     PressKey(h.view, Qt::Key_Home);
     EXPECT_EQ(h.Game().HistoryIndex(), -1);
     EXPECT_EQ(h.LetterAt("e2"), 'P');

@@ -21,14 +21,14 @@ TEST(ViewCommands, NewGameAsksToSaveThenEmptiesTheMoveListAndTheBoard) {
     EXPECT_EQ(h.LetterAt("e2"), 'P');
     EXPECT_EQ(h.view.MoveListControl()->count(), 0);
     EXPECT_FALSE(h.Game().HasLastMoveMarkers());
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventNewGame}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventNewGame}));
 }
 
 TEST(ViewCommands, ManualEditingCommandsReachTheGame) {
     ViewHarness h;
     h.view.EmptyCommand();
     EXPECT_EQ(h.LetterAt("e1"), '.');
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventClearBoard}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventClearBoard}));
 
     h.prompts.answers = {Answer::No};
     h.view.PlayerTurnCommand();

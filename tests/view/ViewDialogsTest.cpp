@@ -1,5 +1,5 @@
 // The dialogs of the board view: their buttons and texts, and the lost pieces they show.
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "core/LostPieces.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CEnterMoveDlg.h"
@@ -135,7 +135,7 @@ TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     EXPECT_EQ(h.Game().HistoryIndex(), 0) << "the last line clicked was the first move";
     EXPECT_EQ(h.LetterAt("e4"), 'P');
     EXPECT_EQ(h.LetterAt("e5"), '.');
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventGotoMove, 1, 0, 0, 0}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventGotoMove, 1, 0, 0, 0}));
 }
 
 TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
@@ -171,8 +171,8 @@ TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
     EXPECT_EQ(indexAfterClick, 1);
     EXPECT_EQ(h.Game().HistoryIndex(), 2) << "the last line clicked was the third move";
     EXPECT_EQ(h.LetterAt("f3"), 'N');
-    const std::vector<GameEvent> sent(h.events.records.begin() + static_cast<std::ptrdiff_t>(dispatched), h.events.records.end());
-    EXPECT_EQ(sent, (std::vector<GameEvent>{MakeGotoMoveEvent(2), MakeGotoMoveEvent(3)})) << "only the clicks reach the peer";
+    const std::vector<PeerRecord> sent(h.events.records.begin() + static_cast<std::ptrdiff_t>(dispatched), h.events.records.end());
+    EXPECT_EQ(sent, (std::vector<PeerRecord>{MakeGotoMoveEvent(2), MakeGotoMoveEvent(3)})) << "only the clicks reach the peer";
 }
 
 TEST(GoToMoveDialog, RefusedWithoutEditingOrWithoutMoves) {
@@ -246,7 +246,7 @@ TEST(GameStateDialog, OkChangesTheFlagsAndSaysHowToChangeTheTurnCancelChangesNot
     EXPECT_FALSE(h.Game().MovedHomePieces().whiteKing);
     EXPECT_TRUE(h.Game().MovedHomePieces().blackRookA);
     EXPECT_EQ(h.prompts.messages.back(), "Changed game state, Use Edit->Manual Edit->Player Turn to chage Player's turn");
-    EXPECT_EQ(h.events.records.back(), (GameEvent{EventPause, 0})) << "nothing is sent to the peer";
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventPause, 0})) << "nothing is sent to the peer";
 }
 
 }  // namespace

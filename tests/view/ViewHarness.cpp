@@ -29,7 +29,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 
 ViewHarness::ViewHarness(bool started) {
     view.SetPrompts(&prompts);
-    view.SetEventSink(&events);
+    view.Events().Add(events);
     view.SetDialogs(&dialogs);
     view.SetOtherHooks(&hooks);
     view.Input().SetEnginePort(&engines);

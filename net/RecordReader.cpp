@@ -1,6 +1,6 @@
-#include "core/RecordReader.h"
+#include "net/RecordReader.h"
 
-#include "core/GameEvent.h"
+#include "net/PeerRecord.h"
 
 namespace quendric {
 

@@ -1,4 +1,4 @@
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,16 +7,16 @@ namespace quendric {
 
 namespace {
 
-GameEvent TextEvent(EventType type, const std::string& text, std::size_t maxText, bool withNul) {
-    GameEvent record{type};
+PeerRecord TextEvent(EventType type, const std::string& text, std::size_t maxText, bool withNul) {
+    PeerRecord record{type};
     const std::size_t n = std::min(text.size(), maxText);
     record.insert(record.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
     if (withNul) record.push_back(0);
     return record;
 }
 
-GameEvent IdTextEvent(EventType type, std::int32_t id, const std::string& text, std::size_t maxText) {
-    GameEvent record{type};
+PeerRecord IdTextEvent(EventType type, std::int32_t id, const std::string& text, std::size_t maxText) {
+    PeerRecord record{type};
     AppendInt32(record, id);
     const std::size_t n = std::min(text.size(), maxText);
     record.insert(record.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
@@ -26,46 +26,46 @@ GameEvent IdTextEvent(EventType type, std::int32_t id, const std::string& text, 
 
 }  // namespace
 
-GameEvent MakeChatEvent(const std::string& line) {
+PeerRecord MakeChatEvent(const std::string& line) {
     return TextEvent(EventChat, line, kMaxRecordLength - 1, false);
 }
 
-GameEvent MakeObserverChatEvent(std::int32_t id, const std::string& line) {
+PeerRecord MakeObserverChatEvent(std::int32_t id, const std::string& line) {
     return IdTextEvent(EventObserverChat, id, line, kMaxObserverChatLength - 6);
 }
 
-GameEvent MakeRejectedEvent() { return MakeBareEvent(EventRejected); }
+PeerRecord MakeRejectedEvent() { return MakeBareEvent(EventRejected); }
 
-GameEvent MakeRejectedEvent(const std::string& serverName) { return MakeNameEvent(EventRejected, serverName); }
+PeerRecord MakeRejectedEvent(const std::string& serverName) { return MakeNameEvent(EventRejected, serverName); }
 
-GameEvent MakeAcceptedEvent(int serverColor, std::int32_t id, const std::string& serverName) {
-    GameEvent record{EventAccepted, static_cast<std::uint8_t>(serverColor)};
+PeerRecord MakeAcceptedEvent(int serverColor, std::int32_t id, const std::string& serverName) {
+    PeerRecord record{EventAccepted, static_cast<std::uint8_t>(serverColor)};
     AppendInt32(record, id);
     record.insert(record.end(), serverName.begin(), serverName.end());
     record.push_back(0);
     return record;
 }
 
-GameEvent MakeObserverAcceptedEvent(std::int32_t id, const std::string& serverName) {
+PeerRecord MakeObserverAcceptedEvent(std::int32_t id, const std::string& serverName) {
     return IdTextEvent(EventObserverAccepted, id, serverName, serverName.size());
 }
 
-GameEvent MakeIdEvent(EventType type, std::int32_t id) {
-    GameEvent record{type};
+PeerRecord MakeIdEvent(EventType type, std::int32_t id) {
+    PeerRecord record{type};
     AppendInt32(record, id);
     return record;
 }
 
-GameEvent MakeObserverGameEvent(std::int32_t id, const std::string& pgn) {
+PeerRecord MakeObserverGameEvent(std::int32_t id, const std::string& pgn) {
     return IdTextEvent(EventObserverGame, id, pgn, kMaxRecordLength - 6);
 }
 
-GameEvent MakeEngineLineEvent(const std::string& line) {
+PeerRecord MakeEngineLineEvent(const std::string& line) {
     return TextEvent(EventEngineLine, line, kMaxEngineLineLength - 2, true);
 }
 
-GameEvent MakeSetPositionEvent(const std::vector<PlacedPiece>& pieces) {
-    GameEvent record{EventSetPosition};
+PeerRecord MakeSetPositionEvent(const std::vector<PlacedPiece>& pieces) {
+    PeerRecord record{EventSetPosition};
     AppendInt32(record, static_cast<std::int32_t>(pieces.size()));
     for (const PlacedPiece& p : pieces) {
         record.push_back(static_cast<std::uint8_t>(p.row));
@@ -77,8 +77,8 @@ GameEvent MakeSetPositionEvent(const std::vector<PlacedPiece>& pieces) {
     return record;
 }
 
-GameEvent MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int toCol) {
-    return GameEvent{EventMove,
+PeerRecord MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int toCol) {
+    return PeerRecord{EventMove,
                      static_cast<std::uint8_t>(flipped ? 1 : 0),
                      static_cast<std::uint8_t>(fromRow),
                      static_cast<std::uint8_t>(fromCol),
@@ -87,9 +87,9 @@ GameEvent MakeMoveEvent(bool flipped, int fromRow, int fromCol, int toRow, int t
                      kPlainMove};
 }
 
-GameEvent MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int fromCol,
+PeerRecord MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int fromCol,
                              int toRow, int toCol, const PieceCode& piece) {
-    GameEvent record = MakeMoveEvent(flipped, fromRow, fromCol, toRow, toCol);
+    PeerRecord record = MakeMoveEvent(flipped, fromRow, fromCol, toRow, toCol);
     record[6] = kind;
     AppendInt32(record, piece.letter);
     record.push_back(static_cast<std::uint8_t>(piece.color));
@@ -97,34 +97,34 @@ GameEvent MakePieceMoveEvent(MoveEventKind kind, bool flipped, int fromRow, int 
     return record;
 }
 
-GameEvent MakeBareEvent(EventType type) { return GameEvent{type}; }
+PeerRecord MakeBareEvent(EventType type) { return PeerRecord{type}; }
 
-GameEvent MakeByteEvent(EventType type, std::uint8_t value) { return GameEvent{type, value}; }
+PeerRecord MakeByteEvent(EventType type, std::uint8_t value) { return PeerRecord{type, value}; }
 
-GameEvent MakeNameEvent(EventType type, const std::string& name) {
-    GameEvent record{type};
+PeerRecord MakeNameEvent(EventType type, const std::string& name) {
+    PeerRecord record{type};
     record.insert(record.end(), name.begin(), name.end());
     record.push_back(0);
     return record;
 }
 
-GameEvent MakeGotoMoveEvent(std::int32_t moveNumber) {
-    GameEvent record{EventGotoMove};
+PeerRecord MakeGotoMoveEvent(std::int32_t moveNumber) {
+    PeerRecord record{EventGotoMove};
     AppendInt32(record, moveNumber);
     return record;
 }
 
-GameEvent MakeLegalCheckEvent(bool checking, const std::string& name) {
-    GameEvent record{EventLegalCheck, static_cast<std::uint8_t>(checking ? 1 : 0)};
+PeerRecord MakeLegalCheckEvent(bool checking, const std::string& name) {
+    PeerRecord record{EventLegalCheck, static_cast<std::uint8_t>(checking ? 1 : 0)};
     record.insert(record.end(), name.begin(), name.end());
     record.push_back(0);
     return record;
 }
 
-GameEvent MakeResetBoardEvent() { return MakeByteEvent(EventResetBoard, 1); }
+PeerRecord MakeResetBoardEvent() { return MakeByteEvent(EventResetBoard, 1); }
 
-GameEvent MakeGameInfoEvent(const GameTags& tags) {
-    GameEvent record{EventGameInfo};
+PeerRecord MakeGameInfoEvent(const GameTags& tags) {
+    PeerRecord record{EventGameInfo};
     for (std::size_t i = 0; i < kGameTagCount; ++i) {
         const std::string& value = tags[GameTags::At(i)];
         // Keep room for the length bytes of the values still to come.
@@ -137,8 +137,8 @@ GameEvent MakeGameInfoEvent(const GameTags& tags) {
     return record;
 }
 
-GameEvent MakeFenEvent(const std::string& text) {
-    GameEvent record{EventFen};
+PeerRecord MakeFenEvent(const std::string& text) {
+    PeerRecord record{EventFen};
     const std::size_t length = std::min(text.size(), kMaxFenRecord - 1);
     record.insert(record.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
     return record;

@@ -4,7 +4,7 @@
 // test every received record passes before it is applied.
 
 #include "core/PieceCode.h"
-#include "core/GameEventRecords.h"
+#include "net/PeerRecords.h"
 #include "core/GameTags.h"
 
 #include <cstdint>

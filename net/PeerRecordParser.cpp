@@ -1,6 +1,6 @@
-#include "core/GameEventParser.h"
+#include "net/PeerRecordParser.h"
 
-#include "core/RecordReader.h"
+#include "net/RecordReader.h"
 
 namespace quendric {
 
