@@ -45,6 +45,8 @@ void EngineSide::MarkThinking(const std::string& positionKey) {
 bool EngineSide::HasFeature(const std::string& key) const { return quendric::HasFeature(m_state.m_features, key); }
 
 void EngineSide::OnStarted() {
+    // The protocol number is a public field of the state: a start follows it however it was set.
+    SetProtocol(m_state.m_nProtocol);
     m_bThinking = false;
     m_protocol->OnStarted();
 }
