@@ -11,18 +11,6 @@ namespace quendric {
 
 namespace {
 
-std::string Format(const char* format, int a, int b, int c) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, a, b, c);
-    return text;
-}
-
-std::string Format(const char* format, int a) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, a);
-    return text;
-}
-
 std::vector<std::string> Fields(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> fields;
@@ -31,124 +19,20 @@ std::vector<std::string> Fields(const std::string& text) {
     return fields;
 }
 
-// Seconds from the dialogs are at most a few hours; keep the products inside an int anyway.
-int Scaled(int seconds, int factor) {
+}  // namespace
+
+std::string CommandText(const char* format, int a, int b, int c) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+int ScaledTime(int seconds, int factor) {
+    // Seconds from the dialogs are at most a few hours; keep the products inside an int anyway.
     const long long value = static_cast<long long>(seconds) * factor;
     if (value > 2000000000LL) return 2000000000;
     if (value < -2000000000LL) return -2000000000;
     return static_cast<int>(value);
-}
-
-}  // namespace
-
-CommandLines StartupCommands(int protocol, const EngineLevel& level) {
-    switch (protocol) {
-        case kWinBoard1: return {"xboard", LevelCommand(level)};
-        case kWinBoard2: return {"xboard", "protover 2", LevelCommand(level)};
-        case kUci1:
-        case kUci2: return {"uci"};
-        default: return {};
-    }
-}
-
-std::string LevelCommand(const EngineLevel& level) {
-    return Format("level %d %d %d", level.moves, level.minutes, level.increment);
-}
-
-CommandLines WinBoardEditCommands(const std::string& fen) {
-    const std::vector<std::string> fields = Fields(fen);
-    const std::string placement = fields.empty() ? std::string() : fields[0];
-    const bool blackToMove = fields.size() > 1 && fields[1] == "b";
-    CommandLines out{"new", "force"};
-    if (blackToMove) out.push_back("a2a3");
-    out.push_back("edit");
-    out.push_back("#");
-    bool editingWhite = true;
-    int rank = 8;
-    int file = 0;
-    for (char ch : placement) {
-        if (ch >= '1' && ch <= '8') {
-            file += ch - '0';
-        } else if (ch == '/') {
-            file = 0;
-            --rank;
-        } else if (std::isalpha(static_cast<unsigned char>(ch))) {
-            if (file < 8 && rank >= 1) {
-                const bool white = std::isupper(static_cast<unsigned char>(ch)) != 0;
-                if (white != editingWhite) {
-                    out.push_back("c");
-                    editingWhite = white;
-                }
-                std::string piece;
-                piece += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                piece += static_cast<char>('a' + file);
-                piece += static_cast<char>('0' + rank);
-                out.push_back(piece);
-            }
-            ++file;
-        }
-    }
-    out.push_back(".");
-    return out;
-}
-
-CommandLines WinBoardSetBoardCommands(const std::string& fen, bool engineHasSetboard) {
-    if (engineHasSetboard) return {"force", "setboard " + fen};
-    return WinBoardEditCommands(fen);
-}
-
-std::string UciPositionCommand(int uciMoveSetting, const UciGameText& game) {
-    if (uciMoveSetting != kUciStartPosition || !game.movesKnown || game.startFen.empty() ||
-        !MovesLeadTo(game.startFen, game.moves, game.currentFen))
-        return "position fen " + game.currentFen;
-    std::string line = IsInitialPosition(game.startFen) ? "position startpos" : "position fen " + game.startFen;
-    if (!game.moves.empty()) {
-        line += " moves";
-        for (const std::string& move : game.moves) line += ' ' + move;
-    }
-    return line;
-}
-
-std::string UciGoCommand() { return "go btime 300000 wtime 300000"; }
-
-CommandLines PonderCommands(int protocol, bool on) {
-    if (IsWinBoard(protocol)) return on ? CommandLines{"hard", "post"} : CommandLines{"nopost", "easy"};
-    return {on ? "setoption name Ponder value true" : "setoption name Ponder value false"};
-}
-
-CommandLines AnalyzeCommands(int protocol, bool on) {
-    if (IsWinBoard(protocol)) return {on ? "analyze" : "exit"};
-    if (on) return {"setoption name analyze value true"};
-    return {};
-}
-
-std::string NewGameCommand(int protocol) { return IsWinBoard(protocol) ? "new" : "ucinewgame"; }
-
-CommandLines ClockTimeCommands(int protocol, int ownSeconds, int otherSeconds, int engineColor) {
-    if (IsWinBoard(protocol))
-        return {Format("time %d", Scaled(ownSeconds, 100)), Format("otim %d", Scaled(otherSeconds, 100))};
-    if (IsUci(protocol)) {
-        const int white = engineColor == kWhite ? ownSeconds : otherSeconds;
-        const int black = engineColor == kWhite ? otherSeconds : ownSeconds;
-        return {Format("wtime %d", Scaled(white, 1000)), Format("btime %d", Scaled(black, 1000))};
-    }
-    return {};
-}
-
-CommandLines TimeControlCommands(int protocol, const TimeControlValues& v) {
-    if (IsWinBoard(protocol)) {
-        switch (v.mode) {
-            case TimeControlValues::kExactSeconds: return {Format("st %d", v.exactSeconds)};
-            case TimeControlValues::kIncremental: return {Format("level 0 %d %d", v.baseMinutes, v.incrementSeconds, 0)};
-            default: return {Format("level %d %d 0", v.moves, v.minutes, 0)};
-        }
-    }
-    if (IsUci(protocol)) {
-        if (v.infinite) return {"infinite"};
-        return {Format("wtime %d", Scaled(v.wtime, 1000)), Format("btime %d", Scaled(v.btime, 1000)),
-                Format("winc %d", Scaled(v.winc, 1000)), Format("binc %d", Scaled(v.binc, 1000))};
-    }
-    return {};
 }
 
 std::string ResultCommand(const std::string& engineLine) { return "result " + engineLine; }

@@ -90,6 +90,14 @@ void EngineMenus::LoadCommand(int color) {
     LoadEngine(side, path);
 }
 
+bool EngineMenus::ChooseProtocol(EngineSide& side) {
+    int protocol = side.Protocol();
+    const bool ok = m_dialogs.ChooseProtocol(side.Color(), protocol);
+    // A click counts even when the dialog is cancelled.
+    side.SetProtocol(protocol);
+    return ok;
+}
+
 void EngineMenus::StartEngine(EngineSide& side) {
     side.State().m_nSide = side.Color();
     side.OnStarted();
@@ -105,7 +113,7 @@ void EngineMenus::StartCommand(int color) {
         m_prompts.MessageBox(m_path[Index(color)] + " Engine aready started");
         return;
     }
-    if (!m_dialogs.ChooseProtocol(color, side.State().m_nProtocol)) return;
+    if (!ChooseProtocol(side)) return;
     StartEngine(side);
 }
 
@@ -115,8 +123,7 @@ void EngineMenus::ReloadCommand(int color) {
     path = side.Link().CommandLine();
     QuitEngine(side);
     if (!LoadEngine(side, path)) return;
-    if (side.State().m_nProtocol == kProtocolNotChosen && !m_dialogs.ChooseProtocol(color, side.State().m_nProtocol))
-        return;
+    if (side.Protocol() == kProtocolNotChosen && !ChooseProtocol(side)) return;
     StartEngine(side);
     m_prompts.MessageBox(path + " Engine reloaded");
 }
@@ -132,14 +139,14 @@ void EngineMenus::PonderCommand(int color) {
     EngineSide& side = m_engines.Side(color);
     EngineState& state = side.State();
     state.m_bPonder = !state.m_bPonder;
-    side.Write(PonderCommands(state.m_nProtocol, state.m_bPonder));
+    side.SendPonder(state.m_bPonder);
 }
 
 void EngineMenus::AnalyzeCommand(int color) {
     EngineSide& side = m_engines.Side(color);
     EngineState& state = side.State();
     state.m_bAnalyze = !state.m_bAnalyze;
-    if (IsEngineSide(color)) side.Write(AnalyzeCommands(state.m_nProtocol, state.m_bAnalyze));
+    if (IsEngineSide(color)) side.SendAnalyze(state.m_bAnalyze);
 }
 
 void EngineMenus::CloseCommand(int color) {
@@ -164,7 +171,7 @@ void EngineMenus::LevelsCommand() {
     m_engines.Level() = level;
     for (int color : {kBlack, kWhite}) {
         EngineSide& side = m_engines.Side(color);
-        if (IsEngineSide(color) && IsWinBoard(side.Protocol())) side.Write(LevelCommand(level));
+        if (IsEngineSide(color)) side.SendLevel(level);
     }
 }
 
@@ -181,7 +188,7 @@ void EngineMenus::TimeControlCommand() {
     m_clock.SetConventionalMinutes(values.minutes);
     for (int color : {kWhite, kBlack}) {
         EngineSide& side = m_engines.Side(color);
-        if (IsEngineSide(color)) side.Write(TimeControlCommands(side.Protocol(), values));
+        if (IsEngineSide(color)) side.SendTimeControl(values);
     }
 }
 

@@ -69,6 +69,8 @@ public:
 
 private:
     static int Index(int color) { return color == kWhite ? 0 : 1; }
+    // The protocol dialog for the side's engine; false when it was cancelled.
+    bool ChooseProtocol(EngineSide& side);
     // Start and Reload after the protocol is known: reading, "Engine started", start-up commands.
     void StartEngine(EngineSide& side);
     bool LoadEngine(EngineSide& side, const std::string& commandLine);

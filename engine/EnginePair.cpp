@@ -1,7 +1,6 @@
 #include "engine/EnginePair.h"
 
 #include "engine/EngineFeatures.h"
-#include "engine/EngineLineParser.h"
 
 namespace quendric {
 
@@ -112,7 +111,8 @@ void EnginePair::SetPositionOfEngineSides() {
 }
 
 void EnginePair::HandleEngineLine(int color, const std::string& line) {
-    HandleEngineNotice(ParseEngineLine(color, line));
+    if (color != kWhite && color != kBlack) return;
+    HandleEngineNotice(Side(color).ReadLine(line));
 }
 
 void EnginePair::HandleEngineNotice(const EngineNotice& notice) {
@@ -226,10 +226,8 @@ void EnginePair::Resignation(EngineSide& side, const std::string& line) {
 }
 
 void EnginePair::SendClockTimes(int whiteSeconds, int blackSeconds) {
-    if (m_game.IsEngineSide(kWhite))
-        m_white.Write(ClockTimeCommands(m_white.Protocol(), whiteSeconds, blackSeconds, kWhite));
-    if (m_game.IsEngineSide(kBlack))
-        m_black.Write(ClockTimeCommands(m_black.Protocol(), blackSeconds, whiteSeconds, kBlack));
+    if (m_game.IsEngineSide(kWhite)) m_white.SendClockTimes(whiteSeconds, blackSeconds);
+    if (m_game.IsEngineSide(kBlack)) m_black.SendClockTimes(blackSeconds, whiteSeconds);
 }
 
 bool EnginePair::IsWinBoard2Side(int color) const {

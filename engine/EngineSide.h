@@ -1,32 +1,40 @@
 #pragma once
 
 #include "engine/EngineCommands.h"
+#include "engine/EngineNotice.h"
 #include "engine/EnginePorts.h"
 #include "engine/EngineState.h"
 #include "engine/GameTrack.h"
+#include "engine/ProtocolEngine.h"
 
+#include <memory>
 #include <string>
 
 namespace quendric {
 
 // One side's engine in a game: its state, and what it has been told of the game. It is told
 // positions and moves so that it is asked to think only when its own colour is to move, and it
-// can tell whether a move it sends answers the position now on the board.
+// can tell whether a move it sends answers the position now on the board. What the engine is
+// sent, and how its lines read, is the part of its protocol (XboardEngine, UciEngine).
 class EngineSide {
 public:
-    // The engine's own settling time after "xboard" before more commands reach it.
-    static constexpr int kXboardSettleMs = 150;
-
     EngineSide(int color, EngineLink& link, EngineGame& game, const GameTrack& track);
+    ~EngineSide();
 
     int Color() const { return m_color; }
     EngineState& State() { return m_state; }
     const EngineState& State() const { return m_state; }
     EngineLink& Link() { return m_link; }
     const EngineLink& Link() const { return m_link; }
+    const EngineGame& Game() const { return m_game; }
+    const GameTrack& Track() const { return m_track; }
     bool IsReading() const { return m_link.IsReading(); }
     int Protocol() const { return m_state.m_nProtocol; }
+    // The protocol chosen for the engine (a click in the protocol dialog counts even when it is
+    // cancelled); its protocol object is replaced when the protocol is another one's.
+    void SetProtocol(int protocol);
     void SetUciMoveSetting(int setting) { m_nUciMove = setting; }
+    int UciMoveSetting() const { return m_nUciMove; }
 
     void Write(const std::string& line) { m_link.WriteLine(line); }
     void Write(const CommandLines& lines);
@@ -36,10 +44,18 @@ public:
     // Its colour is to move in the game.
     bool IsToMove() const;
     bool IsThinking() const { return m_bThinking; }
+    // The position (as PositionKey) an answer is due for, while thinking.
+    const std::string& ThinkingPosition() const { return m_strThinkingPosition; }
+    void MarkThinking(const std::string& positionKey);
+    void ClearThinking() { m_bThinking = false; }
+    bool HasFeature(const std::string& key) const;
+    // Ping numbers run on over restarts and protocol changes of the side, so that a late pong
+    // of an earlier run never matches.
+    int NextPingNumber() { return ++m_nPingCounter; }
 
     // A freshly started engine: nothing is known of its board yet.
     void OnStarted();
-    // The start-up sequence of the protocol; after "xboard" the rest waits a moment.
+    // The start-up sequence of the protocol.
     void SendStartup(const EngineLevel& level);
     // After Quit or the end of the process: nothing is known, nothing is awaited.
     void OnStopped();
@@ -56,6 +72,17 @@ public:
     // Move Now: think now if its colour is to move (a UCI engine already thinking moves at once).
     void MoveNow();
 
+    // The menus' Ponder and Analyze toggles, Edit > Levels and Edit > Time Control, and the
+    // remaining times from a chess server (own and the other side's).
+    void SendPonder(bool on);
+    void SendAnalyze(bool on);
+    void SendLevel(const EngineLevel& level);
+    void SendTimeControl(const TimeControlValues& values);
+    void SendClockTimes(int ownSeconds, int otherSeconds);
+
+    // One line of the engine's output, read as its protocol reads it.
+    EngineNotice ReadLine(const std::string& line) const;
+
     // A move line arrived: true when it answers the position on the board for this engine's
     // colour; anything else (a late answer to a position taken back, an answer nobody asked for)
     // is false.
@@ -66,35 +93,18 @@ public:
     void OnIllegalMove();
 
 private:
-    void StartThinking();
-    void Ping();
-    bool HasFeature(const std::string& key) const;
-    std::string PositionLine() const;
-
     int m_color;
     EngineLink& m_link;
     EngineGame& m_game;
     const GameTrack& m_track;
     EngineState m_state;
     int m_nUciMove = kUciFenString;
+    std::unique_ptr<ProtocolEngine> m_protocol;
 
-    // What the engine holds (WinBoard): the position (as PositionKey), force mode and the colour
-    // it plays.
-    bool m_bKnown = false;
-    std::string m_strKnownPosition;
-    bool m_bForce = false;
-    int m_nPlays = 0;
     // An answer is due for this position.
     bool m_bThinking = false;
     std::string m_strThinkingPosition;
-    // UCI: searches started and not yet answered, and how many of them answer old positions.
-    int m_nOpenSearches = 0;
-    int m_nStaleSearches = 0;
-    // WinBoard: moves are late until the engine answers this ping.
     int m_nPingCounter = 0;
-    int m_nAwaitedPong = 0;
-    // One new start per position after a refused move, so a confused engine cannot loop.
-    std::string m_strRetriedPosition;
 };
 
 }  // namespace quendric

@@ -1,11 +1,14 @@
-// Fuzz target: arbitrary bytes as engine output: each line classified for either side, the
-// feature lines read as the engine pair reads them, each move played on a real game as the
-// notice of a move is, and the lines handed to the engine pair of a game with two started
-// engines, as their output arrives. Built with libFuzzer when clang is there, and always with
-// the seeded loop of tests/support/FuzzLoopMain.cpp.
+// Fuzz target: arbitrary bytes as engine output: each line classified for either side by the
+// reader of each protocol and of an engine with none chosen, the feature lines read as the
+// engine pair reads them, each move played on a real game as the notice of a move is, and the
+// lines handed to the engine pair of a game with two started engines, as their output arrives.
+// Built with libFuzzer when clang is there, and always with the seeded loop of
+// tests/support/FuzzLoopMain.cpp.
 #include "core/PieceCode.h"
 #include "engine/EngineFeatures.h"
-#include "engine/EngineLineParser.h"
+#include "engine/NoProtocolEngine.h"
+#include "engine/UciEngine.h"
+#include "engine/XboardEngine.h"
 #include "engine/EngineSettings.h"
 #include "tests/engine/EngineFakes.h"
 #include "notation/MoveTextPlayer.h"
@@ -35,9 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string line = text.substr(at, end - at);
         at = end + 1;
         for (int side : {quendric::kWhite, quendric::kBlack}) {
-            const quendric::EngineNotice notice = quendric::ParseEngineLine(side, line);
-            Check(notice.side == side && notice.code >= -1 && notice.code <= 27);
-            Check(notice.text.size() <= line.size());
+            const quendric::EngineNotice notice = quendric::ReadLineOfAnyProtocol(side, line);
+            for (const quendric::EngineNotice& read :
+                 {notice, quendric::xboard::ReadLine(side, line), quendric::uci::ReadLine(side, line)}) {
+                Check(read.side == side && read.code >= -1 && read.code <= 27);
+                Check(read.text.size() <= line.size());
+            }
             if (notice.kind == quendric::EngineLineKind::Feature && side == quendric::kWhite)
                 features.push_back(notice.text);
             if (notice.kind == quendric::EngineLineKind::Move && side == g.game.TurnColor())

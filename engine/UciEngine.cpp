@@ -1,0 +1,163 @@
+#include "engine/UciEngine.h"
+
+#include "core/PieceCode.h"
+#include "engine/EngineLineParser.h"
+#include "engine/EngineSide.h"
+
+namespace quendric {
+
+namespace uci {
+
+namespace {
+
+// The value after "name " or "author " in an id line, found after the start of the line.
+bool IdValue(const std::string& line, const char* key, std::string& value) {
+    const std::string word(key);
+    const std::size_t at = line.find(word, 1);
+    if (at == std::string::npos) return false;
+    const std::size_t start = at + word.size() + 1;
+    value = start < line.size() ? line.substr(start) : std::string();
+    return true;
+}
+
+}  // namespace
+
+CommandLines StartupCommands() { return {"uci"}; }
+
+std::string PositionCommand(int uciMoveSetting, const UciGameText& game) {
+    if (uciMoveSetting != kUciStartPosition || !game.movesKnown || game.startFen.empty() ||
+        !MovesLeadTo(game.startFen, game.moves, game.currentFen))
+        return "position fen " + game.currentFen;
+    std::string line = IsInitialPosition(game.startFen) ? "position startpos" : "position fen " + game.startFen;
+    if (!game.moves.empty()) {
+        line += " moves";
+        for (const std::string& move : game.moves) line += ' ' + move;
+    }
+    return line;
+}
+
+std::string GoCommand() { return "go btime 300000 wtime 300000"; }
+
+std::string NewGameCommand() { return "ucinewgame"; }
+
+std::string StopCommand() { return "stop"; }
+
+CommandLines PonderCommands(bool on) {
+    return {on ? "setoption name Ponder value true" : "setoption name Ponder value false"};
+}
+
+CommandLines AnalyzeCommands(bool on) {
+    if (on) return {"setoption name analyze value true"};
+    return {};
+}
+
+CommandLines TimeControlCommands(const TimeControlValues& v) {
+    if (v.infinite) return {"infinite"};
+    return {CommandText("wtime %d", ScaledTime(v.wtime, 1000)), CommandText("btime %d", ScaledTime(v.btime, 1000)),
+            CommandText("winc %d", ScaledTime(v.winc, 1000)), CommandText("binc %d", ScaledTime(v.binc, 1000))};
+}
+
+CommandLines ClockTimeCommands(int whiteSeconds, int blackSeconds) {
+    return {CommandText("wtime %d", ScaledTime(whiteSeconds, 1000)),
+            CommandText("btime %d", ScaledTime(blackSeconds, 1000))};
+}
+
+EngineNotice ReadLine(int side, const std::string& line) {
+    if (StartsWithKeyword(line, "bestmove ")) {
+        // "bestmove e2e4 ponder e7e5": the move is the first word.
+        std::string rest = line.substr(9);
+        const std::size_t space = rest.find(' ');
+        if (space != std::string::npos && space != 0) rest.resize(space);
+        return MoveNotice(side, rest);
+    }
+    EngineNotice notice;
+    notice.side = side;
+    if (StartsWithKeyword(line, "id ")) {
+        if (IdValue(line, "name", notice.text)) notice.kind = EngineLineKind::IdName;
+        else if (IdValue(line, "author", notice.text)) notice.kind = EngineLineKind::IdAuthor;
+        return notice;
+    }
+    if (StartsWithKeyword(line, "option")) {
+        notice.kind = EngineLineKind::Option;
+        notice.text = WithoutLineBreaks(line);
+        return notice;
+    }
+    if (StartsWithKeyword(line, "uciok"))
+        return MakeNotice(EngineLineKind::UciOk, side, kNoticeUciOkWhite, kNoticeUciOkBlack, line);
+    if (StartsWithKeyword(line, "readyok"))
+        return MakeNotice(EngineLineKind::ReadyOk, side, kNoticeReadyOkWhite, kNoticeReadyOkBlack, line);
+    return ReadSharedEngineLine(side, line);
+}
+
+}  // namespace uci
+
+void UciEngine::SendStartup(const EngineLevel&) { m_side.Write(uci::StartupCommands()); }
+
+void UciEngine::StopSearches() {
+    if (m_nOpenSearches == 0) return;
+    m_side.Write(uci::StopCommand());
+    m_nStaleSearches = m_nOpenSearches;
+}
+
+std::string UciEngine::PositionLine() const {
+    const EngineGame& game = m_side.Game();
+    UciGameText text;
+    text.currentFen = game.CurrentFen();
+    if (m_side.UciMoveSetting() == kUciStartPosition) {
+        text.startFen = m_side.Track().startFen;
+        text.moves = game.MovesSoFar(text.movesKnown);
+    }
+    return uci::PositionCommand(m_side.UciMoveSetting(), text);
+}
+
+void UciEngine::StartThinking() {
+    const std::string fen = PositionKey(m_side.Game().CurrentFen());
+    StopSearches();
+    m_side.Write(PositionLine());
+    m_side.Write(uci::GoCommand());
+    ++m_nOpenSearches;
+    m_side.MarkThinking(fen);
+}
+
+void UciEngine::NewGame() {
+    StopSearches();
+    m_side.ClearThinking();
+    m_side.Write(uci::NewGameCommand());
+}
+
+void UciEngine::SetPosition(const std::string&) {
+    StopSearches();
+    m_side.ClearThinking();
+    if (m_side.Plays() && m_side.IsToMove()) StartThinking();
+    else m_side.Write(PositionLine());
+}
+
+void UciEngine::OnMovePlayed(const std::string&, const std::string&) {
+    if (m_side.IsToMove()) {
+        StartThinking();
+    } else if (m_nOpenSearches > 0) {
+        StopSearches();
+        m_side.ClearThinking();
+    }
+}
+
+void UciEngine::HurryAnswer() { m_side.Write(uci::StopCommand()); }
+
+bool UciEngine::AcceptsAnswer() {
+    if (m_nOpenSearches == 0) return false;
+    --m_nOpenSearches;
+    if (m_nStaleSearches > 0) {
+        --m_nStaleSearches;
+        return false;
+    }
+    return true;
+}
+
+CommandLines UciEngine::ClockTimeCommands(int ownSeconds, int otherSeconds) const {
+    if (m_side.Color() == kWhite) return uci::ClockTimeCommands(ownSeconds, otherSeconds);
+    return uci::ClockTimeCommands(otherSeconds, ownSeconds);
+}
+
+EngineNotice UciEngine::ReadLine(const std::string& line) const { return uci::ReadLine(m_side.Color(), line); }
+
+}  // namespace quendric

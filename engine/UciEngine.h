@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/ProtocolEngine.h"
+
+#include <string>
+#include <vector>
+
+namespace quendric {
+
+// What a UCI engine needs to know of the game.
+struct UciGameText {
+    std::string currentFen;
+    // The position the history starts from; empty when not known.
+    std::string startFen;
+    // Coordinate texts of the moves from the start up to the current one.
+    std::vector<std::string> moves;
+    // False when the history holds something that is no move (a placement of manual editing).
+    bool movesKnown = true;
+};
+
+// The command texts and the line reader of UCI engines.
+namespace uci {
+
+CommandLines StartupCommands();
+// Setting 1 ("FEN string"): "position fen <current>". Setting 2 ("Start Position"): "position
+// startpos moves ..." from the initial position, else "position fen <start> moves ...", and the
+// current position alone where the start or the moves are not known or do not lead to it.
+std::string PositionCommand(int uciMoveSetting, const UciGameText& game);
+// The search command after a position: the same times for every move.
+std::string GoCommand();
+std::string NewGameCommand();
+std::string StopCommand();
+// "setoption name Ponder value true" or "... false".
+CommandLines PonderCommands(bool on);
+// On: "setoption name analyze value true"; off: nothing.
+CommandLines AnalyzeCommands(bool on);
+// "infinite", or "wtime", "btime", "winc", "binc" in milliseconds.
+CommandLines TimeControlCommands(const TimeControlValues& values);
+// "wtime" and "btime" in milliseconds: White's time, then Black's.
+CommandLines ClockTimeCommands(int whiteSeconds, int blackSeconds);
+
+// "bestmove X [ponder Y]", "id name", "id author", "option ...", "uciok", "readyok", and the lines
+// both protocols share.
+EngineNotice ReadLine(int side, const std::string& line);
+
+}  // namespace uci
+
+// A UCI engine's side. The engine is given the whole position before every search; the side
+// counts the searches started and not yet answered, and which of them answer old positions.
+class UciEngine : public ProtocolEngine {
+public:
+    explicit UciEngine(EngineSide& side) : ProtocolEngine(side) {}
+
+    bool Serves(int protocol) const override { return IsUci(protocol); }
+    void OnStarted() override { m_nOpenSearches = m_nStaleSearches = 0; }
+    void OnStopped() override { m_nOpenSearches = m_nStaleSearches = 0; }
+    void SendStartup(const EngineLevel& level) override;
+    void NewGame() override;
+    void SetPosition(const std::string& fen) override;
+    void OnMovePlayed(const std::string& previousFen, const std::string& moveText) override;
+    void Halt() override { StopSearches(); }
+    // A search answers at once when stopped; its answer still counts.
+    void HurryAnswer() override;
+    void MoveNow() override { StartThinking(); }
+    bool AcceptsAnswer() override;
+
+    CommandLines PonderCommands(bool on) const override { return uci::PonderCommands(on); }
+    CommandLines AnalyzeCommands(bool on) const override { return uci::AnalyzeCommands(on); }
+    CommandLines LevelCommands(const EngineLevel&) const override { return {}; }
+    CommandLines TimeControlCommands(const TimeControlValues& values) const override {
+        return uci::TimeControlCommands(values);
+    }
+    CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) const override;
+    EngineNotice ReadLine(const std::string& line) const override;
+
+private:
+    void StartThinking();
+    // "stop" while searches are open: their answers will be stale.
+    void StopSearches();
+    std::string PositionLine() const;
+
+    int m_nOpenSearches = 0;
+    int m_nStaleSearches = 0;
+};
+
+}  // namespace quendric

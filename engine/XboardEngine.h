@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/ProtocolEngine.h"
+
+#include <string>
+
+namespace quendric {
+
+// The command texts and the line reader of WinBoard 1 and 2 engines.
+namespace xboard {
+
+// WinBoard 1: "xboard" and the level line; WinBoard 2 also "protover 2" before the level.
+CommandLines StartupCommands(int protocol, const EngineLevel& level);
+// "level %d %d %d": moves per control, minutes, increment.
+std::string LevelCommand(const EngineLevel& level);
+// The WinBoard 1 way to set a position: "new", "force", "a2a3" when Black is to move, "edit",
+// "#", one "Ke1"-style line per piece with "c" at every change of colour, ".".
+CommandLines EditCommands(const std::string& fen);
+// A position that leaves the engine in force mode: "force" and "setboard <fen>" when the engine
+// declared setboard=1, else the edit sequence.
+CommandLines SetBoardCommands(const std::string& fen, bool engineHasSetboard);
+// On: "hard", "post"; off: "nopost", "easy".
+CommandLines PonderCommands(bool on);
+// On: "analyze"; off: "exit".
+CommandLines AnalyzeCommands(bool on);
+// By the dialog's mode: "level %d %d 0", "st %d" or "level 0 %d %d".
+CommandLines TimeControlCommands(const TimeControlValues& values);
+// "time" and "otim" in centiseconds: the engine's own time, then its opponent's.
+CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds);
+
+// "move X" and the numbered "N. ... X" (the form may stand anywhere after the start of the
+// line), "feature ...", "pong N", and the lines both protocols share.
+EngineNotice ReadLine(int side, const std::string& line);
+
+}  // namespace xboard
+
+// A WinBoard engine's side. The engine keeps a board of its own and plays one colour unless it
+// is in force mode, so the side keeps a record of both; a ping after every interrupted search
+// marks the moves that were already on their way as late.
+class XboardEngine : public ProtocolEngine {
+public:
+    // The engine's own settling time after "xboard" before more commands reach it.
+    static constexpr int kSettleMs = 150;
+
+    explicit XboardEngine(EngineSide& side) : ProtocolEngine(side) {}
+
+    bool Serves(int protocol) const override { return IsWinBoard(protocol); }
+    void OnStarted() override;
+    void OnStopped() override;
+    void SendStartup(const EngineLevel& level) override;
+    void NewGame() override;
+    void SetPosition(const std::string& fen) override;
+    void OnMovePlayed(const std::string& previousFen, const std::string& moveText) override;
+    void OnOwnMovePlayed(const std::string& positionKey) override;
+    void Halt() override;
+    void MoveNow() override;
+    bool AcceptsAnswer() override { return m_nAwaitedPong == 0; }
+    void OnMoveRefused() override;
+    void OnPong(const std::string& number) override;
+    void OnIllegalMove() override;
+
+    CommandLines PonderCommands(bool on) const override { return xboard::PonderCommands(on); }
+    CommandLines AnalyzeCommands(bool on) const override { return xboard::AnalyzeCommands(on); }
+    CommandLines LevelCommands(const EngineLevel& level) const override { return {xboard::LevelCommand(level)}; }
+    CommandLines TimeControlCommands(const TimeControlValues& values) const override {
+        return xboard::TimeControlCommands(values);
+    }
+    CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) const override {
+        return xboard::ClockTimeCommands(ownSeconds, otherSeconds);
+    }
+    EngineNotice ReadLine(const std::string& line) const override;
+
+private:
+    void StartThinking();
+    void Ping();
+
+    // What the engine holds: the position (as PositionKey), force mode and the colour it plays.
+    bool m_bKnown = false;
+    std::string m_strKnownPosition;
+    bool m_bForce = false;
+    int m_nPlays = 0;
+    // Moves are late until the engine answers this ping.
+    int m_nAwaitedPong = 0;
+    // One new start per position after a refused move, so a confused engine cannot loop.
+    std::string m_strRetriedPosition;
+};
+
+}  // namespace quendric

@@ -1,0 +1,251 @@
+// A UCI engine's side: how its lines read, the texts of its commands, and the lines each
+// operation of the side writes to it.
+#include "engine/NoProtocolEngine.h"
+#include "engine/UciEngine.h"
+#include "tests/engine/EngineFakes.h"
+
+#include "core/PieceCode.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quendric {
+namespace {
+
+using K = EngineLineKind;
+using Lines = std::vector<std::string>;
+
+const int W = kWhite;
+const int B = kBlack;
+
+struct LineCase {
+    int side;
+    std::string line;
+    K kind;
+    int code;
+    std::string text;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.side << " \"" << c.line << '"'; }
+
+void ExpectNotice(const EngineNotice& notice, const LineCase& c) {
+    EXPECT_EQ(notice.kind, c.kind);
+    EXPECT_EQ(notice.code, c.code);
+    EXPECT_EQ(notice.text, c.text);
+    EXPECT_EQ(notice.side, c.side);
+}
+
+// Each line reads the same from an engine side whose protocol is not chosen.
+class UciLineTable : public testing::TestWithParam<LineCase> {};
+
+TEST_P(UciLineTable, ClassifiesAndExtracts) {
+    const LineCase& c = GetParam();
+    {
+        SCOPED_TRACE("UCI");
+        ExpectNotice(uci::ReadLine(c.side, c.line), c);
+    }
+    SCOPED_TRACE("no protocol chosen");
+    ExpectNotice(ReadLineOfAnyProtocol(c.side, c.line), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UciLines, UciLineTable,
+    testing::Values(
+        LineCase{B, "bestmove c7c5 ponder c2c3", K::Move, 13, "c7c5"},
+        LineCase{W, "bestmove e2e4", K::Move, 13, "e2e4"},
+        LineCase{W, "bestmove (none)", K::Move, 13, "(none)"},
+        LineCase{W, "bestmove ", K::Move, 13, ""},
+        LineCase{W, "bestmove e2e4\r", K::Move, 13, "e2e4"},
+        // "bestmove" wins over the numbered move form further on.
+        LineCase{W, "bestmove e2e4 1. ... e7e5", K::Move, 13, "e2e4"},
+        LineCase{W, "id name Stockfish 15.1", K::IdName, -1, "Stockfish 15.1"},
+        LineCase{B, "id name Deep Blue Junior 2", K::IdName, -1, "Deep Blue Junior 2"},
+        LineCase{B, "id name", K::IdName, -1, ""},
+        LineCase{B, "id author the Stockfish developers", K::IdAuthor, -1, "the Stockfish developers"},
+        LineCase{B, "id something else", K::Other, -1, ""},
+        LineCase{W, "option name Hash type spin default 16 min 1 max 33554432", K::Option, -1,
+                 "option name Hash type spin default 16 min 1 max 33554432"},
+        LineCase{W, "option name Ponder type check default false\r", K::Option, -1,
+                 "option name Ponder type check default false"},
+        LineCase{W, "uciok", K::UciOk, 1, "uciok"},
+        LineCase{B, "uciok", K::UciOk, 2, "uciok"},
+        LineCase{W, "readyok", K::ReadyOk, 4, "readyok"},
+        LineCase{B, "readyok", K::ReadyOk, 3, "readyok"},
+        LineCase{W, "info depth 1 seldepth 1 score cp -23 pv c7c5", K::Other, -1, ""},
+        // Keywords count only at the start: blanks in front hide them.
+        LineCase{W, " bestmove e2e4", K::Other, -1, ""},
+        LineCase{W, " uciok", K::Other, -1, ""}));
+
+// WinBoard's own lines mean nothing from a UCI engine.
+TEST(UciLines, WinBoardLinesAreNotRead) {
+    for (const std::string line :
+         {"move e2e4", "1. ... e7e5", "feature ping=1 setboard=1 done=1", "pong 7", "info string 3. ... e7e5"})
+        EXPECT_EQ(uci::ReadLine(kWhite, line).kind, K::Other) << line;
+}
+
+TEST(UciLines, AnyBytesAndAnyLengthAreSafe) {
+    std::string junk;
+    for (int i = 0; i < 256; ++i) junk += static_cast<char>(i);
+    EXPECT_EQ(uci::ReadLine(kWhite, junk).kind, K::Other);
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(uci::ReadLine(kWhite, "bestmove " + huge).text.size(), huge.size());
+    EXPECT_EQ(uci::ReadLine(kWhite, "id name " + huge).text.size(), huge.size());
+    EXPECT_EQ(uci::ReadLine(kWhite, std::string("bestmove \0e2e4", 14)).text, "");
+}
+
+TEST(UciCommands, TheTextsOfEachCommand) {
+    EXPECT_EQ(uci::StartupCommands(), Lines{"uci"});
+    EXPECT_EQ(uci::GoCommand(), "go btime 300000 wtime 300000");
+    EXPECT_EQ(uci::NewGameCommand(), "ucinewgame");
+    EXPECT_EQ(uci::PonderCommands(true), Lines{"setoption name Ponder value true"});
+    EXPECT_EQ(uci::PonderCommands(false), Lines{"setoption name Ponder value false"});
+    EXPECT_EQ(uci::AnalyzeCommands(true), Lines{"setoption name analyze value true"});
+    EXPECT_EQ(uci::AnalyzeCommands(false), Lines{});
+}
+
+TEST(UciCommands, PositionLinesAreRealUci) {
+    const std::string initial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    const std::string after = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
+    const std::string custom = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    const std::string customAfter = "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1";
+    struct Case {
+        int setting;
+        UciGameText game;
+        std::string line;
+    };
+    const Case cases[] = {
+        {kUciFenString, {after, initial, {"e2e4", "e7e5"}, true}, "position fen " + after},
+        {kUciStartPosition, {after, initial, {"e2e4", "e7e5"}, true}, "position startpos moves e2e4 e7e5"},
+        {kUciStartPosition, {initial, initial, {}, true}, "position startpos"},
+        {kUciStartPosition, {customAfter, custom, {"e2e4"}, true}, "position fen " + custom + " moves e2e4"},
+        // Moves that do not lead to the board (the board changed without its history).
+        {kUciStartPosition, {customAfter, custom, {"d2d4"}, true}, "position fen " + customAfter},
+        {kUciStartPosition, {after, initial, {"e2e4"}, true}, "position fen " + after},
+        {kUciStartPosition, {custom, custom, {}, true}, "position fen " + custom},
+        // Unknown start, or a history with placements: the current position alone.
+        {kUciStartPosition, {after, "", {"e2e4", "e7e5"}, true}, "position fen " + after},
+        {kUciStartPosition, {after, initial, {}, false}, "position fen " + after},
+    };
+    for (const Case& c : cases) EXPECT_EQ(uci::PositionCommand(c.setting, c.game), c.line);
+}
+
+TEST(UciCommands, ClockTimesFromAChessServerInMilliseconds) {
+    EXPECT_EQ(uci::ClockTimeCommands(90, 120), (Lines{"wtime 90000", "btime 120000"}));
+    EXPECT_EQ(uci::ClockTimeCommands(120, 90), (Lines{"wtime 120000", "btime 90000"}));
+    // A server's huge number does not overflow.
+    EXPECT_EQ(uci::ClockTimeCommands(2000000000, 0)[0], "wtime 2000000000");
+}
+
+TEST(UciCommands, TimeControlIsTheSameInEveryMode) {
+    TimeControlValues v;  // the defaults
+    for (int mode : {TimeControlValues::kConventional, TimeControlValues::kExactSeconds,
+                     TimeControlValues::kIncremental}) {
+        v.mode = mode;
+        EXPECT_EQ(uci::TimeControlCommands(v), (Lines{"wtime 300000", "btime 300000", "winc 12000", "binc 12000"}));
+    }
+    v.infinite = true;
+    EXPECT_EQ(uci::TimeControlCommands(v), (Lines{"infinite"}));
+}
+
+// One operation on a started UCI engine side and the exact lines it writes.
+using Step = std::function<void(test::EngineTestGame&, EngineSide&)>;
+
+struct OperationCase {
+    const char* what;
+    int color;
+    int protocol;
+    Step before;
+    Step run;
+    Lines sent;
+};
+
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.what; }
+
+const std::string kGo = "go btime 300000 wtime 300000";
+const std::string kInitial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+const std::string kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+const std::string kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
+const std::string kAfterNf3 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2";
+
+void Nothing(test::EngineTestGame&, EngineSide&) {}
+void HumanPlaysE4(test::EngineTestGame& t, EngineSide&) { ASSERT_EQ(t.Move("e2", "e4"), 0); }
+void HumanPlaysE5(test::EngineTestGame& t, EngineSide&) { ASSERT_EQ(t.Move("e7", "e5"), 0); }
+void StartPositionSetting(test::EngineTestGame& t, EngineSide&) { t.engines.SetUciMoveSetting(kUciStartPosition); }
+
+class UciOperationTable : public testing::TestWithParam<OperationCase> {};
+
+TEST_P(UciOperationTable, WritesExactlyTheseLines) {
+    const OperationCase& c = GetParam();
+    test::EngineTestGame t;
+    t.StartEngine(c.color, c.protocol);
+    EngineSide& side = t.engines.Side(c.color);
+    c.before(t, side);
+    t.Link(c.color).Take();
+    c.run(t, side);
+    EXPECT_EQ(t.Link(c.color).Take(), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UciOperations, UciOperationTable,
+    testing::Values(
+        OperationCase{"startup UCI 1", W, kUci1, Nothing,
+                      [](auto& t, EngineSide& s) { s.SendStartup(t.engines.Level()); }, {"uci"}},
+        OperationCase{"startup UCI 2", B, kUci2, Nothing,
+                      [](auto& t, EngineSide& s) { s.SendStartup(t.engines.Level()); }, {"uci"}},
+        OperationCase{"new game", B, kUci1, Nothing, [](auto&, EngineSide& s) { s.NewGame(); }, {"ucinewgame"}},
+        OperationCase{"new game during a search", B, kUci1, HumanPlaysE4, [](auto&, EngineSide& s) { s.NewGame(); },
+                      {"stop", "ucinewgame"}},
+        OperationCase{"position, not its turn", B, kUci1, Nothing, [](auto&, EngineSide& s) { s.SetPosition(); },
+                      {"position fen " + kInitial}},
+        OperationCase{"position on its turn during a search", B, kUci2, HumanPlaysE4,
+                      [](auto&, EngineSide& s) { s.SetPosition(); },
+                      {"stop", "stop", "position fen " + kAfterE4, kGo}},
+        OperationCase{"unplayable position halts the search", B, kUci1, HumanPlaysE4,
+                      [](auto& t, EngineSide&) { t.LoadFen("4k3/8/8/8/8/8/8/8 w - - 0 1"); }, {"stop"}},
+        OperationCase{"a move by the other side", B, kUci1, Nothing, HumanPlaysE4,
+                      {"position fen " + kAfterE4, kGo}},
+        OperationCase{"a move with the start position setting", B, kUci1, StartPositionSetting, HumanPlaysE4,
+                      {"position startpos moves e2e4", kGo}},
+        OperationCase{"a move made for it by hand stops its search", B, kUci1, HumanPlaysE4, HumanPlaysE5, {"stop"}},
+        OperationCase{"a move while it does not search", W, kUci1, Nothing, HumanPlaysE4, Lines{}},
+        OperationCase{"its turn again starts a search", W, kUci1, HumanPlaysE4, HumanPlaysE5,
+                      {"position fen " + kAfterE4E5, kGo}},
+        OperationCase{"halt during a search", B, kUci1, HumanPlaysE4, [](auto&, EngineSide& s) { s.Halt(); },
+                      {"stop"}},
+        OperationCase{"halt without a search", B, kUci1, Nothing, [](auto&, EngineSide& s) { s.Halt(); }, Lines{}},
+        OperationCase{"move now during its search", B, kUci1, HumanPlaysE4, [](auto&, EngineSide& s) { s.MoveNow(); },
+                      {"stop"}},
+        OperationCase{"move now starts a search", W, kUci1, Nothing, [](auto&, EngineSide& s) { s.MoveNow(); },
+                      {"position fen " + kInitial, kGo}},
+        OperationCase{"a search still open is stopped before the next", B, kUci1,
+                      [](auto& t, EngineSide& s) {
+                          HumanPlaysE4(t, s);
+                          HumanPlaysE5(t, s);
+                      },
+                      [](auto& t, EngineSide&) { ASSERT_EQ(t.Move("g1", "f3"), 0); },
+                      {"stop", "position fen " + kAfterNf3, kGo}},
+        OperationCase{"ponder on and off", W, kUci2, Nothing,
+                      [](auto&, EngineSide& s) {
+                          s.SendPonder(true);
+                          s.SendPonder(false);
+                      },
+                      {"setoption name Ponder value true", "setoption name Ponder value false"}},
+        OperationCase{"analyze on and off", W, kUci1, Nothing,
+                      [](auto&, EngineSide& s) {
+                          s.SendAnalyze(true);
+                          s.SendAnalyze(false);
+                      },
+                      {"setoption name analyze value true"}},
+        OperationCase{"no level", W, kUci1, Nothing,
+                      [](auto&, EngineSide& s) { s.SendLevel(EngineLevel{60, 15, 5}); }, Lines{}},
+        OperationCase{"time control", W, kUci2, Nothing,
+                      [](auto&, EngineSide& s) { s.SendTimeControl(TimeControlValues{}); },
+                      {"wtime 300000", "btime 300000", "winc 12000", "binc 12000"}},
+        OperationCase{"clock times of White's engine", W, kUci2, Nothing,
+                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, {"wtime 120000", "btime 90000"}},
+        OperationCase{"clock times of Black's engine", B, kUci1, Nothing,
+                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, {"wtime 90000", "btime 120000"}}));
+
+}  // namespace
+}  // namespace quendric
