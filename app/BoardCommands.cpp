@@ -1,9 +1,9 @@
 #include "app/BoardCommands.h"
 
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "view/CQuendricView.h"
 
-void RegisterBoardCommands(CommandRegistry& commands, CQuendricView& view) {
+void RegisterBoardCommands(CCommandRegistry& commands, CQuendricView& view) {
     CQuendricView* v = &view;
     quendric::ChessGame& g = view.Game();
     const auto editing = [&g] { return g.IsEditing(); };

@@ -1,7 +1,7 @@
 #pragma once
 
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 
 // The board's own commands (Edit, View and Tools items the board view carries) with their rules.
-void RegisterBoardCommands(CommandRegistry& commands, CQuendricView& view);
+void RegisterBoardCommands(CCommandRegistry& commands, CQuendricView& view);

@@ -3,7 +3,7 @@
 #include "games/GameFilePorts.h"
 
 // The system clipboard as plain single-byte text.
-class CGameClipboard : public quendric::GameClipboard {
+class CGameClipboard : public quendric::GameClipboardPort {
 public:
     // False when the clipboard holds no text, or an empty one.
     bool GetText(std::string& text) override;

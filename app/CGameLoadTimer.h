@@ -8,7 +8,7 @@
 
 // The wait between two moves of a loaded game as a one-shot timer of the user-interface
 // thread, so that the window goes on reacting; and the wait cursor while a load runs.
-class CGameLoadTimer : public quendric::GameLoadTimer {
+class CGameLoadTimer : public quendric::GameLoadTimerPort {
 public:
     // step runs when a wait is over; restartClock starts the one-second clock timers again.
     CGameLoadTimer(std::function<void()> step, std::function<void()> restartClock);

@@ -3,7 +3,7 @@
 #include "games/RecoveryStore.h"
 
 #include "app/AppIcons.h"
-#include "app/CompactStyle.h"
+#include "app/CCompactStyle.h"
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
 #include "app/GameSession.h"
@@ -37,7 +37,7 @@ const QPoint kWindowPosition(40, 10);
 // The window's widgets take the program's style from their birth: the style is set before the
 // window itself is made.
 QWidget* InstallingCompactStyle(QWidget* parent) {
-    CompactStyle::Install();
+    CCompactStyle::Install();
     return parent;
 }
 
@@ -69,7 +69,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setFloatable(false);
     // Tight buttons, so that the extended layout fits the window's width.
-    CompactStyle::MakeCompact(m_toolBar);
+    CCompactStyle::MakeCompact(m_toolBar);
     BuildToolBar(false);
     for (const char* keys : IdleKeys()) {
         auto* idle = new QAction(this);
@@ -77,8 +77,8 @@ CMainFrame::CMainFrame(QWidget* parent)
         addAction(idle);
     }
     connect(m_view, &CQuendricView::redrawn, this, &CMainFrame::UpdateCommandStates);
-    connect(&m_commands, &CommandRegistry::statesMayHaveChanged, this, &CMainFrame::UpdateCommandStates);
-    connect(&m_commands, &CommandRegistry::commandChanged, this, [this](const QString& command) {
+    connect(&m_commands, &CCommandRegistry::statesMayHaveChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(&m_commands, &CCommandRegistry::commandChanged, this, [this](const QString& command) {
         if (QAction* action = Action(command)) action->setCheckable(m_commands.IsCheckable(command));
     });
     FitToView();
@@ -130,7 +130,7 @@ void CMainFrame::BuildMenus() {
     font.setStretch(QFont::Condensed);
     font.setPixelSize(12);
     menuBar()->setFont(font);
-    CompactStyle::MakeCompact(menuBar());
+    CCompactStyle::MakeCompact(menuBar());
     std::vector<QMenu*> open;
     for (const MenuRow& row : MenuBarRows()) {
         const QString text = QString::fromLatin1(row.text);

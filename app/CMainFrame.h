@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -41,7 +41,7 @@ public:
     GameSession& Session() { return *m_session; }
     GameFilesAdapter& Files();
     NetworkAdapter& Network();
-    CommandRegistry& Commands() { return m_commands; }
+    CCommandRegistry& Commands() { return m_commands; }
     QToolBar* ToolBar() const { return m_toolBar; }
     // The action of a command name (as in the menu table), or nullptr.
     QAction* Action(const QString& command) const { return m_actions.value(command, nullptr); }
@@ -74,7 +74,7 @@ private:
     void FitToView();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
-    CommandRegistry m_commands;
+    CCommandRegistry m_commands;
     std::unique_ptr<CStatusPanes> m_panes;
     CTrayNotifier* m_tray;
     std::unique_ptr<GameSession> m_session;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/StatusPanes.h"
+#include "view/StatusPanesPort.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class QStatusBar;
 
 // The six text panes of the status bar. Pane 0 also shows the prompt of a highlighted
 // command, and gets its message back when the prompt goes.
-class CStatusPanes : public quendric::StatusPanes {
+class CStatusPanes : public quendric::StatusPanesPort {
 public:
     static constexpr int kPaneCount = 6;
 

@@ -1,11 +1,11 @@
 #include "app/CollectionAdapter.h"
 
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "app/GameFilesAdapter.h"
 #include "core/GameEvent.h"
-#include "view/CConvertDlg.h"
-#include "view/CGameInfoDlg.h"
-#include "view/CGotoGameDlg.h"
+#include "view/CConvertDialog.h"
+#include "view/CGameInfoDialog.h"
+#include "view/CGoToGameDialog.h"
 #include "view/CQuendricView.h"
 
 #include <QElapsedTimer>
@@ -21,7 +21,7 @@ QString ProgressText(int game, int total) { return QStringLiteral("Converting %1
 
 }  // namespace
 
-CollectionAdapter::CollectionAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+CollectionAdapter::CollectionAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view,
                                      GameFilesAdapter& files, Session session)
     : m_window(window),
       m_view(view),
@@ -47,7 +47,7 @@ CollectionAdapter::~CollectionAdapter() {
     delete m_progress;
 }
 
-void CollectionAdapter::RegisterCommands(CommandRegistry& commands) {
+void CollectionAdapter::RegisterCommands(CCommandRegistry& commands) {
     quendric::GameCollectionCommands* c = &m_commands;
     const auto canBrowse = [this] { return !IsBusy() && m_commands.CanBrowse(); };
     commands.SetCommand("LoadGames", [this] { LoadGamesCommand(); },
@@ -57,7 +57,7 @@ void CollectionAdapter::RegisterCommands(CommandRegistry& commands) {
     commands.SetCommand("LoadPrevGame", [c] { c->LoadPrev(); }, canBrowse);
     commands.SetCommand("LoadLastGame", [c] { c->LoadLast(); }, canBrowse);
     commands.SetCommand("ReloadGame", [c] { c->Reload(); }, canBrowse);
-    commands.SetCommand("GotoGame", [c] { c->GotoGame(); }, canBrowse);
+    commands.SetCommand("GotoGame", [c] { c->GoToGame(); }, canBrowse);
     commands.SetCommand("Convert", [this] { ConvertCommand(); }, canBrowse);
     commands.SetCommand("GameInfo", [this] { GameInfoCommand(); });
 }
@@ -79,8 +79,8 @@ void CollectionAdapter::ReadOn() {
     }
 }
 
-bool CollectionAdapter::GotoGame(const quendric::GameCollection& collection, int& index) {
-    CGotoGameDlg dialog([&collection](int i) { return collection.Entry(i); }, collection.Count(), index, m_window);
+bool CollectionAdapter::GoToGame(const quendric::GameCollection& collection, int& index) {
+    CGoToGameDialog dialog([&collection](int i) { return collection.Entry(i); }, collection.Count(), index, m_window);
     dialog.SetPrompts(m_view.Prompts());
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenIndex() < 0) return false;
     index = dialog.ChosenIndex();
@@ -88,14 +88,14 @@ bool CollectionAdapter::GotoGame(const quendric::GameCollection& collection, int
 }
 
 void CollectionAdapter::ConvertCommand() {
-    quendric::GamePrompts& prompts = m_view.Prompts();
+    quendric::GamePromptsPort& prompts = m_view.Prompts();
     if (m_session.hasPeerConnection && m_session.hasPeerConnection())
         return prompts.MessageBox("This feature is not supported in Client/Server mode!");
     if (m_commands.Collection().Empty()) return prompts.MessageBox("No files are loaded");
     if (IsBusy()) return;
     if (!m_files.Saving().CurrentFileName().empty() && m_session.switchOffAutoSave) m_session.switchOffAutoSave();
 
-    CConvertDlg dialog([this](std::string& path) { return m_files.FileDialogs().ChooseSaveFile(path); }, m_window);
+    CConvertDialog dialog([this](std::string& path) { return m_files.FileDialogs().ChooseSaveFile(path); }, m_window);
     dialog.SetPrompts(prompts);
     if (dialog.exec() != QDialog::Accepted) return m_view.Redraw();
 
@@ -160,7 +160,7 @@ void CollectionAdapter::EndConversion() {
 }
 
 void CollectionAdapter::GameInfoCommand() {
-    CGameInfoDlg dialog(m_files.Tags(), m_window);
+    CGameInfoDialog dialog(m_files.Tags(), m_window);
     if (dialog.exec() == QDialog::Accepted) {
         m_files.Tags() = dialog.Tags();
         // An observer's tags are its own: it sends no game records.

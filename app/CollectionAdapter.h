@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
 class QWidget;
@@ -18,7 +18,7 @@ class QWidget;
 // Files of many games in the window: File > Load games and the browsing of its collection
 // (also by the Up and Down keys), Convert with its progress and Cancel, and Edit > Game Info.
 // Reading and converting go on in small steps on timers, so the window keeps answering.
-class CollectionAdapter : public quendric::CollectionDialogs {
+class CollectionAdapter : public quendric::CollectionDialogsPort {
 public:
     struct Session {
         // A peer, client or observer connection exists: Convert is refused.
@@ -27,7 +27,7 @@ public:
         std::function<void()> switchOffAutoSave;
     };
 
-    CollectionAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+    CollectionAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
                       Session session);
     ~CollectionAdapter() override;
 
@@ -37,14 +37,14 @@ public:
     // The progress window of a conversion running (for the tests).
     QProgressDialog* Progress() const { return m_progress; }
 
-    bool GotoGame(const quendric::GameCollection& collection, int& index) override;
+    bool GoToGame(const quendric::GameCollection& collection, int& index) override;
 
     void LoadGamesCommand();
     void ConvertCommand();
     void GameInfoCommand();
 
 private:
-    void RegisterCommands(CommandRegistry& commands);
+    void RegisterCommands(CCommandRegistry& commands);
     void ReadOn();
     void ConvertOn();
     void EndConversion();
@@ -54,7 +54,7 @@ private:
     CQuendricView& m_view;
     GameFilesAdapter& m_files;
     Session m_session;
-    CommandRegistry& m_registry;
+    CCommandRegistry& m_registry;
     quendric::GameCollectionCommands m_commands;
     quendric::CollectionConverter m_converter;
     QTimer m_readTimer;

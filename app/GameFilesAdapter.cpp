@@ -1,10 +1,10 @@
 #include "app/GameFilesAdapter.h"
 
-#include "app/CommandRegistry.h"
-#include "view/CHistoryDlg.h"
+#include "app/CCommandRegistry.h"
+#include "view/CHistoryDialog.h"
 #include "view/CQuendricView.h"
 
-GameFilesAdapter::GameFilesAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view)
+GameFilesAdapter::GameFilesAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view)
     : m_view(view),
       m_ownFileDialogs(window),
       m_fileDialogs(m_ownFileDialogs),
@@ -25,7 +25,7 @@ GameFilesAdapter::GameFilesAdapter(CommandRegistry& commands, QWidget* window, C
 
 void GameFilesAdapter::ApplySettings() { m_view.SetPgnMailFormat(m_settings.pgnMailFormat); }
 
-void GameFilesAdapter::RegisterCommands(CommandRegistry& commands) {
+void GameFilesAdapter::RegisterCommands(CCommandRegistry& commands) {
     CQuendricView* v = &m_view;
     commands.SetCommand("NewGame", [this] { NewGameCommand(); });
     // An observer shows the game it watches; it loads none of its own.
@@ -64,7 +64,7 @@ void GameFilesAdapter::ReadPgnText(const std::string& text) {
 }
 
 void GameFilesAdapter::HistoryCommand() {
-    CHistoryDlg dialog([this](quendric::GameFileFormat format) { return m_copy.HistoryText(format); },
+    CHistoryDialog dialog([this](quendric::GameFileFormat format) { return m_copy.HistoryText(format); },
                        m_view.window());
     dialog.exec();
 }

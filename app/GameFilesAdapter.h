@@ -14,7 +14,7 @@
 
 #include <string>
 
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class QWidget;
 
@@ -25,7 +25,7 @@ class QWidget;
 class GameFilesAdapter {
 public:
     // window: the parent of the file dialogs.
-    GameFilesAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view);
+    GameFilesAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view);
 
     quendric::GameTags& Tags() { return m_tags; }
     // Read by every save and load; whoever changes them calls ApplySettings.
@@ -37,9 +37,9 @@ public:
     quendric::GameLoadCommands& Loading() { return m_load; }
     CGameLoadTimer& LoadTimer() { return m_timer; }
     // The open and save dialogs in use (the window's own, or a test's).
-    quendric::GameFileDialogs& FileDialogs() { return m_fileDialogs; }
+    quendric::GameFileDialogsPort& FileDialogs() { return m_fileDialogs; }
     // The open and save dialogs; nullptr puts back the window's own.
-    void SetFileDialogs(quendric::GameFileDialogs* dialogs) { m_fileDialogs.SetTarget(dialogs); }
+    void SetFileDialogs(quendric::GameFileDialogsPort* dialogs) { m_fileDialogs.SetTarget(dialogs); }
 
     // A file named on the command line, opened as File > Open opens it.
     void OpenFile(const std::string& path) { m_load.OpenFile(path); }
@@ -58,7 +58,7 @@ public:
     void CopyGame() { m_copy.Copy(); }
 
 private:
-    void RegisterCommands(CommandRegistry& commands);
+    void RegisterCommands(CCommandRegistry& commands);
 
     CQuendricView& m_view;
     quendric::GameTags m_tags;

@@ -2,7 +2,7 @@
 
 #include "app/BoardCommands.h"
 #include "app/CollectionAdapter.h"
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "app/GameFilesAdapter.h"
 #include "app/IcsAdapter.h"
 #include "app/LoadCancelAdapter.h"
@@ -14,7 +14,7 @@
 #include "engine/CEngines.h"
 #include "view/CQuendricView.h"
 
-GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
+GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
                          const std::string& recoveryFolder)
     : m_view(new CQuendricView(m_board, window)) {
     RegisterBoardCommands(commands, *m_view);
@@ -52,7 +52,7 @@ GameSession::GameSession(CommandRegistry& commands, QWidget* window, const std::
     m_collections = std::make_unique<CollectionAdapter>(commands, window, *m_view, *m_files, collectionSession);
 }
 
-void GameSession::PlugInEngines(CommandRegistry& commands) {
+void GameSession::PlugInEngines(CCommandRegistry& commands) {
     for (const quendric::EngineMenuCommand& command : m_engines->Commands())
         commands.SetCommand(QString::fromStdString(command.name), command.run, command.enabled, command.checked);
     m_board.Clock().SetEnginePort(&m_engines->Port());

@@ -7,7 +7,7 @@
 
 class CEngines;
 class CollectionAdapter;
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
 class IcsAdapter;
@@ -28,7 +28,7 @@ public:
     // window: the main window, parent of the board view and of the subsystems' dialogs;
     // settingsFolder: where the settings file is read and written; recoveryFolder: where the
     // game in progress is kept against a crash.
-    GameSession(CommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
+    GameSession(CCommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
                 const std::string& recoveryFolder);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -53,7 +53,7 @@ public:
     void OfferRecovery();
 
 private:
-    void PlugInEngines(CommandRegistry& commands);
+    void PlugInEngines(CCommandRegistry& commands);
 
     quendric::BoardGame m_board;
     // A child widget of the window, deleted first: it plugs itself into the game.

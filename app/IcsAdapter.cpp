@@ -1,13 +1,13 @@
 #include "app/IcsAdapter.h"
 
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "app/GameFilesAdapter.h"
 #include "app/NetworkAdapter.h"
 #include "engine/CEngines.h"
 #include "notation/MoveTextPlayer.h"
 #include "view/CQuendricView.h"
 
-IcsAdapter::IcsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+IcsAdapter::IcsAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
                        NetworkAdapter& network, CEngines& engines)
     : m_view(view), m_files(files), m_network(network), m_engines(engines), m_client(*this, view.Prompts(), window) {
     quendric::CIcsClient* c = &m_client;

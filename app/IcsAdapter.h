@@ -2,10 +2,10 @@
 
 #include "ics/CIcsClient.h"
 #include "ics/IcsPorts.h"
-#include "net/PeerChannel.h"
+#include "net/PeerConnectionPort.h"
 
 class CEngines;
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
 class NetworkAdapter;
@@ -14,9 +14,9 @@ class QWidget;
 // The chess-server link of the session: the client with its dialogs and windows, the game as a
 // board update changes it, and the dispatch's first step (a local move's text to the server)
 // through the network side's links.
-class IcsAdapter : public quendric::IcsGamePort, public quendric::PeerChannel {
+class IcsAdapter : public quendric::IcsGamePort, public quendric::PeerConnectionPort {
 public:
-    IcsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+    IcsAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
                NetworkAdapter& network, CEngines& engines);
     ~IcsAdapter() override;
 
@@ -33,7 +33,7 @@ public:
     void SetIcsEchoPending(bool on) override;
     void SetIcsLoggedIn() override;
 
-    // --- PeerChannel: what the dispatch sends to the server
+    // --- PeerConnectionPort: what the dispatch sends to the server
     void SendFrame(const std::uint8_t*, int) override {}
     void SendText(const std::string& text) override { m_client.SendText(text); }
     std::int32_t Id() const override { return 0; }

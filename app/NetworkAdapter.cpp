@@ -1,11 +1,11 @@
 #include "app/NetworkAdapter.h"
 
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "view/CQuendricView.h"
 
-NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+NetworkAdapter::NetworkAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view,
                                GameFilesAdapter& files, quendric::EnginePort& engines,
-                               quendric::PeerReplay& replay)
+                               quendric::PeerReplayPort& replay)
     : m_files(view, files),
       m_clocks(view.Clock()),
       m_notices(view, [this](const std::string& input) { m_commands.SendChat(input); },
@@ -20,12 +20,12 @@ NetworkAdapter::NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuen
                                               m_clocks, replay, m_dialogs}) {
     RegisterCommands(commands, view.Game());
     QObject::connect(&m_session, &quendric::CNetworkSession::connectionChanged, &commands,
-                     &CommandRegistry::RequestStateUpdate);
+                     &CCommandRegistry::RequestStateUpdate);
 }
 
 NetworkAdapter::~NetworkAdapter() = default;
 
-void NetworkAdapter::RegisterCommands(CommandRegistry& commands, const quendric::ChessGame& game) {
+void NetworkAdapter::RegisterCommands(CCommandRegistry& commands, const quendric::ChessGame& game) {
     quendric::CNetworkSession* s = &m_session;
     quendric::PeerCommands* c = &m_commands;
     const auto player = [this] { return !m_links.IsObserving(); };

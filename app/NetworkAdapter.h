@@ -8,10 +8,10 @@
 #include "net/NetworkEventSender.h"
 #include "net/PeerCommands.h"
 #include "net/PeerEventHandler.h"
-#include "net/PeerLinks.h"
-#include "net/QtSessionDialogs.h"
+#include "net/PeerConnections.h"
+#include "net/CSessionDialogs.h"
 
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class QWidget;
 class GameFilesAdapter;
@@ -24,25 +24,25 @@ public:
     // window: the parent of the session's dialogs.
     // engines: where the peer's resignation, draw and new game and its engine lines go.
     // replay: starts the replay timer when the peer accepts our replay request.
-    NetworkAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
-                   quendric::EnginePort& engines, quendric::PeerReplay& replay);
+    NetworkAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+                   quendric::EnginePort& engines, quendric::PeerReplayPort& replay);
     ~NetworkAdapter();
 
     // The network's listener of the game's events.
     quendric::NetworkEventSender& Sender() { return m_sender; }
     quendric::CNetworkSession& Session() { return m_session; }
     quendric::PeerCommands& Commands() { return m_commands; }
-    quendric::PeerLinks& Links() { return m_links; }
+    quendric::PeerConnections& Links() { return m_links; }
     PeerNoticesAdapter& Notices() { return m_notices; }
     // The "Chat" window, made when first needed: a line arriving, Send Message, or this call.
     quendric::CChatWindow& ChatWindow() { return m_notices.ChatWindow(); }
     // The session's dialogs; nullptr puts back the window's own.
-    void SetSessionDialogs(quendric::SessionDialogs* dialogs) { m_dialogs.SetTarget(dialogs); }
+    void SetSessionDialogs(quendric::SessionDialogsPort* dialogs) { m_dialogs.SetTarget(dialogs); }
 
 private:
-    void RegisterCommands(CommandRegistry& commands, const quendric::ChessGame& game);
+    void RegisterCommands(CCommandRegistry& commands, const quendric::ChessGame& game);
 
-    quendric::PeerLinks m_links;
+    quendric::PeerConnections m_links;
     PeerFilesAdapter m_files;
     PeerClocksAdapter m_clocks;
     PeerNoticesAdapter m_notices;
@@ -50,7 +50,7 @@ private:
     quendric::PeerPorts m_ports;
     quendric::PeerEventHandler m_handler;
     quendric::PeerCommands m_commands;
-    quendric::QtSessionDialogs m_ownDialogs;
+    quendric::CSessionDialogs m_ownDialogs;
     SessionDialogsAdapter m_dialogs;
     quendric::CNetworkSession m_session;
 };

@@ -4,7 +4,7 @@
 #include "net/PeerPorts.h"
 
 // The peer handling's way to the two clocks.
-class PeerClocksAdapter : public quendric::PeerClocks {
+class PeerClocksAdapter : public quendric::PeerClocksPort {
 public:
     explicit PeerClocksAdapter(quendric::GameClock& clock) : m_clock(clock) {}
 

@@ -7,7 +7,7 @@ class GameFilesAdapter;
 
 // The peer handling's way to the game files: the game's tags, FEN positions, a received game
 // and the game written for a joining observer.
-class PeerFilesAdapter : public quendric::PeerGameFiles {
+class PeerFilesAdapter : public quendric::PeerGameFilesPort {
 public:
     PeerFilesAdapter(CQuendricView& view, GameFilesAdapter& files) : m_view(view), m_files(files) {}
 

@@ -11,7 +11,7 @@
 class CQuendricView;
 
 // What the window shows of the network: the "Chat" window and the received-data notice.
-class PeerNoticesAdapter : public quendric::PeerNotices {
+class PeerNoticesAdapter : public quendric::PeerNoticesPort {
 public:
     // onSend takes the text typed into the chat window; onReceived runs after each received
     // record has been handled (what it changed may change the menus).

@@ -1,10 +1,10 @@
 #include "app/ReplayAdapter.h"
 
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "view/CQuendricView.h"
-#include "view/CReplayIntervalDlg.h"
+#include "view/CReplayIntervalDialog.h"
 
-ReplayAdapter::ReplayAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+ReplayAdapter::ReplayAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view,
                              const quendric::GameTags& tags)
     : m_window(window),
       m_view(view),
@@ -19,7 +19,7 @@ ReplayAdapter::ReplayAdapter(CommandRegistry& commands, QWidget* window, CQuendr
 
 ReplayAdapter::~ReplayAdapter() { m_timer.stop(); }
 
-void ReplayAdapter::RegisterCommands(CommandRegistry& commands) {
+void ReplayAdapter::RegisterCommands(CCommandRegistry& commands) {
     CQuendricView* v = &m_view;
     const auto player = [v] { return !v->IsObserving(); };
     // Each command may change what the menu shows checked.
@@ -43,7 +43,7 @@ void ReplayAdapter::StartTicks(int ms) {
 }
 
 bool ReplayAdapter::AskReplayInterval(int& seconds) {
-    CReplayIntervalDlg dialog(m_view.Prompts(), m_window);
+    CReplayIntervalDialog dialog(m_view.Prompts(), m_window);
     if (dialog.exec() != QDialog::Accepted) return false;
     seconds = dialog.Seconds();
     return true;

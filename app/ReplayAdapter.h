@@ -7,26 +7,26 @@
 
 #include <QTimer>
 
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class QWidget;
 
 // The replay in the window: View > Replay > Start, Stop and Pause with their menu rules, the
 // replay timer, the "Replay interval" dialog, and the timer start the peer handling asks for
 // when the peer accepts a replay.
-class ReplayAdapter : public quendric::PeerReplay,
-                      private quendric::ReplayTimer,
-                      private quendric::ReplayIntervalDialog {
+class ReplayAdapter : public quendric::PeerReplayPort,
+                      private quendric::ReplayTimerPort,
+                      private quendric::ReplayIntervalDialogPort {
 public:
     // tags: the game's tags, whose Result ends the replay's message.
-    ReplayAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, const quendric::GameTags& tags);
+    ReplayAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, const quendric::GameTags& tags);
     ~ReplayAdapter() override;
 
     quendric::GameReplay& Replay() { return m_replay; }
     // The replay step timer; its period is the replay interval.
     const QTimer& Timer() const { return m_timer; }
 
-    // PeerReplay: the peer accepted our request.
+    // PeerReplayPort: the peer accepted our request.
     void StartReplayTimer() override { m_replay.StartTimer(); }
     void SetReplayRunning(bool running) override { m_replay.SetRunning(running); }
     void SetReplayStep(int step) override { m_replay.SetStep(step); }
@@ -35,11 +35,11 @@ private:
     void StartTicks(int ms) override;
     void StopTicks() override { m_timer.stop(); }
     bool AskReplayInterval(int& seconds) override;
-    void RegisterCommands(CommandRegistry& commands);
+    void RegisterCommands(CCommandRegistry& commands);
 
     QWidget* m_window;
     CQuendricView& m_view;
-    CommandRegistry& m_commands;
+    CCommandRegistry& m_commands;
     QTimer m_timer;
     quendric::GameReplay m_replay;
 };

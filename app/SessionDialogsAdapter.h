@@ -1,13 +1,13 @@
 #pragma once
 
-#include "net/SessionDialogs.h"
+#include "net/SessionDialogsPort.h"
 
 // Hands the network session's dialogs to the object in use: the window's own, or a test's script.
-class SessionDialogsAdapter : public quendric::SessionDialogs {
+class SessionDialogsAdapter : public quendric::SessionDialogsPort {
 public:
-    explicit SessionDialogsAdapter(quendric::SessionDialogs& own) : m_own(&own), m_target(&own) {}
+    explicit SessionDialogsAdapter(quendric::SessionDialogsPort& own) : m_own(&own), m_target(&own) {}
     // nullptr puts back the window's own.
-    void SetTarget(quendric::SessionDialogs* target) { m_target = target != nullptr ? target : m_own; }
+    void SetTarget(quendric::SessionDialogsPort* target) { m_target = target != nullptr ? target : m_own; }
 
     std::optional<quendric::ServerInfo> AskServerInfo(bool clientMode) override {
         return m_target->AskServerInfo(clientMode);
@@ -23,6 +23,6 @@ public:
     }
 
 private:
-    quendric::SessionDialogs* m_own;
-    quendric::SessionDialogs* m_target;
+    quendric::SessionDialogsPort* m_own;
+    quendric::SessionDialogsPort* m_target;
 };

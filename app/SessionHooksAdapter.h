@@ -8,7 +8,7 @@
 class GameFilesAdapter;
 
 // The window's subsystems' part in a board reset, New game's save and Empty's copy.
-class SessionHooksAdapter : public quendric::GameHooks {
+class SessionHooksAdapter : public quendric::GameHooksPort {
 public:
     // onReset runs after the files' part of every board reset.
     SessionHooksAdapter(GameFilesAdapter& files, std::function<void()> onReset)

@@ -1,13 +1,13 @@
 #include "app/SettingsAdapter.h"
 
 #include "app/AppIcons.h"
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "app/GameFilesAdapter.h"
-#include "app/windows/CAboutDlg.h"
-#include "app/windows/CHowToPlayDlg.h"
-#include "app/windows/CLogDlg.h"
-#include "app/windows/CPreferencesDlg.h"
-#include "app/windows/CViewImageDlg.h"
+#include "app/windows/CAboutDialog.h"
+#include "app/windows/CHowToPlayDialog.h"
+#include "app/windows/CLogDialog.h"
+#include "app/windows/CPreferencesDialog.h"
+#include "app/windows/CViewImageDialog.h"
 #include "app/windows/SettingsStyle.h"
 #include "app/windows/WebPage.h"
 #include "view/CQuendricView.h"
@@ -18,7 +18,7 @@ constexpr int kAutoSaveMs = 15000;
 
 }  // namespace
 
-SettingsAdapter::SettingsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view,
+SettingsAdapter::SettingsAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view,
                                  GameFilesAdapter& files, const std::string& folder)
     : m_window(window), m_view(view), m_files(files), m_file(folder), m_ownPorts(window) {
     m_autoSave.setInterval(kAutoSaveMs);
@@ -32,7 +32,7 @@ SettingsAdapter::SettingsAdapter(CommandRegistry& commands, QWidget* window, CQu
     RegisterCommands(commands);
 }
 
-void SettingsAdapter::RegisterCommands(CommandRegistry& commands) {
+void SettingsAdapter::RegisterCommands(CCommandRegistry& commands) {
     commands.SetCommand("Preferences", [this] { PreferencesCommand(); });
     commands.SetCommand("Log", [this] { LogCommand(); });
     commands.SetCommand("Image", [this] { ImageCommand(); });
@@ -84,16 +84,16 @@ void SettingsAdapter::AutoSaveTick() {
 }
 
 void SettingsAdapter::PreferencesCommand() {
-    quendric::CPreferencesDlg dialog(m_values, *m_ports, m_window);
-    QObject::connect(&dialog, &quendric::CPreferencesDlg::valuesChanged,
+    quendric::CPreferencesDialog dialog(m_values, *m_ports, m_window);
+    QObject::connect(&dialog, &quendric::CPreferencesDialog::valuesChanged,
                      [this](const quendric::Settings& values) { Apply(values); });
-    QObject::connect(&dialog, &quendric::CPreferencesDlg::autoSaveToggled, [this](bool on) {
+    QObject::connect(&dialog, &quendric::CPreferencesDialog::autoSaveToggled, [this](bool on) {
         if (on)
             m_autoSave.start();
         else
             m_autoSave.stop();
     });
-    QObject::connect(&dialog, &quendric::CPreferencesDlg::applySaveRequested,
+    QObject::connect(&dialog, &quendric::CPreferencesDialog::applySaveRequested,
                      [this](const quendric::Settings& values) {
                          const quendric::FileWriteResult written = m_file.Write(values);
                          if (!written) m_view.Prompts().MessageBox(quendric::CouldNotSaveMessage(m_file.Path(), written));
@@ -104,20 +104,20 @@ void SettingsAdapter::PreferencesCommand() {
 
 void SettingsAdapter::LogCommand() {
     m_log.SetPlayerName(m_view.Game().LocalPlayerName());
-    quendric::CLogDlg::Run(m_log, *m_ports, m_window);
+    quendric::CLogDialog::Run(m_log, *m_ports, m_window);
 }
 
 void SettingsAdapter::ImageCommand() {
-    quendric::CViewImageDlg dialog(*m_ports, m_window);
+    quendric::CViewImageDialog dialog(*m_ports, m_window);
     dialog.exec();
 }
 
 void SettingsAdapter::HowToPlayCommand() {
-    quendric::CHowToPlayDlg dialog(m_window);
+    quendric::CHowToPlayDialog dialog(m_window);
     dialog.exec();
 }
 
 void SettingsAdapter::AboutCommand() {
-    quendric::CAboutDlg dialog(app_icons::ProgramIcon(), m_window);
+    quendric::CAboutDialog dialog(app_icons::ProgramIcon(), m_window);
     dialog.exec();
 }

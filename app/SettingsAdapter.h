@@ -3,8 +3,8 @@
 #include "app/settings/FileActionLog.h"
 #include "app/settings/Settings.h"
 #include "app/settings/SettingsFile.h"
-#include "app/windows/CDialogPorts.h"
-#include "view/ActionLog.h"
+#include "app/windows/CStandardDialogs.h"
+#include "view/ActionLogPort.h"
 
 #include <QTimer>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-class CommandRegistry;
+class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
 class QWidget;
@@ -21,10 +21,10 @@ class QWidget;
 // drawing, the game files and the action log, edited in Preferences; the action log itself
 // (named after the local player), the autosave timer, and the small windows of the View and
 // Help menus (Log, Image, How to play, About, the web page).
-class SettingsAdapter : public quendric::ActionLog {
+class SettingsAdapter : public quendric::ActionLogPort {
 public:
     // folder: where "Quendric.ini" lives (the user's configuration folder in the program).
-    SettingsAdapter(CommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
+    SettingsAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
                     const std::string& folder);
 
     const quendric::Settings& Values() const { return m_values; }
@@ -33,7 +33,7 @@ public:
     // Parts outside the window that read the settings (the engines) are told of each Apply.
     void SetOnApply(std::function<void(const quendric::Settings&)> onApply) { m_onApply = std::move(onApply); }
     // The dialogs' choosers and messages; nullptr puts back the window's own.
-    void SetDialogPorts(quendric::DialogPorts* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
+    void SetDialogPorts(quendric::StandardDialogsPort* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
     quendric::FileActionLog& LogFile() { return m_log; }
     QTimer& AutoSaveTimer() { return m_autoSave; }
     // Convert's rule: the AutoSave flag is cleared and its timer stopped.
@@ -51,7 +51,7 @@ public:
 private:
     // Apply without the redraw.
     void ApplyValues(const quendric::Settings& values);
-    void RegisterCommands(CommandRegistry& commands);
+    void RegisterCommands(CCommandRegistry& commands);
     void AutoSaveTick();
 
     QWidget* m_window;
@@ -60,8 +60,8 @@ private:
     quendric::SettingsFile m_file;
     quendric::Settings m_values;
     quendric::FileActionLog m_log;
-    quendric::CDialogPorts m_ownPorts;
-    quendric::DialogPorts* m_ports = &m_ownPorts;
+    quendric::CStandardDialogs m_ownPorts;
+    quendric::StandardDialogsPort* m_ports = &m_ownPorts;
     QTimer m_autoSave;
     // The autosave's last try failed and the status line has said so.
     bool m_autoSaveFailing = false;

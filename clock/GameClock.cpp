@@ -4,7 +4,7 @@
 
 namespace quendric {
 
-GameClock::GameClock(ChessGame& game, GamePrompts& prompts, GameEventPort& events)
+GameClock::GameClock(ChessGame& game, GamePromptsPort& prompts, GameEventPort& events)
     : m_game(game), m_prompts(prompts), m_events(events) {}
 
 void GameClock::Reset() {

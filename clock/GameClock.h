@@ -3,7 +3,7 @@
 #include "core/ChessGame.h"
 #include "core/EnginePort.h"
 #include "core/GamePorts.h"
-#include "clock/WallClock.h"
+#include "clock/WallClockPort.h"
 
 #include <cstdint>
 #include <string>
@@ -17,9 +17,9 @@ public:
     static constexpr int kWhiteClockPane = 3;
     static constexpr int kBlackClockPane = 5;
 
-    GameClock(ChessGame& game, GamePrompts& prompts, GameEventPort& events);
+    GameClock(ChessGame& game, GamePromptsPort& prompts, GameEventPort& events);
 
-    void SetWallClock(const WallClock* clock) { m_wall = clock != nullptr ? clock : &m_systemClock; }
+    void SetWallClock(const WallClockPort* clock) { m_wall = clock != nullptr ? clock : &m_systemClock; }
     void SetEnginePort(EnginePort* port) { m_engines = port != nullptr ? port : &m_noEngines; }
 
     // Board reset: both counters to the conventional time (to zero for the elapsed display), the
@@ -66,10 +66,10 @@ private:
 
     ChessGame& m_game;
     bool m_paused = true;
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     GameEventPort& m_events;
     SystemWallClock m_systemClock;
-    const WallClock* m_wall = &m_systemClock;
+    const WallClockPort* m_wall = &m_systemClock;
     NullEnginePort m_noEngines;
     EnginePort* m_engines = &m_noEngines;
 };

@@ -11,8 +11,8 @@ const char kBackRankLetters[] = "rnbqkbnr";
 
 }  // namespace
 
-ChessGame::ChessGame(GamePrompts& prompts, GameEventPort& events, GameDisplay& display,
-                     GameHooks& hooks)
+ChessGame::ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display,
+                     GameHooksPort& hooks)
     : m_prompts(prompts), m_events(events), m_display(display), m_hooks(hooks) {
     m_history.reserve(400);
 }

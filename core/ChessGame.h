@@ -30,11 +30,11 @@ struct HomeMoves {
 // out through the ports given at construction.
 class ChessGame {
 public:
-    ChessGame(GamePrompts& prompts, GameEventPort& events, GameDisplay& display, GameHooks& hooks);
+    ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display, GameHooksPort& hooks);
 
-    void SetMoveTextWriter(const MoveTextWriter* writer) { m_moveText = writer; }
+    void SetMoveTextWriter(const MoveTextWriterPort* writer) { m_moveText = writer; }
     // The prompts the game shows its questions with; readers of moves ask theirs there too.
-    GamePrompts& Prompts() const { return m_prompts; }
+    GamePromptsPort& Prompts() const { return m_prompts; }
 
     // --- board model
     // A square of the game (row 0 is rank 8, column 0 is file a), as a copy: the board changes
@@ -244,11 +244,11 @@ private:
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
     void SwitchTurn();
 
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     GameEventPort& m_events;
-    GameDisplay& m_display;
-    GameHooks& m_hooks;
-    const MoveTextWriter* m_moveText = nullptr;
+    GameDisplayPort& m_display;
+    GameHooksPort& m_hooks;
+    const MoveTextWriterPort* m_moveText = nullptr;
 
     int m_nTurnColor = kWhite;
     bool m_bMayMove = true;

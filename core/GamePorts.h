@@ -14,9 +14,9 @@ enum class Answer { Yes, No, Cancel, Ok };
 enum class Buttons { Ok, YesNo, YesNoCancel };
 
 // Status panes, message boxes, questions and the Pick piece dialog.
-class GamePrompts {
+class GamePromptsPort {
 public:
-    virtual ~GamePrompts() = default;
+    virtual ~GamePromptsPort() = default;
     // pane 0..5 of the status bar; log true also writes the text to the action log.
     virtual void ShowStatus(int pane, const std::string& text, bool log) = 0;
     virtual void MessageBox(const std::string& text) = 0;
@@ -26,9 +26,9 @@ public:
 };
 
 // What is shown of the game: the redraw request and the move-list control.
-class GameDisplay {
+class GameDisplayPort {
 public:
-    virtual ~GameDisplay() = default;
+    virtual ~GameDisplayPort() = default;
     virtual void Redraw() = 0;
     virtual void ClearMoveList() = 0;
     virtual int MoveListCount() const = 0;
@@ -49,9 +49,9 @@ struct ReplayState {
 };
 
 // The other subsystems' part in a reset and a new game, and what the game asks of them.
-class GameHooks {
+class GameHooksPort {
 public:
-    virtual ~GameHooks() = default;
+    virtual ~GameHooksPort() = default;
     // Whether the game is played with a peer on another board: the turn value is then this
     // board's colour, and the may-move flag says whose turn it is.
     virtual bool PeerConnected() const = 0;
@@ -69,7 +69,7 @@ public:
 };
 
 // Null versions: every call does nothing (benchmarks, and defaults before wiring).
-class NullPrompts : public GamePrompts {
+class NullPrompts : public GamePromptsPort {
 public:
     void ShowStatus(int, const std::string&, bool) override {}
     void MessageBox(const std::string&) override {}
@@ -77,7 +77,7 @@ public:
     PieceCode PickPiece() override { return PieceCode{kNothingChosen, kNoColor, kNoPiece}; }
 };
 
-class NullDisplay : public GameDisplay {
+class NullDisplay : public GameDisplayPort {
 public:
     void Redraw() override {}
     void ClearMoveList() override { m_count = 0; }
@@ -92,7 +92,7 @@ private:
     bool m_turned = false;
 };
 
-class NullHooks : public GameHooks {
+class NullHooks : public GameHooksPort {
 public:
     bool PeerConnected() const override { return false; }
     ReplayState Replay() const override { return {}; }
@@ -103,9 +103,9 @@ public:
 };
 
 // The text of recorded moves, which the notation layer writes.
-class MoveTextWriter {
+class MoveTextWriterPort {
 public:
-    virtual ~MoveTextWriter() = default;
+    virtual ~MoveTextWriterPort() = default;
     // The move text of record index (SAN).
     virtual std::string MoveText(int index) const = 0;
     // Line index of the move list: "%d. " and the SAN for White, twelve spaces and the SAN for Black.

@@ -1,9 +1,9 @@
 #include "engine/CEngineDialogs.h"
 
-#include "engine/CEngineLevelDlg.h"
-#include "engine/CEngineOptionsDlg.h"
-#include "engine/CProtocolDlg.h"
-#include "engine/CTimeControlDlg.h"
+#include "engine/CEngineLevelDialog.h"
+#include "engine/CEngineOptionsDialog.h"
+#include "engine/CProtocolDialog.h"
+#include "engine/CTimeControlDialog.h"
 
 #include <QFileDialog>
 
@@ -26,25 +26,25 @@ bool CEngineDialogs::ChooseSaveFile(std::string& path) {
 }
 
 bool CEngineDialogs::ChooseProtocol(int, int& protocol) {
-    CProtocolDlg dialog(protocol, m_parent);
+    CProtocolDialog dialog(protocol, m_parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 std::vector<std::string> CEngineDialogs::EngineOptions(const std::string& optionsText) {
-    CEngineOptionsDlg dialog(optionsText, m_parent);
+    CEngineOptionsDialog dialog(optionsText, m_parent);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.Commands();
 }
 
 bool CEngineDialogs::EditLevel(quendric::EngineLevel& level) {
-    CEngineLevelDlg dialog(level, m_prompts, m_parent);
+    CEngineLevelDialog dialog(level, m_prompts, m_parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     level = dialog.Level();
     return true;
 }
 
 bool CEngineDialogs::EditTimeControl(quendric::TimeControlValues& values, const std::function<void(int)>& modeClicked) {
-    CTimeControlDlg dialog(values, [&values, &modeClicked](int mode) {
+    CTimeControlDialog dialog(values, [&values, &modeClicked](int mode) {
         values.mode = mode;
         if (modeClicked) modeClicked(mode);
     }, m_prompts, m_parent);

@@ -7,9 +7,9 @@ class QWidget;
 
 // The engine dialogs as the user sees them: the open-file dialog, "Engine configuration",
 // "Engine Options", "Engine Level" and "Time Control", modal over parent.
-class CEngineDialogs : public quendric::EngineDialogs {
+class CEngineDialogs : public quendric::EngineDialogsPort {
 public:
-    CEngineDialogs(quendric::GamePrompts& prompts, QWidget* parent) : m_prompts(prompts), m_parent(parent) {}
+    CEngineDialogs(quendric::GamePromptsPort& prompts, QWidget* parent) : m_prompts(prompts), m_parent(parent) {}
 
     bool ChooseEngineFile(std::string& path) override;
     bool ChooseProtocol(int color, int& protocol) override;
@@ -20,6 +20,6 @@ public:
     bool ChooseSaveFile(std::string& path);
 
 private:
-    quendric::GamePrompts& m_prompts;
+    quendric::GamePromptsPort& m_prompts;
     QWidget* m_parent;
 };

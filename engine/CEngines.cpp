@@ -1,10 +1,10 @@
 #include "engine/CEngines.h"
 
-#include "engine/CEngineConsoleDlg.h"
+#include "engine/CEngineConsoleDialog.h"
 
 using namespace quendric;
 
-CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplay& display, GameTags& tags, GamePrompts& prompts,
+CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplayPort& display, GameTags& tags, GamePromptsPort& prompts,
                    GameClock& clock, QWidget* parent)
     : m_parent(parent),
       m_prompts(prompts),
@@ -16,7 +16,7 @@ CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplay& display,
       m_menus(m_pair, m_dialogs, prompts, m_clock),
       m_chooseSaveFile([this](std::string& path) { return m_ownDialogs.ChooseSaveFile(path); }) {
     for (int color : {kWhite, kBlack}) {
-        EngineProcess& process = Process(color);
+        CEngineProcess& process = Process(color);
         process.SetLineHandler([this, color](const std::string& line) { m_pair.HandleEngineLine(color, line); });
         process.SetEndHandler([this, color] { m_menus.OnEngineEnded(color); });
         process.SetLineCutHandler([this, color] { m_menus.OnEngineLineCut(color); });
@@ -43,7 +43,7 @@ void CEngines::WatchForSilence() {
 }
 
 CEngines::~CEngines() {
-    for (const QPointer<CEngineConsoleDlg>& console : m_consoles) delete console.data();
+    for (const QPointer<CEngineConsoleDialog>& console : m_consoles) delete console.data();
     for (int color : {kWhite, kBlack}) {
         Process(color).SetLineHandler({});
         Process(color).SetEndHandler({});
@@ -56,8 +56,8 @@ std::vector<EngineMenuCommand> CEngines::Commands() {
     return m_menus.Commands([this](int color) { OpenConsole(color); });
 }
 
-CEngineConsoleDlg* CEngines::OpenConsole(int color) {
-    auto* console = new CEngineConsoleDlg(color, Process(color), m_prompts,
+CEngineConsoleDialog* CEngines::OpenConsole(int color) {
+    auto* console = new CEngineConsoleDialog(color, Process(color), m_prompts,
                                           [this](std::string& path) { return m_chooseSaveFile && m_chooseSaveFile(path); },
                                           m_parent);
     console->show();

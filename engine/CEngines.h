@@ -8,7 +8,7 @@
 #include "engine/EngineDialogsRelay.h"
 #include "engine/EngineMenus.h"
 #include "engine/EnginePair.h"
-#include "engine/EngineProcess.h"
+#include "engine/CEngineProcess.h"
 #include "engine/GameClockForEngines.h"
 #include "engine/GameForEngines.h"
 
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-class CEngineConsoleDlg;
+class CEngineConsoleDialog;
 class QWidget;
 
 // The chess engines of the window: both sides' processes, their protocols, the engine menus with
@@ -32,8 +32,8 @@ class CEngines : public QObject {
 
 public:
     // display: redraws after an engine named itself. parent: the window the dialogs belong to.
-    CEngines(quendric::ChessGame& game, quendric::GameEventPort& events, quendric::GameDisplay& display,
-             quendric::GameTags& tags, quendric::GamePrompts& prompts, quendric::GameClock& clock,
+    CEngines(quendric::ChessGame& game, quendric::GameEventPort& events, quendric::GameDisplayPort& display,
+             quendric::GameTags& tags, quendric::GamePromptsPort& prompts, quendric::GameClock& clock,
              QWidget* parent);
     ~CEngines() override;
 
@@ -41,7 +41,7 @@ public:
     // Control, named as in the menu table, with its enabled and checked rule.
     std::vector<quendric::EngineMenuCommand> Commands();
 
-    // GameHooks::OnResetBoard.
+    // GameHooksPort::OnResetBoard.
     void OnResetBoard() { m_pair.OnResetBoard(); }
     // The program's EnginePort (the dispatcher, the peer handling and the clock take it):
     // Dispatch of game events, IsWinBoard2Side, and WriteLine of "pause", "resume", "result ..." and
@@ -59,7 +59,7 @@ public:
     void SetIcsConnected(std::function<bool()> connected) { m_view.SetIcsConnected(std::move(connected)); }
     void SetObserving(std::function<bool()> observing) { m_view.SetObserving(std::move(observing)); }
     // A test's scripted dialogs; nullptr puts back the real ones.
-    void SetDialogs(quendric::EngineDialogs* dialogs) { m_dialogs.SetTarget(dialogs); }
+    void SetDialogs(quendric::EngineDialogsPort* dialogs) { m_dialogs.SetTarget(dialogs); }
     // The console's save dialog; by default the platform's.
     void SetConsoleSaveDialog(std::function<bool(std::string&)> choose) { m_chooseSaveFile = std::move(choose); }
 
@@ -69,20 +69,20 @@ public:
     void SetSilenceNoticeMs(int milliseconds) { m_silenceNoticeMs = milliseconds; }
 
     // Opens a new "Engine Log" window of the side's engine.
-    CEngineConsoleDlg* OpenConsole(int color);
+    CEngineConsoleDialog* OpenConsole(int color);
 
     quendric::EnginePair& Pair() { return m_pair; }
     quendric::EngineMenus& Menus() { return m_menus; }
-    quendric::EngineProcess& Process(int color) { return color == quendric::kWhite ? m_white : m_black; }
+    quendric::CEngineProcess& Process(int color) { return color == quendric::kWhite ? m_white : m_black; }
 
 private:
     void WatchForSilence();
 
     QWidget* m_parent;
-    quendric::GamePrompts& m_prompts;
+    quendric::GamePromptsPort& m_prompts;
     quendric::GameForEngines m_view;
-    quendric::EngineProcess m_white;
-    quendric::EngineProcess m_black;
+    quendric::CEngineProcess m_white;
+    quendric::CEngineProcess m_black;
     CEngineDialogs m_ownDialogs;
     quendric::EngineDialogsRelay m_dialogs;
     quendric::GameClockForEngines m_clock;
@@ -94,5 +94,5 @@ private:
     // Per side (White, Black): the present silence has been reported.
     bool m_silenceReported[2] = {false, false};
     // Open consoles read the processes: they go before them.
-    std::vector<QPointer<CEngineConsoleDlg>> m_consoles;
+    std::vector<QPointer<CEngineConsoleDialog>> m_consoles;
 };

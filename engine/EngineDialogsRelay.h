@@ -5,11 +5,11 @@
 namespace quendric {
 
 // Hands the engine dialogs to the object in use: the window's own, or a test's script.
-class EngineDialogsRelay : public EngineDialogs {
+class EngineDialogsRelay : public EngineDialogsPort {
 public:
-    explicit EngineDialogsRelay(EngineDialogs& own) : m_own(&own), m_target(&own) {}
+    explicit EngineDialogsRelay(EngineDialogsPort& own) : m_own(&own), m_target(&own) {}
     // nullptr puts back the window's own.
-    void SetTarget(EngineDialogs* target) { m_target = target != nullptr ? target : m_own; }
+    void SetTarget(EngineDialogsPort* target) { m_target = target != nullptr ? target : m_own; }
 
     bool ChooseEngineFile(std::string& path) override { return m_target->ChooseEngineFile(path); }
     bool ChooseProtocol(int color, int& protocol) override { return m_target->ChooseProtocol(color, protocol); }
@@ -20,8 +20,8 @@ public:
     }
 
 private:
-    EngineDialogs* m_own;
-    EngineDialogs* m_target;
+    EngineDialogsPort* m_own;
+    EngineDialogsPort* m_target;
 };
 
 }  // namespace quendric

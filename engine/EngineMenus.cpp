@@ -4,7 +4,7 @@
 
 namespace quendric {
 
-EngineMenus::EngineMenus(EnginePair& engines, EngineDialogs& dialogs, GamePrompts& prompts, EngineClock& clock)
+EngineMenus::EngineMenus(EnginePair& engines, EngineDialogsPort& dialogs, GamePromptsPort& prompts, EngineClockPort& clock)
     : m_engines(engines), m_dialogs(dialogs), m_prompts(prompts), m_clock(clock) {}
 
 void EngineMenus::SetDefaultEnginePath(int color, const std::string& path) { m_defaultPath[Index(color)] = path; }
@@ -17,19 +17,19 @@ bool EngineMenus::IsLoadedOrDefault(int color) const {
 }
 
 bool EngineMenus::AsEngineEnabled(int color) const {
-    const EngineGame& game = m_engines.Game();
+    const EngineGamePort& game = m_engines.Game();
     if (game.ObserverMode()) return false;
     return !(game.PeerConnected() && game.TurnValue() == OtherColor(color));
 }
 
 bool EngineMenus::AsEngineChecked(int color) const {
-    const EngineGame& game = m_engines.Game();
+    const EngineGamePort& game = m_engines.Game();
     if (game.PeerConnected() && game.TurnValue() == OtherColor(color)) return false;
     return game.IsEngineSide(color);
 }
 
 void EngineMenus::AsEngineCommand(int color) {
-    EngineGame& game = m_engines.Game();
+    EngineGamePort& game = m_engines.Game();
     if (game.PeerConnected() && game.TurnValue() == OtherColor(color)) return;
     const int other = OtherColor(color);
     if (game.IcsConnected() && game.IsEngineSide(other)) {
@@ -129,7 +129,7 @@ void EngineMenus::ReloadCommand(int color) {
 }
 
 void EngineMenus::MoveNowCommand(int color) {
-    EngineGame& game = m_engines.Game();
+    EngineGamePort& game = m_engines.Game();
     if (game.IsEngineSide(color)) m_engines.Side(color).MoveNow();
     game.SetGamePaused(false);
     game.Dispatch(PauseEvent{false}, Origin::Local);
@@ -151,7 +151,7 @@ void EngineMenus::AnalyzeCommand(int color) {
 
 void EngineMenus::CloseCommand(int color) {
     QuitEngine(m_engines.Side(color));
-    EngineGame& game = m_engines.Game();
+    EngineGamePort& game = m_engines.Game();
     game.SetGamePaused(true);
     game.Dispatch(PauseEvent{true}, Origin::Local);
 }
@@ -161,7 +161,7 @@ void EngineMenus::SetBoardCommand(int color) {
 }
 
 void EngineMenus::OnlyAnalyzeCommand(int color) {
-    EngineGame& game = m_engines.Game();
+    EngineGamePort& game = m_engines.Game();
     game.SetAnalyzeOnly(color, !game.IsAnalyzeOnly(color));
 }
 

@@ -22,7 +22,7 @@ struct EngineMenuCommand {
 // Levels and Edit > Time Control, and the end of the engines' processes.
 class EngineMenus {
 public:
-    EngineMenus(EnginePair& engines, EngineDialogs& dialogs, GamePrompts& prompts, EngineClock& clock);
+    EngineMenus(EnginePair& engines, EngineDialogsPort& dialogs, GamePromptsPort& prompts, EngineClockPort& clock);
 
     // Settings: DefaultWhiteEngine / DefaultBlackEngine.
     void SetDefaultEnginePath(int color, const std::string& path);
@@ -78,9 +78,9 @@ private:
     std::string DisplayName(int color) const;
 
     EnginePair& m_engines;
-    EngineDialogs& m_dialogs;
-    GamePrompts& m_prompts;
-    EngineClock& m_clock;
+    EngineDialogsPort& m_dialogs;
+    GamePromptsPort& m_prompts;
+    EngineClockPort& m_clock;
     std::string m_path[2];
     std::string m_defaultPath[2];
 };

@@ -18,8 +18,8 @@ void AppendCapped(std::vector<std::string>& list, const std::string& line) {
 
 }  // namespace
 
-EnginePair::EnginePair(EngineLink& white, EngineLink& black, EngineGame& game, GamePrompts& prompts,
-                       EngineDialogs& dialogs)
+EnginePair::EnginePair(EngineProcessPort& white, EngineProcessPort& black, EngineGamePort& game, GamePromptsPort& prompts,
+                       EngineDialogsPort& dialogs)
     : m_game(game),
       m_prompts(prompts),
       m_dialogs(dialogs),

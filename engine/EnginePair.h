@@ -17,11 +17,11 @@ namespace quendric {
 // EnginePort it also takes the clock's "pause" and "resume" and a peer's engine lines.
 class EnginePair : public EnginePort {
 public:
-    EnginePair(EngineLink& white, EngineLink& black, EngineGame& game, GamePrompts& prompts, EngineDialogs& dialogs);
+    EnginePair(EngineProcessPort& white, EngineProcessPort& black, EngineGamePort& game, GamePromptsPort& prompts, EngineDialogsPort& dialogs);
 
     EngineSide& Side(int color) { return color == kWhite ? m_white : m_black; }
     const EngineSide& Side(int color) const { return color == kWhite ? m_white : m_black; }
-    EngineGame& Game() { return m_game; }
+    EngineGamePort& Game() { return m_game; }
     EngineLevel& Level() { return m_level; }
     TimeControlValues& TimeControl() { return m_timeControl; }
     void SetUciMoveSetting(int setting);
@@ -29,7 +29,7 @@ public:
     // The commands each game event means to the engines, whoever caused it: an engine's own move
     // is not answered by that engine as if another had played it.
     void Dispatch(const GameEvent& event, Origin origin) override;
-    // The board was reset to the initial position (GameHooks::OnResetBoard).
+    // The board was reset to the initial position (GameHooksPort::OnResetBoard).
     void OnResetBoard();
 
     // One line of output of the engine of color, without its line end.
@@ -61,9 +61,9 @@ private:
     void Resignation(EngineSide& side, const std::string& line);
     void PauseGame(int engineColor);
 
-    EngineGame& m_game;
-    GamePrompts& m_prompts;
-    EngineDialogs& m_dialogs;
+    EngineGamePort& m_game;
+    GamePromptsPort& m_prompts;
+    EngineDialogsPort& m_dialogs;
     GameTrack m_track;
     EngineSide m_white;
     EngineSide m_black;

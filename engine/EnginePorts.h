@@ -14,9 +14,9 @@
 namespace quendric {
 
 // One engine child process: its life, its input and its transcript.
-class EngineLink {
+class EngineProcessPort {
 public:
-    virtual ~EngineLink() = default;
+    virtual ~EngineProcessPort() = default;
     // Starts the engine of a command line (an executable file, or such a file followed by its
     // arguments) in the engine's own folder. False when it could not be started.
     virtual bool Load(const std::string& commandLine) = 0;
@@ -35,9 +35,9 @@ public:
 };
 
 // The game as the engines see it and play it.
-class EngineGame {
+class EngineGamePort {
 public:
-    virtual ~EngineGame() = default;
+    virtual ~EngineGamePort() = default;
     // FEN of the board with the side to move, without a line end.
     virtual std::string CurrentFen() const = 0;
     // 2 White, 1 Black.
@@ -70,17 +70,17 @@ public:
 
 // What the Time Control dialog sets on the clocks: the display mode at once, the conventional
 // minutes for the next reset.
-class EngineClock {
+class EngineClockPort {
 public:
-    virtual ~EngineClock() = default;
+    virtual ~EngineClockPort() = default;
     virtual void SetTimeControlMode(int mode) = 0;
     virtual void SetConventionalMinutes(int minutes) = 0;
 };
 
 // The dialogs of the engine menus and of Edit > Levels and Edit > Time Control.
-class EngineDialogs {
+class EngineDialogsPort {
 public:
-    virtual ~EngineDialogs() = default;
+    virtual ~EngineDialogsPort() = default;
     // The open-file dialog (no filter). False on Cancel.
     virtual bool ChooseEngineFile(std::string& path) = 0;
     // "Engine configuration": a click sets protocol at once, kept also on Cancel. False on Cancel.

@@ -17,7 +17,7 @@ std::unique_ptr<ProtocolEngine> MakeProtocolEngine(int protocol, EngineSide& sid
 
 }  // namespace
 
-EngineSide::EngineSide(int color, EngineLink& link, EngineGame& game, const GameTrack& track)
+EngineSide::EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track)
     : m_color(color), m_link(link), m_game(game), m_track(track),
       m_protocol(MakeProtocolEngine(m_state.m_nProtocol, *this)) {}
 

@@ -18,15 +18,15 @@ namespace quendric {
 // sent, and how its lines read, is the part of its protocol (XboardEngine, UciEngine).
 class EngineSide {
 public:
-    EngineSide(int color, EngineLink& link, EngineGame& game, const GameTrack& track);
+    EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track);
     ~EngineSide();
 
     int Color() const { return m_color; }
     EngineState& State() { return m_state; }
     const EngineState& State() const { return m_state; }
-    EngineLink& Link() { return m_link; }
-    const EngineLink& Link() const { return m_link; }
-    const EngineGame& Game() const { return m_game; }
+    EngineProcessPort& Link() { return m_link; }
+    const EngineProcessPort& Link() const { return m_link; }
+    const EngineGamePort& Game() const { return m_game; }
     const GameTrack& Track() const { return m_track; }
     bool IsReading() const { return m_link.IsReading(); }
     int Protocol() const { return m_state.m_nProtocol; }
@@ -94,8 +94,8 @@ public:
 
 private:
     int m_color;
-    EngineLink& m_link;
-    EngineGame& m_game;
+    EngineProcessPort& m_link;
+    EngineGamePort& m_game;
     const GameTrack& m_track;
     EngineState m_state;
     int m_nUciMove = kUciFenString;

@@ -6,7 +6,7 @@
 namespace quendric {
 
 // The Time Control dialog's effect on the game's clocks.
-class GameClockForEngines : public EngineClock {
+class GameClockForEngines : public EngineClockPort {
 public:
     explicit GameClockForEngines(GameClock& clock) : m_clock(clock) {}
     void SetTimeControlMode(int mode) override { m_clock.m_nTimeControlMode = mode; }

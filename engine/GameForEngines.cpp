@@ -36,7 +36,7 @@ bool OwnPieceOn(const ChessGame& game, int row, int col, int side) {
 
 }  // namespace
 
-GameForEngines::GameForEngines(ChessGame& game, GameClock& clock, GameEventPort& events, GameDisplay& display,
+GameForEngines::GameForEngines(ChessGame& game, GameClock& clock, GameEventPort& events, GameDisplayPort& display,
                                GameTags& tags)
     : m_game(game), m_clock(clock), m_events(events), m_display(display), m_tags(tags) {}
 

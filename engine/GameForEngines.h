@@ -14,9 +14,9 @@ namespace quendric {
 // The engines' view of the real game: positions as FEN, moves as coordinate text, engine moves
 // played through the move-text reader, and which sides the engines play (the rest of the
 // program asks the engine port).
-class GameForEngines : public EngineGame {
+class GameForEngines : public EngineGamePort {
 public:
-    GameForEngines(ChessGame& game, GameClock& clock, GameEventPort& events, GameDisplay& display, GameTags& tags);
+    GameForEngines(ChessGame& game, GameClock& clock, GameEventPort& events, GameDisplayPort& display, GameTags& tags);
 
     // The action log, and whether a chess server is connected (none until set).
     void SetActionLog(std::function<void(const std::string&)> log) { m_log = std::move(log); }
@@ -53,7 +53,7 @@ private:
     ChessGame& m_game;
     GameClock& m_clock;
     GameEventPort& m_events;
-    GameDisplay& m_display;
+    GameDisplayPort& m_display;
     GameTags& m_tags;
     std::function<void(const std::string&)> m_log;
     std::function<bool()> m_icsConnected;

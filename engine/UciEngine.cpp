@@ -100,7 +100,7 @@ void UciEngine::StopSearches() {
 }
 
 std::string UciEngine::PositionLine() const {
-    const EngineGame& game = m_side.Game();
+    const EngineGamePort& game = m_side.Game();
     UciGameText text;
     text.currentFen = game.CurrentFen();
     if (m_side.UciMoveSetting() == kUciStartPosition) {

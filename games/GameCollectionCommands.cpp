@@ -68,10 +68,10 @@ void GameCollectionCommands::Reload() {
     if (CanBrowse()) LoadEntry(m_collection.CurrentIndex());
 }
 
-void GameCollectionCommands::GotoGame() {
+void GameCollectionCommands::GoToGame() {
     if (!CanBrowse()) return;
     int index = std::clamp(m_collection.CurrentIndex(), 0, m_collection.Count() - 1);
-    if (!m_ports.collectionDialogs.GotoGame(m_collection, index)) return m_ports.display.Redraw();
+    if (!m_ports.collectionDialogs.GoToGame(m_collection, index)) return m_ports.display.Redraw();
     if (index < 0 || index >= m_collection.Count()) return;
     m_collection.SetCurrentIndex(index);
     LoadEntry(index);

@@ -11,10 +11,10 @@ namespace quendric {
 
 // The Go to PGN game dialog, on the collection: index comes in as the current entry and goes
 // out as the one confirmed. False on Cancel.
-class CollectionDialogs {
+class CollectionDialogsPort {
 public:
-    virtual ~CollectionDialogs() = default;
-    virtual bool GotoGame(const GameCollection& collection, int& index) = 0;
+    virtual ~CollectionDialogsPort() = default;
+    virtual bool GoToGame(const GameCollection& collection, int& index) = 0;
 };
 
 // File > Load games and the browsing of the collection it loads: first, next, previous, last,
@@ -22,11 +22,11 @@ public:
 class GameCollectionCommands {
 public:
     struct Ports {
-        GamePrompts& prompts;
-        GameDisplay& display;
-        GameFileDialogs& dialogs;
-        GameLoadTimer& waitCursor;
-        CollectionDialogs& collectionDialogs;
+        GamePromptsPort& prompts;
+        GameDisplayPort& display;
+        GameFileDialogsPort& dialogs;
+        GameLoadTimerPort& waitCursor;
+        CollectionDialogsPort& collectionDialogs;
     };
 
     GameCollectionCommands(GameLoader& loader, const Ports& ports) : m_loader(loader), m_ports(ports) {}
@@ -55,7 +55,7 @@ public:
     void LoadPrev();
     void LoadLast();
     void Reload();
-    void GotoGame();
+    void GoToGame();
     // Loads entry index onto the board, with its status line.
     void LoadEntry(int index);
 

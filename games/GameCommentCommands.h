@@ -10,7 +10,7 @@ namespace quendric {
 // Edit > Comment and the "Add" button beside the comment field: the comment of the current move.
 class GameCommentCommands {
 public:
-    GameCommentCommands(ChessGame& game, GamePrompts& prompts, GameTextDialogs& dialogs)
+    GameCommentCommands(ChessGame& game, GamePromptsPort& prompts, GameTextDialogsPort& dialogs)
         : m_game(game), m_prompts(prompts), m_dialogs(dialogs) {}
 
     // The Comment dialog on the current move's comment; its line breaks are kept.
@@ -20,8 +20,8 @@ public:
 
 private:
     ChessGame& m_game;
-    GamePrompts& m_prompts;
-    GameTextDialogs& m_dialogs;
+    GamePromptsPort& m_prompts;
+    GameTextDialogsPort& m_dialogs;
 };
 
 }  // namespace quendric

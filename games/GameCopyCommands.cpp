@@ -7,7 +7,7 @@
 namespace quendric {
 
 GameCopyCommands::GameCopyCommands(ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
-                                   GameClipboard& clipboard)
+                                   GameClipboardPort& clipboard)
     : m_game(game), m_tags(tags), m_settings(settings), m_clipboard(clipboard) {}
 
 void GameCopyCommands::Copy() {

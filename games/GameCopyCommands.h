@@ -14,7 +14,7 @@ namespace quendric {
 // the History dialog.
 class GameCopyCommands {
 public:
-    GameCopyCommands(ChessGame& game, const GameTags& tags, const GameFileSettings& settings, GameClipboard& clipboard);
+    GameCopyCommands(ChessGame& game, const GameTags& tags, const GameFileSettings& settings, GameClipboardPort& clipboard);
 
     // The PGN of the game, or one FEN line of the board before any move.
     void Copy();
@@ -32,7 +32,7 @@ private:
     ChessGame& m_game;
     const GameTags& m_tags;
     const GameFileSettings& m_settings;
-    GameClipboard& m_clipboard;
+    GameClipboardPort& m_clipboard;
 };
 
 }  // namespace quendric

@@ -7,8 +7,8 @@
 
 namespace quendric {
 
-// GameFileStore on the local file system, bytes unchanged, every file written safely.
-class GameDiskFiles : public GameFileStore {
+// GameFileStorePort on the local file system, bytes unchanged, every file written safely.
+class GameDiskFiles : public GameFileStorePort {
 public:
     bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) override;
     FileWriteResult WriteText(const std::string& path, const std::string& text) override;

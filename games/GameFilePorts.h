@@ -14,17 +14,17 @@ namespace quendric {
 
 // The standard open and save dialogs (no type filter, no default extension; the save dialog
 // asks before overwriting). False on Cancel.
-class GameFileDialogs {
+class GameFileDialogsPort {
 public:
-    virtual ~GameFileDialogs() = default;
+    virtual ~GameFileDialogsPort() = default;
     virtual bool ChooseOpenFile(std::string& path) = 0;
     virtual bool ChooseSaveFile(std::string& path) = 0;
 };
 
 // Whole files as bytes, opened anew for each read or write.
-class GameFileStore {
+class GameFileStorePort {
 public:
-    virtual ~GameFileStore() = default;
+    virtual ~GameFileStorePort() = default;
     // Reads at most maxBytes from the start of the file; false when it cannot be opened.
     virtual bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) = 0;
     // Replaces the file's contents with text, safely: on a failure the earlier file stays as it
@@ -37,17 +37,17 @@ public:
 };
 
 // Plain clipboard text. Failures are silent: GetText gives false, SetText does nothing.
-class GameClipboard {
+class GameClipboardPort {
 public:
-    virtual ~GameClipboard() = default;
+    virtual ~GameClipboardPort() = default;
     virtual bool GetText(std::string& text) = 0;
     virtual void SetText(const std::string& text) = 0;
 };
 
 // The modal dialogs whose values the commands use. Each returns false on Cancel.
-class GameTextDialogs {
+class GameTextDialogsPort {
 public:
-    virtual ~GameTextDialogs() = default;
+    virtual ~GameTextDialogsPort() = default;
     // "Comment", label "Enter comment": edits text in place (at most 1024 characters).
     virtual bool EditComment(std::string& text) = 0;
     // "Enter PGN data": a multi-line field with OK, Open and Cancel; its Open button fills the
@@ -56,9 +56,9 @@ public:
 };
 
 // The timer between the moves of a loaded game, and the wait cursor of a load.
-class GameLoadTimer {
+class GameLoadTimerPort {
 public:
-    virtual ~GameLoadTimer() = default;
+    virtual ~GameLoadTimerPort() = default;
     // One shot: after ms milliseconds the window calls GameLoader::Step.
     virtual void ScheduleStep(int ms) = 0;
     virtual void CancelStep() = 0;

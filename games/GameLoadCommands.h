@@ -17,12 +17,12 @@ public:
     static constexpr std::size_t kMaxGameText = 16u << 20;
 
     struct Ports {
-        GamePrompts& prompts;
-        GameDisplay& display;
-        GameFileDialogs& dialogs;
-        GameFileStore& files;
-        GameClipboard& clipboard;
-        GameTextDialogs& textDialogs;
+        GamePromptsPort& prompts;
+        GameDisplayPort& display;
+        GameFileDialogsPort& dialogs;
+        GameFileStorePort& files;
+        GameClipboardPort& clipboard;
+        GameTextDialogsPort& textDialogs;
     };
 
     GameLoadCommands(ChessGame& game, GameLoader& loader, const Ports& ports)

@@ -25,8 +25,8 @@ std::string FirstLine(const std::string& text) {
 
 }  // namespace
 
-GameLoader::GameLoader(ChessGame& game, GameEventPort& events, GameDisplay& display, GameTags& tags,
-                       GameLoadTimer& timer, const GameFileSettings& settings)
+GameLoader::GameLoader(ChessGame& game, GameEventPort& events, GameDisplayPort& display, GameTags& tags,
+                       GameLoadTimerPort& timer, const GameFileSettings& settings)
     : m_game(game), m_events(events), m_display(display), m_tags(tags), m_timer(timer), m_settings(settings),
       m_player(game, timer) {}
 

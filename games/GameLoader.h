@@ -19,7 +19,7 @@ namespace quendric {
 // Interval goes on in Step, called by the window's timer; with Interval 0 it is done on return.
 class GameLoader {
 public:
-    GameLoader(ChessGame& game, GameEventPort& events, GameDisplay& display, GameTags& tags, GameLoadTimer& timer,
+    GameLoader(ChessGame& game, GameEventPort& events, GameDisplayPort& display, GameTags& tags, GameLoadTimerPort& timer,
                const GameFileSettings& settings);
 
     // LoadGameText without its save question: reset, FEN sequence, PGN, else one position.
@@ -74,9 +74,9 @@ private:
 
     ChessGame& m_game;
     GameEventPort& m_events;
-    GameDisplay& m_display;
+    GameDisplayPort& m_display;
     GameTags& m_tags;
-    GameLoadTimer& m_timer;
+    GameLoadTimerPort& m_timer;
     const GameFileSettings& m_settings;
     GameScriptPlayer m_player;
     bool m_loading = false;

@@ -9,8 +9,8 @@ const char kEditingInProgress[] = "Manual editing is in progress, disable manual
 
 }  // namespace
 
-GameReplay::GameReplay(ChessGame& game, GamePrompts& prompts, GameEventPort& events, const GameTags& tags,
-                       ReplayTimer& timer, ReplayIntervalDialog& dialog)
+GameReplay::GameReplay(ChessGame& game, GamePromptsPort& prompts, GameEventPort& events, const GameTags& tags,
+                       ReplayTimerPort& timer, ReplayIntervalDialogPort& dialog)
     : m_game(game), m_prompts(prompts), m_events(events), m_tags(tags), m_timer(timer), m_dialog(dialog) {}
 
 void GameReplay::StartCommand() {

@@ -15,8 +15,8 @@ public:
     static constexpr int kMinInterval = 1;
     static constexpr int kMaxInterval = 20;
 
-    GameReplay(ChessGame& game, GamePrompts& prompts, GameEventPort& events, const GameTags& tags, ReplayTimer& timer,
-               ReplayIntervalDialog& dialog);
+    GameReplay(ChessGame& game, GamePromptsPort& prompts, GameEventPort& events, const GameTags& tags, ReplayTimerPort& timer,
+               ReplayIntervalDialogPort& dialog);
 
     // View > Replay > Start, Stop and Pause.
     void StartCommand();
@@ -41,11 +41,11 @@ public:
 
 private:
     ChessGame& m_game;
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     GameEventPort& m_events;
     const GameTags& m_tags;
-    ReplayTimer& m_timer;
-    ReplayIntervalDialog& m_dialog;
+    ReplayTimerPort& m_timer;
+    ReplayIntervalDialogPort& m_dialog;
     int m_nReplayInterval = kMinInterval;
     ReplayState m_state;
 };

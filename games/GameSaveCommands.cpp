@@ -6,8 +6,8 @@
 namespace quendric {
 
 GameSaveCommands::GameSaveCommands(ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
-                                   GamePrompts& prompts, GameDisplay& display, GameFileDialogs& dialogs,
-                                   GameFileStore& files)
+                                   GamePromptsPort& prompts, GameDisplayPort& display, GameFileDialogsPort& dialogs,
+                                   GameFileStorePort& files)
     : m_game(game), m_tags(tags), m_settings(settings), m_prompts(prompts), m_display(display), m_dialogs(dialogs),
       m_files(files) {}
 

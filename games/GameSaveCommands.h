@@ -16,8 +16,8 @@ namespace quendric {
 // user is told which file and why ("Could not save games/a.pgn: No space left on device").
 class GameSaveCommands {
 public:
-    GameSaveCommands(ChessGame& game, const GameTags& tags, const GameFileSettings& settings, GamePrompts& prompts,
-                     GameDisplay& display, GameFileDialogs& dialogs, GameFileStore& files);
+    GameSaveCommands(ChessGame& game, const GameTags& tags, const GameFileSettings& settings, GamePromptsPort& prompts,
+                     GameDisplayPort& display, GameFileDialogsPort& dialogs, GameFileStorePort& files);
 
     // Writes to CurrentFileName, asking for a name first when there is none. The format is
     // chosen by the name's last three characters (FEN, fen, EPD, epd, else PGN). A name that
@@ -44,7 +44,7 @@ public:
     // the autosave (not by Convert or Save Position).
     void SetOnGameSaved(std::function<void()> onSaved) { m_onGameSaved = std::move(onSaved); }
 
-    // Files written between these two are put in place together (a conversion); see GameFileStore.
+    // Files written between these two are put in place together (a conversion); see GameFileStorePort.
     void BeginBatch() { m_files.BeginBatch(); }
     std::vector<FileWriteFailure> EndBatch() { return m_files.EndBatch(); }
 
@@ -56,10 +56,10 @@ private:
     ChessGame& m_game;
     const GameTags& m_tags;
     const GameFileSettings& m_settings;
-    GamePrompts& m_prompts;
-    GameDisplay& m_display;
-    GameFileDialogs& m_dialogs;
-    GameFileStore& m_files;
+    GamePromptsPort& m_prompts;
+    GameDisplayPort& m_display;
+    GameFileDialogsPort& m_dialogs;
+    GameFileStorePort& m_files;
     std::string m_currentFileName;
     std::function<void()> m_onGameSaved;
 };

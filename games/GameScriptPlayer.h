@@ -14,7 +14,7 @@ namespace quendric {
 // responsive. With an interval of 0 the whole script runs straight through inside Run.
 class GameScriptPlayer {
 public:
-    GameScriptPlayer(ChessGame& game, GameLoadTimer& timer) : m_game(game), m_timer(timer) {}
+    GameScriptPlayer(ChessGame& game, GameLoadTimerPort& timer) : m_game(game), m_timer(timer) {}
 
     // Starts the script; a script still running is dropped first. done runs after the last step.
     void Run(std::unique_ptr<GameLoadScript> script, int intervalMs, std::function<void()> done);
@@ -29,7 +29,7 @@ private:
     void Play(const GameLoadStep& step);
 
     ChessGame& m_game;
-    GameLoadTimer& m_timer;
+    GameLoadTimerPort& m_timer;
     std::unique_ptr<GameLoadScript> m_script;
     std::function<void()> m_done;
     int m_intervalMs = 0;

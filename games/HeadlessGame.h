@@ -31,7 +31,7 @@ public:
     private:
         std::ostream* m_messages;
     };
-    class Timer : public GameLoadTimer {
+    class Timer : public GameLoadTimerPort {
     public:
         void ScheduleStep(int) override { ++scheduled; }
         void CancelStep() override {}
@@ -40,7 +40,7 @@ public:
         // Steps asked for; at Interval 0 there should be none.
         int scheduled = 0;
     };
-    class NoFileDialogs : public GameFileDialogs {
+    class NoFileDialogs : public GameFileDialogsPort {
     public:
         bool ChooseOpenFile(std::string&) override { return false; }
         bool ChooseSaveFile(std::string&) override { return false; }

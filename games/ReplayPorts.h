@@ -7,17 +7,17 @@ namespace quendric {
 
 // The replay's periodic timer: after Start, GameReplay::Tick is called every ms milliseconds
 // until Stop.
-class ReplayTimer {
+class ReplayTimerPort {
 public:
-    virtual ~ReplayTimer() = default;
+    virtual ~ReplayTimerPort() = default;
     virtual void StartTicks(int ms) = 0;
     virtual void StopTicks() = 0;
 };
 
 // The "Replay interval" dialog: false on "No"; on "Yes" seconds holds a value of 1 to 20.
-class ReplayIntervalDialog {
+class ReplayIntervalDialogPort {
 public:
-    virtual ~ReplayIntervalDialog() = default;
+    virtual ~ReplayIntervalDialogPort() = default;
     virtual bool AskReplayInterval(int& seconds) = 0;
 };
 

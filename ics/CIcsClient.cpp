@@ -33,7 +33,7 @@ std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
-CIcsClient::CIcsClient(IcsGamePort& game, GamePrompts& prompts, QWidget* window)
+CIcsClient::CIcsClient(IcsGamePort& game, GamePromptsPort& prompts, QWidget* window)
     : m_game(game),
       m_prompts(prompts),
       m_window(window),
@@ -127,7 +127,7 @@ void CIcsClient::Connect() {
         return;
     }
     std::string unavailable;
-    const TcpFactory* tcp = Tcp(&unavailable);
+    const TcpFactoryPort* tcp = Tcp(&unavailable);
     if (tcp == nullptr) {
         m_prompts.MessageBox("Network is not available: " + unavailable);
         return;
@@ -245,7 +245,7 @@ void CIcsClient::SendText(const std::string& text) {
 
 void CIcsClient::AppendToConsole(const std::string& text) { AppendUpper(text); }
 
-// --- IcsView
+// --- IcsViewPort
 
 void CIcsClient::AppendUpper(const std::string& text) {
     if (m_console) m_console->AppendUpper(ToQString(m_session.Shown(text)));
@@ -276,7 +276,7 @@ void CIcsClient::ShowSeeks(const SeekList& seeks) {
     if (m_seekList) m_seekList->Fill(seeks);
 }
 
-// --- IcsLink
+// --- IcsConnectionPort
 
 void CIcsClient::Send(const std::string& text) {
     if (m_connection) m_connection->Send(text);

@@ -24,13 +24,13 @@ class CSeekListWindow;
 // The chess-server client of the window: the connection, the automatic login on a timer, the
 // configuration dialog, the console and the seek list, with one command per ICS menu item and
 // its enabled and checked rules. The game is reached only through IcsGamePort; messages and
-// status panes through GamePrompts. The password is read from the dialog when connecting, sent
+// status panes through GamePromptsPort. The password is read from the dialog when connecting, sent
 // once by the login and shown, logged and stored nowhere.
-class CIcsClient : public QObject, private IcsView, private IcsLink {
+class CIcsClient : public QObject, private IcsViewPort, private IcsConnectionPort {
     Q_OBJECT
 public:
     // window: the parent of the dialogs (may be null).
-    CIcsClient(IcsGamePort& game, GamePrompts& prompts, QWidget* window = nullptr);
+    CIcsClient(IcsGamePort& game, GamePromptsPort& prompts, QWidget* window = nullptr);
     ~CIcsClient() override;
 
     // ICS > Configure: the "Internet Chess Server Configuration" dialog; checked while a
@@ -73,7 +73,7 @@ signals:
     void textReceived();
 
 private:
-    // IcsView
+    // IcsViewPort
     void AppendUpper(const std::string& text) override;
     void AppendLower(const std::string& text) override;
     bool ExpandStyle12() const override;
@@ -82,7 +82,7 @@ private:
     void SetLoginName(const std::string& name) override;
     void SetStatus(const std::string& text) override;
     void ShowSeeks(const SeekList& seeks) override;
-    // IcsLink
+    // IcsConnectionPort
     void Send(const std::string& text) override;
     void StartLoginTimer(int ms) override;
     void StopLoginTimer() override;
@@ -100,7 +100,7 @@ private:
     void PlaySeek(std::int32_t number);
 
     IcsGamePort& m_game;
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     QPointer<QWidget> m_window;
     IcsSession m_session;
     QTimer m_loginTimer;

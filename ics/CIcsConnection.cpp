@@ -11,12 +11,12 @@ constexpr int kCloseGraceMs = 5000;
 
 }  // namespace
 
-CIcsConnection::CIcsConnection(std::unique_ptr<TcpStream> stream, QObject* parent)
+CIcsConnection::CIcsConnection(std::unique_ptr<TcpStreamPort> stream, QObject* parent)
     : QObject(parent), m_socket(std::move(stream)) {
     m_socket->SetReadBufferSize(kReadBuffer);
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &CIcsConnection::OnAnswerTimeout);
-    TcpStream::Handlers handlers;
+    TcpStreamPort::Handlers handlers;
     handlers.connected = [this] {
         m_bConnected = true;
         m_socket->SetLowDelay();
@@ -62,7 +62,7 @@ void CIcsConnection::OnError() {
     if (m_bClosed || m_bReported) return;
     if (m_bConnected) {
         // A broken connection also reports disconnected; that one tells.
-        if (m_socket->GetState() == TcpStream::State::Unconnected) OnDisconnected();
+        if (m_socket->GetState() == TcpStreamPort::State::Unconnected) OnDisconnected();
         return;
     }
     m_bReported = true;

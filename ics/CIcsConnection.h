@@ -23,7 +23,7 @@ public:
     static constexpr int kAnswerTimeoutMs = 30000;
 
     // stream: from Tcp()->NewStream().
-    explicit CIcsConnection(std::unique_ptr<TcpStream> stream, QObject* parent = nullptr);
+    explicit CIcsConnection(std::unique_ptr<TcpStreamPort> stream, QObject* parent = nullptr);
     ~CIcsConnection() override;
 
     // Starts connecting to a host name or dotted address.
@@ -48,7 +48,7 @@ private:
     void OnDisconnected();
     void OnAnswerTimeout();
 
-    std::unique_ptr<TcpStream> m_socket;
+    std::unique_ptr<TcpStreamPort> m_socket;
     QTimer m_answerTimer;
     bool m_bConnected = false;
     bool m_bClosed = false;

@@ -35,9 +35,9 @@ public:
 };
 
 // What the chess-server windows show. Each call does nothing for a window that does not exist.
-class IcsView {
+class IcsViewPort {
 public:
-    virtual ~IcsView() = default;
+    virtual ~IcsViewPort() = default;
     // Console transcripts: upper for what was sent, the login text and the board updates;
     // lower for all other server output. The text may hold several lines.
     virtual void AppendUpper(const std::string& text) = 0;
@@ -54,9 +54,9 @@ public:
 };
 
 // The connection to the server and the login's pause timer.
-class IcsLink {
+class IcsConnectionPort {
 public:
-    virtual ~IcsLink() = default;
+    virtual ~IcsConnectionPort() = default;
     virtual void Send(const std::string& text) = 0;
     // One shot: the session's OnLoginTimer runs after ms milliseconds; a new start replaces it.
     virtual void StartLoginTimer(int ms) = 0;

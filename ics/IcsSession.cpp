@@ -16,7 +16,7 @@ constexpr int kLoginNamePane = 1;
 
 }  // namespace
 
-IcsSession::IcsSession(IcsGamePort& game, IcsView& view, IcsLink& link, GamePrompts& prompts)
+IcsSession::IcsSession(IcsGamePort& game, IcsViewPort& view, IcsConnectionPort& link, GamePromptsPort& prompts)
     : m_game(game), m_view(view), m_link(link), m_prompts(prompts) {}
 
 void IcsSession::SetCredentials(const std::string& user, const std::string& password) {

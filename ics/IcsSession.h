@@ -20,7 +20,7 @@ class IcsSession {
 public:
     static constexpr int kLoginPauseMs = 1000;
 
-    IcsSession(IcsGamePort& game, IcsView& view, IcsLink& link, GamePrompts& prompts);
+    IcsSession(IcsGamePort& game, IcsViewPort& view, IcsConnectionPort& link, GamePromptsPort& prompts);
 
     // The user name and password of the next login.
     void SetCredentials(const std::string& user, const std::string& password);
@@ -55,9 +55,9 @@ private:
     void HandleSeek(const std::string& line);
 
     IcsGamePort& m_game;
-    IcsView& m_view;
-    IcsLink& m_link;
-    GamePrompts& m_prompts;
+    IcsViewPort& m_view;
+    IcsConnectionPort& m_link;
+    GamePromptsPort& m_prompts;
 
     IcsLineAssembler m_assembler;
     IcsLogin m_login;

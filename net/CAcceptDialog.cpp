@@ -10,7 +10,7 @@
 
 namespace quendric {
 
-CAcceptDialog::CAcceptDialog(const QString& requestText, TossGenerator& toss, GamePrompts& prompts, QWidget* parent)
+CAcceptDialog::CAcceptDialog(const QString& requestText, TossGenerator& toss, GamePromptsPort& prompts, QWidget* parent)
     : QDialog(parent), m_toss(toss), m_prompts(prompts) {
     setWindowTitle("Accept");
     auto* group = new QGroupBox("Play with", this);

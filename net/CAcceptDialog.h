@@ -14,7 +14,7 @@ namespace quendric {
 class CAcceptDialog : public QDialog {
     Q_OBJECT
 public:
-    CAcceptDialog(const QString& requestText, TossGenerator& toss, GamePrompts& prompts, QWidget* parent = nullptr);
+    CAcceptDialog(const QString& requestText, TossGenerator& toss, GamePromptsPort& prompts, QWidget* parent = nullptr);
     // The server's colour: 2 White, 1 Black.
     int ChosenColor() const { return m_choice.Color(); }
 
@@ -26,7 +26,7 @@ private:
     void OnToss();
 
     TossGenerator& m_toss;
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     AcceptChoice m_choice;
 };
 

@@ -4,9 +4,9 @@
 
 namespace quendric {
 
-CListenSocket::CListenSocket(std::unique_ptr<TcpListener> listener, QObject* parent)
+CListenSocket::CListenSocket(std::unique_ptr<TcpListenerPort> listener, QObject* parent)
     : QObject(parent), m_listener(std::move(listener)) {
-    TcpListener::Handlers handlers;
+    TcpListenerPort::Handlers handlers;
     handlers.newConnection = [this] { emit newConnection(); };
     handlers.acceptError = [this] { emit acceptError(); };
     m_listener->SetHandlers(std::move(handlers));

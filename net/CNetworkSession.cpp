@@ -36,7 +36,7 @@ void CNetworkSession::ServerCommand() {
     if (!info) return;
     m_parts.game.SetLocalPlayerName(info->name);
     std::string unavailable;
-    const TcpFactory* tcp = Tcp(&unavailable);
+    const TcpFactoryPort* tcp = Tcp(&unavailable);
     if (tcp == nullptr) return m_parts.prompts.MessageBox("Network is not available: " + unavailable);
     auto* listen = new CListenSocket(tcp->NewListener(), this);
     if (!listen->Listen(static_cast<quint16>(info->port))) {
@@ -62,7 +62,7 @@ void CNetworkSession::ClientCommand() {
     if (!info) return;
     m_parts.game.SetLocalPlayerName(info->name);
     std::string unavailable;
-    const TcpFactory* tcp = Tcp(&unavailable);
+    const TcpFactoryPort* tcp = Tcp(&unavailable);
     if (tcp == nullptr) return m_parts.prompts.MessageBox("Network is not available: " + unavailable);
     auto* socket = new CPeerSocket(CPeerSocket::kRecordMode, tcp->NewStream(), this);
     Watch(socket);
@@ -106,7 +106,7 @@ void CNetworkSession::OnConnectFinished(CPeerSocket* socket, bool ok) {
 
 void CNetworkSession::OnNewConnection() {
     while (m_listen != nullptr && m_listen->hasPendingConnections()) {
-        std::unique_ptr<TcpStream> accepted = m_listen->nextPendingConnection();
+        std::unique_ptr<TcpStreamPort> accepted = m_listen->nextPendingConnection();
         if (accepted == nullptr) break;
         auto* socket = new CPeerSocket(std::move(accepted), this);
         m_incoming.removeAll(nullptr);

@@ -5,9 +5,9 @@
 #include "net/CListenSocket.h"
 #include "net/CPeerSocket.h"
 #include "net/PeerEventHandler.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
-#include "net/SessionDialogs.h"
+#include "net/SessionDialogsPort.h"
 #include "net/TossGenerator.h"
 
 #include <QList>
@@ -22,14 +22,14 @@ namespace quendric {
 // What the session works with; all owned by the view.
 struct NetworkSessionParts {
     ChessGame& game;
-    GamePrompts& prompts;
-    GameDisplay& display;
-    PeerLinks& links;
+    GamePromptsPort& prompts;
+    GameDisplayPort& display;
+    PeerConnections& links;
     PeerEventHandler& handler;
-    PeerGameFiles& files;
-    PeerClocks& clocks;
-    PeerReplay& replay;
-    SessionDialogs& dialogs;
+    PeerGameFilesPort& files;
+    PeerClocksPort& clocks;
+    PeerReplayPort& replay;
+    SessionDialogsPort& dialogs;
 };
 
 // The server and client roles: the listening socket, the peer connection, the observers and

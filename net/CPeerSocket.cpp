@@ -15,12 +15,12 @@ constexpr qint64 kTextChunk = 1000;
 
 }  // namespace
 
-CPeerSocket::CPeerSocket(int mode, std::unique_ptr<TcpStream> stream, QObject* parent)
+CPeerSocket::CPeerSocket(int mode, std::unique_ptr<TcpStreamPort> stream, QObject* parent)
     : QObject(parent), m_nMode(mode), m_socket(std::move(stream)) {
     Watch();
 }
 
-CPeerSocket::CPeerSocket(std::unique_ptr<TcpStream> accepted, QObject* parent)
+CPeerSocket::CPeerSocket(std::unique_ptr<TcpStreamPort> accepted, QObject* parent)
     : QObject(parent), m_socket(std::move(accepted)) {
     m_bConnected = true;
     m_socket->SetLowDelay();
@@ -30,7 +30,7 @@ CPeerSocket::CPeerSocket(std::unique_ptr<TcpStream> accepted, QObject* parent)
 CPeerSocket::~CPeerSocket() = default;
 
 void CPeerSocket::Watch() {
-    TcpStream::Handlers handlers;
+    TcpStreamPort::Handlers handlers;
     handlers.readyRead = [this] { OnReadyRead(); };
     handlers.error = [this] { OnError(); };
     handlers.disconnected = [this] { OnDisconnected(); };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/FrameReader.h"
-#include "net/PeerChannel.h"
+#include "net/PeerConnectionPort.h"
 #include "net/TcpTransport.h"
 
 #include <QByteArray>
@@ -15,16 +15,16 @@ namespace quendric {
 // One connected TCP connection of the program: the opponent, an observer or the chess server.
 // In mode 0 it splits the stream into records; in mode 1 it passes plain text. The session
 // reacts to its signals; once Dispose has been called it reports nothing more.
-class CPeerSocket : public QObject, public PeerChannel {
+class CPeerSocket : public QObject, public PeerConnectionPort {
     Q_OBJECT
 public:
     static constexpr int kRecordMode = 0;
     static constexpr int kIcsMode = 1;
 
     // A new socket, to be connected with ConnectTo. stream: from Tcp()->NewStream().
-    CPeerSocket(int mode, std::unique_ptr<TcpStream> stream, QObject* parent = nullptr);
+    CPeerSocket(int mode, std::unique_ptr<TcpStreamPort> stream, QObject* parent = nullptr);
     // Takes over a connection accepted by the listening socket.
-    CPeerSocket(std::unique_ptr<TcpStream> accepted, QObject* parent);
+    CPeerSocket(std::unique_ptr<TcpStreamPort> accepted, QObject* parent);
     ~CPeerSocket() override;
 
     void ConnectTo(const QString& address, quint16 port);
@@ -62,7 +62,7 @@ private:
     void OnError();
     void OnDisconnected();
 
-    std::unique_ptr<TcpStream> m_socket;
+    std::unique_ptr<TcpStreamPort> m_socket;
     FrameReader m_reader;
     bool m_bConnected = false;
     bool m_bDisposed = false;

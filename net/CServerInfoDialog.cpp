@@ -15,7 +15,7 @@
 
 namespace quendric {
 
-CServerInfoDialog::CServerInfoDialog(bool clientMode, GamePrompts& prompts, QWidget* parent)
+CServerInfoDialog::CServerInfoDialog(bool clientMode, GamePromptsPort& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts), m_bClientMode(clientMode) {
     setWindowTitle("Server Info");
     auto* form = new QFormLayout;

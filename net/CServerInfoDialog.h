@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GamePorts.h"
-#include "net/SessionDialogs.h"
+#include "net/SessionDialogsPort.h"
 
 #include <QDialog>
 
@@ -14,7 +14,7 @@ namespace quendric {
 class CServerInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    CServerInfoDialog(bool clientMode, GamePrompts& prompts, QWidget* parent = nullptr);
+    CServerInfoDialog(bool clientMode, GamePromptsPort& prompts, QWidget* parent = nullptr);
     ServerInfo Info() const;
     // OK: the checks run; a refusal is shown and the dialog stays open.
     void accept() override;
@@ -24,7 +24,7 @@ public:
     QSpinBox* m_addressFields[4];
 
 private:
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     bool m_bClientMode;
 };
 

@@ -16,7 +16,7 @@ void NetworkEventSender::SendMoveToIcs() {
 }
 
 void NetworkEventSender::Dispatch(const GameEvent& event, Origin origin) {
-    PeerChannel* peer = m_links.Peer();
+    PeerConnectionPort* peer = m_links.Peer();
     const bool connected = m_links.Ics() != nullptr || peer != nullptr;
     if (connected && std::holds_alternative<MoveEvent>(event) && origin != Origin::ChessServer) SendMoveToIcs();
 

@@ -2,7 +2,7 @@
 
 #include "core/ChessGame.h"
 #include "core/GameEvent.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
 
 namespace quendric {
@@ -12,7 +12,7 @@ namespace quendric {
 // whose handling forwards its own record).
 class NetworkEventSender : public GameEventPort {
 public:
-    NetworkEventSender(ChessGame& game, PeerLinks& links, PeerNotices& notices)
+    NetworkEventSender(ChessGame& game, PeerConnections& links, PeerNoticesPort& notices)
         : m_game(game), m_links(links), m_notices(notices) {}
 
     void Dispatch(const GameEvent& event, Origin origin) override;
@@ -21,8 +21,8 @@ private:
     void SendMoveToIcs();
 
     ChessGame& m_game;
-    PeerLinks& m_links;
-    PeerNotices& m_notices;
+    PeerConnections& m_links;
+    PeerNoticesPort& m_notices;
 };
 
 }  // namespace quendric

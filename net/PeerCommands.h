@@ -2,7 +2,7 @@
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace quendric {
 // Send Message, Draw, Resign and Are you OK?.
 class PeerCommands {
 public:
-    PeerCommands(ChessGame& game, GamePrompts& prompts, GameEventPort& events, PeerLinks& links, const PeerPorts& ports)
+    PeerCommands(ChessGame& game, GamePromptsPort& prompts, GameEventPort& events, PeerConnections& links, const PeerPorts& ports)
         : m_game(game), m_prompts(prompts), m_events(events), m_links(links), m_ports(ports) {}
 
     // "Send" in the "Chat" window: the line goes out and into the own transcript.
@@ -25,9 +25,9 @@ public:
 
 private:
     ChessGame& m_game;
-    GamePrompts& m_prompts;
+    GamePromptsPort& m_prompts;
     GameEventPort& m_events;
-    PeerLinks& m_links;
+    PeerConnections& m_links;
     PeerPorts m_ports;
 };
 

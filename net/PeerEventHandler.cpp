@@ -42,7 +42,7 @@ bool PeerEventHandler::ApplyNavigation(const RecordReader& r) {
         case EventLastMove:
             m_game.MoveLast(Origin::Peer);
             return true;
-        case EventGotoMove:
+        case EventGoToMove:
             m_game.GoToMove(*r.Int32(1), Origin::Peer);
             return true;
         default:

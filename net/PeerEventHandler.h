@@ -2,7 +2,7 @@
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
 #include "net/RecordReader.h"
 
@@ -18,8 +18,8 @@ public:
     static constexpr int kRecordMode = 0;
     static constexpr int kIcsTextMode = 1;
 
-    PeerEventHandler(ChessGame& game, GamePrompts& prompts, GameDisplay& display, GameEventPort& events,
-                     PeerLinks& links, const PeerPorts& ports)
+    PeerEventHandler(ChessGame& game, GamePromptsPort& prompts, GameDisplayPort& display, GameEventPort& events,
+                     PeerConnections& links, const PeerPorts& ports)
         : m_game(game), m_prompts(prompts), m_display(display), m_events(events), m_links(links), m_ports(ports) {}
 
     // Mode 1 hands the bytes to the chess-server input; mode 0 applies a record. Returns false
@@ -45,10 +45,10 @@ private:
     void Dispatch(const GameEvent& event) { m_events.Dispatch(event, Origin::Local); }
 
     ChessGame& m_game;
-    GamePrompts& m_prompts;
-    GameDisplay& m_display;
+    GamePromptsPort& m_prompts;
+    GameDisplayPort& m_display;
     GameEventPort& m_events;
-    PeerLinks& m_links;
+    PeerConnections& m_links;
     PeerPorts m_ports;
 };
 

@@ -12,9 +12,9 @@
 namespace quendric {
 
 // Game information tags, FEN positions and PGN games.
-class PeerGameFiles {
+class PeerGameFilesPort {
 public:
-    virtual ~PeerGameFiles() = default;
+    virtual ~PeerGameFilesPort() = default;
     // Empties all thirteen tags, then sets them in record order.
     virtual void SetGameTags(const GameTags& tags) = 0;
     virtual void SetTag(GameTag tag, const std::string& value) = 0;
@@ -28,9 +28,9 @@ public:
 };
 
 // The clock fields of the game.
-class PeerClocks {
+class PeerClocksPort {
 public:
-    virtual ~PeerClocks() = default;
+    virtual ~PeerClocksPort() = default;
     // Both counters to 0 and the game start time to now (New game).
     virtual void ZeroClocks() = 0;
     // ZeroClocks and the paused seconds to 0 (a new connection).
@@ -40,18 +40,18 @@ public:
 };
 
 // The replay timer (its interval belongs to the replay settings).
-class PeerReplay {
+class PeerReplayPort {
 public:
-    virtual ~PeerReplay() = default;
+    virtual ~PeerReplayPort() = default;
     virtual void StartReplayTimer() = 0;
     virtual void SetReplayRunning(bool running) = 0;
     virtual void SetReplayStep(int step) = 0;
 };
 
 // What the window shows for the network side.
-class PeerNotices {
+class PeerNoticesPort {
 public:
-    virtual ~PeerNotices() = default;
+    virtual ~PeerNoticesPort() = default;
     // Appends a line to the "Chat" window's transcript and scrolls it to the end.
     virtual void AppendChatLine(const std::string& line) = 0;
     virtual void ShowChatWindow() = 0;
@@ -65,11 +65,11 @@ public:
 
 // The ports bundled, as the handler and the commands take them.
 struct PeerPorts {
-    PeerGameFiles& files;
-    PeerClocks& clocks;
+    PeerGameFilesPort& files;
+    PeerClocksPort& clocks;
     EnginePort& engines;
-    PeerReplay& replay;
-    PeerNotices& notices;
+    PeerReplayPort& replay;
+    PeerNoticesPort& notices;
 };
 
 }  // namespace quendric

@@ -13,7 +13,7 @@ bool ChangesTheGame(std::uint8_t type) {
         case EventNewGame:
         case EventClearBoard:
         case EventReplayPosition:
-        case EventGotoMove:
+        case EventGoToMove:
         case EventSetPosition:
         case EventFen:
             return true;

@@ -38,7 +38,7 @@ enum EventType : std::uint8_t {
     EventReplayRejected = 29,
     EventReplayOver = 30,
     EventReplayPosition = 31,
-    EventGotoMove = 32,
+    EventGoToMove = 32,
     EventGameInfo = 33,
     EventPause = 34,
     EventObserverAccepted = 35,

@@ -42,7 +42,7 @@ PeerRecord EncodeRecord(const GameEvent& event) {
             [](const RedoEvent& e) { return FlagRecord(EventRedo, e.redraw); },
             [](const FirstMoveEvent&) { return MakeByteEvent(EventFirstMove, 0); },
             [](const LastMoveEvent&) { return MakeByteEvent(EventLastMove, 0); },
-            [](const GoToMoveEvent& e) { return MakeGotoMoveEvent(e.halfMoves); },
+            [](const GoToMoveEvent& e) { return MakeGoToMoveEvent(e.halfMoves); },
             [](const ResetBoardEvent&) { return MakeResetBoardEvent(); },
             [](const NewGameEvent&) { return MakeBareEvent(EventNewGame); },
             [](const FenEvent& e) { return MakeFenEvent(e.text); },
@@ -107,7 +107,7 @@ std::optional<GameEvent> DecodeRecord(const std::uint8_t* record, int length) {
         case EventReplayAccepted: return ReplayAnswerEvent{true};
         case EventReplayRejected: return ReplayAnswerEvent{false};
         case EventReplayOver: return ReplayOverEvent{};
-        case EventGotoMove: return GoToMoveEvent{id()};
+        case EventGoToMove: return GoToMoveEvent{id()};
         case EventGameInfo: {
             const auto tags = ParseGameInfo(record, length);
             if (!tags) return std::nullopt;

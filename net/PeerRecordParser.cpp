@@ -18,7 +18,7 @@ int MinimumLength(int type) {
         case EventUndo: case EventRedo: case EventLegalCheck: case EventTurn:
         case EventReplayPosition: case EventPause:
             return 2;
-        case EventGotoMove: case EventObserverJoin: case EventAreYouOk: case EventFine:
+        case EventGoToMove: case EventObserverJoin: case EventAreYouOk: case EventFine:
             return 5;
         case EventAccepted:
             return 7;

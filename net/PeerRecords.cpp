@@ -108,8 +108,8 @@ PeerRecord MakeNameEvent(EventType type, const std::string& name) {
     return record;
 }
 
-PeerRecord MakeGotoMoveEvent(std::int32_t moveNumber) {
-    PeerRecord record{EventGotoMove};
+PeerRecord MakeGoToMoveEvent(std::int32_t moveNumber) {
+    PeerRecord record{EventGoToMove};
     AppendInt32(record, moveNumber);
     return record;
 }

@@ -24,7 +24,7 @@ PeerRecord MakeBareEvent(EventType type);
 PeerRecord MakeByteEvent(EventType type, std::uint8_t value);
 // A record of a type byte followed by a NUL-terminated name (EventResign, EventEditRequest, ...).
 PeerRecord MakeNameEvent(EventType type, const std::string& name);
-PeerRecord MakeGotoMoveEvent(std::int32_t moveNumber);
+PeerRecord MakeGoToMoveEvent(std::int32_t moveNumber);
 PeerRecord MakeLegalCheckEvent(bool checking, const std::string& name);
 
 // The largest record a receiver takes. Real records stay far below it (an observer's game text

@@ -1,4 +1,4 @@
-// The TCP module: TcpStream and TcpListener on Qt's network library. Built as
+// The TCP module: TcpStreamPort and TcpListenerPort on Qt's network library. Built as
 // libquendric_tcp.so and loaded by the program when it makes its first connection.
 #include "net/TcpTransport.h"
 
@@ -10,10 +10,10 @@
 
 namespace {
 
-using quendric::TcpListener;
-using quendric::TcpStream;
+using quendric::TcpListenerPort;
+using quendric::TcpStreamPort;
 
-class QtTcpStream : public TcpStream {
+class QtTcpStream : public TcpStreamPort {
 public:
     explicit QtTcpStream(QTcpSocket* socket) : m_socket(socket) {
         QObject::connect(m_socket, &QTcpSocket::connected, [this] { Call(m_handlers.connected); });
@@ -70,7 +70,7 @@ private:
     Handlers m_handlers;
 };
 
-class QtTcpListener : public TcpListener {
+class QtTcpListener : public TcpListenerPort {
 public:
     QtTcpListener() {
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
@@ -89,7 +89,7 @@ public:
     }
     std::uint16_t Port() const override { return m_server.serverPort(); }
     bool HasPendingConnections() const override { return m_server.hasPendingConnections(); }
-    std::unique_ptr<TcpStream> NextPendingConnection() override {
+    std::unique_ptr<TcpStreamPort> NextPendingConnection() override {
         QTcpSocket* socket = m_server.nextPendingConnection();
         if (socket == nullptr) return nullptr;
         // The stream owns it from now on, not the server.
@@ -102,15 +102,15 @@ private:
     Handlers m_handlers;
 };
 
-class QtTcpFactory : public quendric::TcpFactory {
+class QtTcpFactory : public quendric::TcpFactoryPort {
 public:
-    std::unique_ptr<TcpStream> NewStream() const override { return std::make_unique<QtTcpStream>(new QTcpSocket); }
-    std::unique_ptr<TcpListener> NewListener() const override { return std::make_unique<QtTcpListener>(); }
+    std::unique_ptr<TcpStreamPort> NewStream() const override { return std::make_unique<QtTcpStream>(new QTcpSocket); }
+    std::unique_ptr<TcpListenerPort> NewListener() const override { return std::make_unique<QtTcpListener>(); }
 };
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const quendric::TcpFactory* quendric_tcp_factory() {
+extern "C" __attribute__((visibility("default"))) const quendric::TcpFactoryPort* quendric_tcp_factory() {
     static const QtTcpFactory factory;
     return &factory;
 }

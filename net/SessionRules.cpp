@@ -5,15 +5,15 @@
 
 namespace quendric {
 
-std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links) {
+std::int32_t NewConnectionId(std::int64_t now, const PeerConnections& links) {
     auto id = static_cast<std::int32_t>(now);
     // Two connections in one second would share an id and their chat would be misrouted.
     while (links.IdInUse(id)) ++id;
     return id;
 }
 
-void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
-                    PeerClocks& clocks, PeerReplay& replay, int color) {
+void SetUpLocalSide(ChessGame& game, GamePromptsPort& prompts, GameDisplayPort& display, PeerGameFilesPort& files,
+                    PeerClocksPort& clocks, PeerReplayPort& replay, int color) {
     if (color == kWhite || color == kBlack) {
         const bool white = color == kWhite;
         game.SetTurnColor(color);

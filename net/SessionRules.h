@@ -5,7 +5,7 @@
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
 
 #include <cstdint>
@@ -16,14 +16,14 @@ namespace quendric {
 
 // The time in seconds since 1970, as the id of a new connection; the next free value when
 // another connection of this program already has that id.
-std::int32_t NewConnectionId(std::int64_t now, const PeerLinks& links);
+std::int32_t NewConnectionId(std::int64_t now, const PeerConnections& links);
 
 // This program's side of a new game with the peer: colour c (2 White, 1 Black) to play, with
 // its turn, board orientation, status pane and name tag; then, for any colour, the clocks from
 // zero, editing and replay off, and a redraw. The server sets up the colour it chose, the client
 // the other one.
-void SetUpLocalSide(ChessGame& game, GamePrompts& prompts, GameDisplay& display, PeerGameFiles& files,
-                    PeerClocks& clocks, PeerReplay& replay, int color);
+void SetUpLocalSide(ChessGame& game, GamePromptsPort& prompts, GameDisplayPort& display, PeerGameFilesPort& files,
+                    PeerClocksPort& clocks, PeerReplayPort& replay, int color);
 
 // What the "Connection Status" dialog shows.
 struct SessionState {

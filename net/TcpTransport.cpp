@@ -24,7 +24,7 @@ std::string ProgramFolder() {
 }
 
 struct Loaded {
-    const TcpFactory* factory = nullptr;
+    const TcpFactoryPort* factory = nullptr;
     std::string path;
     std::string error;
 };
@@ -46,7 +46,7 @@ Loaded Load() {
             loaded.error = reason != nullptr ? reason : place;
             continue;
         }
-        using Entry = const TcpFactory* (*)();
+        using Entry = const TcpFactoryPort* (*)();
         auto entry = reinterpret_cast<Entry>(dlsym(module, "quendric_tcp_factory"));
         if (entry == nullptr || (loaded.factory = entry()) == nullptr) {
             loaded.error = place + " is not the program's network module";
@@ -67,13 +67,13 @@ const Loaded& TheModule() {
 
 }  // namespace
 
-void CloseDroppingInput(TcpStream& stream, const std::function<void()>& closed) {
-    if (stream.GetState() == TcpStream::State::Unconnected) {
+void CloseDroppingInput(TcpStreamPort& stream, const std::function<void()>& closed) {
+    if (stream.GetState() == TcpStreamPort::State::Unconnected) {
         closed();
         return;
     }
     constexpr std::int64_t kDropChunk = 64 * 1024;
-    TcpStream::Handlers closing;
+    TcpStreamPort::Handlers closing;
     closing.disconnected = closed;
     closing.readyRead = [&stream] {
         while (!stream.Read(kDropChunk).isEmpty()) {
@@ -81,10 +81,10 @@ void CloseDroppingInput(TcpStream& stream, const std::function<void()>& closed) 
     };
     stream.SetHandlers(std::move(closing));
     stream.DisconnectFromHost();
-    if (stream.GetState() == TcpStream::State::Unconnected) closed();
+    if (stream.GetState() == TcpStreamPort::State::Unconnected) closed();
 }
 
-const TcpFactory* Tcp(std::string* error) {
+const TcpFactoryPort* Tcp(std::string* error) {
     if (error != nullptr) *error = TheModule().error;
     return TheModule().factory;
 }

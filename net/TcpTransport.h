@@ -17,7 +17,7 @@ namespace quendric {
 
 // One TCP connection. The handlers are called from the event loop, never from within a call
 // on the stream; deleting the stream from a handler is not allowed (delete it later).
-class TcpStream {
+class TcpStreamPort {
 public:
     enum class State { Unconnected, Connecting, Connected, Closing };
     struct Handlers {
@@ -28,7 +28,7 @@ public:
         std::function<void()> error;
     };
 
-    virtual ~TcpStream() = default;
+    virtual ~TcpStreamPort() = default;
     virtual void SetHandlers(Handlers handlers) = 0;
     // host: a name or a dotted address.
     virtual void ConnectToHost(const std::string& host, std::uint16_t port) = 0;
@@ -51,39 +51,39 @@ public:
 };
 
 // A listening socket on all local addresses.
-class TcpListener {
+class TcpListenerPort {
 public:
     struct Handlers {
         std::function<void()> newConnection;
         std::function<void()> acceptError;
     };
 
-    virtual ~TcpListener() = default;
+    virtual ~TcpListenerPort() = default;
     virtual void SetHandlers(Handlers handlers) = 0;
     // False when the port cannot be bound. port 0 takes a free one.
     virtual bool Listen(std::uint16_t port, int backlog) = 0;
     virtual std::uint16_t Port() const = 0;
     virtual bool HasPendingConnections() const = 0;
     // The next accepted connection, already connected; nullptr when none waits.
-    virtual std::unique_ptr<TcpStream> NextPendingConnection() = 0;
+    virtual std::unique_ptr<TcpStreamPort> NextPendingConnection() = 0;
 };
 
-class TcpFactory {
+class TcpFactoryPort {
 public:
-    virtual ~TcpFactory() = default;
-    virtual std::unique_ptr<TcpStream> NewStream() const = 0;
-    virtual std::unique_ptr<TcpListener> NewListener() const = 0;
+    virtual ~TcpFactoryPort() = default;
+    virtual std::unique_ptr<TcpStreamPort> NewStream() const = 0;
+    virtual std::unique_ptr<TcpListenerPort> NewListener() const = 0;
 };
 
 // Closes the stream after what was written has gone, and calls closed when it is closed: within
 // this call when that is at once, else from the event loop; possibly more than once, so closed is
 // meant for deleteLater. What arrives meanwhile is read and dropped, which lets the close go through.
-void CloseDroppingInput(TcpStream& stream, const std::function<void()>& closed);
+void CloseDroppingInput(TcpStreamPort& stream, const std::function<void()>& closed);
 
 // The factory, loading the module on first use; nullptr when it cannot be loaded, with the
 // reason in error. The module is looked for next to the program, then in the build tree it
 // was built in.
-const TcpFactory* Tcp(std::string* error = nullptr);
+const TcpFactoryPort* Tcp(std::string* error = nullptr);
 // The module Tcp loaded; empty when it could not.
 std::string TcpModulePath();
 

@@ -20,7 +20,7 @@ int FullmoveNumber(const ChessGame& game, int index);
 std::string MoveNumberText(const ChessGame& game, int index, bool pgnMailFormat);
 
 // The game's move texts for the status line and the move list.
-class GameMoveWriter : public MoveTextWriter {
+class GameMoveWriter : public MoveTextWriterPort {
 public:
     explicit GameMoveWriter(const ChessGame& game) : m_game(game) {}
     void SetPgnMailFormat(bool on) { m_bPgnMailFormat = on; }

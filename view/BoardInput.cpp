@@ -4,7 +4,7 @@
 
 namespace quendric {
 
-BoardInput::BoardInput(ChessGame& game, const GameClock& clock, GamePrompts& prompts, GameDisplay& display)
+BoardInput::BoardInput(ChessGame& game, const GameClock& clock, GamePromptsPort& prompts, GameDisplayPort& display)
     : m_game(game), m_clock(clock), m_prompts(prompts), m_display(display) {}
 
 void BoardInput::SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev) {

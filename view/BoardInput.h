@@ -16,7 +16,7 @@ class BoardInput {
 public:
     enum class Key { End, Home, Left, Right, Up, Down, Other };
 
-    BoardInput(ChessGame& game, const GameClock& clock, GamePrompts& prompts, GameDisplay& display);
+    BoardInput(ChessGame& game, const GameClock& clock, GamePromptsPort& prompts, GameDisplayPort& display);
 
     void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
     // Which sides the engines play; until set, none.
@@ -41,8 +41,8 @@ private:
 
     ChessGame& m_game;
     const GameClock& m_clock;
-    GamePrompts& m_prompts;
-    GameDisplay& m_display;
+    GamePromptsPort& m_prompts;
+    GameDisplayPort& m_display;
     NullNotificationPort m_noNotice;
     NotificationPort* m_notice = &m_noNotice;
     NullEnginePort m_noEngines;

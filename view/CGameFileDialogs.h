@@ -6,7 +6,7 @@ class QWidget;
 
 // The platform's open and save dialogs: no type filter, no default extension; the save dialog
 // asks before it replaces a file. Paths are handed on in the file system's own encoding.
-class CGameFileDialogs : public quendric::GameFileDialogs {
+class CGameFileDialogs : public quendric::GameFileDialogsPort {
 public:
     explicit CGameFileDialogs(QWidget* parent) : m_parent(parent) {}
 

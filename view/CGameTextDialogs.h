@@ -9,9 +9,9 @@
 class QWidget;
 
 // The "Comment" and "Enter PGN data" dialogs shown modally over the window.
-class CGameTextDialogs : public quendric::GameTextDialogs {
+class CGameTextDialogs : public quendric::GameTextDialogsPort {
 public:
-    CGameTextDialogs(QWidget* parent, quendric::GamePrompts& prompts) : m_parent(parent), m_prompts(prompts) {}
+    CGameTextDialogs(QWidget* parent, quendric::GamePromptsPort& prompts) : m_parent(parent), m_prompts(prompts) {}
 
     // What the "Open" button of "Enter PGN data" reads (the game file commands plug it in).
     void SetEntryFileText(std::function<bool(std::string&)> fileText) { m_entryFileText = std::move(fileText); }
@@ -21,6 +21,6 @@ public:
 
 private:
     QWidget* m_parent;
-    quendric::GamePrompts& m_prompts;
+    quendric::GamePromptsPort& m_prompts;
     std::function<bool(std::string&)> m_entryFileText;
 };

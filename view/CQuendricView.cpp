@@ -75,11 +75,11 @@ void CQuendricView::FlipBoardCommand() {
     Redraw();
 }
 
-void CQuendricView::SetPrompts(quendric::GamePrompts* prompts) {
-    m_promptRelay.SetTarget(prompts != nullptr ? *prompts : static_cast<quendric::GamePrompts&>(m_ownPrompts));
+void CQuendricView::SetPrompts(quendric::GamePromptsPort* prompts) {
+    m_promptRelay.SetTarget(prompts != nullptr ? *prompts : static_cast<quendric::GamePromptsPort&>(m_ownPrompts));
 }
 
-void CQuendricView::SetActionLog(quendric::ActionLog* log) {
+void CQuendricView::SetActionLog(quendric::ActionLogPort* log) {
     m_log = log != nullptr ? log : &m_noLog;
     m_ownPrompts.SetActionLog(log);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/GameCommentCommands.h"
-#include "view/ActionLog.h"
+#include "view/ActionLogPort.h"
 #include "view/BoardGame.h"
 #include "view/BoardInput.h"
 #include "view/BoardStyle.h"
@@ -31,7 +31,7 @@ class QTextEdit;
 // timers and carries the board commands of the menus. The game and its clock belong to whoever
 // built them (the session); the view plugs its prompts, drawing and timers into them, and must
 // go before they do.
-class CQuendricView : public QWidget, public quendric::GameDisplay {
+class CQuendricView : public QWidget, public quendric::GameDisplayPort {
     Q_OBJECT
 
 public:
@@ -48,28 +48,28 @@ public:
     quendric::GameClock& Clock() { return m_clock; }
     quendric::BoardInput& Input() { return m_input; }
     quendric::BoardStyle& Style() { return m_style; }
-    const quendric::MoveTextWriter& MoveWriter() const { return m_moveWriter; }
+    const quendric::MoveTextWriterPort& MoveWriter() const { return m_moveWriter; }
     // PGNMailFormat: no space after the move numbers of the move list.
     void SetPgnMailFormat(bool on) { m_board.MoveWriter().SetPgnMailFormat(on); }
 
     // --- ports; nullptr puts back the window's own (or none)
-    void SetPrompts(quendric::GamePrompts* prompts);
-    quendric::GamePrompts& Prompts() { return m_promptRelay; }
+    void SetPrompts(quendric::GamePromptsPort* prompts);
+    quendric::GamePromptsPort& Prompts() { return m_promptRelay; }
     // Where the game's events go: the session adds its listeners here.
     quendric::GameEventHub& Events() { return m_events; }
-    void SetDialogs(quendric::ViewDialogs* dialogs) { m_dialogs = dialogs != nullptr ? dialogs : &m_ownDialogs; }
+    void SetDialogs(quendric::ViewDialogsPort* dialogs) { m_dialogs = dialogs != nullptr ? dialogs : &m_ownDialogs; }
     // The "Comment" and "Enter PGN data" dialogs.
-    void SetTextDialogs(quendric::GameTextDialogs* dialogs) { m_textDialogs.SetTarget(dialogs); }
-    quendric::GameTextDialogs& TextDialogs() { return m_textDialogs; }
+    void SetTextDialogs(quendric::GameTextDialogsPort* dialogs) { m_textDialogs.SetTarget(dialogs); }
+    quendric::GameTextDialogsPort& TextDialogs() { return m_textDialogs; }
     // What the "Open" button of the window's own "Enter PGN data" dialog reads.
     void SetPgnEntryFileText(std::function<bool(std::string&)> fileText) {
         m_ownTextDialogs.SetEntryFileText(std::move(fileText));
     }
-    void SetStatusPanes(quendric::StatusPanes* panes) { m_ownPrompts.SetStatusPanes(panes); }
-    void SetActionLog(quendric::ActionLog* log);
+    void SetStatusPanes(quendric::StatusPanesPort* panes) { m_ownPrompts.SetStatusPanes(panes); }
+    void SetActionLog(quendric::ActionLogPort* log);
     void SetNotificationPort(quendric::NotificationPort* port);
-    void SetOtherHooks(quendric::GameHooks* hooks) { m_hooks.SetOtherHooks(hooks); }
-    void SetWallClock(const quendric::WallClock* clock) { m_clock.SetWallClock(clock); }
+    void SetOtherHooks(quendric::GameHooksPort* hooks) { m_hooks.SetOtherHooks(hooks); }
+    void SetWallClock(const quendric::WallClockPort* clock) { m_clock.SetWallClock(clock); }
 
     // Welcome line, side controls, board reset; done once, when the view is first shown.
     void InitialUpdate();
@@ -89,7 +89,7 @@ public:
     // Data arrived from the peer or the server while the user may not be looking.
     void NotifyReceivedData() { m_notice->StartReceivedNotice(); }
 
-    // --- GameDisplay
+    // --- GameDisplayPort
     void Redraw() override;
     void ClearMoveList() override;
     int MoveListCount() const override;
@@ -175,7 +175,7 @@ private:
     quendric::ViewGameHooks& m_hooks;
     CWindowPrompts m_ownPrompts;
     CViewDialogs m_ownDialogs;
-    quendric::ViewDialogs* m_dialogs = &m_ownDialogs;
+    quendric::ViewDialogsPort* m_dialogs = &m_ownDialogs;
     CGameTextDialogs m_ownTextDialogs;
     quendric::TextDialogsRelay m_textDialogs;
     quendric::NullNotificationPort m_noNotice;
@@ -183,7 +183,7 @@ private:
     quendric::BoardInput m_input;
     quendric::GameCommentCommands m_comments;
     quendric::NullActionLog m_noLog;
-    quendric::ActionLog* m_log = &m_noLog;
+    quendric::ActionLogPort* m_log = &m_noLog;
 
     quendric::BoardStyle m_style;
     bool m_bShowLetters = true;

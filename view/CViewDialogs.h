@@ -1,11 +1,11 @@
 #pragma once
 
-#include "view/ViewDialogs.h"
+#include "view/ViewDialogsPort.h"
 
 class QWidget;
 
 // The view's dialogs shown modally over the window.
-class CViewDialogs : public quendric::ViewDialogs {
+class CViewDialogs : public quendric::ViewDialogsPort {
 public:
     explicit CViewDialogs(QWidget* parent) : m_parent(parent) {}
 

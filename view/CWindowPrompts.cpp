@@ -1,6 +1,6 @@
 #include "view/CWindowPrompts.h"
 
-#include "view/CPickPieceDlg.h"
+#include "view/CPickPieceDialog.h"
 
 #include <QMessageBox>
 
@@ -35,7 +35,7 @@ quendric::Answer CWindowPrompts::Ask(const std::string& question, quendric::Butt
 }
 
 quendric::PieceCode CWindowPrompts::PickPiece() {
-    CPickPieceDlg dialog(m_parent);
+    CPickPieceDialog dialog(m_parent);
     if (dialog.exec() != QDialog::Accepted) return quendric::PieceCode{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
     return dialog.Choice();
 }

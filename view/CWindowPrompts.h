@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/GamePorts.h"
-#include "view/ActionLog.h"
-#include "view/StatusPanes.h"
+#include "view/ActionLogPort.h"
+#include "view/StatusPanesPort.h"
 
 class QWidget;
 
 // The window's own prompts: status panes of the main window, message boxes, the Pick piece
 // dialog.
-class CWindowPrompts : public quendric::GamePrompts {
+class CWindowPrompts : public quendric::GamePromptsPort {
 public:
     explicit CWindowPrompts(QWidget* parent) : m_parent(parent) {}
 
-    void SetStatusPanes(quendric::StatusPanes* panes) { m_panes = panes; }
-    void SetActionLog(quendric::ActionLog* log) { m_log = log != nullptr ? log : &m_noLog; }
+    void SetStatusPanes(quendric::StatusPanesPort* panes) { m_panes = panes; }
+    void SetActionLog(quendric::ActionLogPort* log) { m_log = log != nullptr ? log : &m_noLog; }
 
     void ShowStatus(int pane, const std::string& text, bool log) override;
     void MessageBox(const std::string& text) override;
@@ -22,7 +22,7 @@ public:
 
 private:
     QWidget* m_parent;
-    quendric::StatusPanes* m_panes = nullptr;
+    quendric::StatusPanesPort* m_panes = nullptr;
     quendric::NullActionLog m_noLog;
-    quendric::ActionLog* m_log = &m_noLog;
+    quendric::ActionLogPort* m_log = &m_noLog;
 };

@@ -2,7 +2,7 @@
 
 #include "view/CWindowPrompts.h"
 
-void ShowDialogMessage(quendric::GamePrompts* prompts, QWidget* dialog, const std::string& text) {
+void ShowDialogMessage(quendric::GamePromptsPort* prompts, QWidget* dialog, const std::string& text) {
     if (prompts != nullptr) {
         prompts->MessageBox(text);
         return;

@@ -8,4 +8,4 @@ class QWidget;
 
 // A message from a dialog: through the given prompts when the owner routes them elsewhere,
 // otherwise as the window's own message box over the dialog.
-void ShowDialogMessage(quendric::GamePrompts* prompts, QWidget* dialog, const std::string& text);
+void ShowDialogMessage(quendric::GamePromptsPort* prompts, QWidget* dialog, const std::string& text);

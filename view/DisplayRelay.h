@@ -7,9 +7,9 @@
 namespace quendric {
 
 // Hands what is shown of the game to the board view in use; with no view, nothing is shown.
-class DisplayRelay : public GameDisplay {
+class DisplayRelay : public GameDisplayPort {
 public:
-    void SetTarget(GameDisplay* target) { m_target = target != nullptr ? target : &m_nowhere; }
+    void SetTarget(GameDisplayPort* target) { m_target = target != nullptr ? target : &m_nowhere; }
 
     void Redraw() override { m_target->Redraw(); }
     void ClearMoveList() override { m_target->ClearMoveList(); }
@@ -21,7 +21,7 @@ public:
 
 private:
     NullDisplay m_nowhere;
-    GameDisplay* m_target = &m_nowhere;
+    GameDisplayPort* m_target = &m_nowhere;
 };
 
 }  // namespace quendric

@@ -6,11 +6,11 @@ namespace quendric {
 
 // Hands every prompt to the prompt object in use, which can be exchanged at any time (the
 // window's own, or a test's script).
-class PromptRelay : public GamePrompts {
+class PromptRelay : public GamePromptsPort {
 public:
-    explicit PromptRelay(GamePrompts& target) : m_target(&target) {}
-    void SetTarget(GamePrompts& target) { m_target = &target; }
-    GamePrompts& Target() const { return *m_target; }
+    explicit PromptRelay(GamePromptsPort& target) : m_target(&target) {}
+    void SetTarget(GamePromptsPort& target) { m_target = &target; }
+    GamePromptsPort& Target() const { return *m_target; }
 
     void ShowStatus(int pane, const std::string& text, bool log) override { m_target->ShowStatus(pane, text, log); }
     void MessageBox(const std::string& text) override { m_target->MessageBox(text); }
@@ -18,7 +18,7 @@ public:
     PieceCode PickPiece() override { return m_target->PickPiece(); }
 
 private:
-    GamePrompts* m_target;
+    GamePromptsPort* m_target;
 };
 
 }  // namespace quendric

@@ -6,18 +6,18 @@ namespace quendric {
 
 // Hands the Comment and Enter PGN data dialogs to the object in use: the window's own, or a
 // test's script.
-class TextDialogsRelay : public GameTextDialogs {
+class TextDialogsRelay : public GameTextDialogsPort {
 public:
-    explicit TextDialogsRelay(GameTextDialogs& target) : m_own(&target), m_target(&target) {}
+    explicit TextDialogsRelay(GameTextDialogsPort& target) : m_own(&target), m_target(&target) {}
     // nullptr puts back the one given at construction.
-    void SetTarget(GameTextDialogs* target) { m_target = target != nullptr ? target : m_own; }
+    void SetTarget(GameTextDialogsPort* target) { m_target = target != nullptr ? target : m_own; }
 
     bool EditComment(std::string& text) override { return m_target->EditComment(text); }
     bool EnterPgnData(std::string& text) override { return m_target->EnterPgnData(text); }
 
 private:
-    GameTextDialogs* m_own;
-    GameTextDialogs* m_target;
+    GameTextDialogsPort* m_own;
+    GameTextDialogsPort* m_target;
 };
 
 }  // namespace quendric

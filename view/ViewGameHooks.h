@@ -11,13 +11,13 @@ namespace quendric {
 
 // The view's part in a board reset (clocks, their timers, the opponent-moved flag), with the
 // rest handed to the hooks of the other subsystems (game tags, engines, saving, copying).
-class ViewGameHooks : public GameHooks {
+class ViewGameHooks : public GameHooksPort {
 public:
     ViewGameHooks(GameClock& clock, std::function<void()> restartClockTimers);
 
     void SetRestartClockTimers(std::function<void()> restart) { m_restartClockTimers = std::move(restart); }
     void SetNotificationPort(NotificationPort* port) { m_notice = port != nullptr ? port : &m_noNotice; }
-    void SetOtherHooks(GameHooks* hooks) { m_other = hooks != nullptr ? hooks : &m_noHooks; }
+    void SetOtherHooks(GameHooksPort* hooks) { m_other = hooks != nullptr ? hooks : &m_noHooks; }
 
     bool PeerConnected() const override { return m_other->PeerConnected(); }
     ReplayState Replay() const override { return m_other->Replay(); }
@@ -32,7 +32,7 @@ private:
     NullNotificationPort m_noNotice;
     NotificationPort* m_notice = &m_noNotice;
     NullHooks m_noHooks;
-    GameHooks* m_other = &m_noHooks;
+    GameHooksPort* m_other = &m_noHooks;
 };
 
 }  // namespace quendric

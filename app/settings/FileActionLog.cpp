@@ -49,7 +49,7 @@ void FileActionLog::SetPlayerName(const std::string& name) {
     m_playerName = name;
 }
 
-void FileActionLog::SetWallClock(const WallClock* clock) {
+void FileActionLog::SetWallClock(const WallClockPort* clock) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_clock = clock != nullptr ? clock : &m_systemClock;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock/WallClock.h"
-#include "view/ActionLog.h"
+#include "clock/WallClockPort.h"
+#include "view/ActionLogPort.h"
 
 #include <cstddef>
 #include <ctime>
@@ -14,7 +14,7 @@ namespace quendric {
 // been entered). Every entry opens, appends one line and closes the file, under one lock, so
 // that entries from the engine reader threads and the window never interleave. A log that
 // cannot be written is skipped without a word.
-class FileActionLog : public ActionLog {
+class FileActionLog : public ActionLogPort {
 public:
     // The log window shows at most this much of the file.
     static constexpr std::size_t kMaxShownBytes = 65536;
@@ -28,7 +28,7 @@ public:
     // The local player's name as entered; the file name is made safe from it.
     void SetPlayerName(const std::string& name);
     // The time source; nullptr puts back the system's.
-    void SetWallClock(const WallClock* clock);
+    void SetWallClock(const WallClockPort* clock);
 
     // Appends "day/month/year hour:minute:second: text" with CR LF when logging is on. The
     // text is written as it is.
@@ -55,7 +55,7 @@ private:
     std::string m_playerName;
     bool m_logging = false;
     SystemWallClock m_systemClock;
-    const WallClock* m_clock = &m_systemClock;
+    const WallClockPort* m_clock = &m_systemClock;
 };
 
 }  // namespace quendric

@@ -6,9 +6,9 @@
 #include "app/NetworkAdapter.h"
 #include "tests/app/NetWindow.h"
 #include "tests/app/WindowDriver.h"
-#include "view/CConvertDlg.h"
-#include "view/CGameInfoDlg.h"
-#include "view/CGotoGameDlg.h"
+#include "view/CConvertDialog.h"
+#include "view/CGameInfoDialog.h"
+#include "view/CGoToGameDialog.h"
 #include "view/CQuendricView.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST(CollectionWindow, LoadGamesThenBrowseWithTheMenuAndTheKeys) {
     EXPECT_EQ(w.frame.Files().Tags()[GameTag::Event], "Four");
 
     // Go to PGN game: ">>" is the last, "<" one before it; OK loads it.
-    WhenDialogOpens<CGotoGameDlg>([](CGotoGameDlg& dialog) {
+    WhenDialogOpens<CGoToGameDialog>([](CGoToGameDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Go to PGN game");
         dialog.FirstButton()->click();
         dialog.NextButton()->click();
@@ -92,7 +92,7 @@ TEST(CollectionWindow, ConvertWritesOneFilePerGameWhileTheWindowAnswers) {
     CollectionWindow w;
     w.LoadGames("four.pgn", kFourGames);
     const std::string output = (w.dir / "out.epd").string();
-    WhenDialogOpens<CConvertDlg>([&output](CConvertDlg& dialog) {
+    WhenDialogOpens<CConvertDialog>([&output](CConvertDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Convert PGN, FEN and EPD");
         dialog.NameEdit()->setText(QString::fromStdString(output));
         dialog.ConvertButton()->click();
@@ -111,7 +111,7 @@ TEST(CollectionWindow, CancelOrEscapeStopsAConversionAndKeepsWhatWasWritten) {
     for (const bool escape : {false, true}) {
         CollectionWindow w;
         w.LoadGames("many.pgn", many);
-        WhenDialogOpens<CConvertDlg>([&w](CConvertDlg& dialog) {
+        WhenDialogOpens<CConvertDialog>([&w](CConvertDialog& dialog) {
             dialog.NameEdit()->setText(QString::fromStdString((w.dir / "m.fen").string()));
             dialog.ConvertButton()->click();
         });
@@ -150,7 +150,7 @@ TEST(CollectionWindow, ConvertNeedsACollectionAndNoPeer) {
 TEST(CollectionWindow, GameInfoEditsTheTagsAndCancelKeepsThem) {
     CollectionWindow w;
     w.frame.Files().Tags()[GameTag::Event] = "Club";
-    WhenDialogOpens<CGameInfoDlg>([](CGameInfoDlg& dialog) {
+    WhenDialogOpens<CGameInfoDialog>([](CGameInfoDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Game Information");
         EXPECT_EQ(dialog.Field(GameTag::Event)->text(), "Club");
         dialog.Field(GameTag::White)->setText("Ann");
@@ -158,7 +158,7 @@ TEST(CollectionWindow, GameInfoEditsTheTagsAndCancelKeepsThem) {
     });
     w.Run("GameInfo");
     EXPECT_EQ(w.frame.Files().Tags()[GameTag::White], "");
-    WhenDialogOpens<CGameInfoDlg>([](CGameInfoDlg& dialog) {
+    WhenDialogOpens<CGameInfoDialog>([](CGameInfoDialog& dialog) {
         dialog.Field(GameTag::White)->setText("Ann");
         dialog.Field(GameTag::Round)->setText("3");
         dialog.OkButton()->click();
@@ -180,7 +180,7 @@ TEST(CollectionWindow, GameInfoGoesToThePeerButNotFromAnObserver) {
     client.Connect("Bob", server.frame.Network().Session().ListenSocket()->m_nPort);
     ASSERT_TRUE(WaitUntil([&] { return server.frame.Files().Tags()[GameTag::Black] == "Bob"; }));
 
-    WhenDialogOpens<CGameInfoDlg>([](CGameInfoDlg& dialog) {
+    WhenDialogOpens<CGameInfoDialog>([](CGameInfoDialog& dialog) {
         dialog.Field(GameTag::Event)->setText("Final");
         dialog.OkButton()->click();
     });
@@ -188,7 +188,7 @@ TEST(CollectionWindow, GameInfoGoesToThePeerButNotFromAnObserver) {
     ASSERT_TRUE(WaitUntil([&] { return client.frame.Files().Tags()[GameTag::Event] == "Final"; }));
 
     client.frame.Session().Network().Links().SetObserving(true);
-    WhenDialogOpens<CGameInfoDlg>([](CGameInfoDlg& dialog) {
+    WhenDialogOpens<CGameInfoDialog>([](CGameInfoDialog& dialog) {
         dialog.Field(GameTag::Event)->setText("Mine");
         dialog.OkButton()->click();
     });

@@ -3,9 +3,9 @@
 #include "app/GameFilesAdapter.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/view/ViewHarness.h"
-#include "view/CCommentDlg.h"
-#include "view/CEnterPgnDataDlg.h"
-#include "view/CHistoryDlg.h"
+#include "view/CCommentDialog.h"
+#include "view/CEnterPgnDataDialog.h"
+#include "view/CHistoryDialog.h"
 #include "view/CQuendricView.h"
 
 #include <QClipboard>
@@ -207,7 +207,7 @@ TEST_F(GameFilesWindow, TheHistoryDialogShowsThePgnTheFenAndTheEpdOfTheGame) {
     w.Drag("e2", "e4");
     w.Drag("e7", "e5");
     std::vector<std::string> shown;
-    auto done = WhenDialogOpens<CHistoryDlg>([&shown](CHistoryDlg& dialog) {
+    auto done = WhenDialogOpens<CHistoryDialog>([&shown](CHistoryDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "History");
         EXPECT_TRUE(dialog.PgnButton()->isChecked());
         shown.push_back(dialog.TextField()->toPlainText().toStdString());
@@ -239,7 +239,7 @@ TEST_F(GameFilesWindow, TheCommentDialogKeepsLineBreaksAndRefusesTooLongAText) {
 
     w.Run("ExtendedView");
     w.Drag("e2", "e4");
-    auto tooLong = WhenDialogOpens<CCommentDlg>([this](CCommentDlg& dialog) {
+    auto tooLong = WhenDialogOpens<CCommentDialog>([this](CCommentDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Comment");
         dialog.CommentEdit()->setPlainText(QString(1025, 'x'));
         dialog.accept();
@@ -255,7 +255,7 @@ TEST_F(GameFilesWindow, TheCommentDialogKeepsLineBreaksAndRefusesTooLongAText) {
 
     // The dialog opens on the move's comment; Cancel leaves it.
     std::string opened;
-    auto cancelled = WhenDialogOpens<CCommentDlg>([&opened](CCommentDlg& dialog) {
+    auto cancelled = WhenDialogOpens<CCommentDialog>([&opened](CCommentDialog& dialog) {
         opened = dialog.CommentEdit()->toPlainText().toStdString();
         dialog.CommentEdit()->setPlainText("changed");
         dialog.reject();
@@ -284,7 +284,7 @@ TEST_F(GameFilesWindow, TheAddButtonSetsTheCommentThatSaveWrites) {
 TEST_F(GameFilesWindow, EnterPgnDataLoadsWhatItsOpenButtonRead) {
     const std::string path = FileWith("typed.pgn", "1. c4 e5 2. Nc3 *\n");
     w.fileDialogs.opens.push_back(path);
-    auto done = WhenDialogOpens<CEnterPgnDataDlg>([](CEnterPgnDataDlg& dialog) {
+    auto done = WhenDialogOpens<CEnterPgnDataDialog>([](CEnterPgnDataDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Enter PGN data");
         dialog.OpenButton()->click();
         EXPECT_EQ(dialog.DataEdit()->toPlainText().toStdString(), "1. c4 e5 2. Nc3 *\n");

@@ -1,7 +1,7 @@
 // The main window: menus with their keys and prompts, toolbars, status panes, Extended View.
 #include "app/CMainFrame.h"
 #include "app/CStatusPanes.h"
-#include "app/CommandRegistry.h"
+#include "app/CCommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/MenuTable.h"
 #include "app/NetworkAdapter.h"
@@ -85,7 +85,7 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
 // nothing can run.
 TEST(MainFrame, EveryMenuCommandHasAHandlerAndEveryHandlerAPlaceToBeRunFrom) {
     CMainFrame frame;
-    const CommandRegistry& commands = frame.Commands();
+    const CCommandRegistry& commands = frame.Commands();
     QSet<QString> reachable;
     for (const MenuRow& row : MenuBarRows()) {
         if (row.kind != MenuRow::Command) continue;

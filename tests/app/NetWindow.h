@@ -4,7 +4,7 @@
 // or more windows over loopback.
 
 #include "app/NetworkAdapter.h"
-#include "net/SessionDialogs.h"
+#include "net/SessionDialogsPort.h"
 #include "tests/app/WindowDriver.h"
 #include "view/CQuendricView.h"
 
@@ -20,7 +20,7 @@ namespace quendric::test {
 
 // The session's dialogs answered in order: "Server Info" with the given values, "Accept" with
 // the colour (0 for Reject).
-class ScriptedSessionDialogs : public SessionDialogs {
+class ScriptedSessionDialogs : public SessionDialogsPort {
 public:
     std::optional<ServerInfo> AskServerInfo(bool) override {
         if (infos.empty()) return std::nullopt;

@@ -8,7 +8,7 @@
 #include "tests/app/NetWindow.h"
 #include "tests/app/WindowDriver.h"
 #include "view/CQuendricView.h"
-#include "view/CReplayIntervalDlg.h"
+#include "view/CReplayIntervalDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +32,7 @@ const char kAfterNf3[] = "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R";
 // Runs View > Replay > Start and types each value into the interval field in turn, clicking
 // "Yes" after each; an empty value clicks "No" instead.
 void StartReplay(Window& w, std::vector<std::string> values) {
-    const auto done = WhenDialogOpens<CReplayIntervalDlg>([values](CReplayIntervalDlg& d) {
+    const auto done = WhenDialogOpens<CReplayIntervalDialog>([values](CReplayIntervalDialog& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Replay interval");
         EXPECT_EQ(d.IntervalEdit()->text().toStdString(), "1");
         for (const std::string& value : values) {

@@ -3,9 +3,9 @@
 #include "app/GameFilesAdapter.h"
 #include "app/GameSession.h"
 #include "app/SettingsAdapter.h"
-#include "app/windows/CAboutDlg.h"
-#include "app/windows/CLogDlg.h"
-#include "app/windows/CPreferencesDlg.h"
+#include "app/windows/CAboutDialog.h"
+#include "app/windows/CLogDialog.h"
+#include "app/windows/CPreferencesDialog.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/settings/ScriptedDialogPorts.h"
 #include "view/CQuendricView.h"
@@ -43,9 +43,9 @@ protected:
     }
 
     // Opens Preferences, lets answer work on the dialog, and waits for it to close.
-    static void InPreferences(Window& w, ScriptedDialogPorts& ports, std::function<void(CPreferencesDlg&)> answer) {
+    static void InPreferences(Window& w, ScriptedDialogPorts& ports, std::function<void(CPreferencesDialog&)> answer) {
         w.frame.Session().Settings().SetDialogPorts(&ports);
-        const auto done = WhenDialogOpens<CPreferencesDlg>(std::move(answer));
+        const auto done = WhenDialogOpens<CPreferencesDialog>(std::move(answer));
         w.Run("Preferences");
         ASSERT_TRUE(*done);
     }
@@ -64,7 +64,7 @@ TEST_F(SettingsWindow, AColourIsDrawnAtOnceAndKeptForTheNextStartOnlyAfterApplyS
         EXPECT_EQ(LightSquareColour(w), grey);
         ScriptedDialogPorts ports;
         ports.colors = {red};
-        InPreferences(w, ports, [](CPreferencesDlg& d) {
+        InPreferences(w, ports, [](CPreferencesDialog& d) {
             d.whiteColorButton->click();
             d.okButton->click();
         });
@@ -75,7 +75,7 @@ TEST_F(SettingsWindow, AColourIsDrawnAtOnceAndKeptForTheNextStartOnlyAfterApplyS
         EXPECT_EQ(LightSquareColour(w), grey) << "OK alone writes no file";
         ScriptedDialogPorts ports;
         ports.colors = {red};
-        InPreferences(w, ports, [](CPreferencesDlg& d) {
+        InPreferences(w, ports, [](CPreferencesDialog& d) {
             d.whiteColorButton->click();
             d.applyButton->click();
             d.okButton->click();
@@ -88,7 +88,7 @@ TEST_F(SettingsWindow, AColourIsDrawnAtOnceAndKeptForTheNextStartOnlyAfterApplyS
 TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {
     Window w;
     ScriptedDialogPorts ports;
-    InPreferences(w, ports, [](CPreferencesDlg& d) {
+    InPreferences(w, ports, [](CPreferencesDialog& d) {
         d.intervalEdit->setText("1");
         d.pgnMailBox->click();
         d.okButton->click();
@@ -113,7 +113,7 @@ TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {
 TEST_F(SettingsWindow, WithLoggingOnTheStatusLinesGoToTheLogWhichViewLogShows) {
     Window w;
     ScriptedDialogPorts ports;
-    InPreferences(w, ports, [](CPreferencesDlg& d) {
+    InPreferences(w, ports, [](CPreferencesDialog& d) {
         d.logBox->click();
         d.okButton->click();
     });
@@ -124,7 +124,7 @@ TEST_F(SettingsWindow, WithLoggingOnTheStatusLinesGoToTheLogWhichViewLogShows) {
     EXPECT_NE(log.find(": MOVE: e4"), std::string::npos) << log;
 
     QString shown;
-    const auto done = WhenDialogOpens<CLogDlg>([&shown](CLogDlg& d) {
+    const auto done = WhenDialogOpens<CLogDialog>([&shown](CLogDialog& d) {
         shown = d.text->toPlainText();
         d.okButton->click();
     });
@@ -137,7 +137,7 @@ TEST_F(SettingsWindow, AboutShowsTheProgramAndItsVersion) {
     Window w;
     QStringList texts;
     QString title;
-    const auto done = WhenDialogOpens<CAboutDlg>([&texts, &title](CAboutDlg& d) {
+    const auto done = WhenDialogOpens<CAboutDialog>([&texts, &title](CAboutDialog& d) {
         title = d.windowTitle();
         for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
         d.accept();

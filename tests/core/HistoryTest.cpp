@@ -104,7 +104,7 @@ TEST(History, FirstLastAndGoTo) {
     EXPECT_EQ(t.LetterAt("d8"), 'r');
     EXPECT_EQ(t.game.TurnColor(), kWhite);
     EXPECT_EQ(t.hooks.replay->step, 2);
-    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventGotoMove, 2, 0, 0, 0}));
+    EXPECT_EQ(t.events.records.back(), (PeerRecord{EventGoToMove, 2, 0, 0, 0}));
 
     // A number far beyond the game (say from a peer) stops at the last move at once.
     t.game.GoToMove(2147483647);

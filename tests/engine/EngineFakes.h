@@ -16,7 +16,7 @@
 namespace quendric::test {
 
 // An engine process that records what it is sent.
-class FakeLink : public EngineLink {
+class FakeLink : public EngineProcessPort {
 public:
     bool Load(const std::string& commandLine) override;
     void StartReading() override { reading = loaded; }
@@ -42,7 +42,7 @@ public:
     int quits = 0;
 };
 
-class ScriptedEngineDialogs : public EngineDialogs {
+class ScriptedEngineDialogs : public EngineDialogsPort {
 public:
     bool ChooseEngineFile(std::string& path) override;
     bool ChooseProtocol(int color, int& protocol) override;
@@ -63,7 +63,7 @@ public:
     TimeControlValues timeControl;              // taken on OK (its mode from the click)
 };
 
-class RecordingClock : public EngineClock {
+class RecordingClock : public EngineClockPort {
 public:
     void SetTimeControlMode(int mode) override { modes.push_back(mode); }
     void SetConventionalMinutes(int minutes) override { this->minutes = minutes; }
@@ -82,7 +82,7 @@ struct EngineTestGame {
     private:
         EngineTestGame& m_owner;
     };
-    class Hooks : public GameHooks {
+    class Hooks : public GameHooksPort {
     public:
         explicit Hooks(EngineTestGame& owner) : m_owner(owner) {}
         void OnResetBoard() override { m_owner.engines.OnResetBoard(); }

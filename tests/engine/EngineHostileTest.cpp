@@ -3,7 +3,7 @@
 // Throughout, the event loop keeps running (a 5 ms timer is never held up for a second, three
 // under the sanitizer), memory stays bounded whatever the engine writes, and the game on the
 // board is kept.
-#include "engine/CEngineConsoleDlg.h"
+#include "engine/CEngineConsoleDialog.h"
 #include "tests/engine/EnginesHarness.h"
 #include "tests/engine/QtWait.h"
 #include "tests/support/ProcessProbe.h"
@@ -63,13 +63,13 @@ TEST_F(HostileEngine, AHundredMegabytesWithoutALineEndAreCutAndTheAnswerAfterThe
     EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5"}));
     ExpectLoopKeptRunningAndMemoryBounded("100 MB without a line end");
     const std::string& log = h.engines->Process(kBlack).Log();
-    EXPECT_NE(log.find(std::string(EngineProcess::kMaxLineBytes, 'x') + "\r\nbestmove e7e5"), std::string::npos);
-    EXPECT_LE(log.size(), EngineProcess::kMaxLogBytes + EngineProcess::kMaxLogBytes / 4);
+    EXPECT_NE(log.find(std::string(CEngineProcess::kMaxLineBytes, 'x') + "\r\nbestmove e7e5"), std::string::npos);
+    EXPECT_LE(log.size(), CEngineProcess::kMaxLogBytes + CEngineProcess::kMaxLogBytes / 4);
 }
 
 // The user is told once per engine start that its output was cut, not at every cut line.
 TEST_F(HostileEngine, ACutLineIsReportedOnceInTheStatusLine) {
-    StartBlack("--moves e7e5,d7d5 --flood-bytes " + std::to_string(3 * EngineProcess::kMaxLineBytes));
+    StartBlack("--moves e7e5,d7d5 --flood-bytes " + std::to_string(3 * CEngineProcess::kMaxLineBytes));
     h.engines->SetSilenceNoticeMs(2000);
     const auto cutNotices = [this] {
         int n = 0;
@@ -105,7 +105,7 @@ TEST_F(HostileEngine, AFloodOfLinesWithTheEngineLogWindowOpen) {
     ASSERT_TRUE(h.WaitForIndex(1, 18000)) << "the answer after the flood was not played";
     EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5"}));
     // The window shows the full transcript at its next refresh.
-    Spin(CEngineConsoleDlg::kRefreshMs + 500);
+    Spin(CEngineConsoleDialog::kRefreshMs + 500);
     ExpectLoopKeptRunningAndMemoryBounded("25 MB of analysis lines, the Engine Log open");
 }
 

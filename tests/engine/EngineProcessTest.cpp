@@ -1,5 +1,5 @@
-// EngineProcess with real child processes: small shell scripts, and the scripted test engine.
-#include "engine/EngineProcess.h"
+// CEngineProcess with real child processes: small shell scripts, and the scripted test engine.
+#include "engine/CEngineProcess.h"
 #include "tests/engine/QtWait.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
     }
 
     fs::path dir;
-    EngineProcess engine;
+    CEngineProcess engine;
     Lines lines;
     int ends = 0;
     std::size_t linesAtEnd = 0;
@@ -61,9 +61,9 @@ TEST_F(EngineProcessTest, LongLinesAreCutAndTheTranscriptKeepsItsNewestPart) {
     engine.StartReading();
     ASSERT_TRUE(WaitUntil([&] { return !lines.empty() && lines.back() == "last"; }, 20000));
     EXPECT_EQ(lines.size(), 40002u);
-    EXPECT_EQ(lines.front(), std::string(EngineProcess::kMaxLineBytes, 'x'));
-    EXPECT_LE(engine.Log().size(), EngineProcess::kMaxLogBytes + EngineProcess::kMaxLogBytes / 4);
-    EXPECT_GE(engine.Log().size(), EngineProcess::kMaxLogBytes / 2);
+    EXPECT_EQ(lines.front(), std::string(CEngineProcess::kMaxLineBytes, 'x'));
+    EXPECT_LE(engine.Log().size(), CEngineProcess::kMaxLogBytes + CEngineProcess::kMaxLogBytes / 4);
+    EXPECT_GE(engine.Log().size(), CEngineProcess::kMaxLogBytes / 2);
     EXPECT_EQ(engine.Log().substr(engine.Log().size() - 6), "last\r\n");
     EXPECT_EQ(engine.Log().compare(0, 11, "info depth "), 0);  // cut at a line start
 }
@@ -100,7 +100,7 @@ TEST_F(EngineProcessTest, StartsInItsOwnFolderWithArgumentsAndNoShell) {
     ASSERT_TRUE(WaitUntil([&] { return lines.size() >= 5; }));
     EXPECT_EQ(lines, (Lines{(dir / "with space").string(), "arg:a;b", "arg:$HOME", "arg:c d", "arg:`id`"}));
     // A path with blanks names the whole program.
-    EngineProcess whole;
+    CEngineProcess whole;
     Lines wholeLines;
     whole.SetLineHandler([&](const std::string& line) { wholeLines.push_back(line); });
     ASSERT_TRUE(whole.Load(path));
@@ -170,7 +170,7 @@ TEST_F(EngineProcessTest, QuitTellsAReadingEngineAndItEndsItself) {
 TEST_F(EngineProcessTest, NoEngineOutlivesItsObjectStartedOrNot) {
     qint64 loadedOnly = 0, reading = 0;
     {
-        EngineProcess a, b;
+        CEngineProcess a, b;
         ASSERT_TRUE(a.Load(Script("a", "trap '' HUP TERM; while :; do sleep 0.05; done")));
         ASSERT_TRUE(b.Load(Script("b", "trap '' HUP TERM; while :; do sleep 0.05; done")));
         b.StartReading();

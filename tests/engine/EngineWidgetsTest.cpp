@@ -1,9 +1,9 @@
 // The engine dialogs and consoles as widgets, and CEngines driving the scripted test engine.
-#include "engine/CEngineConsoleDlg.h"
-#include "engine/CEngineLevelDlg.h"
-#include "engine/CEngineOptionsDlg.h"
-#include "engine/CProtocolDlg.h"
-#include "engine/CTimeControlDlg.h"
+#include "engine/CEngineConsoleDialog.h"
+#include "engine/CEngineLevelDialog.h"
+#include "engine/CEngineOptionsDialog.h"
+#include "engine/CProtocolDialog.h"
+#include "engine/CTimeControlDialog.h"
 #include "tests/engine/EnginesHarness.h"
 #include "tests/engine/QtWait.h"
 
@@ -41,10 +41,10 @@ void ExpectLabelsTied(QWidget& dialog) {
     }
 }
 
-TEST(EngineDialogs, ProtocolClickCountsAtOnceAndShowsTheChoiceNextTime) {
+TEST(EngineDialogsPort, ProtocolClickCountsAtOnceAndShowsTheChoiceNextTime) {
     int protocol = kProtocolNotChosen;
     {
-        CProtocolDlg dialog(protocol);
+        CProtocolDialog dialog(protocol);
         EXPECT_EQ(dialog.windowTitle(), "Engine configuration");
         for (int p = 1; p <= 4; ++p) EXPECT_FALSE(dialog.Button(p)->isChecked());
         EXPECT_EQ(dialog.Button(1)->text(), "WB I");
@@ -53,12 +53,12 @@ TEST(EngineDialogs, ProtocolClickCountsAtOnceAndShowsTheChoiceNextTime) {
         dialog.reject();
     }
     EXPECT_EQ(protocol, kWinBoard2);
-    CProtocolDlg again(protocol);
+    CProtocolDialog again(protocol);
     EXPECT_TRUE(again.Button(2)->isChecked());
 }
 
-TEST(EngineDialogs, OptionsListTheEngineAndCollectCommandsInOrder) {
-    CEngineOptionsDlg dialog("option name Hash type spin\r\noption name Ponder type check\r\n");
+TEST(EngineDialogsPort, OptionsListTheEngineAndCollectCommandsInOrder) {
+    CEngineOptionsDialog dialog("option name Hash type spin\r\noption name Ponder type check\r\n");
     EXPECT_EQ(dialog.windowTitle(), "Engine Options");
     EXPECT_EQ(dialog.OptionsBox()->toPlainText(), "option name Hash type spin\noption name Ponder type check\n");
     EXPECT_TRUE(dialog.OptionsBox()->isReadOnly());
@@ -72,9 +72,9 @@ TEST(EngineDialogs, OptionsListTheEngineAndCollectCommandsInOrder) {
     ExpectLabelsTied(dialog);
 }
 
-TEST(EngineDialogs, LevelRefusesValuesOutOfRangeAndStaysOpen) {
+TEST(EngineDialogsPort, LevelRefusesValuesOutOfRangeAndStaysOpen) {
     ScriptedPrompts prompts;
-    CEngineLevelDlg dialog(EngineLevel{}, prompts);
+    CEngineLevelDialog dialog(EngineLevel{}, prompts);
     EXPECT_EQ(dialog.windowTitle(), "Engine Level");
     EXPECT_EQ(dialog.MovesBox()->text(), "40");
     dialog.show();
@@ -96,12 +96,12 @@ TEST(EngineDialogs, LevelRefusesValuesOutOfRangeAndStaysOpen) {
     ExpectLabelsTied(dialog);
 }
 
-TEST(EngineDialogs, TimeControlShowsTheModeAndAClickCountsAtOnce) {
+TEST(EngineDialogsPort, TimeControlShowsTheModeAndAClickCountsAtOnce) {
     ScriptedPrompts prompts;
     TimeControlValues values;
     values.mode = TimeControlValues::kIncremental;
     std::vector<int> clicks;
-    CTimeControlDlg dialog(values, [&](int mode) { clicks.push_back(mode); }, prompts);
+    CTimeControlDialog dialog(values, [&](int mode) { clicks.push_back(mode); }, prompts);
     EXPECT_EQ(dialog.windowTitle(), "Time Control");
     EXPECT_TRUE(dialog.ModeButton(TimeControlValues::kIncremental)->isChecked());
     EXPECT_EQ(dialog.ModeButton(TimeControlValues::kIncremental)->text(), "Increamental Clock");
@@ -247,14 +247,14 @@ TEST_F(TestEngineGame, AFloodOfAnalysisLinesDoesNotStopTheGame) {
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ASSERT_TRUE(h.WaitForIndex(1, 20000));
     EXPECT_LE(h.engines->Process(kBlack).Log().size(),
-              EngineProcess::kMaxLogBytes + EngineProcess::kMaxLogBytes / 4);
+              CEngineProcess::kMaxLogBytes + CEngineProcess::kMaxLogBytes / 4);
 }
 
 // A long transcript: the box shows its newest lines, whole, and later lines are added to them
 // rather than the box being filled again; Copy still gives all of it.
 TEST_F(TestEngineGame, ConsoleShowsTheNewestPartOfALongTranscriptAndAddsToIt) {
     ASSERT_TRUE(h.StartEngine(kBlack, EngineLine("black", "--uci --flood 20000"), kUci1));
-    CEngineConsoleDlg* console = h.engines->OpenConsole(kBlack);
+    CEngineConsoleDialog* console = h.engines->OpenConsole(kBlack);
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ASSERT_TRUE(h.WaitForIndex(1, 20000));
     const auto logText = [&] {
@@ -264,12 +264,12 @@ TEST_F(TestEngineGame, ConsoleShowsTheNewestPartOfALongTranscriptAndAddsToIt) {
         const QString log = logText();
         return log.endsWith(shown) && (shown.size() == log.size() || log[log.size() - shown.size() - 1] == '\n');
     };
-    ASSERT_GT(static_cast<std::size_t>(logText().size()), 2 * CEngineConsoleDlg::kShownBytes);
+    ASSERT_GT(static_cast<std::size_t>(logText().size()), 2 * CEngineConsoleDialog::kShownBytes);
 
     console->Refresh();
     const QString shown = console->LogBox()->toPlainText();
-    EXPECT_LE(static_cast<std::size_t>(shown.size()), CEngineConsoleDlg::kShownBytes);
-    EXPECT_GT(static_cast<std::size_t>(shown.size()), CEngineConsoleDlg::kShownBytes / 2);
+    EXPECT_LE(static_cast<std::size_t>(shown.size()), CEngineConsoleDialog::kShownBytes);
+    EXPECT_GT(static_cast<std::size_t>(shown.size()), CEngineConsoleDialog::kShownBytes / 2);
     EXPECT_TRUE(startsALine(shown));
 
     console->CommandBox()->setText("isready");
@@ -295,8 +295,8 @@ TEST_F(TestEngineGame, ConsoleSendsClearsSavesCopiesAndRefreshes) {
         path = saved;
         return true;
     });
-    CEngineConsoleDlg* first = h.engines->OpenConsole(kBlack);
-    CEngineConsoleDlg* second = h.engines->OpenConsole(kBlack);
+    CEngineConsoleDialog* first = h.engines->OpenConsole(kBlack);
+    CEngineConsoleDialog* second = h.engines->OpenConsole(kBlack);
     EXPECT_EQ(first->windowTitle().toStdString(), "BLACK: " + EngineLine("black", ""));
     ASSERT_TRUE(WaitUntil([&] { return h.engines->Process(kBlack).Log().find("done=1") != std::string::npos; }));
     first->CommandBox()->setText("ping 77");
@@ -306,7 +306,7 @@ TEST_F(TestEngineGame, ConsoleSendsClearsSavesCopiesAndRefreshes) {
     ASSERT_TRUE(WaitUntil([&] { return h.engines->Process(kBlack).Log().find("pong 77") != std::string::npos; }));
     // The other window shows the answer within its refresh time.
     ASSERT_TRUE(WaitUntil([&] { return second->LogBox()->toPlainText().contains("pong 77"); },
-                          CEngineConsoleDlg::kRefreshMs + 1000));
+                          CEngineConsoleDialog::kRefreshMs + 1000));
     first->Button("Save")->click();
     std::ifstream in(saved, std::ios::binary);
     std::stringstream text;

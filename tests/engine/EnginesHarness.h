@@ -26,7 +26,7 @@ struct EnginesHarness {
     private:
         EnginesHarness& m_owner;
     };
-    class Hooks : public GameHooks {
+    class Hooks : public GameHooksPort {
     public:
         explicit Hooks(EnginesHarness& owner) : m_owner(owner) {}
         void OnResetBoard() override;

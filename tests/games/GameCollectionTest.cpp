@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScriptedCollectionDialogs : public CollectionDialogs {
+class ScriptedCollectionDialogs : public CollectionDialogsPort {
 public:
-    bool GotoGame(const GameCollection&, int& index) override {
+    bool GoToGame(const GameCollection&, int& index) override {
         shownAt.push_back(index);
         if (answer < 0) return false;
         index = answer;
@@ -111,11 +111,11 @@ TEST_F(CollectionTest, BrowsesEveryEntryAndStopsAtBothEnds) {
 
 TEST_F(CollectionTest, GotoGameLoadsTheConfirmedEntryAndCancelKeepsTheBoard) {
     LoadGames(Write("games.pgn", kFourGames));
-    commands.GotoGame();  // cancelled
+    commands.GoToGame();  // cancelled
     EXPECT_EQ(t.game.LastMoveIndex(), -1);
     EXPECT_EQ(commands.Collection().CurrentIndex(), -1);
     gotoDialogs.answer = 2;
-    commands.GotoGame();
+    commands.GoToGame();
     EXPECT_EQ(t.Moves(), "c4 e5");
     EXPECT_EQ(commands.Collection().CurrentIndex(), 2);
     EXPECT_EQ(gotoDialogs.shownAt, (std::vector<int>{0, 0})) << "-1 opens at the first entry";

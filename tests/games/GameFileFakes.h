@@ -23,7 +23,7 @@
 
 namespace quendric::test {
 
-class MemoryFiles : public GameFileStore {
+class MemoryFiles : public GameFileStorePort {
 public:
     bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) override {
         const auto it = files.find(path);
@@ -40,7 +40,7 @@ public:
     std::set<std::string> readOnly;
 };
 
-class FakeClipboard : public GameClipboard {
+class FakeClipboard : public GameClipboardPort {
 public:
     bool GetText(std::string& out) override {
         if (!hasText) return false;
@@ -55,7 +55,7 @@ public:
     bool hasText = false;
 };
 
-class ScriptedTextDialogs : public GameTextDialogs {
+class ScriptedTextDialogs : public GameTextDialogsPort {
 public:
     bool EditComment(std::string& text) override {
         commentShown = text;
@@ -76,7 +76,7 @@ public:
     int pgnDialogs = 0;
 };
 
-class RecordingLoadTimer : public GameLoadTimer {
+class RecordingLoadTimer : public GameLoadTimerPort {
 public:
     void ScheduleStep(int ms) override {
         scheduled.push_back(ms);

@@ -12,7 +12,7 @@
 namespace quendric::test {
 namespace {
 
-class TestReplayTimer : public ReplayTimer {
+class TestReplayTimer : public ReplayTimerPort {
 public:
     void StartTicks(int ms) override {
         periods.push_back(ms);
@@ -23,7 +23,7 @@ public:
     bool running = false;
 };
 
-class ScriptedIntervalDialog : public ReplayIntervalDialog {
+class ScriptedIntervalDialog : public ReplayIntervalDialogPort {
 public:
     bool AskReplayInterval(int& seconds) override {
         ++shown;

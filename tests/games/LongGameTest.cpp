@@ -20,14 +20,14 @@ namespace {
 
 constexpr int kHalfMoves = 2000;
 
-class TickTimer : public ReplayTimer {
+class TickTimer : public ReplayTimerPort {
 public:
     void StartTicks(int) override { running = true; }
     void StopTicks() override { running = false; }
     bool running = false;
 };
 
-class OneSecond : public ReplayIntervalDialog {
+class OneSecond : public ReplayIntervalDialogPort {
 public:
     bool AskReplayInterval(int& seconds) override {
         seconds = 1;

@@ -5,7 +5,7 @@
 // the session owner does it.
 
 #include "ics/CIcsClient.h"
-#include "net/PeerChannel.h"
+#include "net/PeerConnectionPort.h"
 #include "tests/ics/IcsTestPorts.h"
 #include "tests/ics/ScriptedIcsServer.h"
 #include "tests/net/NetFakes.h"
@@ -15,7 +15,7 @@
 namespace quendric::test {
 
 // The dispatch's view of the chess-server connection: text goes to the client.
-class IcsChannel : public PeerChannel {
+class IcsChannel : public PeerConnectionPort {
 public:
     explicit IcsChannel(CIcsClient& client) : m_client(client) {}
     void SendFrame(const std::uint8_t*, int) override {}

@@ -56,7 +56,7 @@ public:
     std::function<void()> whileOpen;
 };
 
-class RecordingIcsView : public IcsView {
+class RecordingIcsView : public IcsViewPort {
 public:
     void AppendUpper(const std::string& text) override { upper.push_back(text); }
     void AppendLower(const std::string& text) override { lower.push_back(text); }
@@ -75,7 +75,7 @@ public:
     bool expand = false;
 };
 
-class RecordingIcsLink : public IcsLink {
+class RecordingIcsLink : public IcsConnectionPort {
 public:
     void Send(const std::string& text) override { sent.push_back(text); }
     void StartLoginTimer(int ms) override {

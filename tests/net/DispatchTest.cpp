@@ -1,7 +1,7 @@
 // Where a game event goes (the chess server, the peer, the observers, the engines) by its origin,
 // and ForwardToObservers' routing, with recording connections.
 #include "net/PeerRecords.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "tests/net/NetFakes.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST_F(DispatchTest, ForwardingFollowsTheTypeList) {
         {MakeChatEvent("a: x"), true},           {MakeByteEvent(EventUndo, 1), true},
         {MakeByteEvent(EventRedo, 1), true},     {MakeByteEvent(EventFirstMove, 0), true},
         {MakeByteEvent(EventLastMove, 0), true}, {MakeBareEvent(EventNewGame), true},
-        {MakeGotoMoveEvent(3), true},            {MakeGameInfoEvent(GameTags{}), true},
+        {MakeGoToMoveEvent(3), true},            {MakeGameInfoEvent(GameTags{}), true},
         {MakeFenEvent("8/8/8/8/8/8/8/8 w - - 0 1"), true},
         {MakeByteEvent(EventReplayPosition, 1), true},
         {MakeNameEvent(EventDrawOffer, "a"), false}, {MakeNameEvent(EventResign, "a"), false},

@@ -63,7 +63,7 @@ TEST(MalformedFrames, TruncatedRecordsOfEveryTypeAreIgnored) {
         MakeAcceptedEvent(2, 5, "Srv"), MakeNameEvent(EventPlayerName, "Bob"), MakeNameEvent(EventResign, "Bob"),
         MakeNameEvent(EventDrawOffer, "Bob"), MakeNameEvent(EventEditRequest, "Bob"),
         MakeByteEvent(EventTurn, 1), MakeNameEvent(EventReplayRequest, "Bob"),
-        MakeByteEvent(EventReplayPosition, 1), MakeGotoMoveEvent(0), MakeGameInfoEvent(GameTags{}),
+        MakeByteEvent(EventReplayPosition, 1), MakeGoToMoveEvent(0), MakeGameInfoEvent(GameTags{}),
         MakeByteEvent(EventPause, 0), MakeObserverAcceptedEvent(5, "Srv"), MakeIdEvent(EventObserverJoin, 5),
         MakeObserverGameEvent(5, "1. d4 *"), MakeSetPositionEvent({{0, 0, PieceCode{'k', kBlack, kKing}}}),
         MakeIdEvent(EventAreYouOk, 5), MakeIdEvent(EventFine, 5), MakeEngineLineEvent("resign"),

@@ -6,12 +6,12 @@
 #include "core/ChessGame.h"
 #include "net/NetworkEventSender.h"
 #include "net/PeerRecordCodec.h"
-#include "net/PeerChannel.h"
+#include "net/PeerConnectionPort.h"
 #include "net/PeerCommands.h"
 #include "net/PeerEventHandler.h"
-#include "net/PeerLinks.h"
+#include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
-#include "net/SessionDialogs.h"
+#include "net/SessionDialogsPort.h"
 #include "notation/MoveWriter.h"
 #include "tests/support/TestPorts.h"
 
@@ -23,7 +23,7 @@
 
 namespace quendric::test {
 
-class RecordingChannel : public PeerChannel {
+class RecordingChannel : public PeerConnectionPort {
 public:
     explicit RecordingChannel(std::int32_t id = 0) : id(id) {}
     void SendFrame(const std::uint8_t* record, int length) override { frames.emplace_back(record, record + length); }
@@ -36,7 +36,7 @@ public:
     std::vector<std::string> texts;
 };
 
-class FakeGameFiles : public PeerGameFiles {
+class FakeGameFiles : public PeerGameFilesPort {
 public:
     void SetGameTags(const GameTags& values) override { tags = values; ++tagSets; }
     void SetTag(GameTag tag, const std::string& value) override { tags[tag] = value; }
@@ -52,7 +52,7 @@ public:
     std::string pgnToWrite = "[Event \"?\"]\r\n\r\n1. e4 ";
 };
 
-class FakeClocks : public PeerClocks {
+class FakeClocks : public PeerClocksPort {
 public:
     void ZeroClocks() override { ++zeroed; }
     void ResetForConnection() override { ++connectionResets; }
@@ -83,7 +83,7 @@ public:
     bool blackIsEngine = false;
 };
 
-class FakeReplay : public PeerReplay {
+class FakeReplay : public PeerReplayPort {
 public:
     void StartReplayTimer() override { ++timerStarts; }
     void SetReplayRunning(bool running) override { state.running = running; }
@@ -92,7 +92,7 @@ public:
     ReplayState state;
 };
 
-class FakeNotices : public PeerNotices {
+class FakeNotices : public PeerNoticesPort {
 public:
     void AppendChatLine(const std::string& line) override { chat.push_back(line); }
     void ShowChatWindow() override { ++chatShown; }
@@ -108,7 +108,7 @@ public:
 };
 
 // Answers of the session dialogs, in order; a toss answer presses Toss and accepts.
-class ScriptedDialogs : public SessionDialogs {
+class ScriptedDialogs : public SessionDialogsPort {
 public:
     static constexpr int kToss = -1;
 
@@ -154,7 +154,7 @@ struct NetSide {
     FakeEngines engines;
     FakeReplay replay;
     FakeNotices notices;
-    PeerLinks links;
+    PeerConnections links;
     GameEventHub events;
     NetworkEventSender sender;
     ChessGame game;

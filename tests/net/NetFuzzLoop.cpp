@@ -27,7 +27,7 @@ std::vector<PeerRecord> SampleRecords() {
         MakeNameEvent(EventDrawOffer, "Bob"), MakeNameEvent(EventDrawAccepted, "Bob"),
         MakeNameEvent(EventEditRequest, "Bob"), MakeBareEvent(EventClearBoard), MakeLegalCheckEvent(false, "Bob"),
         MakeByteEvent(EventTurn, 1), MakeNameEvent(EventReplayRequest, "Bob"), MakeBareEvent(EventReplayAccepted),
-        MakeGotoMoveEvent(3), MakeGameInfoEvent(tags), MakeByteEvent(EventPause, 0),
+        MakeGoToMoveEvent(3), MakeGameInfoEvent(tags), MakeByteEvent(EventPause, 0),
         MakeObserverAcceptedEvent(8, "Srv"), MakeIdEvent(EventObserverJoin, 8), MakeObserverGameEvent(7, "1. e4 *"),
         MakeSetPositionEvent({{7, 4, PieceCode{'K', kWhite, kKing}}, {0, 4, PieceCode{'k', kBlack, kKing}}}),
         MakeFenEvent("8/8/8/8/8/8/8/K6k w - - 0 1"), MakeIdEvent(EventAreYouOk, 7), MakeIdEvent(EventFine, 7),

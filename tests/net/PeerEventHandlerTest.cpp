@@ -252,13 +252,13 @@ TEST_F(PeerEventHandlerTest, HistoryRecordsMirrorNavigation) {
     EXPECT_EQ(side.Board(), end);
     ASSERT_TRUE(side.Receive(MakeByteEvent(EventUndo, 1)));
     EXPECT_EQ(side.game.HistoryIndex(), 1);
-    ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(1)));
+    ASSERT_TRUE(side.Receive(MakeGoToMoveEvent(1)));
     EXPECT_EQ(side.game.HistoryIndex(), 0);
     EXPECT_EQ(side.replay.state.step, 1);
     // A huge number only goes as far as the recorded moves.
-    ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(INT_MAX)));
+    ASSERT_TRUE(side.Receive(MakeGoToMoveEvent(INT_MAX)));
     EXPECT_EQ(side.Board(), end);
-    ASSERT_TRUE(side.Receive(MakeGotoMoveEvent(-5)));
+    ASSERT_TRUE(side.Receive(MakeGoToMoveEvent(-5)));
     EXPECT_EQ(side.game.HistoryIndex(), -1);
     EXPECT_TRUE(Sent().empty());
 }
@@ -307,7 +307,7 @@ TEST_F(PeerEventHandlerTest, MalformedRecordsChangeNothing) {
     const PeerRecord malformed[] = {
         PeerRecord{},
         PeerRecord{0, 0, 6, 4, 4}, PeerRecord{0, 0, 9, 9, 9, 9, 0},
-        PeerRecord{EventUndo}, PeerRecord{EventGotoMove, 1, 0},
+        PeerRecord{EventUndo}, PeerRecord{EventGoToMove, 1, 0},
         PeerRecord{EventResign, 'B', 'o', 'b'}, PeerRecord{EventAccepted, 2, 1, 0, 0, 0, 'S'},
         PeerRecord{EventGameInfo, 200, 'x'}, PeerRecord{EventSetPosition, 3, 0, 0, 0, 1, 1},
         PeerRecord{EventObserverGame, 1, 0, 0}, PeerRecord{EventAreYouOk, 1},

@@ -47,7 +47,7 @@ TEST(EventRecords, AGameEventReadFromThePeerIsWrittenBackByteForByte) {
         MakeByteEvent(EventTurn, 1), MakeByteEvent(EventTurn, 0),
         MakeNameEvent(EventReplayRequest, "Cli"),
         MakeBareEvent(EventReplayAccepted), MakeBareEvent(EventReplayRejected), MakeBareEvent(EventReplayOver),
-        MakeGotoMoveEvent(7), MakeGotoMoveEvent(-1),
+        MakeGoToMoveEvent(7), MakeGoToMoveEvent(-1),
         MakeGameInfoEvent(tags),
         MakeByteEvent(EventPause, 1), MakeByteEvent(EventPause, 0),
         MakeIdEvent(EventObserverJoin, 201),
@@ -68,7 +68,7 @@ TEST(EventRecords, ConnectionRecordsAndBrokenOnesAreNoGameEvent) {
     const PeerRecord records[] = {
         MakeRejectedEvent(), MakeAcceptedEvent(2, 7, "Ann"), MakeObserverAcceptedEvent(7, "Ann"),
         MakeObserverGameEvent(7, "1. e4 *"), MakeByteEvent(EventReplayPosition, 3),
-        MakeSetPositionEvent({}), Bytes({EventMove, 0, 6, 4, 4}), Bytes({EventGotoMove, 1}), Bytes({200, 1}),
+        MakeSetPositionEvent({}), Bytes({EventMove, 0, 6, 4, 4}), Bytes({EventGoToMove, 1}), Bytes({200, 1}),
     };
     for (const PeerRecord& record : records)
         EXPECT_FALSE(DecodeRecord(record.data(), static_cast<int>(record.size())).has_value()) << int(record[0]);
@@ -161,7 +161,7 @@ TEST(EventRecords, TruncatedRecordsOfEveryTypeAreRefused) {
         {MakeBareEvent(EventReplayRejected), 1},
         {MakeBareEvent(EventReplayOver), 1},
         {MakeByteEvent(EventReplayPosition, 3), 2},
-        {MakeGotoMoveEvent(12), 5},
+        {MakeGoToMoveEvent(12), 5},
         {MakeGameInfoEvent(tags), 18},
         {MakeByteEvent(EventPause, 1), 2},
         {MakeObserverAcceptedEvent(5, "Srv"), 9},

@@ -41,7 +41,7 @@ TEST(Toss, OnlyTheFirstTossCountsAndFixesTheChoice) {
 }
 
 TEST(ConnectionIds, SameSecondStillGivesDistinctIds) {
-    PeerLinks links;
+    PeerConnections links;
     RecordingChannel opponent(1000), first(1001);
     links.SetPeer(&opponent);
     EXPECT_EQ(NewConnectionId(999, links), 999);

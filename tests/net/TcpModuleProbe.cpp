@@ -31,20 +31,20 @@ std::string OwnFolder() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string error;
-    const quendric::TcpFactory* tcp = quendric::Tcp(&error);
+    const quendric::TcpFactoryPort* tcp = quendric::Tcp(&error);
     if (tcp == nullptr) return Fail("not loaded: " + error);
     if (quendric::TcpModulePath() != OwnFolder() + "/libquendric_tcp.so")
         return Fail("loaded from " + quendric::TcpModulePath() + ", not from the program's folder");
 
-    std::unique_ptr<quendric::TcpListener> listener = tcp->NewListener();
+    std::unique_ptr<quendric::TcpListenerPort> listener = tcp->NewListener();
     if (!listener->Listen(0, 5)) return Fail("could not listen");
-    std::unique_ptr<quendric::TcpStream> client = tcp->NewStream();
-    std::unique_ptr<quendric::TcpStream> accepted;
+    std::unique_ptr<quendric::TcpStreamPort> client = tcp->NewStream();
+    std::unique_ptr<quendric::TcpStreamPort> accepted;
     QByteArray received;
-    quendric::TcpListener::Handlers listening;
+    quendric::TcpListenerPort::Handlers listening;
     listening.newConnection = [&] {
         accepted = listener->NextPendingConnection();
-        quendric::TcpStream::Handlers reading;
+        quendric::TcpStreamPort::Handlers reading;
         reading.readyRead = [&] {
             received += accepted->Read(1024);
             if (received == "hello") app.quit();
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         accepted->SetHandlers(std::move(reading));
     };
     listener->SetHandlers(std::move(listening));
-    quendric::TcpStream::Handlers connecting;
+    quendric::TcpStreamPort::Handlers connecting;
     connecting.connected = [&] { client->Write("hello", 5); };
     client->SetHandlers(std::move(connecting));
     client->ConnectToHost("127.0.0.1", listener->Port());

@@ -19,7 +19,7 @@ using test::TempFolder;
 using test::WriteBytes;
 
 // A clock standing at a set local time.
-class FixedClock : public WallClock {
+class FixedClock : public WallClockPort {
 public:
     FixedClock(int year, int month, int day, int hour, int minute, int second) {
         std::tm local{};

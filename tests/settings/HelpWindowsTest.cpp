@@ -1,5 +1,5 @@
-#include "app/windows/CAboutDlg.h"
-#include "app/windows/CHowToPlayDlg.h"
+#include "app/windows/CAboutDialog.h"
+#include "app/windows/CHowToPlayDialog.h"
 #include "app/windows/WebPage.h"
 
 #include <QDesktopServices>
@@ -13,7 +13,7 @@ namespace quendric {
 namespace {
 
 TEST(HelpWindows, AboutNamesTheProgramVersionAndAuthor) {
-    CAboutDlg about;
+    CAboutDialog about;
     EXPECT_EQ(about.windowTitle(), "About Quendric");
     EXPECT_EQ(about.versionLabel->text(), "Quendric Version 2.0");
     EXPECT_EQ(about.authorLabel->text(), "Developed by Orvell");
@@ -21,7 +21,7 @@ TEST(HelpWindows, AboutNamesTheProgramVersionAndAuthor) {
 }
 
 TEST(HelpWindows, HowToPlayHasItsSectionsInOrder) {
-    CHowToPlayDlg dialog;
+    CHowToPlayDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "How to play");
     EXPECT_TRUE(dialog.text->isReadOnly());
     const QString text = dialog.text->toPlainText();

@@ -1,4 +1,4 @@
-#include "app/windows/CLogDlg.h"
+#include "app/windows/CLogDialog.h"
 #include "tests/settings/ScriptedDialogPorts.h"
 #include "tests/settings/TempFolder.h"
 
@@ -29,7 +29,7 @@ protected:
     TempFolder folder;
     FileActionLog log;
     ScriptedDialogPorts ports;
-    CLogDlg dialog;
+    CLogDialog dialog;
 };
 
 TEST_F(LogWindowFixture, ShowsTheFileReadOnly) {

@@ -1,5 +1,5 @@
 #include "app/settings/SettingsFile.h"
-#include "app/windows/CPreferencesDlg.h"
+#include "app/windows/CPreferencesDialog.h"
 #include "app/windows/SettingsStyle.h"
 #include "tests/settings/ScriptedDialogPorts.h"
 #include "tests/settings/SettingsPrinter.h"
@@ -55,16 +55,16 @@ Settings SomeSettings() {
 class PreferencesFixture : public ::testing::Test {
 protected:
     void Open(const Settings& values) {
-        dialog = std::make_unique<CPreferencesDlg>(values, ports);
-        changed = std::make_unique<QSignalSpy>(dialog.get(), &CPreferencesDlg::valuesChanged);
-        applied = std::make_unique<QSignalSpy>(dialog.get(), &CPreferencesDlg::applySaveRequested);
-        autoSave = std::make_unique<QSignalSpy>(dialog.get(), &CPreferencesDlg::autoSaveToggled);
+        dialog = std::make_unique<CPreferencesDialog>(values, ports);
+        changed = std::make_unique<QSignalSpy>(dialog.get(), &CPreferencesDialog::valuesChanged);
+        applied = std::make_unique<QSignalSpy>(dialog.get(), &CPreferencesDialog::applySaveRequested);
+        autoSave = std::make_unique<QSignalSpy>(dialog.get(), &CPreferencesDialog::autoSaveToggled);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
 
     ScriptedDialogPorts ports;
-    std::unique_ptr<CPreferencesDlg> dialog;
+    std::unique_ptr<CPreferencesDialog> dialog;
     std::unique_ptr<QSignalSpy> changed;
     std::unique_ptr<QSignalSpy> applied;
     std::unique_ptr<QSignalSpy> autoSave;
@@ -235,23 +235,23 @@ TEST_F(PreferencesFixture, SaveWithCommentsActsAtOnce) {
 
 TEST_F(PreferencesFixture, BadNumbersAndLongPathsAreRefusedWithAMessage) {
     struct Case {
-        QLineEdit* CPreferencesDlg::*field;
+        QLineEdit* CPreferencesDialog::*field;
         QString text;
         QString message;  // empty: accepted
     };
     const QString interval = "Please enter an integer between 0 and 20.";
     const std::vector<Case> cases = {
-        {&CPreferencesDlg::intervalEdit, "0", ""},
-        {&CPreferencesDlg::intervalEdit, "20", ""},
-        {&CPreferencesDlg::intervalEdit, "21", interval},
-        {&CPreferencesDlg::intervalEdit, "-1", interval},
-        {&CPreferencesDlg::intervalEdit, "abc", "Please enter an integer."},
-        {&CPreferencesDlg::intervalEdit, "", "Please enter an integer."},
-        {&CPreferencesDlg::fontSizeEdit, "1000", ""},
-        {&CPreferencesDlg::fontSizeEdit, "1001", "Please enter an integer between 0 and 1000."},
-        {&CPreferencesDlg::whiteEngineEdit, QString(99, 'e'), ""},
-        {&CPreferencesDlg::whiteEngineEdit, QString(100, 'e'), "Please enter no more than 99 characters."},
-        {&CPreferencesDlg::blackEngineEdit, QString(50, QChar(0xE9)), "Please enter no more than 99 characters."},
+        {&CPreferencesDialog::intervalEdit, "0", ""},
+        {&CPreferencesDialog::intervalEdit, "20", ""},
+        {&CPreferencesDialog::intervalEdit, "21", interval},
+        {&CPreferencesDialog::intervalEdit, "-1", interval},
+        {&CPreferencesDialog::intervalEdit, "abc", "Please enter an integer."},
+        {&CPreferencesDialog::intervalEdit, "", "Please enter an integer."},
+        {&CPreferencesDialog::fontSizeEdit, "1000", ""},
+        {&CPreferencesDialog::fontSizeEdit, "1001", "Please enter an integer between 0 and 1000."},
+        {&CPreferencesDialog::whiteEngineEdit, QString(99, 'e'), ""},
+        {&CPreferencesDialog::whiteEngineEdit, QString(100, 'e'), "Please enter no more than 99 characters."},
+        {&CPreferencesDialog::blackEngineEdit, QString(50, QChar(0xE9)), "Please enter no more than 99 characters."},
     };
     for (const Case& c : cases) {
         ports.messages.clear();
@@ -321,14 +321,14 @@ TEST_F(PreferencesFixture, OnlyApplySaveReachesTheSettingsFile) {
     test::TempFolder folder;
     SettingsFile file(folder.Path());
     Open(file.Read());
-    QObject::connect(dialog.get(), &CPreferencesDlg::applySaveRequested, [&file](const Settings& values) { file.Write(values); });
+    QObject::connect(dialog.get(), &CPreferencesDialog::applySaveRequested, [&file](const Settings& values) { file.Write(values); });
     ports.colors.push_back(QColor(1, 2, 3));
     Click(dialog->whiteColorButton);
     Click(dialog->okButton);
     EXPECT_EQ(SettingsFile(folder.Path()).Read(), Settings{});
 
     Open(dialog->Values());
-    QObject::connect(dialog.get(), &CPreferencesDlg::applySaveRequested, [&file](const Settings& values) { file.Write(values); });
+    QObject::connect(dialog.get(), &CPreferencesDialog::applySaveRequested, [&file](const Settings& values) { file.Write(values); });
     Click(dialog->applyButton);
     Click(dialog->cancelButton);
     EXPECT_EQ(ColorFromSetting(SettingsFile(folder.Path()).Read().whiteColor), QColor(1, 2, 3));

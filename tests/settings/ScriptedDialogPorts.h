@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/DialogPorts.h"
+#include "app/windows/StandardDialogsPort.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@ namespace quendric::test {
 
 // The user's answers to the choosers and questions, in order; Cancel (or No) when none is
 // left. Every message and question shown is recorded.
-class ScriptedDialogPorts : public DialogPorts {
+class ScriptedDialogPorts : public StandardDialogsPort {
 public:
     std::optional<QColor> ChooseColor(const QColor&) override { return Take(colors); }
     std::optional<QFont> ChooseFont(const QFont& current) override {

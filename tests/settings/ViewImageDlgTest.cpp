@@ -1,5 +1,5 @@
 #include "app/windows/CImageArea.h"
-#include "app/windows/CViewImageDlg.h"
+#include "app/windows/CViewImageDialog.h"
 #include "tests/settings/ScriptedDialogPorts.h"
 #include "tests/settings/TempFolder.h"
 
@@ -54,7 +54,7 @@ protected:
 
     TempFolder folder;
     ScriptedDialogPorts ports;
-    CViewImageDlg dialog;
+    CViewImageDialog dialog;
 };
 
 TEST_F(ImageViewerFixture, APngFillsTheAreaAndIsDrawnAgainWhenUncovered) {

@@ -11,7 +11,7 @@
 namespace quendric::test {
 
 // Each dialog takes the next path of its own list; Cancel when none is left.
-class ScriptedFileDialogs : public GameFileDialogs {
+class ScriptedFileDialogs : public GameFileDialogsPort {
 public:
     bool ChooseOpenFile(std::string& path) override {
         ++opensShown;

@@ -21,7 +21,7 @@ struct StatusLine {
     bool log;
 };
 
-class ScriptedPrompts : public GamePrompts {
+class ScriptedPrompts : public GamePromptsPort {
 public:
     void ShowStatus(int pane, const std::string& text, bool log) override { statuses.push_back({pane, text, log}); }
     void MessageBox(const std::string& text) override { messages.push_back(text); }
@@ -53,7 +53,7 @@ public:
     std::vector<PeerRecord> records;
 };
 
-class RecordingDisplay : public GameDisplay {
+class RecordingDisplay : public GameDisplayPort {
 public:
     void Redraw() override { ++redraws; }
     void ClearMoveList() override { lines.clear(); }
@@ -69,7 +69,7 @@ public:
     int redraws = 0;
 };
 
-class RecordingHooks : public GameHooks {
+class RecordingHooks : public GameHooksPort {
 public:
     bool PeerConnected() const override { return peerConnected || (peerLink && peerLink()); }
     ReplayState Replay() const override { return replayer != nullptr ? replayer->State() : *replay; }

@@ -1,8 +1,8 @@
 // The dialogs of game collections: going to an entry, the game information, the conversion name.
 #include "tests/support/TestPorts.h"
-#include "view/CConvertDlg.h"
-#include "view/CGameInfoDlg.h"
-#include "view/CGotoGameDlg.h"
+#include "view/CConvertDialog.h"
+#include "view/CGameInfoDialog.h"
+#include "view/CGoToGameDialog.h"
 #include "view/CollectionCursor.h"
 
 #include <QApplication>
@@ -86,8 +86,8 @@ TEST(CollectionCursor, NumbersOutsideOneToCountChangeNothing) {
 // ---- Go to PGN game
 
 // A dialog over three entries that records which entries it asked for.
-struct GotoFixture {
-    explicit GotoFixture(int current, int count = 3)
+struct GoToFixture {
+    explicit GoToFixture(int current, int count = 3)
         : dialog([this](int i) { return Entry(i); }, count, current) {
         dialog.SetPrompts(prompts);
     }
@@ -102,19 +102,19 @@ struct GotoFixture {
                                      "8/8/8/8/8/8/8/K6k w - - 0 1\r\n"};
     std::vector<int> asked;
     ScriptedPrompts prompts;
-    CGotoGameDlg dialog;
+    CGoToGameDialog dialog;
 };
 
-TEST(GotoGameDialog, ShowsItsTextsAndOpensOnTheCurrentEntryWithinRange) {
+TEST(GoToGameDialog, ShowsItsTextsAndOpensOnTheCurrentEntryWithinRange) {
     for (const auto& [current, expected] : {std::pair{1, 1}, {-1, 0}, {3, 2}, {99, 2}}) {
-        GotoFixture f(current);
+        GoToFixture f(current);
         EXPECT_EQ(f.dialog.ShownIndex(), expected) << current;
         EXPECT_EQ(f.Number(), std::to_string(expected + 1)) << current;
         EXPECT_EQ(f.dialog.EntryView()->toPlainText(),
                   QString::fromStdString(f.entries[static_cast<std::size_t>(expected)]).replace("\r\n", "\n"))
             << current;
     }
-    GotoFixture f(1);
+    GoToFixture f(1);
     EXPECT_EQ(f.dialog.windowTitle(), "Go to PGN game");
     EXPECT_TRUE(f.dialog.EntryView()->isReadOnly());
     EXPECT_EQ(f.Shown(), "[Event \"<b>Two</b>\"]\n1. d4 0-1\n") << "markup in a file is shown as it is";
@@ -131,8 +131,8 @@ TEST(GotoGameDialog, ShowsItsTextsAndOpensOnTheCurrentEntryWithinRange) {
     EXPECT_TRUE(tied) << "the label Game names the number field";
 }
 
-TEST(GotoGameDialog, ButtonsStepThroughTheEntriesAndStopAtBothEnds) {
-    GotoFixture f(1);
+TEST(GoToGameDialog, ButtonsStepThroughTheEntriesAndStopAtBothEnds) {
+    GoToFixture f(1);
     struct Step {
         QPushButton* button;
         int expected;
@@ -152,8 +152,8 @@ TEST(GotoGameDialog, ButtonsStepThroughTheEntriesAndStopAtBothEnds) {
     for (int i : f.asked) EXPECT_TRUE(i >= 0 && i < 3) << "asked for entry " << i;
 }
 
-TEST(GotoGameDialog, KeysStepFromTheTextAndTheButtonsButEditInTheNumberField) {
-    GotoFixture f(1);
+TEST(GoToGameDialog, KeysStepFromTheTextAndTheButtonsButEditInTheNumberField) {
+    GoToFixture f(1);
     ShowActive(f.dialog);
     EXPECT_TRUE(f.dialog.EntryView()->hasFocus()) << "the keys work as soon as the dialog opens";
     struct Case {
@@ -189,7 +189,7 @@ TEST(GotoGameDialog, KeysStepFromTheTextAndTheButtonsButEditInTheNumberField) {
     EXPECT_EQ(f.dialog.ShownIndex(), 1) << "keys in the number field edit it only";
 }
 
-TEST(GotoGameDialog, GoShowsANumberFromOneToTheCountAndRefusesText) {
+TEST(GoToGameDialog, GoShowsANumberFromOneToTheCountAndRefusesText) {
     struct Case {
         const char* typed;
         int expected;  // from entry 2 (index 1)
@@ -200,7 +200,7 @@ TEST(GotoGameDialog, GoShowsANumberFromOneToTheCountAndRefusesText) {
         {"-1", 1, false},  {"x", 1, true},    {"", 1, true},     {"2.5", 1, true}, {"99999999999999999999", 1, true},
     };
     for (const Case& c : cases) {
-        GotoFixture f(1);
+        GoToFixture f(1);
         f.dialog.NumberEdit()->setText(c.typed);
         f.dialog.GoButton()->click();
         EXPECT_EQ(f.dialog.ShownIndex(), c.expected) << '"' << c.typed << '"';
@@ -210,8 +210,8 @@ TEST(GotoGameDialog, GoShowsANumberFromOneToTheCountAndRefusesText) {
     }
 }
 
-TEST(GotoGameDialog, EnterInTheNumberFieldGoesWithoutClosing) {
-    GotoFixture f(0);
+TEST(GoToGameDialog, EnterInTheNumberFieldGoesWithoutClosing) {
+    GoToFixture f(0);
     ShowActive(f.dialog);
     QLineEdit* number = f.dialog.NumberEdit();
     number->setFocus();
@@ -223,47 +223,47 @@ TEST(GotoGameDialog, EnterInTheNumberFieldGoesWithoutClosing) {
     EXPECT_EQ(f.dialog.ChosenIndex(), -1);
 }
 
-TEST(GotoGameDialog, OkConfirmsTheEntryShownNotANumberTypedWithoutGo) {
+TEST(GoToGameDialog, OkConfirmsTheEntryShownNotANumberTypedWithoutGo) {
     struct Case {
         const char* name;
-        std::function<void(CGotoGameDlg&)> user;
+        std::function<void(CGoToGameDialog&)> user;
         int result;
         int chosen;
     };
     const Case cases[] = {
-        {"typed, OK", [](CGotoGameDlg& d) { QTest::keyClicks(d.NumberEdit(), "3"); d.OkButton()->click(); },
+        {"typed, OK", [](CGoToGameDialog& d) { QTest::keyClicks(d.NumberEdit(), "3"); d.OkButton()->click(); },
          QDialog::Accepted, 0},
         {"typed, Go, OK",
-         [](CGotoGameDlg& d) {
+         [](CGoToGameDialog& d) {
              d.NumberEdit()->setText("3");
              d.GoButton()->click();
              d.OkButton()->click();
          },
          QDialog::Accepted, 2},
         {">, Go with 9, OK",
-         [](CGotoGameDlg& d) {
+         [](CGoToGameDialog& d) {
              d.NextButton()->click();
              d.NumberEdit()->setText("9");
              d.GoButton()->click();
              d.OkButton()->click();
          },
          QDialog::Accepted, 1},
-        {">>, Cancel", [](CGotoGameDlg& d) { d.LastButton()->click(); d.CancelButton()->click(); }, QDialog::Rejected,
+        {">>, Cancel", [](CGoToGameDialog& d) { d.LastButton()->click(); d.CancelButton()->click(); }, QDialog::Rejected,
          -1},
-        {"Escape", [](CGotoGameDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected, -1},
+        {"Escape", [](CGoToGameDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected, -1},
     };
     for (const Case& c : cases) {
-        GotoFixture f(0);
+        GoToFixture f(0);
         f.dialog.NumberEdit()->selectAll();
-        const auto done = WhenModalOpens<CGotoGameDlg>(c.user);
+        const auto done = WhenModalOpens<CGoToGameDialog>(c.user);
         EXPECT_EQ(f.dialog.exec(), c.result) << c.name;
         EXPECT_TRUE(*done) << c.name;
         EXPECT_EQ(f.dialog.ChosenIndex(), c.chosen) << c.name;
     }
 }
 
-TEST(GotoGameDialog, WithoutPromptsTheMessageIsAMessageBoxOverTheDialog) {
-    CGotoGameDlg dialog([](int) { return std::string("1. e4 *\r\n"); }, 2, 0);
+TEST(GoToGameDialog, WithoutPromptsTheMessageIsAMessageBoxOverTheDialog) {
+    CGoToGameDialog dialog([](int) { return std::string("1. e4 *\r\n"); }, 2, 0);
     ShowActive(dialog);
     QString text;
     const auto dismissed = WhenModalOpens<QMessageBox>([&text](QMessageBox& box) {
@@ -278,8 +278,8 @@ TEST(GotoGameDialog, WithoutPromptsTheMessageIsAMessageBoxOverTheDialog) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST(GotoGameDialog, AnEmptyCollectionAsksForNoEntryAndCannotBeConfirmed) {
-    GotoFixture f(0, 0);
+TEST(GoToGameDialog, AnEmptyCollectionAsksForNoEntryAndCannotBeConfirmed) {
+    GoToFixture f(0, 0);
     f.dialog.LastButton()->click();
     f.dialog.NextButton()->click();
     f.dialog.NumberEdit()->setText("1");
@@ -303,7 +303,7 @@ GameTags SampleTags() {
 
 TEST(GameInfoDialog, ThirteenLabelledFieldsInTheFormOrderShowTheTags) {
     const GameTags tags = SampleTags();
-    CGameInfoDlg dialog(tags);
+    CGameInfoDialog dialog(tags);
     EXPECT_EQ(dialog.windowTitle(), "Game Information");
     const std::pair<const char*, GameTag> order[] = {
         {"Event", GameTag::Event}, {"Site", GameTag::Site},         {"Date", GameTag::Date},
@@ -335,8 +335,8 @@ TEST(GameInfoDialog, OkGivesTheEditedValuesCancelRejects) {
     expected[GameTag::Eco] = "";
     expected[GameTag::Result] = "1/2-1/2";
     for (const bool ok : {true, false}) {
-        CGameInfoDlg dialog(SampleTags());
-        const auto done = WhenModalOpens<CGameInfoDlg>([ok](CGameInfoDlg& d) {
+        CGameInfoDialog dialog(SampleTags());
+        const auto done = WhenModalOpens<CGameInfoDialog>([ok](CGameInfoDialog& d) {
             d.Field(GameTag::White)->setFocus();
             d.Field(GameTag::White)->end(false);
             QTest::keyClicks(d.Field(GameTag::White), " J");
@@ -350,7 +350,7 @@ TEST(GameInfoDialog, OkGivesTheEditedValuesCancelRejects) {
         if (ok) { EXPECT_EQ(dialog.Tags(), expected); }
     }
     GameTags empty;
-    EXPECT_EQ(CGameInfoDlg(empty).Tags(), empty);
+    EXPECT_EQ(CGameInfoDialog(empty).Tags(), empty);
 }
 
 // ---- Convert PGN, FEN and EPD
@@ -371,7 +371,7 @@ struct ConvertFixture {
     std::deque<std::string> chosen;  // Cancel when empty
     int browsed = 0;
     ScriptedPrompts prompts;
-    CConvertDlg dialog;
+    CConvertDialog dialog;
 };
 
 TEST(ConvertDialog, ShowsItsTextsAndTiesTheLabelToAFieldOf255Characters) {
@@ -483,7 +483,7 @@ TEST(ConvertDialog, APathOutsideAsciiComesBackInTheFileSystemsEncodingAndCancelR
     ConvertFixture f;
     const std::string path = "/tmp/Z\xC3\xBCrich/partien.pgn";  // UTF-8, as the file system names it
     f.chosen = {path};
-    const auto done = WhenModalOpens<CConvertDlg>([](CConvertDlg& d) {
+    const auto done = WhenModalOpens<CConvertDialog>([](CConvertDialog& d) {
         d.BrowseButton()->click();
         d.ConvertButton()->click();
     });
@@ -493,7 +493,7 @@ TEST(ConvertDialog, APathOutsideAsciiComesBackInTheFileSystemsEncodingAndCancelR
 
     ConvertFixture cancelled;
     cancelled.dialog.NameEdit()->setText("out.pgn");
-    const auto closed = WhenModalOpens<CConvertDlg>([](CConvertDlg& d) { d.CancelButton()->click(); });
+    const auto closed = WhenModalOpens<CConvertDialog>([](CConvertDialog& d) { d.CancelButton()->click(); });
     EXPECT_EQ(cancelled.dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(*closed);
 }

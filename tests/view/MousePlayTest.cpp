@@ -1,6 +1,6 @@
 // Playing on the board with the mouse and the keys, as a user does.
 #include "tests/view/ViewHarness.h"
-#include "view/CPickPieceDlg.h"
+#include "view/CPickPieceDialog.h"
 #include "view/CWindowPrompts.h"
 
 #include <QAbstractButton>
@@ -32,7 +32,7 @@ private:
 // and press OK.
 void ChooseInPickDialog(int letter, QString* shownText) {
     QTimer::singleShot(0, [letter, shownText] {
-        auto* dialog = qobject_cast<CPickPieceDlg*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CPickPieceDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->ButtonFor(letter)->click();
         *shownText = dialog->ChoiceLabel()->text();

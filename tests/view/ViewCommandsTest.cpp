@@ -64,7 +64,7 @@ TEST(ViewCommands, LetterNumberAndLearningAreSwitches) {
 }
 
 TEST(ViewCommands, TheWelcomeLineAndLoggedStatusTextsGoToTheActionLog) {
-    class RecordingLog : public ActionLog {
+    class RecordingLog : public ActionLogPort {
     public:
         void LogAction(const std::string& text) override { lines.push_back(text); }
         std::vector<std::string> lines;

@@ -2,11 +2,11 @@
 #include "net/PeerRecords.h"
 #include "core/LostPieces.h"
 #include "tests/view/ViewHarness.h"
-#include "view/CEnterMoveDlg.h"
-#include "view/CGameStateDlg.h"
-#include "view/CGoToMoveDlg.h"
-#include "view/CLostPiecesDlg.h"
-#include "view/CPickPieceDlg.h"
+#include "view/CEnterMoveDialog.h"
+#include "view/CGameStateDialog.h"
+#include "view/CGoToMoveDialog.h"
+#include "view/CLostPiecesDialog.h"
+#include "view/CPickPieceDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +26,7 @@ namespace quendric::test {
 namespace {
 
 TEST(PickPieceDialog, ThirteenButtonsSetTheChoiceAndItsText) {
-    CPickPieceDlg dialog;
+    CPickPieceDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Pick piece");
     EXPECT_EQ(dialog.ChoiceLabel()->text(), "Selected nothing");
     EXPECT_EQ(dialog.Choice().letter, kNothingChosen);
@@ -60,7 +60,7 @@ TEST(LostPieces, CapturesEnPassantAndUndoInTheDialog) {
     h.Drag("e2", "e4");
     h.Drag("d7", "d5");
     h.Drag("e4", "d5");
-    CLostPiecesDlg dialog;
+    CLostPiecesDialog dialog;
     h.view.LostPiecesCommand();
     dialog.SetLostPieces(h.dialogs.lostShown);
     EXPECT_EQ(dialog.windowTitle(), "Lost Pieces");
@@ -103,7 +103,7 @@ TEST(LostPieces, APromotionCountsTheCapturedPieceNotTheNewOne) {
 }
 
 TEST(LostPieces, SeventeenPiecesOfASideDoNotSpillIntoTheOtherSide) {
-    CLostPiecesDlg dialog;
+    CLostPiecesDialog dialog;
     std::vector<PieceCode> lost(17, PieceFromLetter('Q'));
     dialog.SetLostPieces(lost);
     EXPECT_EQ(dialog.SlotLetter(kWhite, 15), 'Q');
@@ -111,7 +111,7 @@ TEST(LostPieces, SeventeenPiecesOfASideDoNotSpillIntoTheOtherSide) {
 }
 
 // Clicks line k of the dialog's list as the user does.
-void ClickLine(CGoToMoveDlg& dialog, int k) {
+void ClickLine(CGoToMoveDialog& dialog, int k) {
     QListWidget* list = dialog.MoveList();
     const QRect line = list->visualItemRect(list->item(k));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
@@ -123,7 +123,7 @@ TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     h.Drag("e7", "e5");
     h.Drag("g1", "f3");
     int selected = -1;
-    CGoToMoveDlg dialog({"1. e4", "            e5", "2. Nf3"}, [&selected](int k) { selected = k; });
+    CGoToMoveDialog dialog({"1. e4", "            e5", "2. Nf3"}, [&selected](int k) { selected = k; });
     EXPECT_EQ(dialog.windowTitle(), "Go to move number");
     dialog.show();
     ClickLine(dialog, 1);
@@ -135,7 +135,7 @@ TEST(GoToMoveDialog, SelectingALineShowsThePositionAfterItAtOnce) {
     EXPECT_EQ(h.Game().HistoryIndex(), 0) << "the last line clicked was the first move";
     EXPECT_EQ(h.LetterAt("e4"), 'P');
     EXPECT_EQ(h.LetterAt("e5"), '.');
-    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventGotoMove, 1, 0, 0, 0}));
+    EXPECT_EQ(h.events.records.back(), (PeerRecord{EventGoToMove, 1, 0, 0, 0}));
 }
 
 TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
@@ -151,7 +151,7 @@ TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
     int indexWhileOpen = -2;
     int indexAfterClick = -2;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CGoToMoveDlg*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CGoToMoveDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -172,7 +172,7 @@ TEST(GoToMoveDialog, OpeningItMovesNothingOnlyAClickDoes) {
     EXPECT_EQ(h.Game().HistoryIndex(), 2) << "the last line clicked was the third move";
     EXPECT_EQ(h.LetterAt("f3"), 'N');
     const std::vector<PeerRecord> sent(h.events.records.begin() + static_cast<std::ptrdiff_t>(dispatched), h.events.records.end());
-    EXPECT_EQ(sent, (std::vector<PeerRecord>{MakeGotoMoveEvent(2), MakeGotoMoveEvent(3)})) << "only the clicks reach the peer";
+    EXPECT_EQ(sent, (std::vector<PeerRecord>{MakeGoToMoveEvent(2), MakeGoToMoveEvent(3)})) << "only the clicks reach the peer";
 }
 
 TEST(GoToMoveDialog, RefusedWithoutEditingOrWithoutMoves) {
@@ -188,7 +188,7 @@ TEST(GoToMoveDialog, RefusedWithoutEditingOrWithoutMoves) {
 }
 
 TEST(EnterMoveDialog, TheTypedMoveIsPlayedForTheSideToMove) {
-    CEnterMoveDlg dialog;
+    CEnterMoveDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Enter Move");
     dialog.MoveEdit()->setText("Nf3");
     EXPECT_EQ(dialog.MoveText(), "Nf3");
@@ -210,7 +210,7 @@ TEST(GameStateDialog, ShowsTheCastlingStatusAndTakesBackTheMovedFlags) {
     values.whiteKingMoved = true;
     values.blackRookHMoved = true;
     values.whiteToMove = false;
-    CGameStateDlg dialog(values);
+    CGameStateDialog dialog(values);
     EXPECT_EQ(dialog.windowTitle(), "Game State Information");
     EXPECT_FALSE(dialog.whiteLong->isChecked());
     EXPECT_FALSE(dialog.whiteShort->isChecked());

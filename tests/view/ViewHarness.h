@@ -3,11 +3,11 @@
 // A board view wired to scripted prompts and dialogs, recorded events and a clock the test
 // sets, with the mouse moves a user makes.
 
-#include "clock/WallClock.h"
+#include "clock/WallClockPort.h"
 #include "core/EnginePort.h"
 #include "tests/support/TestPorts.h"
 #include "view/CQuendricView.h"
-#include "view/ViewDialogs.h"
+#include "view/ViewDialogsPort.h"
 
 #include <QEvent>
 #include <QImage>
@@ -20,13 +20,13 @@
 
 namespace quendric::test {
 
-class FakeWallClock : public WallClock {
+class FakeWallClock : public WallClockPort {
 public:
     std::int64_t Now() const override { return now; }
     std::int64_t now = 1'000'000;
 };
 
-class ScriptedDialogs : public ViewDialogs {
+class ScriptedDialogs : public ViewDialogsPort {
 public:
     bool AskMoveText(std::string& text) override;
     void ShowGoToMove(const std::vector<std::string>& lines, const std::function<void(int)>& onSelect) override;

@@ -1,0 +1,29 @@
+#include "engine/CProtocolDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CProtocolDialog::CProtocolDialog(int& protocol, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Engine configuration"));
+    auto* group = new QGroupBox(QStringLiteral("Protocol"));
+    auto* groupLayout = new QVBoxLayout(group);
+    const char* const names[4] = {"WB I", "WB II", "UCI I", "UCI II"};
+    for (int i = 0; i < 4; ++i) {
+        m_buttons[i] = new QRadioButton(QString::fromLatin1(names[i]));
+        m_buttons[i]->setChecked(protocol == i + 1);
+        groupLayout->addWidget(m_buttons[i]);
+        connect(m_buttons[i], &QRadioButton::clicked, this, [&protocol, i] { protocol = i + 1; });
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+}
+
+QRadioButton* CProtocolDialog::Button(int protocol) const {
+    return protocol >= 1 && protocol <= 4 ? m_buttons[protocol - 1] : nullptr;
+}
