@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+namespace quendric {
+
 namespace app_icons {
 
 namespace {
@@ -150,3 +152,5 @@ QIcon ToolbarIcon(const QString& command) {
 }
 
 }  // namespace app_icons
+
+}  // namespace quendric

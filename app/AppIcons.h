@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace quendric {
+
 // The program's own small pictures: the program icon, its blink partner, and the toolbar
 // buttons.
 namespace app_icons {
@@ -24,3 +26,5 @@ QIcon QtStylePicture(const char* name, const std::vector<int>& sizes);
 QIcon MadeWhenDrawn(std::function<QIcon()> make);
 
 }  // namespace app_icons
+
+}  // namespace quendric

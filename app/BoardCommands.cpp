@@ -3,6 +3,8 @@
 #include "app/CCommandRegistry.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 void RegisterBoardCommands(CCommandRegistry& commands, CQuendricView& view) {
     CQuendricView* v = &view;
     quendric::ChessGame& g = view.Game();
@@ -27,3 +29,5 @@ void RegisterBoardCommands(CCommandRegistry& commands, CQuendricView& view) {
     commands.SetCommand("FlipBoard", [v] { v->FlipBoardCommand(); });
     commands.SetCommand("Learning", [v] { v->LearningCommand(); }, {}, [&g] { return g.IsLearning(); });
 }
+
+}  // namespace quendric

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace quendric {
+
 void CCommandRegistry::SetCommand(const QString& command, Handler handler, Rule enabled, Rule checked) {
     m_commands[command] = Command{std::move(handler), std::move(enabled), std::move(checked)};
     emit commandChanged(command);
@@ -47,3 +49,5 @@ bool CCommandRegistry::IsChecked(const QString& command) const {
     const Command* found = Find(command);
     return found != nullptr && found->checked && found->checked();
 }
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace quendric {
+
 // Every menu item and toolbar button is a named command. A subsystem plugs in a command's
 // handler with its rules; the main frame owns the registry and shows the states on its actions.
 // A command without a handler stays disabled.
@@ -46,3 +48,5 @@ private:
 
     QHash<QString, Command> m_commands;
 };
+
+}  // namespace quendric

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace quendric {
+
 namespace {
 
 constexpr const char* kCompactProperty = "quendricCompact";
@@ -77,3 +79,5 @@ QIcon CCompactStyle::standardIcon(StandardPixmap which, const QStyleOption* opti
         return desktopStyle->standardIcon(which);
     });
 }
+
+}  // namespace quendric

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace quendric {
+
 // The program's style: the desktop's, with a tight menu bar and toolbar for the main window
 // (so that all eight menus and the extended layout's buttons fit a window as narrow as the
 // board) and the toolbar's overflow pictures read without probing Qt's image plug-ins.
@@ -24,3 +26,5 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
+
+}  // namespace quendric

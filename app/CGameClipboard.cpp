@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+namespace quendric {
+
 bool CGameClipboard::GetText(std::string& text) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
@@ -17,3 +19,5 @@ void CGameClipboard::SetText(const std::string& text) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+}  // namespace quendric

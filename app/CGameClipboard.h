@@ -2,6 +2,8 @@
 
 #include "games/GameFilePorts.h"
 
+namespace quendric {
+
 // The system clipboard as plain single-byte text.
 class CGameClipboard : public quendric::GameClipboardPort {
 public:
@@ -9,3 +11,5 @@ public:
     bool GetText(std::string& text) override;
     void SetText(const std::string& text) override;
 };
+
+}  // namespace quendric

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace quendric {
+
 CGameLoadTimer::CGameLoadTimer(std::function<void()> step, std::function<void()> restartClock)
     : m_step(std::move(step)), m_restartClock(std::move(restartClock)) {
     m_timer.setSingleShot(true);
@@ -28,3 +30,5 @@ void CGameLoadTimer::ShowWaitCursor(bool on) {
 void CGameLoadTimer::RestartClockTimer() {
     if (m_restartClock) m_restartClock();
 }
+
+}  // namespace quendric

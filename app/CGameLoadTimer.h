@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace quendric {
+
 // The wait between two moves of a loaded game as a one-shot timer of the user-interface
 // thread, so that the window goes on reacting; and the wait cursor while a load runs.
 class CGameLoadTimer : public quendric::GameLoadTimerPort {
@@ -28,3 +30,5 @@ private:
     std::function<void()> m_restartClock;
     bool m_bWaitCursor = false;
 };
+
+}  // namespace quendric

@@ -26,6 +26,8 @@
 
 #include <vector>
 
+namespace quendric {
+
 const CMainFrame::PaneWidths CMainFrame::kNormalWidthsAtStart = {170, 30, 30, 40, 30, 40};
 const CMainFrame::PaneWidths CMainFrame::kNormalWidths = {140, 60, 30, 40, 30, 40};
 const CMainFrame::PaneWidths CMainFrame::kExtendedWidths = {355, 55, 35, 40, 35, 40};
@@ -239,3 +241,5 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     emit closing();
     event->accept();
 }
+
+}  // namespace quendric

@@ -10,14 +10,17 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QToolBar;
+
+namespace quendric {
+
 class CQuendricView;
 class CStatusPanes;
 class CTrayNotifier;
 class GameFilesAdapter;
 class GameSession;
 class NetworkAdapter;
-class QAction;
-class QToolBar;
 
 // The main window: menu bar, toolbar, six status panes, the tray icon, and the board view of
 // the running session in the middle. Every menu item and toolbar button is a named command of
@@ -83,3 +86,5 @@ private:
     QHash<QString, QAction*> m_actions;
     bool m_bExtended = false;
 };
+
+}  // namespace quendric

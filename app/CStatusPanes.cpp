@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+namespace quendric {
+
 CStatusPanes::CStatusPanes(QStatusBar* bar) {
     bar->setSizeGripEnabled(false);
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
@@ -48,3 +50,5 @@ void CStatusPanes::ShowPrompt(const QString& prompt) {
     m_bPromptShown = !prompt.isEmpty();
     m_panes[0]->setText(m_bPromptShown ? prompt : m_strMessage);
 }
+
+}  // namespace quendric

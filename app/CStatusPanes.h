@@ -9,6 +9,8 @@
 class QLabel;
 class QStatusBar;
 
+namespace quendric {
+
 // The six text panes of the status bar. Pane 0 also shows the prompt of a highlighted
 // command, and gets its message back when the prompt goes.
 class CStatusPanes : public quendric::StatusPanesPort {
@@ -33,3 +35,5 @@ private:
     QString m_strMessage;
     bool m_bPromptShown = false;
 };
+
+}  // namespace quendric

@@ -6,6 +6,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+namespace quendric {
+
 const QString CTrayNotifier::kProgramTip = QStringLiteral("Quendric by Orvell");
 const QString CTrayNotifier::kReceivedTip = QStringLiteral("Received data");
 int CTrayNotifier::s_nBlinkPhase = 1;
@@ -111,3 +113,5 @@ void CTrayNotifier::CloseFromTray() {
     RemoveIcon();
     m_window->close();
 }
+
+}  // namespace quendric

@@ -11,6 +11,8 @@ class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
+namespace quendric {
+
 // The tray icon: the place the hidden window waits, and the blinking notice that the opponent
 // or the server sent something. On a desktop without a tray the icon is left out quietly; the
 // notice's state is kept all the same.
@@ -66,3 +68,5 @@ private:
     // One value for the whole program, 1 at start.
     static int s_nBlinkPhase;
 };
+
+}  // namespace quendric

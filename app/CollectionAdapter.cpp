@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace quendric {
+
 namespace {
 
 // How long one step of reading or converting may hold the window before it answers again.
@@ -168,3 +170,5 @@ void CollectionAdapter::GameInfoCommand() {
     }
     m_view.Redraw();
 }
+
+}  // namespace quendric

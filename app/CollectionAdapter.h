@@ -10,10 +10,13 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
+namespace quendric {
+
 class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
-class QWidget;
 
 // Files of many games in the window: File > Load games and the browsing of its collection
 // (also by the Up and Down keys), Convert with its progress and Cancel, and Edit > Game Info.
@@ -61,3 +64,5 @@ private:
     QTimer m_convertTimer;
     QPointer<QProgressDialog> m_progress;
 };
+
+}  // namespace quendric

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+namespace quendric {
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
     if (arguments.empty()) return line;
@@ -39,3 +41,5 @@ const char* CommandLine::Usage() {
            "                       when every entry was written.\n"
            "  -h, --help           show this help\n";
 }
+
+}  // namespace quendric

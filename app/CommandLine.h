@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace quendric {
+
 // What the program was asked to do by its arguments. Read before any window or display exists,
 // so that the work without a window runs with no display at all.
 struct CommandLine {
@@ -18,3 +20,5 @@ struct CommandLine {
     static CommandLine Parse(const std::vector<std::string>& arguments);
     static const char* Usage();
 };
+
+}  // namespace quendric

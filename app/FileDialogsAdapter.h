@@ -2,6 +2,8 @@
 
 #include "games/GameFilePorts.h"
 
+namespace quendric {
+
 // Hands the open and save dialogs to the object in use: the window's own, or a test's script.
 class FileDialogsAdapter : public quendric::GameFileDialogsPort {
 public:
@@ -16,3 +18,5 @@ private:
     quendric::GameFileDialogsPort* m_own;
     quendric::GameFileDialogsPort* m_target;
 };
+
+}  // namespace quendric

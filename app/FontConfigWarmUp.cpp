@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+namespace quendric {
+
 namespace {
 
 using FcInitFunction = int (*)();
@@ -26,3 +28,5 @@ FontConfigWarmUp::FontConfigWarmUp() {
 FontConfigWarmUp::~FontConfigWarmUp() {
     if (m_thread.joinable()) m_thread.join();
 }
+
+}  // namespace quendric

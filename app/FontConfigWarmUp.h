@@ -2,6 +2,8 @@
 
 #include <thread>
 
+namespace quendric {
+
 // Reads the system's font configuration on a second thread while the window is being built.
 // Qt reads it on first use of a font, and on a plain desktop that reading (some forty XML files)
 // is a quarter of the start-up; begun here it overlaps with the platform's and the window's own
@@ -17,3 +19,5 @@ public:
 private:
     std::thread m_thread;
 };
+
+}  // namespace quendric

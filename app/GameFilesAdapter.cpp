@@ -4,6 +4,8 @@
 #include "view/CHistoryDialog.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 GameFilesAdapter::GameFilesAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view)
     : m_view(view),
       m_ownFileDialogs(window),
@@ -68,3 +70,5 @@ void GameFilesAdapter::HistoryCommand() {
                        m_view.window());
     dialog.exec();
 }
+
+}  // namespace quendric

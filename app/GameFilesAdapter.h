@@ -14,9 +14,12 @@
 
 #include <string>
 
+class QWidget;
+
+namespace quendric {
+
 class CCommandRegistry;
 class CQuendricView;
-class QWidget;
 
 // The game files in the window: the game's tags, the loader and the commands Open, Save, Save As,
 // Save Position, Save History, Copy (and its FEN and EPD kinds), Paste, Enter PGN data, History
@@ -73,3 +76,5 @@ private:
     quendric::GameCopyCommands m_copy;
     quendric::GameLoadCommands m_load;
 };
+
+}  // namespace quendric

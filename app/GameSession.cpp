@@ -14,6 +14,8 @@
 #include "engine/CEngines.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std::string& settingsFolder,
                          const std::string& recoveryFolder)
     : m_view(new CQuendricView(m_board, window)) {
@@ -103,3 +105,5 @@ void GameSession::OpenFromCommandLine(const std::string& path) {
     m_view->InitialUpdate();
     m_files->OpenFile(path);
 }
+
+}  // namespace quendric

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
+namespace quendric {
+
 class CEngines;
 class CollectionAdapter;
 class CCommandRegistry;
@@ -13,7 +17,6 @@ class GameFilesAdapter;
 class IcsAdapter;
 class LoadCancelAdapter;
 class NetworkAdapter;
-class QWidget;
 class RecoveryAdapter;
 class ReplayAdapter;
 class SessionHooksAdapter;
@@ -69,3 +72,5 @@ private:
     std::unique_ptr<IcsAdapter> m_ics;
     std::unique_ptr<CollectionAdapter> m_collections;
 };
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 #include "notation/MoveTextPlayer.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 IcsAdapter::IcsAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view, GameFilesAdapter& files,
                        NetworkAdapter& network, CEngines& engines)
     : m_view(view), m_files(files), m_network(network), m_engines(engines), m_client(*this, view.Prompts(), window) {
@@ -63,3 +65,5 @@ bool IcsAdapter::IcsEchoPending() const { return m_view.Game().IcsEchoPending();
 void IcsAdapter::SetIcsEchoPending(bool on) { m_view.Game().SetIcsEchoPending(on); }
 
 void IcsAdapter::SetIcsLoggedIn() { m_view.Clock().m_bIcsLoggedIn = true; }
+
+}  // namespace quendric

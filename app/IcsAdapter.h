@@ -4,12 +4,15 @@
 #include "ics/IcsPorts.h"
 #include "net/PeerConnectionPort.h"
 
+class QWidget;
+
+namespace quendric {
+
 class CEngines;
 class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
 class NetworkAdapter;
-class QWidget;
 
 // The chess-server link of the session: the client with its dialogs and windows, the game as a
 // board update changes it, and the dispatch's first step (a local move's text to the server)
@@ -46,3 +49,5 @@ private:
     CEngines& m_engines;
     quendric::CIcsClient m_client;
 };
+
+}  // namespace quendric

@@ -3,6 +3,8 @@
 #include "core/GameEvent.h"
 #include "games/GameLoader.h"
 
+namespace quendric {
+
 // Listens to every game event, so that a game still playing in learns when something else
 // changed the board and stops. Events that leave the game as it is (Pause clock, Check Legal
 // Move, Player Turn, chat) and the file's own events let it play on.
@@ -16,3 +18,5 @@ public:
 private:
     quendric::GameLoader& m_loader;
 };
+
+}  // namespace quendric

@@ -1,5 +1,7 @@
 #include "app/MenuTable.h"
 
+namespace quendric {
+
 namespace {
 
 MenuRow Menu(const char* text) { return {MenuRow::Begin, "", text, "", "", ""}; }
@@ -181,3 +183,5 @@ const std::vector<const char*>& IdleKeys() {
     static const std::vector<const char*> keys = {"Shift+Del", "Alt+Ctrl+F", "Alt+Ctrl+L"};
     return keys;
 }
+
+}  // namespace quendric

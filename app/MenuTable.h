@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace quendric {
+
 // One row of the menu bar: a command, a separator, or the start or end of a (sub)menu.
 struct MenuRow {
     enum Kind { Command, Separator, Begin, End };
@@ -22,3 +24,5 @@ const std::vector<const char*>& ExtendedToolbar();
 
 // Keys bound to commands that do nothing (and so appear in no menu).
 const std::vector<const char*>& IdleKeys();
+
+}  // namespace quendric

@@ -3,6 +3,8 @@
 #include "app/CCommandRegistry.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 NetworkAdapter::NetworkAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view,
                                GameFilesAdapter& files, quendric::EnginePort& engines,
                                quendric::PeerReplayPort& replay)
@@ -41,3 +43,5 @@ void NetworkAdapter::RegisterCommands(CCommandRegistry& commands, const quendric
     commands.SetCommand("Resign", [c] { c->ResignCommand(); }, player);
     commands.SetCommand("Draw", [c] { c->DrawCommand(); }, player);
 }
+
+}  // namespace quendric

@@ -11,9 +11,12 @@
 #include "net/PeerConnections.h"
 #include "net/CSessionDialogs.h"
 
+class QWidget;
+
+namespace quendric {
+
 class CCommandRegistry;
 class CQuendricView;
-class QWidget;
 class GameFilesAdapter;
 
 // Network play in the window: the sending of the game's events, the peer handling, the
@@ -54,3 +57,5 @@ private:
     SessionDialogsAdapter m_dialogs;
     quendric::CNetworkSession m_session;
 };
+
+}  // namespace quendric

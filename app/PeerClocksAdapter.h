@@ -3,6 +3,8 @@
 #include "clock/GameClock.h"
 #include "net/PeerPorts.h"
 
+namespace quendric {
+
 // The peer handling's way to the two clocks.
 class PeerClocksAdapter : public quendric::PeerClocksPort {
 public:
@@ -15,3 +17,5 @@ public:
 private:
     quendric::GameClock& m_clock;
 };
+
+}  // namespace quendric

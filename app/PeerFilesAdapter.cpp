@@ -5,6 +5,8 @@
 #include "notation/PgnWriter.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 void PeerFilesAdapter::SetGameTags(const quendric::GameTags& tags) {
     m_files.Tags() = tags;
     // The players' names over the move list come from the tags.
@@ -30,3 +32,5 @@ void PeerFilesAdapter::ReadPgn(const std::string& pgn) { m_files.ReadPgnText(pgn
 std::string PeerFilesAdapter::WritePgn() {
     return quendric::WritePgn(m_view.Game(), m_files.Tags(), m_files.Settings());
 }
+
+}  // namespace quendric

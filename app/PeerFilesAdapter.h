@@ -2,6 +2,8 @@
 
 #include "net/PeerPorts.h"
 
+namespace quendric {
+
 class CQuendricView;
 class GameFilesAdapter;
 
@@ -22,3 +24,5 @@ private:
     CQuendricView& m_view;
     GameFilesAdapter& m_files;
 };
+
+}  // namespace quendric

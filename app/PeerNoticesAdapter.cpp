@@ -2,6 +2,8 @@
 
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 PeerNoticesAdapter::PeerNoticesAdapter(CQuendricView& view, std::function<void(const std::string&)> onSend,
                                      std::function<void()> onReceived)
     : m_view(view), m_onSend(std::move(onSend)), m_onReceived(std::move(onReceived)) {}
@@ -24,3 +26,5 @@ void PeerNoticesAdapter::NotifyReceivedData() {
     m_view.NotifyReceivedData();
     if (m_onReceived) m_onReceived();
 }
+
+}  // namespace quendric

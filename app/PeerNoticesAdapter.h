@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace quendric {
+
 class CQuendricView;
 
 // What the window shows of the network: the "Chat" window and the received-data notice.
@@ -41,3 +43,5 @@ private:
     std::function<void(const std::string&)> m_icsConsole;
     QPointer<quendric::CChatWindow> m_chat;
 };
+
+}  // namespace quendric

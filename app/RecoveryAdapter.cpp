@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace quendric {
+
 RecoveryAdapter::RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, std::string folder)
     : m_view(view), m_files(files), m_store(std::move(folder)) {
     m_writeSoon.setSingleShot(true);
@@ -66,3 +68,5 @@ void RecoveryAdapter::OfferLeftGame() {
         return;
     }
 }
+
+}  // namespace quendric

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quendric {
+
 class CQuendricView;
 class GameFilesAdapter;
 
@@ -46,3 +48,5 @@ private:
     // The last write failed and the status line has said so.
     bool m_failing = false;
 };
+
+}  // namespace quendric

@@ -4,6 +4,8 @@
 #include "view/CQuendricView.h"
 #include "view/CReplayIntervalDialog.h"
 
+namespace quendric {
+
 ReplayAdapter::ReplayAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view,
                              const quendric::GameTags& tags)
     : m_window(window),
@@ -48,3 +50,5 @@ bool ReplayAdapter::AskReplayInterval(int& seconds) {
     seconds = dialog.Seconds();
     return true;
 }
+
+}  // namespace quendric

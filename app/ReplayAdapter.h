@@ -7,9 +7,12 @@
 
 #include <QTimer>
 
+class QWidget;
+
+namespace quendric {
+
 class CCommandRegistry;
 class CQuendricView;
-class QWidget;
 
 // The replay in the window: View > Replay > Start, Stop and Pause with their menu rules, the
 // replay timer, the "Replay interval" dialog, and the timer start the peer handling asks for
@@ -43,3 +46,5 @@ private:
     QTimer m_timer;
     quendric::GameReplay m_replay;
 };
+
+}  // namespace quendric

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace quendric {
+
 namespace session_bus {
 
 namespace {
@@ -53,3 +55,5 @@ void SkipFutileAutolaunch() {
 }
 
 }  // namespace session_bus
+
+}  // namespace quendric

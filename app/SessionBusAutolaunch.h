@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace quendric {
+
 // Qt's accessibility bridge asks for the session bus on the window's first label, and the window
 // waits for the answer. With no bus address set and no bus in the runtime folder, the bus library
 // falls back to forking the program and trying to run dbus-launch from every PATH folder: about
@@ -28,3 +30,5 @@ std::string AddressWithoutFutileAutolaunch(const Environment& environment, const
 void SkipFutileAutolaunch();
 
 }  // namespace session_bus
+
+}  // namespace quendric

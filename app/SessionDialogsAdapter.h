@@ -2,6 +2,8 @@
 
 #include "net/SessionDialogsPort.h"
 
+namespace quendric {
+
 // Hands the network session's dialogs to the object in use: the window's own, or a test's script.
 class SessionDialogsAdapter : public quendric::SessionDialogsPort {
 public:
@@ -26,3 +28,5 @@ private:
     quendric::SessionDialogsPort* m_own;
     quendric::SessionDialogsPort* m_target;
 };
+
+}  // namespace quendric

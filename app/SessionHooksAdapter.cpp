@@ -2,6 +2,8 @@
 
 #include "app/GameFilesAdapter.h"
 
+namespace quendric {
+
 void SessionHooksAdapter::OnResetBoard() {
     m_files.OnResetBoard();
     if (m_onReset) m_onReset();
@@ -10,3 +12,5 @@ void SessionHooksAdapter::OnResetBoard() {
 void SessionHooksAdapter::SaveGame() { m_files.Saving().Save(); }
 
 void SessionHooksAdapter::CopyGameToClipboard() { m_files.CopyGame(); }
+
+}  // namespace quendric

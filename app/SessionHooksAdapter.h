@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace quendric {
+
 class GameFilesAdapter;
 
 // The window's subsystems' part in a board reset, New game's save and Empty's copy.
@@ -33,3 +35,5 @@ private:
     std::function<bool()> m_peerConnected;
     quendric::GameReplay* m_replay = nullptr;
 };
+
+}  // namespace quendric

@@ -12,6 +12,8 @@
 #include "app/windows/WebPage.h"
 #include "view/CQuendricView.h"
 
+namespace quendric {
+
 namespace {
 
 constexpr int kAutoSaveMs = 15000;
@@ -121,3 +123,5 @@ void SettingsAdapter::AboutCommand() {
     quendric::CAboutDialog dialog(app_icons::ProgramIcon(), m_window);
     dialog.exec();
 }
+
+}  // namespace quendric

@@ -12,10 +12,13 @@
 #include <string>
 #include <utility>
 
+class QWidget;
+
+namespace quendric {
+
 class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
-class QWidget;
 
 // The settings of the session: read once at start from the settings file, applied to the
 // drawing, the game files and the action log, edited in Preferences; the action log itself
@@ -67,3 +70,5 @@ private:
     bool m_autoSaveFailing = false;
     std::function<void(const quendric::Settings&)> m_onApply;
 };
+
+}  // namespace quendric

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace quendric {
 namespace {
 
 // For the start-up benchmark: prints a line once the board has been painted, then ends.
@@ -42,7 +43,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int RunProgram(int argc, char* argv[]) {
     // A file size limit must make a save fail with its message, not end the program and its game.
     std::signal(SIGXFSZ, SIG_IGN);
     // The work without a window is done before Qt is started, so it needs no display.
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "quendric: " << line.error << "\n" << CommandLine::Usage();
         return 2;
     case CommandLine::Mode::Convert:
-        return quendric::RunConvertCommandLine(line.input, line.output, std::cout, std::cerr);
+        return RunConvertCommandLine(line.input, line.output, std::cout, std::cerr);
     case CommandLine::Mode::Window:
         break;
     }
@@ -73,3 +74,7 @@ int main(int argc, char* argv[]) {
     if (!line.file.empty()) frame.OpenFromCommandLine(line.file);
     return app.exec();
 }
+
+}  // namespace quendric
+
+int main(int argc, char* argv[]) { return quendric::RunProgram(argc, argv); }

@@ -100,7 +100,7 @@ void BenchStart() {
 void BenchRedraw(int argc, char* argv[]) {
     QApplication app(argc, argv);
     quendric::BoardGame board;
-    CQuendricView view(board);
+    quendric::CQuendricView view(board);
     view.InitialUpdate();
     view.PauseClockCommand();
     for (int i = 0; i < 50; ++i) view.Redraw();

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace quendric {
+
 namespace {
 
 QString ToText(const std::string& log) {
@@ -125,3 +127,5 @@ void CEngineConsoleDialog::Save() {
 void CEngineConsoleDialog::Copy() {
     QGuiApplication::clipboard()->setText(ToText(m_engine.Log()));
 }
+
+}  // namespace quendric

@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
+namespace quendric {
+
 // "Engine Log": the transcript of one engine, a box to send it a command, and Clear, Save, Copy.
 // Modeless; several may be open for one engine. What the engine added is shown every 3 seconds.
 // The box shows the newest kShownBytes of the transcript at most, so that an engine writing
@@ -51,3 +53,5 @@ private:
     // LogEnd() of the transcript as last shown.
     std::uint64_t m_shownEnd = 0;
 };
+
+}  // namespace quendric

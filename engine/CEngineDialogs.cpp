@@ -7,6 +7,8 @@
 
 #include <QFileDialog>
 
+namespace quendric {
+
 namespace {
 
 bool PathFrom(const QString& chosen, std::string& path) {
@@ -52,3 +54,5 @@ bool CEngineDialogs::EditTimeControl(quendric::TimeControlValues& values, const 
     values = dialog.Values();
     return true;
 }
+
+}  // namespace quendric

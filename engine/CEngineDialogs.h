@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace quendric {
+
 // The engine dialogs as the user sees them: the open-file dialog, "Engine configuration",
 // "Engine Options", "Engine Level" and "Time Control", modal over parent.
 class CEngineDialogs : public quendric::EngineDialogsPort {
@@ -23,3 +25,5 @@ private:
     quendric::GamePromptsPort& m_prompts;
     QWidget* m_parent;
 };
+
+}  // namespace quendric

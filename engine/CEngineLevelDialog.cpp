@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 using quendric::CheckIntegerField;
 using quendric::EngineLevel;
 
@@ -53,3 +55,5 @@ void CEngineLevelDialog::accept() {
     m_level = level;
     QDialog::accept();
 }
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+namespace quendric {
+
 // "Engine Level": the moves per control, the minutes and the increment of the WinBoard "level".
 // A value out of range is refused with a message and the dialog stays open.
 class CEngineLevelDialog : public QDialog {
@@ -29,3 +31,5 @@ private:
     quendric::EngineLevel m_level;
     quendric::GamePromptsPort& m_prompts;
 };
+
+}  // namespace quendric

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 CEngineOptionsDialog::CEngineOptionsDialog(const std::string& optionsText, QWidget* parent)
     : QDialog(parent),
       m_options(new QPlainTextEdit),
@@ -54,3 +56,5 @@ std::vector<std::string> CEngineOptionsDialog::Commands() const {
     for (int i = 0; i < m_list->count(); ++i) commands.push_back(m_list->item(i)->text().toStdString());
     return commands;
 }
+
+}  // namespace quendric

@@ -10,6 +10,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace quendric {
+
 // "Engine Options": the option lines a UCI engine listed, and the commands the user adds for it.
 class CEngineOptionsDialog : public QDialog {
     Q_OBJECT
@@ -31,3 +33,5 @@ private:
     QPushButton* m_add;
     QListWidget* m_list;
 };
+
+}  // namespace quendric

@@ -2,7 +2,7 @@
 
 #include "engine/CEngineConsoleDialog.h"
 
-using namespace quendric;
+namespace quendric {
 
 CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplayPort& display, GameTags& tags, GamePromptsPort& prompts,
                    GameClock& clock, QWidget* parent)
@@ -65,3 +65,5 @@ CEngineConsoleDialog* CEngines::OpenConsole(int color) {
     m_consoles.emplace_back(console);
     return console;
 }
+
+}  // namespace quendric

@@ -21,8 +21,11 @@
 #include <string>
 #include <vector>
 
-class CEngineConsoleDialog;
 class QWidget;
+
+namespace quendric {
+
+class CEngineConsoleDialog;
 
 // The chess engines of the window: both sides' processes, their protocols, the engine menus with
 // their rules, the engine consoles, Levels and Time Control. The owner of the game plugs it in
@@ -96,3 +99,5 @@ private:
     // Open consoles read the processes: they go before them.
     std::vector<QPointer<CEngineConsoleDialog>> m_consoles;
 };
+
+}  // namespace quendric

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 CProtocolDialog::CProtocolDialog(int& protocol, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Engine configuration"));
     auto* group = new QGroupBox(QStringLiteral("Protocol"));
@@ -27,3 +29,5 @@ CProtocolDialog::CProtocolDialog(int& protocol, QWidget* parent) : QDialog(paren
 QRadioButton* CProtocolDialog::Button(int protocol) const {
     return protocol >= 1 && protocol <= 4 ? m_buttons[protocol - 1] : nullptr;
 }
+
+}  // namespace quendric

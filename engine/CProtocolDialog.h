@@ -4,6 +4,8 @@
 
 class QRadioButton;
 
+namespace quendric {
+
 // "Engine configuration": the protocol of one engine. A click sets the protocol at once, so the
 // choice stays also when the dialog is cancelled.
 class CProtocolDialog : public QDialog {
@@ -18,3 +20,5 @@ public:
 private:
     QRadioButton* m_buttons[4];
 };
+
+}  // namespace quendric

@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+namespace quendric {
+
 using quendric::TimeControlValues;
 
 namespace {
@@ -120,3 +122,5 @@ void CTimeControlDialog::accept() {
     m_values = values;
     QDialog::accept();
 }
+
+}  // namespace quendric

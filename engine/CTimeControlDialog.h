@@ -11,6 +11,8 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
+namespace quendric {
+
 // "Time Control": the WinBoard time control (three modes) and the UCI times. A click on a mode
 // takes effect at once (the clocks follow it even if the dialog is cancelled); the numbers are
 // taken on OK, each an integer.
@@ -45,3 +47,5 @@ private:
     QCheckBox* m_infinite;
     std::vector<NumberBox> m_boxes;
 };
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 CCommentDialog::CCommentDialog(const std::string& comment, quendric::GamePromptsPort& prompts, QWidget* parent)
     : QDialog(parent), m_edit(new QPlainTextEdit), m_prompts(prompts) {
     setWindowTitle(QStringLiteral("Comment"));
@@ -29,3 +31,5 @@ void CCommentDialog::accept() {
     }
     QDialog::accept();
 }
+
+}  // namespace quendric

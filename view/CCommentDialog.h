@@ -8,6 +8,8 @@
 
 class QPlainTextEdit;
 
+namespace quendric {
+
 // "Comment": the comment of the current move, line breaks and all.
 class CCommentDialog : public QDialog {
     Q_OBJECT
@@ -28,3 +30,5 @@ private:
     QPlainTextEdit* m_edit;
     quendric::GamePromptsPort& m_prompts;
 };
+
+}  // namespace quendric

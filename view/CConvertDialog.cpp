@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace quendric {
+
 namespace {
 
 // The output names are made by cutting the last four characters (dot and extension), so the
@@ -79,3 +81,5 @@ void CConvertDialog::accept() {
     }
     QDialog::accept();
 }
+
+}  // namespace quendric

@@ -10,6 +10,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace quendric {
+
 // "Convert PGN, FEN and EPD": the name of the output files, whose extension chooses the format.
 class CConvertDialog : public QDialog {
     Q_OBJECT
@@ -44,3 +46,5 @@ private:
     QPushButton* m_convert;
     QPushButton* m_cancel;
 };
+
+}  // namespace quendric

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 CEnterMoveDialog::CEnterMoveDialog(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit) {
     setWindowTitle(QStringLiteral("Enter Move"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -17,3 +19,5 @@ CEnterMoveDialog::CEnterMoveDialog(QWidget* parent) : QDialog(parent), m_edit(ne
 }
 
 std::string CEnterMoveDialog::MoveText() const { return m_edit->text().toLatin1().toStdString(); }
+
+}  // namespace quendric

@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace quendric {
+
 // "Enter Move": one move typed in SAN or as coordinates.
 class CEnterMoveDialog : public QDialog {
     Q_OBJECT
@@ -20,3 +22,5 @@ public:
 private:
     QLineEdit* m_edit;
 };
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 CEnterPgnDataDialog::CEnterPgnDataDialog(std::function<bool(std::string&)> fileText, QWidget* parent)
     : QDialog(parent), m_fileText(std::move(fileText)), m_edit(new QPlainTextEdit) {
     setWindowTitle(QStringLiteral("Enter PGN data"));
@@ -30,3 +32,5 @@ void CEnterPgnDataDialog::OnOpen() {
     std::string text;
     if (m_fileText && m_fileText(text)) m_edit->setPlainText(dialog_text::ToField(text));
 }
+
+}  // namespace quendric

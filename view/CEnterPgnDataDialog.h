@@ -8,6 +8,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace quendric {
+
 // "Enter PGN data": a game, a position or a list of positions typed or pasted into a large
 // field; "Open" fills the field from a file.
 class CEnterPgnDataDialog : public QDialog {
@@ -29,3 +31,5 @@ private:
     QPlainTextEdit* m_edit;
     QPushButton* m_openButton;
 };
+
+}  // namespace quendric

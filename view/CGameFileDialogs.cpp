@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+namespace quendric {
+
 namespace {
 
 bool Chosen(const QString& name, std::string& path) {
@@ -20,3 +22,5 @@ bool CGameFileDialogs::ChooseOpenFile(std::string& path) {
 bool CGameFileDialogs::ChooseSaveFile(std::string& path) {
     return Chosen(QFileDialog::getSaveFileName(m_parent, QStringLiteral("Save As")), path);
 }
+
+}  // namespace quendric

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace quendric {
+
 // The platform's open and save dialogs: no type filter, no default extension; the save dialog
 // asks before it replaces a file. Paths are handed on in the file system's own encoding.
 class CGameFileDialogs : public quendric::GameFileDialogsPort {
@@ -16,3 +18,5 @@ public:
 private:
     QWidget* m_parent;
 };
+
+}  // namespace quendric

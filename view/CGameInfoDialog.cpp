@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 using quendric::GameTag;
 
 namespace {
@@ -55,3 +57,5 @@ quendric::GameTags CGameInfoDialog::Tags() const {
     }
     return tags;
 }
+
+}  // namespace quendric

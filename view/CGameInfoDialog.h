@@ -9,6 +9,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace quendric {
+
 // "Game Information": one field for each of the thirteen game tags.
 class CGameInfoDialog : public QDialog {
     Q_OBJECT
@@ -28,3 +30,5 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
+
+}  // namespace quendric

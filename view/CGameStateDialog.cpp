@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 namespace {
 
 QCheckBox* Box(const char* text, bool checked, bool editable) {
@@ -70,3 +72,5 @@ quendric::GameStateValues CGameStateDialog::Values() const {
     values.blackRookHMoved = blackRookH->isChecked();
     return values;
 }
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 class QCheckBox;
 class QRadioButton;
 
+namespace quendric {
+
 // "Game State Information": which kings and rooks have moved (editable), the side to move and
 // the castling status that follows (shown only).
 class CGameStateDialog : public QDialog {
@@ -34,3 +36,5 @@ public:
 private:
     quendric::GameStateValues m_values;
 };
+
+}  // namespace quendric

@@ -3,6 +3,8 @@
 #include "view/CCommentDialog.h"
 #include "view/CEnterPgnDataDialog.h"
 
+namespace quendric {
+
 bool CGameTextDialogs::EditComment(std::string& text) {
     CCommentDialog dialog(text, m_prompts, m_parent);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -16,3 +18,5 @@ bool CGameTextDialogs::EnterPgnData(std::string& text) {
     text = dialog.Data();
     return true;
 }
+
+}  // namespace quendric

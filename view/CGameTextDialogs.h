@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace quendric {
+
 // The "Comment" and "Enter PGN data" dialogs shown modally over the window.
 class CGameTextDialogs : public quendric::GameTextDialogsPort {
 public:
@@ -24,3 +26,5 @@ private:
     quendric::GamePromptsPort& m_prompts;
     std::function<bool(std::string&)> m_entryFileText;
 };
+
+}  // namespace quendric

@@ -14,6 +14,8 @@
 
 #include <utility>
 
+namespace quendric {
+
 using quendric::CollectionCursor;
 
 CGoToGameDialog::CGoToGameDialog(std::function<std::string(int)> entryText, int count, int currentIndex, QWidget* parent)
@@ -134,3 +136,5 @@ void CGoToGameDialog::accept() {
     m_chosen = m_cursor.Index();
     QDialog::accept();
 }
+
+}  // namespace quendric

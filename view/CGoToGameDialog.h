@@ -13,6 +13,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace quendric {
+
 // "Go to PGN game": steps through the entries of the loaded collection, showing each one's
 // text, and confirms one with OK. It works on its own index: nothing outside changes until
 // the caller reads ChosenIndex() after OK.
@@ -68,3 +70,5 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
+
+}  // namespace quendric

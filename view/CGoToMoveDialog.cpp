@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace quendric {
+
 CGoToMoveDialog::CGoToMoveDialog(const std::vector<std::string>& lines, std::function<void(int)> onSelect, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget), m_onSelect(std::move(onSelect)) {
     setWindowTitle(QStringLiteral("Go to move number"));
@@ -25,3 +27,5 @@ CGoToMoveDialog::CGoToMoveDialog(const std::vector<std::string>& lines, std::fun
     layout->addWidget(m_list);
     layout->addWidget(buttons);
 }
+
+}  // namespace quendric

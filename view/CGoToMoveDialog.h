@@ -8,6 +8,8 @@
 
 class QListWidget;
 
+namespace quendric {
+
 // "Go to move number": the moves of the game; clicking one shows the position after it at
 // once, with the dialog still open.
 class CGoToMoveDialog : public QDialog {
@@ -22,3 +24,5 @@ private:
     QListWidget* m_list;
     std::function<void(int)> m_onSelect;
 };
+
+}  // namespace quendric

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 CHistoryDialog::CHistoryDialog(TextSource textFor, QWidget* parent)
     : QDialog(parent), m_textFor(std::move(textFor)), m_text(new QPlainTextEdit),
       m_pgn(new QRadioButton(QStringLiteral("PGN"))), m_fen(new QRadioButton(QStringLiteral("FEN"))),
@@ -40,3 +42,5 @@ CHistoryDialog::CHistoryDialog(TextSource textFor, QWidget* parent)
 void CHistoryDialog::Show(quendric::GameFileFormat format) {
     if (m_textFor) m_text->setPlainText(dialog_text::ToField(m_textFor(format)));
 }
+
+}  // namespace quendric

@@ -10,6 +10,8 @@
 class QPlainTextEdit;
 class QRadioButton;
 
+namespace quendric {
+
 // "History": the game as PGN, or its positions as FEN or EPD, as the radio buttons choose.
 class CHistoryDialog : public QDialog {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     QRadioButton* m_fen;
     QRadioButton* m_epd;
 };
+
+}  // namespace quendric

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 namespace {
 
 constexpr int kSlotSize = quendric::PiecePictures::kPictureSize;
@@ -74,3 +76,5 @@ int CLostPiecesDialog::SlotLetter(int color, int slot) const {
     if (slot < 0 || slot >= static_cast<int>(letters.size())) return quendric::kEmptyLetter;
     return letters[static_cast<std::size_t>(slot)];
 }
+
+}  // namespace quendric

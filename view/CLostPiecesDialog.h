@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace quendric {
+
 // "Lost Pieces": sixteen slots for each side, filled in the order the pieces were lost.
 class CLostPiecesDialog : public QDialog {
     Q_OBJECT
@@ -30,3 +32,5 @@ private:
     std::vector<int> m_whiteLetters;
     std::vector<int> m_blackLetters;
 };
+
+}  // namespace quendric

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace quendric {
+
 namespace {
 
 struct OptionRow {
@@ -76,3 +78,5 @@ void CPickPieceDialog::Choose(const Option& option) {
     m_choice = option.piece;
     m_text->setText(QString::fromLatin1(option.text));
 }
+
+}  // namespace quendric

@@ -9,6 +9,8 @@
 class QAbstractButton;
 class QLabel;
 
+namespace quendric {
+
 // "Pick piece": the twelve piece pictures and a blank, for a promotion or a placement.
 class CPickPieceDialog : public QDialog {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     quendric::PieceCode m_choice{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
     QLabel* m_text;
 };
+
+}  // namespace quendric

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+namespace quendric {
+
 namespace {
 
 // Only this much of the canvas is shown; the side panels sit to its right.
@@ -341,3 +343,5 @@ void CQuendricView::PrintTo(QPrinter& printer) {
     quendric::BoardPrinter::PrintPage(painter, QRect(0, 0, printer.width(), printer.height()), m_game, m_style,
                                         m_bTurned);
 }
+
+}  // namespace quendric

@@ -27,6 +27,8 @@ class QPrinter;
 class QPushButton;
 class QTextEdit;
 
+namespace quendric {
+
 // The board view: draws the game it is given, turns mouse and keys into moves, runs the clock
 // timers and carries the board commands of the menus. The game and its clock belong to whoever
 // built them (the session); the view plugs its prompts, drawing and timers into them, and must
@@ -212,3 +214,5 @@ private:
     int m_nCommentShownFor = -2;
     std::string m_strCommentShown;
 };
+
+}  // namespace quendric

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace quendric {
+
 CReplayIntervalDialog::CReplayIntervalDialog(quendric::GamePromptsPort& prompts, QWidget* parent)
     : QDialog(parent),
       m_edit(new QLineEdit(QStringLiteral("1"))),
@@ -50,3 +52,5 @@ void CReplayIntervalDialog::accept() {
     m_seconds = value;
     QDialog::accept();
 }
+
+}  // namespace quendric

@@ -7,6 +7,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace quendric {
+
 // "Replay interval": the seconds between two replayed moves, 1 to 20; made anew for every
 // Start of a replay.
 class CReplayIntervalDialog : public QDialog {
@@ -31,3 +33,5 @@ private:
     quendric::GamePromptsPort& m_prompts;
     int m_seconds = 1;
 };
+
+}  // namespace quendric

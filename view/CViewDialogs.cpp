@@ -5,6 +5,8 @@
 #include "view/CGoToMoveDialog.h"
 #include "view/CLostPiecesDialog.h"
 
+namespace quendric {
+
 bool CViewDialogs::AskMoveText(std::string& text) {
     CEnterMoveDialog dialog(m_parent);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -29,3 +31,5 @@ void CViewDialogs::ShowLostPieces(const std::vector<quendric::PieceCode>& lost) 
     dialog.SetLostPieces(lost);
     dialog.exec();
 }
+
+}  // namespace quendric

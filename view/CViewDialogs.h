@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace quendric {
+
 // The view's dialogs shown modally over the window.
 class CViewDialogs : public quendric::ViewDialogsPort {
 public:
@@ -17,3 +19,5 @@ public:
 private:
     QWidget* m_parent;
 };
+
+}  // namespace quendric

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+namespace quendric {
+
 namespace {
 
 const QString kTitle = QStringLiteral("Quendric");
@@ -39,3 +41,5 @@ quendric::PieceCode CWindowPrompts::PickPiece() {
     if (dialog.exec() != QDialog::Accepted) return quendric::PieceCode{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
     return dialog.Choice();
 }
+
+}  // namespace quendric

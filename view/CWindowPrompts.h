@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace quendric {
+
 // The window's own prompts: status panes of the main window, message boxes, the Pick piece
 // dialog.
 class CWindowPrompts : public quendric::GamePromptsPort {
@@ -26,3 +28,5 @@ private:
     quendric::NullActionLog m_noLog;
     quendric::ActionLogPort* m_log = &m_noLog;
 };
+
+}  // namespace quendric

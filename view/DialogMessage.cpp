@@ -2,6 +2,8 @@
 
 #include "view/CWindowPrompts.h"
 
+namespace quendric {
+
 void ShowDialogMessage(quendric::GamePromptsPort* prompts, QWidget* dialog, const std::string& text) {
     if (prompts != nullptr) {
         prompts->MessageBox(text);
@@ -9,3 +11,5 @@ void ShowDialogMessage(quendric::GamePromptsPort* prompts, QWidget* dialog, cons
     }
     CWindowPrompts(dialog).MessageBox(text);
 }
+
+}  // namespace quendric

@@ -1,5 +1,7 @@
 #include "view/DialogText.h"
 
+namespace quendric {
+
 namespace dialog_text {
 
 QString ToField(const std::string& text) {
@@ -15,3 +17,5 @@ std::string FromField(const QString& field) {
 }
 
 }  // namespace dialog_text
+
+}  // namespace quendric

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quendric {
+
 // Game text in the dialogs' fields: single-byte characters, CR LF line breaks in the game and
 // plain line feeds in the field.
 namespace dialog_text {
@@ -12,3 +14,5 @@ QString ToField(const std::string& text);
 std::string FromField(const QString& field);
 
 }  // namespace dialog_text
+
+}  // namespace quendric

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+namespace session_bus = quendric::session_bus;
+
 namespace {
 
 struct Case {
