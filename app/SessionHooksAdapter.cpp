@@ -13,4 +13,8 @@ void SessionHooksAdapter::SaveGame() { m_files.Saving().Save(); }
 
 void SessionHooksAdapter::CopyGameToClipboard() { m_files.CopyGame(); }
 
+void SessionHooksAdapter::OnGameEnded(const quendric::GameEnd& end) { m_files.Tags()[quendric::GameTag::Result] = end.result; }
+
+void SessionHooksAdapter::OnGameReopened() { m_files.Tags()[quendric::GameTag::Result] = "*"; }
+
 }  // namespace quendric

@@ -28,6 +28,9 @@ public:
     void OnResetBoard() override;
     void SaveGame() override;
     void CopyGameToClipboard() override;
+    // The Result tag follows the end of the game, and goes back to "*" when it is reopened.
+    void OnGameEnded(const quendric::GameEnd& end) override;
+    void OnGameReopened() override;
 
 private:
     GameFilesAdapter& m_files;

@@ -18,10 +18,11 @@ ChessGame::ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDispla
 }
 
 void ChessGame::ClearMoveFlags() {
-    m_givesCheck = m_castling = m_enPassant = m_promotion = m_needRank = m_needFile = false;
+    m_givesCheck = m_givesMate = m_castling = m_enPassant = m_promotion = m_needRank = m_needFile = false;
 }
 
 void ChessGame::ResetBoard() {
+    m_end.reset();
     m_bLifted = false;
     m_nLastMove = -1;
     m_nHistoryIndex = -1;
@@ -83,6 +84,7 @@ std::uint32_t ChessGame::CurrentStateFlags() const {
     set(m_moved.whiteKing, kFlagWhiteKingMoved);
     set(m_moved.blackKing, kFlagBlackKingMoved);
     set(m_givesCheck, kFlagCheck);
+    set(m_givesMate, kFlagMate);
     set(m_castling, kFlagCastling);
     set(m_promotion, kFlagPromotion);
     set(m_enPassant, kFlagEnPassant);
@@ -99,6 +101,7 @@ void ChessGame::ApplyStateFlags(std::uint32_t flags) {
     m_moved.whiteKing = (flags & kFlagWhiteKingMoved) != 0;
     m_moved.blackKing = (flags & kFlagBlackKingMoved) != 0;
     m_givesCheck = (flags & kFlagCheck) != 0;
+    m_givesMate = (flags & kFlagMate) != 0;
     m_castling = (flags & kFlagCastling) != 0;
     m_promotion = (flags & kFlagPromotion) != 0;
     m_enPassant = (flags & kFlagEnPassant) != 0;

@@ -33,6 +33,13 @@ public:
     ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display, GameHooksPort& hooks);
 
     void SetMoveTextWriter(const MoveTextWriterPort* writer) { m_moveText = writer; }
+    // Who decides that a move ended the game; with none, games never end by the rules.
+    void SetGameEndJudge(GameEndJudgePort* judge) { m_endJudge = judge; }
+    // How the game ended by the rules, until a move is taken back or a new game starts. Moves
+    // from a file or the chess server are judged for mate only: a file may go on after a
+    // repetition, and the server decides its games' ends itself.
+    const std::optional<GameEnd>& End() const { return m_end; }
+    bool IsOver() const { return m_end.has_value(); }
     // The prompts the game shows its questions with; readers of moves ask theirs there too.
     GamePromptsPort& Prompts() const { return m_prompts; }
 
@@ -223,6 +230,11 @@ private:
     void PlacePieceOn(int r, int c, PieceCode choice, Origin origin);
     // promotionPiece: the piece a pawn reaching the last rank becomes; none to ask.
     int MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece, Origin origin);
+    // Asks the judge about the move just made: marks a mate, and for a move of this program,
+    // the peer or an engine remembers an end of the game.
+    void JudgeMove(Origin origin);
+    void AnnounceEnd(Origin origin);
+    void ReopenIfEnded();
     bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
     bool HasPieceAt(int r, int c, int color, int type) const;
@@ -249,6 +261,8 @@ private:
     GameDisplayPort& m_display;
     GameHooksPort& m_hooks;
     const MoveTextWriterPort* m_moveText = nullptr;
+    GameEndJudgePort* m_endJudge = nullptr;
+    std::optional<GameEnd> m_end;
 
     int m_nTurnColor = kWhite;
     bool m_bMayMove = true;
@@ -261,6 +275,7 @@ private:
 
     // The notes of the move being made, packed into its record's flags.
     bool m_givesCheck = false;
+    bool m_givesMate = false;
     bool m_castling = false;
     bool m_enPassant = false;
     bool m_promotion = false;

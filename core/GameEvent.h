@@ -96,6 +96,12 @@ struct DrawAnswerEvent { bool accepted = false; std::string name; };
 struct AreYouOkEvent { std::int32_t id = 0; };
 struct FineEvent { std::int32_t id = 0; };
 struct ObserverJoinEvent { std::int32_t id = 0; };
+// The game ended by the rules after the move just dispatched. Each program judges its own board,
+// so this never travels to the peer.
+struct GameEndEvent {
+    std::string result;
+    std::string reason;
+};
 // A line for the other side's engines: a result, "resign", or the clock's "pause" and "resume".
 struct EngineLineEvent { std::string line; };
 // The longest such line with its line end and terminating zero.
@@ -106,7 +112,7 @@ using GameEvent = std::variant<MoveEvent, UndoEvent, RedoEvent, FirstMoveEvent, 
                                EditOffEvent, EditAnswerEvent, ClearBoardEvent, TurnEvent, LegalCheckEvent,
                                PauseEvent, ReplayRequestEvent, ReplayAnswerEvent, ReplayOverEvent, ChatEvent,
                                ObserverChatEvent, PlayerNameEvent, ResignEvent, DrawOfferEvent, DrawAnswerEvent,
-                               AreYouOkEvent, FineEvent, ObserverJoinEvent, EngineLineEvent>;
+                               AreYouOkEvent, FineEvent, ObserverJoinEvent, EngineLineEvent, GameEndEvent>;
 
 // Whether the event changes the game itself (its moves, position or history), not only the
 // state around it (pause, legal-move checking, the turn, chat, ...).

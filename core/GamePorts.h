@@ -6,9 +6,30 @@
 #include "core/PieceCode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quendric {
+
+class ChessGame;
+
+// How a game ended by the rules: its result ("1-0", "0-1", "1/2-1/2"), the reason as engines are
+// told it ("White mates", "Stalemate", ...) and the message users see ("Checkmate: White wins").
+struct GameEnd {
+    std::string result;
+    std::string reason;
+    std::string message;
+    bool checkmate = false;
+};
+
+// The judge of a game's end. NotePosition is asked before a move is made (so that the position
+// it leaves counts for repetitions); Judge after it, with whether the move gives check.
+class GameEndJudgePort {
+public:
+    virtual ~GameEndJudgePort() = default;
+    virtual void NotePosition(const ChessGame& game) = 0;
+    virtual std::optional<GameEnd> Judge(const ChessGame& game, bool givesCheck) = 0;
+};
 
 enum class Answer { Yes, No, Cancel, Ok };
 enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -23,6 +44,12 @@ public:
     virtual Answer Ask(const std::string& question, Buttons buttons) = 0;
     // The Pick piece dialog, modal. Cancel or OK without a choice gives letter kNothingChosen.
     virtual PieceCode PickPiece() = 0;
+    // The piece a pawn of color becomes: the dialog offers only the queen, rook, bishop and
+    // knight of that colour. The same answers as PickPiece.
+    virtual PieceCode PickPromotionPiece(int color) {
+        (void)color;
+        return PickPiece();
+    }
 };
 
 // What is shown of the game: the redraw request and the move-list control.
@@ -66,6 +93,10 @@ public:
     virtual void SaveGame() = 0;
     // Edit > Copy, done by Empty before it clears the board.
     virtual void CopyGameToClipboard() = 0;
+    // The game ended by the rules (the Result tag, the clocks stop), and a move taken back
+    // opened it again.
+    virtual void OnGameEnded(const GameEnd& end) { (void)end; }
+    virtual void OnGameReopened() {}
 };
 
 // Null versions: every call does nothing (benchmarks, and defaults before wiring).

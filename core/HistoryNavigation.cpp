@@ -7,6 +7,7 @@ namespace quendric {
 
 void ChessGame::TakeBack(bool redraw) {
     if (m_nHistoryIndex < 0) return;
+    ReopenIfEnded();
     SwitchTurn();
     const int i = m_nHistoryIndex;
     const MoveRecord& rec = Record(i);

@@ -19,6 +19,7 @@ void ChessGame::PlaceChosenPiece(int row, int col, const PieceCode& piece, Origi
 }
 
 void ChessGame::PlacePieceOn(int r, int c, PieceCode choice, Origin origin) {
+    ReopenIfEnded();
     if (choice.letter <= 0) choice = kEmptyPiece;
     const PieceCode old = SquareAt(r, c).GetPiece();
     ClearMoveFlags();
@@ -64,6 +65,7 @@ void ChessGame::EmptyBoard() {
 }
 
 void ChessGame::ClearBoard() {
+    m_end.reset();
     m_board = Position();
     m_nHistoryIndex = -1;
 }

@@ -9,11 +9,12 @@ namespace quendric {
 
 namespace {
 
-std::string InvalidMoveText(int fr, int fc, std::int32_t fromLetter, int tr, int tc, std::int32_t toLetter) {
-    char text[96];
-    // An empty square's letter -1 shows as the byte 0xFF, as it always has.
-    std::snprintf(text, sizeof text, "Invalid move! %c%d %c is an invalid move to %c%d %c", 'a' + fc, 8 - fr,
-                  static_cast<char>(fromLetter), 'a' + tc, 8 - tr, static_cast<char>(toLetter));
+// "Invalid move! d5 N cannot move to d3": the squares and the piece's letter, White's or Black's.
+std::string InvalidMoveText(int fr, int fc, std::int32_t fromLetter, int tr, int tc) {
+    const bool letter = fromLetter >= 'a' && fromLetter <= 'z';
+    const char piece = static_cast<char>(letter ? fromLetter - 'a' + 'A' : fromLetter);
+    char text[64];
+    std::snprintf(text, sizeof text, "Invalid move! %c%d %c cannot move to %c%d", 'a' + fc, 8 - fr, piece, 'a' + tc, 8 - tr);
     return text;
 }
 
@@ -21,11 +22,12 @@ std::string InvalidMoveText(int fr, int fc, std::int32_t fromLetter, int tr, int
 
 int ChessGame::RefuseDrop(const std::string& text, bool clearMarkers) {
     if (clearMarkers) ClearLastMoveMarkers();
-    m_prompts.ShowStatus(0, text, true);
-    m_prompts.MessageBox(text);
+    // The piece is drawn back on its square before the box tells why.
     m_nFromRow = m_nFromCol = -1;
     MarkTargets(false);
     m_display.Redraw();
+    m_prompts.ShowStatus(0, text, true);
+    m_prompts.MessageBox(text);
     return -1;
 }
 
@@ -75,7 +77,7 @@ bool ChessGame::IsLastMoveSquare(int row, int col) const {
 bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved,
                                   const std::optional<PieceCode>& named) {
     // A promotion that names no piece (a file's move, an engine's) is asked here as a last resort.
-    const PieceCode choice = named ? *named : m_prompts.PickPiece();
+    const PieceCode choice = named ? *named : m_prompts.PickPromotionPiece(moved.color);
     // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
     if (!IsPromotionChoice(choice, moved.color)) return false;
     MoveRecord& record = Record(m_nHistoryIndex);
@@ -175,6 +177,12 @@ int ChessGame::PlayMove(const BoardMove& move, const PieceCode& promotionPiece, 
 
 int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece,
                         Origin origin) {
+    if (m_end) {
+        if (origin == Origin::Local) m_prompts.MessageBox("The game is over: " + m_end->message + ". Undo to play on.");
+        FinishDrop();
+        return -1;
+    }
+    if (m_endJudge != nullptr) m_endJudge->NotePosition(*this);
     ClearMoveFlags();
     m_nFromRow = fr;
     m_nFromCol = fc;
@@ -185,7 +193,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
         return RefuseDrop("Invalid move! From piece color is same as to piece_color", false);
     const MoveKind kind = ClassifyMove(fr, fc, tr, tc);
     if (kind == MoveKind::Illegal && m_bCheckLegal)
-        return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc, dest.letter), true);
+        return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc), true);
     NoteMovedPieces(moved, fr, fc, kind);
 
     FindRival(tr, tc);
@@ -212,23 +220,29 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
         return RefuseDrop("Invalid move! King is on check after this move", false);
     }
 
-    if ((tr == 0 || tr == 7) && SquareAt(tr, tc).m_nType == kPawn) {
+    const bool promoted = (tr == 0 || tr == 7) && SquareAt(tr, tc).m_nType == kPawn;
+    if (promoted) {
         if (!CompletePromotion(fr, fc, tr, tc, moved, promotionPiece)) {
             // Cancel in the piece choice: the move is not made.
             UndoRefusedMove(savedLastMove, savedRecord, hadRecord);
             FinishDrop();
             return -1;
         }
-        PackStateFlags();
         m_nLastMove = m_nHistoryIndex;
-        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Promotion, Record(index).destination}, origin);
-    } else {
-        PackStateFlags();
-        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Plain, kEmptyPiece}, origin);
     }
+    // The counters and the end are known before anyone hears of the move: engines are given
+    // the right FEN, and are not asked to move in a game that is over.
+    UpdateHalfmoveCount(moved, dest);
+    PackStateFlags();
+    JudgeMove(origin);
+    PackStateFlags();
+    if (promoted)
+        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Promotion, Record(index).destination}, origin);
+    else
+        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Plain, kEmptyPiece}, origin);
     SetLastMoveMarkers(fr, fc, tr, tc);
 
-    const char* note = m_givesCheck ? " Check! " : m_castling ? " Castling! " : m_enPassant ? " En passent! " : "";
+    const char* note = m_givesMate ? " Checkmate! " : m_givesCheck ? " Check! " : m_castling ? " Castling! " : m_enPassant ? " En passent! " : "";
     std::string status = "MOVE: ";
     if (m_moveText != nullptr) status += m_moveText->MoveText(index);
     status += note;
@@ -236,10 +250,32 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
     Record(index).statusText = std::move(status);
 
     UpdateMoveList();
-    UpdateHalfmoveCount(moved, dest);
     ClearMoveFlags();
     FinishDrop();
+    if (m_end) AnnounceEnd(origin);
     return 0;
+}
+
+void ChessGame::JudgeMove(Origin origin) {
+    if (m_endJudge == nullptr) return;
+    std::optional<GameEnd> end = m_endJudge->Judge(*this, m_givesCheck);
+    if (end && end->checkmate) m_givesMate = true;
+    const bool endsHere = origin == Origin::Local || origin == Origin::Peer || origin.source == Origin::Source::Engine;
+    if (endsHere) m_end = std::move(end);
+}
+
+void ChessGame::AnnounceEnd(Origin origin) {
+    const GameEnd end = *m_end;
+    m_prompts.ShowStatus(0, end.message, true);
+    m_hooks.OnGameEnded(end);
+    m_events.Dispatch(GameEndEvent{end.result, end.reason}, origin);
+    m_prompts.MessageBox(end.message);
+}
+
+void ChessGame::ReopenIfEnded() {
+    if (!m_end) return;
+    m_end.reset();
+    m_hooks.OnGameReopened();
 }
 
 }  // namespace quendric

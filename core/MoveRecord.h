@@ -21,6 +21,8 @@ enum StateFlagBit : std::uint32_t {
     kFlagEnPassant = 1u << 9,
     kFlagNeedFile = 1u << 10,
     kFlagNeedRank = 1u << 11,
+    // The move mates (kFlagCheck is set as well).
+    kFlagMate = 1u << 12,
 };
 
 constexpr std::size_t kMaxCommentLength = 1023;

@@ -74,6 +74,9 @@ void EnginePair::Dispatch(const GameEvent& event, Origin origin) {
         for (EngineSide* side : {&m_white, &m_black})
             if (m_game.IsEngineSide(side->Color())) side->Halt();
         RememberGame(true);
+    } else if (const auto* end = std::get_if<GameEndEvent>(&event)) {
+        for (EngineSide* side : {&m_white, &m_black})
+            if (m_game.IsEngineSide(side->Color())) side->OnGameEnded(end->result, end->reason);
     } else if (std::holds_alternative<ReplayRequestEvent>(event)) {
         m_black.Halt();
         RememberGame(true);
@@ -211,6 +214,8 @@ void EnginePair::PauseGame(int engineColor) {
 
 void EnginePair::EndOfGameClaim(EngineSide& side, const std::string& line) {
     side.State().m_strLastMessage = line;
+    // The board has judged the end already and told both engines.
+    if (m_game.IsGameOver()) return;
     const std::string result = ResultCommand(line);
     Side(OtherColor(side.Color())).Write(result);
     PauseGame(side.Color());

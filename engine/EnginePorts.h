@@ -59,6 +59,8 @@ public:
     virtual bool IsEngineSide(int color) const = 0;
     virtual void SetEngineSide(int color, bool on) = 0;
     virtual bool IsAnalyzeOnly(int color) const = 0;
+    // The game ended by the rules: no side is asked to move.
+    virtual bool IsGameOver() const = 0;
     virtual void SetAnalyzeOnly(int color, bool on) = 0;
     virtual void SetGamePaused(bool paused) = 0;
     virtual void Dispatch(const GameEvent& event, Origin origin) = 0;

@@ -35,7 +35,13 @@ void EngineSide::Write(const CommandLines& lines) {
 
 bool EngineSide::Plays() const { return m_game.IsEngineSide(m_color) && !m_game.IsAnalyzeOnly(m_color); }
 
-bool EngineSide::IsToMove() const { return m_game.SideToMove() == m_color; }
+bool EngineSide::IsToMove() const { return m_game.SideToMove() == m_color && !m_game.IsGameOver(); }
+
+void EngineSide::OnGameEnded(const std::string& result, const std::string& reason) {
+    if (!IsReading()) return;
+    Write(m_protocol->GameEndCommands(result, reason));
+    m_bThinking = false;
+}
 
 void EngineSide::MarkThinking(const std::string& positionKey) {
     m_bThinking = true;

@@ -69,6 +69,8 @@ public:
     // The board is being edited or replayed: stop thinking and forget the position.
     void Halt();
     void NewGame();
+    // The game ended by the rules: the engine is told in its protocol, and awaited no more.
+    void OnGameEnded(const std::string& result, const std::string& reason);
     // Move Now: think now if its colour is to move (a UCI engine already thinking moves at once).
     void MoveNow();
 

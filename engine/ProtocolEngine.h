@@ -53,6 +53,14 @@ public:
     virtual CommandLines TimeControlCommands(const TimeControlValues& values) const = 0;
     virtual CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) const = 0;
 
+    // What the engine is told when the game ended by the rules (nothing by default: it is
+    // simply not asked to move again).
+    virtual CommandLines GameEndCommands(const std::string& result, const std::string& reason) const {
+        (void)result;
+        (void)reason;
+        return {};
+    }
+
     // One line of the engine's output, classified as this protocol reads it.
     virtual EngineNotice ReadLine(const std::string& line) const = 0;
 

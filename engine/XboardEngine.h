@@ -59,6 +59,10 @@ public:
     void OnPong(const std::string& number) override;
     void OnIllegalMove() override;
 
+    // "result 1-0 {White mates}": the engine stops thinking and knows the game is over.
+    CommandLines GameEndCommands(const std::string& result, const std::string& reason) const override {
+        return {"result " + result + " {" + reason + "}"};
+    }
     CommandLines PonderCommands(bool on) const override { return xboard::PonderCommands(on); }
     CommandLines AnalyzeCommands(bool on) const override { return xboard::AnalyzeCommands(on); }
     CommandLines LevelCommands(const EngineLevel& level) const override { return {xboard::LevelCommand(level)}; }

@@ -9,6 +9,7 @@ HeadlessGame::HeadlessGame(std::ostream* messages)
       loader(game, events, display, tags, timer, settings),
       save(game, tags, settings, prompts, display, dialogs, files) {
     game.SetMoveTextWriter(&writer);
+    game.SetGameEndJudge(&judge);
     game.ResetBoard();
 }
 

@@ -8,6 +8,7 @@
 #include "games/GameLoader.h"
 #include "games/GameSaveCommands.h"
 #include "notation/GameFileSettings.h"
+#include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
 
 #include <ostream>
@@ -57,6 +58,8 @@ public:
     NullHooks hooks;
     ChessGame game;
     GameMoveWriter writer;
+    // Marks mates, so that a converted game keeps its "#".
+    GameEndJudge judge{GameEndJudge::Rules::MateOnly};
     GameTags tags;
     GameFileSettings settings;
     Timer timer;

@@ -24,6 +24,7 @@ void NetworkEventSender::Dispatch(const GameEvent& event, Origin origin) {
     if (origin == Origin::Peer) return;
     if (peer == nullptr && m_links.Observers().empty()) return;
     const PeerRecord record = EncodeRecord(event);
+    if (record.empty()) return;
     const int length = static_cast<int>(record.size());
     if (peer != nullptr) {
         // An observer's board is its own: only its chat, its joining and its question travel.

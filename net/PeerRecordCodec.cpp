@@ -71,6 +71,7 @@ PeerRecord EncodeRecord(const GameEvent& event) {
             [](const FineEvent& e) { return MakeIdEvent(EventFine, e.id); },
             [](const ObserverJoinEvent& e) { return MakeIdEvent(EventObserverJoin, e.id); },
             [](const EngineLineEvent& e) { return MakeEngineLineEvent(e.line); },
+            [](const GameEndEvent&) { return PeerRecord{}; },
         },
         event);
 }

@@ -196,8 +196,9 @@ bool PlayMoveText(ChessGame& game, std::string text, int side, Origin origin) {
     const BoardMove move{fromRow, fromCol, toRow, toCol, promotion};
     if (promotion == kNoPiece && game.IsPromotionMove(move)) {
         // The piece a pawn becomes is chosen before the move is made; Cancel plays nothing.
-        const PieceCode choice = game.Prompts().PickPiece();
-        if (!game.IsPromotionChoice(choice, game.At(fromRow, fromCol).m_nColor)) return false;
+        const int mover = game.At(fromRow, fromCol).m_nColor;
+        const PieceCode choice = game.Prompts().PickPromotionPiece(mover);
+        if (!game.IsPromotionChoice(choice, mover)) return false;
         return game.PlayMove(move, choice, origin) == 0;
     }
     return game.PlayMove(move, origin) == 0;

@@ -54,7 +54,8 @@ std::string WriteSan(const ChessGame& game, int index) {
         const char letter = SanLetterOfType(rec.destination.type);
         san += letter != 0 ? letter : ' ';
     }
-    if (rec.Has(kFlagCheck)) san += '+';
+    if (rec.Has(kFlagMate)) san += '#';
+    else if (rec.Has(kFlagCheck)) san += '+';
     return san;
 }
 

@@ -8,6 +8,7 @@ BoardGame::BoardGame()
       m_moveWriter(m_game),
       m_clock(m_game, m_prompts, m_events) {
     m_game.SetMoveTextWriter(&m_moveWriter);
+    m_game.SetGameEndJudge(&m_endJudge);
 }
 
 void BoardGame::DetachView() {

@@ -3,6 +3,7 @@
 #include "clock/GameClock.h"
 #include "core/ChessGame.h"
 #include "core/GameEvent.h"
+#include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
 #include "view/DisplayRelay.h"
 #include "view/PromptRelay.h"
@@ -38,6 +39,7 @@ private:
     ViewGameHooks m_hooks;
     ChessGame m_game;
     GameMoveWriter m_moveWriter;
+    GameEndJudge m_endJudge;
     GameClock m_clock;
 };
 

@@ -71,7 +71,7 @@ void BoardInput::LeftButtonUp(int x, int y) {
     }
     // The piece a pawn becomes is chosen before the move is made; Cancel puts the pawn back.
     const int mover = m_game.At(m_game.LiftedRow(), m_game.LiftedCol()).m_nColor;
-    const PieceCode choice = m_prompts.PickPiece();
+    const PieceCode choice = m_prompts.PickPromotionPiece(mover);
     if (!m_game.IsPromotionChoice(choice, mover)) {
         m_game.PutLiftedPieceBack();
         return;

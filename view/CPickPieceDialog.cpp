@@ -36,13 +36,22 @@ const OptionRow kOptions[] = {
     {{quendric::kEmptyLetter, quendric::kNoColor, quendric::kNoPiece}, "Selected Blank", 0, 6},
 };
 
+bool OffersPiece(const quendric::PieceCode& piece, int promotionColor) {
+    if (promotionColor == quendric::kNoColor) return true;
+    const bool promotable = piece.type == quendric::kQueen || piece.type == quendric::kRook ||
+                            piece.type == quendric::kBishop || piece.type == quendric::kKnight;
+    return promotable && piece.color == promotionColor;
+}
+
 }  // namespace
 
-CPickPieceDialog::CPickPieceDialog(QWidget* parent) : QDialog(parent), m_text(new QLabel(QStringLiteral("Selected nothing"))) {
+CPickPieceDialog::CPickPieceDialog(QWidget* parent, int promotionColor)
+    : QDialog(parent), m_text(new QLabel(QStringLiteral("Selected nothing"))) {
     setWindowTitle(QStringLiteral("Pick piece"));
     auto* grid = new QGridLayout;
     const int size = quendric::PiecePictures::kPictureSize;
     for (const OptionRow& row : kOptions) {
+        if (!OffersPiece(row.piece, promotionColor)) continue;
         auto* button = new QToolButton;
         button->setIconSize(QSize(size, size));
         button->setFixedSize(size + 8, size + 8);
@@ -53,7 +62,9 @@ CPickPieceDialog::CPickPieceDialog(QWidget* parent) : QDialog(parent), m_text(ne
             picture.fill(Qt::white);
         button->setIcon(QIcon(picture));
         button->setToolTip(QString::fromLatin1(row.text));
-        grid->addWidget(button, row.row, row.column);
+        // The picture is the button's face; its name is what assistive technology reads.
+        button->setAccessibleName(QString::fromLatin1(row.text).remove(QStringLiteral("Selected ")));
+        grid->addWidget(button, promotionColor == quendric::kNoColor ? row.row : 0, row.column);
         m_options.push_back({row.piece, row.text, button});
     }
     for (const Option& option : m_options)

@@ -11,12 +11,14 @@ class QLabel;
 
 namespace quendric {
 
-// "Pick piece": the twelve piece pictures and a blank, for a promotion or a placement.
+// "Pick piece": the twelve piece pictures and a blank for a placement; for a promotion only the
+// queen, rook, bishop and knight of the mover's colour.
 class CPickPieceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CPickPieceDialog(QWidget* parent = nullptr);
+    // promotionColor: the mover of a promotion (2 White, 1 Black); kNoColor for a placement.
+    explicit CPickPieceDialog(QWidget* parent = nullptr, int promotionColor = quendric::kNoColor);
 
     // Letter kNothingChosen until a button is clicked; the blank gives the empty square.
     const quendric::PieceCode& Choice() const { return m_choice; }

@@ -36,8 +36,10 @@ quendric::Answer CWindowPrompts::Ask(const std::string& question, quendric::Butt
     }
 }
 
-quendric::PieceCode CWindowPrompts::PickPiece() {
-    CPickPieceDialog dialog(m_parent);
+quendric::PieceCode CWindowPrompts::PickPiece() { return PickPromotionPiece(quendric::kNoColor); }
+
+quendric::PieceCode CWindowPrompts::PickPromotionPiece(int color) {
+    CPickPieceDialog dialog(m_parent, color);
     if (dialog.exec() != QDialog::Accepted) return quendric::PieceCode{quendric::kNothingChosen, quendric::kNoColor, quendric::kNoPiece};
     return dialog.Choice();
 }

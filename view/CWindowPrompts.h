@@ -21,6 +21,7 @@ public:
     void MessageBox(const std::string& text) override;
     quendric::Answer Ask(const std::string& question, quendric::Buttons buttons) override;
     quendric::PieceCode PickPiece() override;
+    quendric::PieceCode PickPromotionPiece(int color) override;
 
 private:
     QWidget* m_parent;

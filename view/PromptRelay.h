@@ -16,6 +16,7 @@ public:
     void MessageBox(const std::string& text) override { m_target->MessageBox(text); }
     Answer Ask(const std::string& question, Buttons buttons) override { return m_target->Ask(question, buttons); }
     PieceCode PickPiece() override { return m_target->PickPiece(); }
+    PieceCode PickPromotionPiece(int color) override { return m_target->PickPromotionPiece(color); }
 
 private:
     GamePromptsPort* m_target;

@@ -14,4 +14,16 @@ void ViewGameHooks::OnResetBoard() {
     m_other->OnResetBoard();
 }
 
+void ViewGameHooks::OnGameEnded(const GameEnd& end) {
+    m_bPausedByEnd = !m_clock.IsPaused();
+    m_clock.MarkPaused(true);
+    m_other->OnGameEnded(end);
+}
+
+void ViewGameHooks::OnGameReopened() {
+    if (m_bPausedByEnd) m_clock.MarkPaused(false);
+    m_bPausedByEnd = false;
+    m_other->OnGameReopened();
+}
+
 }  // namespace quendric

@@ -25,9 +25,13 @@ public:
     void OnResetBoard() override;
     void SaveGame() override { m_other->SaveGame(); }
     void CopyGameToClipboard() override { m_other->CopyGameToClipboard(); }
+    // An ended game stops the clocks, as an engine's result does; taken back, it runs on.
+    void OnGameEnded(const GameEnd& end) override;
+    void OnGameReopened() override;
 
 private:
     GameClock& m_clock;
+    bool m_bPausedByEnd = false;
     std::function<void()> m_restartClockTimers;
     NullNotificationPort m_noNotice;
     NotificationPort* m_notice = &m_noNotice;

@@ -21,12 +21,12 @@ TEST(MoveRules, RefusedMovesShowTheirMessageAndChangeNothing) {
     };
     const std::vector<Case> cases = {
         {kStart, kWhite, {}, "e1", "d1", "Invalid move! From piece color is same as to piece_color"},
-        {kStart, kWhite, {}, "e2", "e5", "Invalid move! e2 P is an invalid move to e5 " + kEmpty},
-        {kStart, kWhite, {}, "d2", "e3", "Invalid move! d2 P is an invalid move to e3 " + kEmpty},
-        {kStart, kWhite, {}, "c1", "e3", "Invalid move! c1 B is an invalid move to e3 " + kEmpty},
-        {"6k1/8/8/8/8/8/8/4K1R1", kWhite, {}, "g1", "g8", "Invalid move! g1 R is an invalid move to g8 k"},
-        {"6k1/8/5K2/8/8/8/8/8", kWhite, {}, "f6", "g7", "Invalid move! f6 K is an invalid move to g7 " + kEmpty},
-        {"6k1/8/7K/8/8/8/8/8", kWhite, {}, "h6", "h7", "Invalid move! h6 K is an invalid move to h7 " + kEmpty},
+        {kStart, kWhite, {}, "e2", "e5", "Invalid move! e2 P cannot move to e5"},
+        {kStart, kWhite, {}, "d2", "e3", "Invalid move! d2 P cannot move to e3"},
+        {kStart, kWhite, {}, "c1", "e3", "Invalid move! c1 B cannot move to e3"},
+        {"6k1/8/8/8/8/8/8/4K1R1", kWhite, {}, "g1", "g8", "Invalid move! g1 R cannot move to g8"},
+        {"6k1/8/5K2/8/8/8/8/8", kWhite, {}, "f6", "g7", "Invalid move! f6 K cannot move to g7"},
+        {"6k1/8/7K/8/8/8/8/8", kWhite, {}, "h6", "h7", "Invalid move! h6 K cannot move to h7"},
         {"4k3/8/8/8/8/8/r7/4K3", kWhite, {}, "e1", "e2", "Invalid move! King is on check after this move"},
         {"4r1k1/8/8/8/8/8/4N3/4K3", kWhite, {}, "e2", "c3", "Invalid move! King is on check after this move"},
         // En passant that would uncover a check along the rank.

@@ -12,6 +12,7 @@
 #include "net/PeerConnections.h"
 #include "net/PeerPorts.h"
 #include "net/SessionDialogsPort.h"
+#include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
 #include "tests/support/TestPorts.h"
 

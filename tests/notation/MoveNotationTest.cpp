@@ -211,11 +211,22 @@ TEST(MoveNotation, EnPassantTextPlaysTheCaptureAndIsWrittenBack) {
     EXPECT_EQ(WriteSan(t.game, 4), "exd6");
 }
 
+TEST(MoveNotation, APromotionWithoutItsPieceAsksForAPieceOfTheMover) {
+    for (const int mover : {kWhite, kBlack}) {
+        TestGame t;
+        t.SetPosition(mover == kWhite ? "7k/4P3/8/8/8/8/8/K7" : "K7/8/8/8/8/8/4p3/7k", mover, "-");
+        t.prompts.picks = {PieceCode{mover == kWhite ? 'R' : 'r', mover, kRook}};
+        ASSERT_TRUE(PlayMoveText(t.game, mover == kWhite ? "e8" : "e1", mover));
+        EXPECT_EQ(t.prompts.promotionColors, std::vector<int>{mover});
+        EXPECT_EQ(t.LetterAt(mover == kWhite ? "e8" : "e1"), mover == kWhite ? 'R' : 'r');
+    }
+}
+
 TEST(MoveNotation, APushTextMovesWhateverStandsBehind) {
     TestGame t;
     t.SetPosition("4k3/8/8/8/8/4N3/8/4K3", kWhite, "-");
     PlayMoveText(t.game, "e4", kWhite);
-    EXPECT_EQ(t.prompts.messages.back(), std::string("Invalid move! e3 N is an invalid move to e4 ") + '\xFF');
+    EXPECT_EQ(t.prompts.messages.back(), "Invalid move! e3 N cannot move to e4");
     EXPECT_EQ(t.game.HistoryIndex(), -1);
 }
 

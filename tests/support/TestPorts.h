@@ -5,6 +5,7 @@
 #include "core/ChessGame.h"
 #include "net/PeerRecordCodec.h"
 #include "games/GameReplay.h"
+#include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
 
 #include <deque>
@@ -27,8 +28,14 @@ public:
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     Answer Ask(const std::string& question, Buttons) override;
     PieceCode PickPiece() override;
+    // A promotion's question remembers whose pawn it was, then answers as PickPiece does.
+    PieceCode PickPromotionPiece(int color) override {
+        promotionColors.push_back(color);
+        return PickPiece();
+    }
 
     std::string LastStatus(int pane) const;
+    std::vector<int> promotionColors;
 
     std::vector<StatusLine> statuses;
     std::vector<std::string> messages;
@@ -85,7 +92,11 @@ public:
         if (onSave) onSave();
     }
     void CopyGameToClipboard() override { ++copies; }
+    void OnGameEnded(const GameEnd& end) override { ends.push_back(end.result + " " + end.reason); }
+    void OnGameReopened() override { ++reopened; }
     int resets = 0, saves = 0, copies = 0;
+    std::vector<std::string> ends;  // "1-0 White mates"
+    int reopened = 0;
     // A game with a peer; or the answer of a network side, where a test has one.
     bool peerConnected = false;
     std::function<bool()> peerLink;
@@ -121,6 +132,10 @@ struct TestGame {
     RecordingHooks hooks;
     ChessGame game;
     GameMoveWriter writer;
+    // Not plugged in: most tests set up bare positions that the rules would end at once.
+    // UseGameEndRules plugs it in, as the window has it.
+    GameEndJudge judge;
+    void UseGameEndRules() { game.SetGameEndJudge(&judge); }
 };
 
 using MoveList = std::vector<std::pair<const char*, const char*>>;

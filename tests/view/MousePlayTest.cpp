@@ -137,7 +137,7 @@ TEST(MousePlay, ARefusedMoveShowsItsMessageAndChangesNothing) {
     h.Drag("e7", "e5");
     const std::string before = h.LetterAt("g1") + std::string(1, h.LetterAt("e2"));
     h.Drag("g1", "g3");
-    const std::string text = std::string("Invalid move! g1 N is an invalid move to g3 ") + '\xFF';
+    const std::string text = "Invalid move! g1 N cannot move to g3";
     ASSERT_EQ(h.prompts.messages.size(), 1u);
     EXPECT_EQ(h.prompts.messages[0], text);
     EXPECT_EQ(h.prompts.LastStatus(0), text);

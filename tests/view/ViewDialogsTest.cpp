@@ -54,6 +54,23 @@ TEST(PickPieceDialog, ThirteenButtonsSetTheChoiceAndItsText) {
     EXPECT_EQ(dialog.ButtonFor('x'), nullptr);
 }
 
+TEST(PickPieceDialog, APromotionOffersOnlyTheFourPiecesOfTheMover) {
+    for (const int mover : {kWhite, kBlack}) {
+        CPickPieceDialog dialog(nullptr, mover);
+        const std::string offered = mover == kWhite ? "QRBN" : "qrbn";
+        for (const char letter : std::string("QRBNKPqrbnkp")) {
+            const bool expected = offered.find(letter) != std::string::npos;
+            EXPECT_EQ(dialog.ButtonFor(letter) != nullptr, expected) << letter;
+        }
+        EXPECT_EQ(dialog.ButtonFor(kEmptyLetter), nullptr) << "no blank for a promotion";
+        QAbstractButton* knight = dialog.ButtonFor(mover == kWhite ? 'N' : 'n');
+        ASSERT_NE(knight, nullptr);
+        EXPECT_EQ(knight->accessibleName(), mover == kWhite ? "White Knight" : "Black Knight");
+        knight->click();
+        EXPECT_EQ(dialog.Choice().type, kKnight);
+    }
+}
+
 TEST(LostPieces, CapturesEnPassantAndUndoInTheDialog) {
     ViewHarness h;
     EXPECT_TRUE(LostPieces(h.Game()).empty());

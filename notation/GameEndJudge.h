@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ChessGame.h"
+#include "core/GamePorts.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quendric {
+
+// Decides whether a move ended the game: checkmate, stalemate, insufficient material, the
+// fifty-move rule and threefold repetition, in that order. It keeps the key of every position
+// the game reached by a move, by its number in the history, so that Undo and Redo keep the
+// count of repetitions right.
+class GameEndJudge : public GameEndJudgePort {
+public:
+    // Mate only: the other rules are left out (reading and converting files, where they would
+    // cost a position per move and end nothing).
+    enum class Rules { All, MateOnly };
+    explicit GameEndJudge(Rules rules = Rules::All) : m_rules(rules) {}
+
+    void NotePosition(const ChessGame& game) override;
+    std::optional<GameEnd> Judge(const ChessGame& game, bool givesCheck) override;
+
+private:
+    // Keeps key as the position number's, forgetting the positions after it (another line).
+    void Keep(std::size_t number, std::uint64_t key);
+    int Repetitions(std::size_t number) const;
+
+    Rules m_rules;
+    // The key of position n (0 the start, n after the n-th half-move); 0 where not known.
+    std::vector<std::uint64_t> m_keys;
+};
+
+}  // namespace quendric
