@@ -78,7 +78,7 @@ TEST_F(GameFilesWindow, ARealProblemFileOpensAtItsFirstGamesMate) {
     const std::string file = std::string(QUENDRIC_SHARED_DATA) + "/mate_in_2.pgn";
     if (!QFile::exists(QFile::decodeName(file.c_str()))) GTEST_SKIP() << "no shared data at " << QUENDRIC_SHARED_DATA;
     Open(file);
-    EXPECT_EQ(Files().Tags()[GameTag::White], "HenryBuckle") << "spaces are dropped from the seven roster tags";
+    EXPECT_EQ(Files().Tags()[GameTag::White], "Henry Buckle") << "spaces are kept in the tags";
     EXPECT_EQ(w.Game().HistoryIndex(), 2);
     EXPECT_EQ(w.Placement(), "r2qkb1r/pp2nB1p/3p1p2/2p1N1B1/3nP3/3P4/PPP2PPP/R2bK2R");
 }

@@ -194,8 +194,10 @@ TEST_F(CollectionTest, PositionsConvertToPgnWithAFenTagAndNoMoves) {
     for (int k = 1; k <= 10; ++k) {
         const std::string pgn = Read(dir / ("pos" + std::to_string(k) + ".pgn"));
         EXPECT_NE(pgn.find("[FEN \"4k3/8/8/8/8/8/8/" + std::string(k % 2 ? "R3K2R" : "R3K3")), std::string::npos) << pgn;
-        // No move after the tag: the empty game's "1..." and the unknown result.
-        EXPECT_EQ(pgn.substr(pgn.find("]\r\n") + 3), "1... *\r\n") << pgn;
+        // SetUp just before the FEN tag, and no move after it: the empty game's "1..." and the
+        // unknown result.
+        EXPECT_NE(pgn.find("[Result \"*\"]\r\n[SetUp \"1\"]\r\n[FEN \""), std::string::npos) << pgn;
+        EXPECT_EQ(pgn.substr(pgn.rfind("]\r\n") + 3), "1... *\r\n") << pgn;
     }
 }
 

@@ -142,7 +142,7 @@ TEST(LoadGameText, AsksToSaveAPlayedGameFirst) {
     t.prompts.answers = {Answer::Yes};
     t.dialogs.saves = {"kept.pgn"};
     t.load.LoadGameText(kGame);
-    EXPECT_EQ(t.files.files["kept.pgn"], "1. e4 *\r\n");
+    EXPECT_EQ(t.files.files["kept.pgn"].substr(t.files.files["kept.pgn"].rfind("]\r\n") + 3), "1. e4 *\r\n");
     EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6 Bb5");
 }
 
