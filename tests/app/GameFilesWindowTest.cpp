@@ -138,7 +138,8 @@ TEST_F(GameFilesWindow, SaveWritesThePgnThatOpensAgainAsTheSameGame) {
     w.Run("Save");
     EXPECT_EQ(Files().Saving().CurrentFileName(), saved);
     EXPECT_EQ(ReadFile(saved),
-              "[Event \"Clubmatch\"]\r\n[White \"Ann\"]\r\n[Black \"Bob\"]\r\n[Result \"1-0\"]\r\n"
+              "[Event \"Club match\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n[White \"Ann\"]\r\n"
+              "[Black \"Bob\"]\r\n[Result \"1-0\"]\r\n"
               "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 1-0\r\n");
     const std::string before = w.Placement();
 

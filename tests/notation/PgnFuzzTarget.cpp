@@ -33,13 +33,12 @@ bool SidesAlternate(const quendric::ChessGame& game, int upTo) {
     return true;
 }
 
-// Tag values are written between quotes without escapes, as they are read: a value holding a
-// quote, a closing bracket or a line break (a FEN tag made from a placement of such characters
-// too) does not read back as it was.
+// Tag values are written with escapes and read back as they were, quotes, brackets and
+// backslashes included; a line break is written as a space, as a tag is one line.
 bool TagsWriteAsRead(const quendric::GameTags& tags) {
     for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
         for (unsigned char ch : tags[static_cast<quendric::GameTag>(i)])
-            if (ch == '"' || ch == ']' || ch == '\\' || ch < 0x20) return false;
+            if (ch == '\r' || ch == '\n') return false;
     }
     return true;
 }
