@@ -2,6 +2,7 @@
 
 #include "games/CollectionConverter.h"
 #include "games/CollectionReader.h"
+#include "games/GameCollectionCommands.h"
 #include "games/HeadlessGame.h"
 #include "games/QuickFenPipeline.h"
 
@@ -194,6 +195,7 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     reportFailures();
     out << "Converted " << converter.Written() << "/" << converter.Total() << " games";
     if (converter.Failed() > 0) out << ", " << converter.Failed() << " not written";
+    if (converter.Skipped() > 0) out << " (" << SkippedEntriesText(converter.Skipped()) << ")";
     out << std::endl;
     return converter.Failed() == 0 ? 0 : 1;
 }
