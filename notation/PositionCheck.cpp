@@ -94,8 +94,8 @@ bool LooksLikePositionLine(const std::string& line) {
     return first.find('/') != std::string::npos && first.rfind("1/2-1/2", 0) != 0;
 }
 
-// A control byte that no game or position text holds, near the start: the text is binary (a
-// binary file shows it at once). Ctrl-Z ends some old DOS files and passes.
+// A control byte that no game or position text holds: the text is binary (a binary file shows it
+// at once, so the first bytes are enough). Ctrl-Z ends some old DOS files and passes.
 bool HoldsControlBytes(const std::string& text) {
     constexpr std::size_t kLook = 64 * 1024;
     for (char c : text.substr(0, kLook)) {
@@ -203,16 +203,17 @@ std::string InvalidPositionMessage(const std::string& reason) { return "Not a va
 
 GameTextCheck CheckGameText(const std::string& text, bool positionLine) {
     GameTextCheck refused;
-    if (HoldsControlBytes(text)) return refused;
     const std::size_t from = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     const std::string first = FirstNonBlankLine(text, from);
-    if (first.empty()) return refused;
+    if (first.empty() || HoldsControlBytes(first)) return refused;
     if (LooksLikePositionLine(first)) return CheckPosition(first);
     // An entry of a FEN or EPD file is never read as PGN: its last field could pass for a move.
     if (positionLine) return refused;
     // The tags and the first line after them are enough, and spare the cleaning of a long
     // game's moves; when they do not decide (a comment across lines), the whole text does.
     std::string head = PgnHead(text, from);
+    // Only the part that decides: bytes after a game's result do not make it binary.
+    if (HoldsControlBytes(head)) return refused;
     if (!StartsLikePgnGame(head)) {
         head = text.substr(from);
         if (!StartsLikePgnGame(head)) return refused;
