@@ -138,7 +138,7 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
         return 1;
     }
     if (total == 0) {
-        err << "quendric: no games or positions in " << input << '\n';
+        err << "quendric: No chess game found in " << input << '\n';
         return 1;
     }
 

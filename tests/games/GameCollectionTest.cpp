@@ -234,7 +234,7 @@ TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
         {input, (dir / "all.txt").string(), 2, "", "the output name must end in pgn, fen or epd"},
         {input, (dir / "nowhere" / "all.pgn").string(), 1, "", "no such folder"},
         {(dir / "none.pgn").string(), (dir / "x.pgn").string(), 1, "", "Could not open the file"},
-        {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "no games or positions"},
+        {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "No chess game found in " + (dir / "empty.pgn").string()},
         {input, (dir / "games.pgn").string(), 1, "Converted 3/4 games, 1 not written", "Could not save " + (dir / "games2.pgn").string() + ": Is a directory"},
     };
     fs::create_directory(dir / "games2.pgn");
