@@ -175,7 +175,7 @@ TEST_F(GameFilesWindow, AFileThatCannotBeOpenedGivesItsMessage) {
 
 TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq c6 0 2");
+    clipboard->setText("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2");
     w.Run("Paste");
     EXPECT_EQ(w.Placement(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
     EXPECT_EQ(w.Game().TurnColor(), kBlack);
@@ -317,6 +317,51 @@ TEST_F(GameFilesWindow, AFileNamedOnTheCommandLineOpensAsOpenOpensIt) {
     fromPgn.frame.OpenFromCommandLine(FileWith("club.pgn", kRuyLopez));
     EXPECT_EQ(fromPgn.Game().HistoryIndex(), 9);
     EXPECT_EQ(fromPgn.frame.Files().Tags()[GameTag::Black], "Bob");
+}
+
+// What is neither a game nor a valid position is refused with its reason, through Open, Paste
+// and the command line, and the game, its tags, the turned board and the file name stay.
+TEST_F(GameFilesWindow, InputThatIsNoGameOrPositionIsRefusedAndLeavesTheGame) {
+    static const char kBinary[] = "\x7f" "ELF\x02\x01\x01\0\0\0 1/8/8";
+    Open(FileWith("club.pgn", kRuyLopez));
+    w.Run("FlipBoard");
+    Files().Saving().SetCurrentFileName(PathOf("club.pgn"));
+    const std::string placement = w.Placement();
+    auto expectKept = [&](const std::string& what) {
+        EXPECT_EQ(w.Game().HistoryIndex(), 9) << what;
+        EXPECT_EQ(w.Placement(), placement) << what;
+        EXPECT_EQ(Files().Tags()[GameTag::White], "Ann") << what;
+        EXPECT_TRUE(w.View().IsBoardTurned()) << what;
+        EXPECT_EQ(Files().Saving().CurrentFileName(), PathOf("club.pgn")) << what;
+        EXPECT_EQ(w.View().MoveListControl()->count(), 10) << what;
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {"binary.pgn", std::string(kBinary, sizeof kBinary - 1)},
+        {"empty.pgn", ""},
+        {"king.fen", "4k3/8/8/8/8/8/8/8 w - - 0 1\n"},
+    };
+    for (const auto& [name, text] : files) {
+        w.prompts.answers = {Answer::No};
+        Open(FileWith(name, text));
+        expectKept(name);
+    }
+    EXPECT_TRUE(w.HasMessage("No chess game found in " + PathOf("binary.pgn")));
+    EXPECT_TRUE(w.HasMessage("No chess game found in " + PathOf("empty.pgn")));
+    EXPECT_TRUE(w.HasMessage("Not a valid position: White has no king"));
+
+    QGuiApplication::clipboard()->setText("this is not chess");
+    w.Run("Paste");
+    expectKept("pasted words");
+    EXPECT_TRUE(w.HasMessage("No chess game found in the clipboard"));
+    QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/8/4KK2 w - - 0 1");
+    w.Run("Paste");
+    expectKept("pasted position");
+    EXPECT_TRUE(w.HasMessage("Not a valid position: White has more than one king"));
+
+    Window fromCommandLine;
+    fromCommandLine.frame.OpenFromCommandLine(FileWith("words.pgn", "not a game\n"));
+    EXPECT_TRUE(fromCommandLine.HasMessage("No chess game found in " + PathOf("words.pgn")));
+    EXPECT_EQ(fromCommandLine.Placement(), kInitialPlacement);
 }
 
 }  // namespace
