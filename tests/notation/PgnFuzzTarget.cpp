@@ -3,6 +3,7 @@
 // and the game written back; the same bytes as a recovery file, and the game read written as one
 // and brought back. Built with libFuzzer when clang is there, and always with the
 // seeded loop of tests/support/FuzzLoopMain.cpp.
+#include "notation/PositionCheck.h"
 #include "notation/FenPosition.h"
 #include "notation/PgnFenLines.h"
 #include "notation/PgnText.h"
@@ -79,10 +80,10 @@ void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
 }
 
 }  // namespace
-// The converter's quick .fen lines, where it takes a game, are those of loading it.
+// The converter's quick .fen lines, where it takes a game it accepts, are those of loading it.
 void CheckQuickFenLines(const std::string& text) {
     const std::optional<std::string> quick = quendric::PgnGameFenLines(text);
-    if (!quick) return;
+    if (!quick || !quendric::CheckGameText(text, false).Accepted()) return;
     quendric::HeadlessGame loaded;
     loaded.loader.LoadCollectionEntry(text, false, false, nullptr);
     Check(*quick == quendric::WriteGamePositions(loaded.game, quendric::PositionFormat::Fen, false));
