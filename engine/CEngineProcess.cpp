@@ -31,7 +31,11 @@ CEngineProcess::~CEngineProcess() {
 bool CEngineProcess::Load(const std::string& commandLine) {
     std::string program;
     std::vector<std::string> words;
-    if (!SplitEngineCommandLine(commandLine, program, words)) return false;
+    m_strLoadError.clear();
+    if (!SplitEngineCommandLine(commandLine, program, words)) {
+        m_strLoadError = "no executable file of that name";
+        return false;
+    }
     const QString path = QFileInfo(QString::fromLocal8Bit(program.c_str())).absoluteFilePath();
     QStringList arguments;
     for (const std::string& word : words) arguments << QString::fromLocal8Bit(word.c_str());
@@ -44,9 +48,9 @@ bool CEngineProcess::Load(const std::string& commandLine) {
     connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
         if (process == m_process) ReadOutput();
     });
-    connect(process, &QProcess::finished, this, [this, process] {
+    connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
         if (process == m_process) {
-            OnFinished();
+            OnFinished(EngineEnd{status == QProcess::CrashExit, exitCode});
         } else {
             m_quitting.erase(std::remove(m_quitting.begin(), m_quitting.end(), process), m_quitting.end());
             process->deleteLater();
@@ -54,6 +58,8 @@ bool CEngineProcess::Load(const std::string& commandLine) {
     });
     process->start(path, arguments, QIODevice::ReadWrite);
     if (!process->waitForStarted(5000)) {
+        m_strLoadError = process->errorString().toLocal8Bit().toStdString();
+        if (m_strLoadError.empty()) m_strLoadError = "it did not start";
         delete process;
         return false;
     }
@@ -135,7 +141,7 @@ void CEngineProcess::DeliverLines() {
     }
 }
 
-void CEngineProcess::OnFinished() {
+void CEngineProcess::OnFinished(const EngineEnd& end) {
     QProcess* const process = m_process;
     const QByteArray rest = process->readAll();
     TakeBytes(rest.constData(), static_cast<std::size_t>(rest.size()));
@@ -153,7 +159,7 @@ void CEngineProcess::OnFinished() {
     m_lines.clear();
     m_heldWrites.clear();
     m_bHolding = false;
-    if (wasLoaded && m_onEnd) m_onEnd();
+    if (wasLoaded && m_onEnd) m_onEnd(end);
 }
 
 void CEngineProcess::WriteLine(const std::string& line) {

@@ -39,6 +39,7 @@ public:
     ~CEngineProcess() override;
 
     bool Load(const std::string& commandLine) override;
+    std::string LoadError() const override { return m_strLoadError; }
     void StartReading() override;
     bool IsLoaded() const override { return m_bLoaded; }
     bool IsReading() const override { return m_bReading; }
@@ -50,8 +51,8 @@ public:
     // Called for each line read, in order, once reading has started.
     void SetLineHandler(std::function<void(const std::string&)> handler) { m_onLine = std::move(handler); }
     // Called once when a loaded engine ends without being told to (exit or crash), after its last
-    // line has been delivered.
-    void SetEndHandler(std::function<void()> handler) { m_onEnd = std::move(handler); }
+    // line has been delivered, with how it ended.
+    void SetEndHandler(std::function<void(const EngineEnd&)> handler) { m_onEnd = std::move(handler); }
     // Called the first time a line of the engine now loaded runs past kMaxLineBytes, so that
     // the user learns why its output stopped making sense.
     void SetLineCutHandler(std::function<void()> handler) { m_onLineCut = std::move(handler); }
@@ -71,7 +72,7 @@ private:
     void ReadOutput();
     void TakeBytes(const char* data, std::size_t size);
     void DeliverLines();
-    void OnFinished();
+    void OnFinished(const EngineEnd& end);
     void FlushHeldWrites(int generation);
     void AppendLog(const std::string& text);
     void RetireProcess(bool sayQuit);
@@ -83,6 +84,7 @@ private:
     bool m_bLoaded = false;
     bool m_bReading = false;
     std::string m_strCommandLine;
+    std::string m_strLoadError;
     std::string m_strLog;
     QElapsedTimer m_sinceOutput;
     std::uint64_t m_logEnd = 0;
@@ -93,7 +95,7 @@ private:
     // Counts Load and Quit, so that a timer of an earlier process does nothing to a later one.
     int m_nGeneration = 0;
     std::function<void(const std::string&)> m_onLine;
-    std::function<void()> m_onEnd;
+    std::function<void(const EngineEnd&)> m_onEnd;
     std::function<void()> m_onLineCut;
     bool m_bLineCut = false;
 };

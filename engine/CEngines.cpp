@@ -18,7 +18,7 @@ CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplayPort& disp
     for (int color : {kWhite, kBlack}) {
         CEngineProcess& process = Process(color);
         process.SetLineHandler([this, color](const std::string& line) { m_pair.HandleEngineLine(color, line); });
-        process.SetEndHandler([this, color] { m_menus.OnEngineEnded(color); });
+        process.SetEndHandler([this, color](const EngineEnd& end) { m_menus.OnEngineEnded(color, end); });
         process.SetLineCutHandler([this, color] { m_menus.OnEngineLineCut(color); });
     }
     m_silenceWatch.setInterval(1000);

@@ -46,14 +46,27 @@ bool EngineMenus::LoadEnabled(int color) const {
 bool EngineMenus::LoadEngine(EngineSide& side, const std::string& commandLine) {
     if (side.Link().IsLoaded()) QuitEngine(side);
     if (side.Link().Load(commandLine)) return true;
-    m_prompts.MessageBox("Could not initialize engine");
+    SayCouldNotStart(commandLine, side.Link().LoadError());
     return false;
+}
+
+void EngineMenus::SayCouldNotStart(const std::string& commandLine, const std::string& reason) {
+    m_prompts.MessageBox("Could not start the engine " + commandLine + ": " +
+                         (reason.empty() ? std::string("it did not start") : reason));
 }
 
 void EngineMenus::QuitEngine(EngineSide& side) {
     side.Link().Quit();
     side.State().ClearForQuit();
     side.OnStopped();
+}
+
+void EngineMenus::ReleaseSide(EngineSide& side) {
+    QuitEngine(side);
+    EngineGamePort& game = m_engines.Game();
+    game.SetEngineSide(side.Color(), false);
+    // The menus' states follow the board's redraw.
+    game.Redraw();
 }
 
 void EngineMenus::DefaultCommand(int color) {
@@ -91,17 +104,29 @@ void EngineMenus::LoadCommand(int color) {
 }
 
 bool EngineMenus::ChooseProtocol(EngineSide& side) {
-    int protocol = side.Protocol();
+    const std::string commandLine = side.Link().CommandLine();
+    const auto known = m_protocolOf.find(commandLine);
+    int protocol = known != m_protocolOf.end() ? known->second : kProtocolNotChosen;
     const bool ok = m_dialogs.ChooseProtocol(side.Color(), protocol);
+    const bool chosen = IsWinBoard(protocol) || IsUci(protocol);
     // A click counts even when the dialog is cancelled.
-    side.SetProtocol(protocol);
-    return ok;
+    if (chosen) {
+        side.SetProtocol(protocol);
+        m_protocolOf[commandLine] = protocol;
+    }
+    // An engine started with no protocol would never be sent a thing.
+    return ok && chosen;
 }
 
 void EngineMenus::StartEngine(EngineSide& side) {
     side.State().m_nSide = side.Color();
     side.OnStarted();
     side.Link().StartReading();
+    if (!side.IsReading()) {
+        SayCouldNotStart(side.Link().CommandLine(), "it is not running");
+        ReleaseSide(side);
+        return;
+    }
     m_prompts.MessageBox("Engine started");
     // The box may have stayed open long enough for the engine to end.
     if (side.IsReading()) side.SendStartup(m_engines.Level());
@@ -113,6 +138,13 @@ void EngineMenus::StartCommand(int color) {
         m_prompts.MessageBox(m_path[Index(color)] + " Engine aready started");
         return;
     }
+    if (!side.Link().IsLoaded()) {
+        // Ended before it was started (its end has been told), or never loaded.
+        const std::string commandLine = side.Link().CommandLine();
+        SayCouldNotStart(commandLine.empty() ? m_path[Index(color)] : commandLine, "it is not running");
+        ReleaseSide(side);
+        return;
+    }
     if (!ChooseProtocol(side)) return;
     StartEngine(side);
 }
@@ -122,10 +154,13 @@ void EngineMenus::ReloadCommand(int color) {
     std::string& path = m_path[Index(color)];
     path = side.Link().CommandLine();
     QuitEngine(side);
-    if (!LoadEngine(side, path)) return;
+    if (!LoadEngine(side, path)) {
+        ReleaseSide(side);
+        return;
+    }
     if (side.Protocol() == kProtocolNotChosen && !ChooseProtocol(side)) return;
     StartEngine(side);
-    m_prompts.MessageBox(path + " Engine reloaded");
+    if (side.IsReading()) m_prompts.MessageBox(path + " Engine reloaded");
 }
 
 void EngineMenus::MoveNowCommand(int color) {
@@ -199,12 +234,16 @@ std::string EngineMenus::DisplayName(int color) const {
     return side.Link().CommandLine();
 }
 
-void EngineMenus::OnEngineEnded(int color) {
+void EngineMenus::OnEngineEnded(int color, const EngineEnd& end) {
     EngineSide& side = m_engines.Side(color);
-    const std::string name = DisplayName(color);
-    // Its output has been handled to the last line; the game stays as it stands.
-    QuitEngine(side);
-    m_prompts.MessageBox("Reading from Engine is stopped: " + name);
+    const std::string& name = side.State().m_strName;
+    const std::string commandLine = side.Link().CommandLine();
+    const std::string which = !name.empty() ? name : !commandLine.empty() ? commandLine : m_path[Index(color)];
+    const std::string how = end.crashed ? "crashed" : "exit status " + std::to_string(end.exitStatus);
+    // Its output has been handled to the last line; the game stays as it stands, and its colour
+    // goes to the human at once.
+    ReleaseSide(side);
+    m_prompts.MessageBox((color == kWhite ? "White engine " : "Black engine ") + which + " ended (" + how + ")");
 }
 
 void EngineMenus::OnEngineLineCut(int color) {

@@ -5,6 +5,7 @@
 #include "engine/EnginePorts.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,9 @@ public:
     void LevelsCommand();
     void TimeControlCommand();
 
-    // The process of the side's engine ended by itself (exited or crashed).
-    void OnEngineEnded(int color);
+    // The process of the side's engine ended by itself (exited or crashed): the side is no longer
+    // an engine side, and the user is told which engine ended and how.
+    void OnEngineEnded(int color, const EngineEnd& end);
     // The engine wrote a line longer than any real one; it was cut and its rest dropped.
     void OnEngineLineCut(int color);
     // The engine's move is awaited and it has written nothing for this many seconds.
@@ -69,12 +71,17 @@ public:
 
 private:
     static int Index(int color) { return color == kWhite ? 0 : 1; }
-    // The protocol dialog for the side's engine; false when it was cancelled.
+    // The protocol dialog for the side's engine, the protocol last used with its file
+    // preselected; false when it was cancelled or no protocol was chosen.
     bool ChooseProtocol(EngineSide& side);
     // Start and Reload after the protocol is known: reading, "Engine started", start-up commands.
     void StartEngine(EngineSide& side);
     bool LoadEngine(EngineSide& side, const std::string& commandLine);
     void QuitEngine(EngineSide& side);
+    // The engine is gone or could not start: it is quit and its colour is played by the human,
+    // so that the game never waits for an engine that is not there.
+    void ReleaseSide(EngineSide& side);
+    void SayCouldNotStart(const std::string& commandLine, const std::string& reason);
     std::string DisplayName(int color) const;
 
     EnginePair& m_engines;
@@ -83,6 +90,8 @@ private:
     EngineClockPort& m_clock;
     std::string m_path[2];
     std::string m_defaultPath[2];
+    // The protocol last chosen for each engine command line, for this run.
+    std::map<std::string, int> m_protocolOf;
 };
 
 }  // namespace quendric

@@ -13,6 +13,12 @@
 
 namespace quendric {
 
+// How an engine's process ended by itself: its exit status, or a crash (killed by a signal).
+struct EngineEnd {
+    bool crashed = false;
+    int exitStatus = 0;
+};
+
 // One engine child process: its life, its input and its transcript.
 class EngineProcessPort {
 public:
@@ -20,6 +26,8 @@ public:
     // Starts the engine of a command line (an executable file, or such a file followed by its
     // arguments) in the engine's own folder. False when it could not be started.
     virtual bool Load(const std::string& commandLine) = 0;
+    // Why the last Load failed, in words for the user ("" after a Load that worked).
+    virtual std::string LoadError() const = 0;
     // Output from here on is delivered as lines (output that came before is delivered first).
     virtual void StartReading() = 0;
     virtual bool IsLoaded() const = 0;
@@ -85,7 +93,9 @@ public:
     virtual ~EngineDialogsPort() = default;
     // The open-file dialog (no filter). False on Cancel.
     virtual bool ChooseEngineFile(std::string& path) = 0;
-    // "Engine configuration": a click sets protocol at once, kept also on Cancel. False on Cancel.
+    // "Engine configuration": protocol comes in as the one to preselect (kProtocolNotChosen for
+    // none; OK is refused until one is chosen). A click sets protocol at once, kept also on
+    // Cancel. False on Cancel.
     virtual bool ChooseProtocol(int color, int& protocol) = 0;
     // "Engine Options": the commands added, in order, on OK; nothing otherwise.
     virtual std::vector<std::string> EngineOptions(const std::string& optionsText) = 0;

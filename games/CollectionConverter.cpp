@@ -2,6 +2,7 @@
 
 #include "notation/GameFileFormat.h"
 #include "notation/PgnFenLines.h"
+#include "notation/PositionCheck.h"
 
 #include <optional>
 #include <sys/stat.h>
@@ -50,7 +51,7 @@ void CollectionConverter::Begin(const std::string& outputName, const std::string
     m_lastOutput.clear();
     m_lastFailure.clear();
     m_failures.clear();
-    m_done = m_written = 0;
+    m_done = m_written = m_skipped = 0;
     m_streamTotal = streamTotal;
     m_running = Total() > 0;
     if (m_running) m_save.BeginBatch();
@@ -92,8 +93,25 @@ void CollectionConverter::ConvertEntry(const std::string& text, bool isPositionL
 void CollectionConverter::ConvertReplayedEntry(const std::string& text, bool isPositionLine,
                                                const std::optional<std::string>& quickLines) {
     m_lastOutput = OutputName(m_outputName, m_done + 1);
-    if (!quickLines) m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
     m_lastFailure.clear();
+    // Checked even when the lines were replayed elsewhere: garbage must not be written as a game.
+    // The entry keeps its number, so that the files written still count as the entries do.
+    const GameTextCheck check = CheckGameText(text, isPositionLine);
+    if (!check.Accepted()) {
+        ++m_skipped;
+        m_lastFailure = "Entry " + std::to_string(m_done + 1) + " skipped: " +
+                        (check.invalidPosition.empty() ? "no game or position"
+                                                       : InvalidPositionMessage(check.invalidPosition));
+    } else {
+        if (!quickLines) m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
+        WriteEntry(quickLines);
+    }
+    if (!m_lastFailure.empty()) m_failures.push_back(m_lastFailure);
+    ++m_done;
+    if (m_done >= Total()) Stop();
+}
+
+void CollectionConverter::WriteEntry(const std::optional<std::string>& quickLines) {
     if (SameFile(m_lastOutput, m_inputPath)) {
         // Keeps CurrentFileName on the last name, as if it had been written.
         m_save.SetCurrentFileName(m_lastOutput);
@@ -104,9 +122,6 @@ void CollectionConverter::ConvertReplayedEntry(const std::string& text, bool isP
     } else {
         m_lastFailure = CouldNotSaveMessage(m_lastOutput, written);
     }
-    if (!m_lastFailure.empty()) m_failures.push_back(m_lastFailure);
-    ++m_done;
-    if (m_done >= Total()) Stop();
 }
 
 }  // namespace quendric

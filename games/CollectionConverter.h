@@ -58,6 +58,8 @@ public:
     int Done() const { return m_done; }
     int Written() const { return m_written; }
     int Failed() const { return m_done - m_written; }
+    // Entries that were neither a game nor a valid position: not written, and counted in Failed.
+    int Skipped() const { return m_skipped; }
     // The output name of the entry handled last, and why it was not written (empty when it was).
     const std::string& LastOutput() const { return m_lastOutput; }
     const std::string& LastFailure() const { return m_lastFailure; }
@@ -69,6 +71,8 @@ private:
     // streamTotal: the entries that will follow, or -1 for the collection's own.
     void Begin(const std::string& outputName, const std::string& inputPath, int streamTotal);
     void PutFilesInPlace();
+    // Writes the game (or the lines replayed) to m_lastOutput, or sets m_lastFailure.
+    void WriteEntry(const std::optional<std::string>& quickLines);
 
     GameCollection& m_collection;
     GameLoader& m_loader;
@@ -83,6 +87,7 @@ private:
     int m_streamTotal = -1;
     int m_done = 0;
     int m_written = 0;
+    int m_skipped = 0;
 };
 
 }  // namespace quendric

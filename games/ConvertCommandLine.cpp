@@ -2,6 +2,7 @@
 
 #include "games/CollectionConverter.h"
 #include "games/CollectionReader.h"
+#include "games/GameCollectionCommands.h"
 #include "games/HeadlessGame.h"
 #include "games/QuickFenPipeline.h"
 
@@ -137,7 +138,7 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
         return 1;
     }
     if (total == 0) {
-        err << "quendric: no games or positions in " << input << '\n';
+        err << "quendric: No chess game found in " << input << '\n';
         return 1;
     }
 
@@ -194,6 +195,7 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     reportFailures();
     out << "Converted " << converter.Written() << "/" << converter.Total() << " games";
     if (converter.Failed() > 0) out << ", " << converter.Failed() << " not written";
+    if (converter.Skipped() > 0) out << " (" << SkippedEntriesText(converter.Skipped()) << ")";
     out << std::endl;
     return converter.Failed() == 0 ? 0 : 1;
 }

@@ -1,8 +1,14 @@
 #include "games/GameCollectionCommands.h"
 
+#include "notation/PositionCheck.h"
+
 #include <algorithm>
 
 namespace quendric {
+
+std::string SkippedEntriesText(int count) {
+    return std::to_string(count) + (count == 1 ? " entry" : " entries") + " skipped: no game or position";
+}
 
 bool GameCollectionCommands::BeginLoadGames() {
     std::string path;
@@ -13,6 +19,8 @@ bool GameCollectionCommands::BeginLoadGames() {
 
 bool GameCollectionCommands::BeginLoadFile(const std::string& path) {
     m_path = path;
+    m_checked = 0;
+    m_skipped = 0;
     if (!m_reader.Open(path, m_collection)) {
         m_ports.prompts.MessageBox("Could not open the file " + path);
         return false;
@@ -23,8 +31,16 @@ bool GameCollectionCommands::BeginLoadFile(const std::string& path) {
 }
 
 bool GameCollectionCommands::ContinueLoad() {
-    if (m_reader.ReadChunk()) return true;
-    m_ports.prompts.ShowStatus(0, "Loaded " + std::to_string(m_collection.Count()) + " games/positions", false);
+    const bool more = m_reader.ReadChunk();
+    // Entries that are neither a game nor a valid position never reach the board.
+    const bool positions = m_collection.HoldsPositions();
+    m_skipped += m_collection.RemoveEntries(
+        m_checked, [positions](const std::string& entry) { return !CheckGameText(entry, positions).Accepted(); });
+    m_checked = m_collection.Count();
+    if (more) return true;
+    std::string status = "Loaded " + std::to_string(m_collection.Count()) + " games/positions";
+    if (m_skipped > 0) status += "; " + SkippedEntriesText(m_skipped);
+    m_ports.prompts.ShowStatus(0, status, false);
     m_ports.waitCursor.ShowWaitCursor(false);
     return false;
 }

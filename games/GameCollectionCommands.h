@@ -9,6 +9,9 @@
 
 namespace quendric {
 
+// "3 entries skipped: no game or position".
+std::string SkippedEntriesText(int count);
+
 // The Go to PGN game dialog, on the collection: index comes in as the current entry and goes
 // out as the one confirmed. False on Cancel.
 class CollectionDialogsPort {
@@ -41,8 +44,11 @@ public:
     bool BeginLoadGames();
     // Empties the collection and opens path for reading ("Could not open the file %s").
     bool BeginLoadFile(const std::string& path);
-    // Reads the next chunk; at the end shows "Loaded %d games/positions" and gives false.
+    // Reads the next chunk, leaving out the entries that are neither a game nor a valid position;
+    // at the end shows "Loaded %d games/positions" (with "; %d entries skipped: no game or
+    // position" when some were) and gives false.
     bool ContinueLoad();
+    int SkippedEntries() const { return m_skipped; }
     bool IsReadingFile() const { return m_reader.IsReading(); }
     // Reading only part of a file (the window's progress).
     std::size_t BytesRead() const { return m_reader.BytesRead(); }
@@ -65,6 +71,9 @@ private:
     GameCollection m_collection;
     CollectionReader m_reader;
     std::string m_path;
+    // Entries checked so far, and those left out.
+    int m_checked = 0;
+    int m_skipped = 0;
 };
 
 }  // namespace quendric

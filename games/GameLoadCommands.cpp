@@ -19,25 +19,36 @@ void GameLoadCommands::OpenFile(const std::string& path) {
     // Read once: a file that cannot be opened gives one message and leaves the board alone.
     std::string text;
     if (!ReadFile(path, text)) return;
-    m_loader.LoadFileText(path, text);
+    const GameTextCheck check = m_loader.LoadFileText(path, text);
+    if (!check.Accepted()) m_ports.prompts.MessageBox(RefusalMessage(check, path));
 }
 
 void GameLoadCommands::Paste() {
     std::string text;
     if (!m_ports.clipboard.GetText(text)) return;
     if (text.size() > kMaxGameText) text.resize(kMaxGameText);
-    LoadGameText(text);
+    LoadGameText(text, "the clipboard");
 }
 
-void GameLoadCommands::LoadGameText(const std::string& text) {
+void GameLoadCommands::LoadGameText(const std::string& text, const std::string& source) {
+    // Refused before the save question: nothing would replace the game.
+    if (Refused(text, source)) return;
     if (!m_game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     m_loader.LoadGameText(text);
+}
+
+bool GameLoadCommands::Refused(const std::string& text, const std::string& source) {
+    const GameTextCheck check = CheckGameText(text);
+    if (check.Accepted()) return false;
+    m_ports.prompts.MessageBox(RefusalMessage(check, source));
+    return true;
 }
 
 void GameLoadCommands::EnterPgnData() {
     if (!m_game.OfferToSaveGame(Buttons::YesNoCancel)) return;
     std::string text;
     if (!m_ports.textDialogs.EnterPgnData(text) || text.empty()) return;
+    if (Refused(text, "the text entered")) return;
     m_loader.LoadGameText(text);
 }
 

@@ -32,8 +32,10 @@ public:
     // Opens a file as Open does after its dialogs: the file named on the command line.
     void OpenFile(const std::string& path);
     void Paste();
-    // LoadGameText: the save question (ChessGame::OfferToSaveGame), then the loaders in turn.
-    void LoadGameText(const std::string& text);
+    // LoadGameText: a text that is neither a game nor a valid position is refused with its
+    // message ("No chess game found in <source>"), else the save question
+    // (ChessGame::OfferToSaveGame), then the loader.
+    void LoadGameText(const std::string& text, const std::string& source = "the text");
     void EnterPgnData();
     // The Enter PGN data dialog's Open button: a chosen file's text with CR LF line ends.
     // False on Cancel or when the file cannot be opened (with its message).
@@ -41,6 +43,8 @@ public:
 
 private:
     bool ReadFile(const std::string& path, std::string& text);
+    // Shows why the text cannot be loaded, if it cannot.
+    bool Refused(const std::string& text, const std::string& source);
 
     ChessGame& m_game;
     GameLoader& m_loader;

@@ -17,12 +17,6 @@ public:
     bool Next(GameLoadStep&) override { return false; }
 };
 
-std::string FirstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find('\n'));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 }  // namespace
 
 GameLoader::GameLoader(ChessGame& game, GameEventPort& events, GameDisplayPort& display, GameTags& tags,
@@ -85,67 +79,57 @@ void GameLoader::SetSinglePosition(const std::string& text) {
     m_tags[GameTag::Fen] = fen.substr(0, fen.find(" \r\n"));
 }
 
-void GameLoader::LoadGameText(const std::string& text) {
-    const ActiveScope active(*this);
-    Begin();
-    ResetBoard();
-    const SharedText shared = std::make_shared<const std::string>(text);
-    PlayFenSequence(*shared, [this, shared] {
-        if (m_game.HistoryIndex() >= 0) return Finish();
-        ReadPgnThen(shared, [this, shared] {
-            if (m_game.HistoryIndex() < 0 && m_tags[GameTag::Fen].empty()) {
-                SetSinglePosition(*shared);
-                m_events.Dispatch(FenEvent{*shared}, Origin::File);
-            }
-            Finish();
-        });
-    });
+GameTextCheck GameLoader::LoadGameText(const std::string& text) { return LoadChecked(text, CheckGameText(text)); }
+
+GameTextCheck GameLoader::LoadFileText(const std::string&, const std::string& text) {
+    // What the text holds decides, not the file's extension: a .pgn file may hold a FEN line.
+    return LoadChecked(text, CheckGameText(text));
 }
 
-void GameLoader::LoadFileText(const std::string& path, const std::string& text) {
+GameTextCheck GameLoader::LoadChecked(const std::string& text, const GameTextCheck& check) {
+    // Refused before anything is reset: the game, its tags and the board stay as they were.
+    if (!check.Accepted()) return check;
     const ActiveScope active(*this);
     Begin();
     ResetBoard();
-    const SharedText shared = std::make_shared<const std::string>(text);
-    auto asPosition = [this, shared] {
-        if (m_game.HistoryIndex() == -1 && m_tags[GameTag::Fen].empty()) {
-            const std::string line = FirstLine(*shared);
+    if (check.kind == GameTextKind::Pgn) {
+        // A game with tags and no moves stays a game: its position is the FEN tag's or the start.
+        ReadPgnThen(std::make_shared<const std::string>(text), [this] { Finish(); });
+        return check;
+    }
+    const std::string line = check.positionLine;
+    // Lines of positions, one move apart, play in as a game; a single line sets the position.
+    PlayFenSequence(text, [this, line] {
+        if (m_game.HistoryIndex() < 0) {
             SetSinglePosition(line);
             m_events.Dispatch(FenEvent{line}, Origin::File);
         }
         Finish();
-    };
-    auto asPgn = [this, shared, asPosition] {
-        if (m_game.HistoryIndex() == -1) return ReadPgnThen(shared, asPosition);
-        asPosition();
-    };
-    switch (FormatOfDotExtension(path)) {
-        case GameFileFormat::Fen:
-        case GameFileFormat::Epd: return PlayFenSequence(*shared, asPgn);
-        case GameFileFormat::Pgn: return ReadPgnThen(shared, asPgn);
-        case GameFileFormat::Other: return asPgn();
-    }
+    });
+    return check;
 }
 
-void GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
-                                     std::function<void(bool)> done) {
+GameTextCheck GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
+                                              std::function<void(bool)> done) {
+    const GameTextCheck check = CheckGameText(text, isPositionLine);
+    if (!check.Accepted()) return check;
     const ActiveScope active(*this);
     Begin();
     m_withoutWaits = !waitInterval;
     ResetBoard();
-    const SharedText shared = std::make_shared<const std::string>(text);
-    auto finish = [this, shared, isPositionLine, done = std::move(done)] {
-        if (m_game.HistoryIndex() < 0 && (isPositionLine || m_tags[GameTag::Fen].empty())) {
-            const std::string line = FirstLine(*shared);
-            SetSinglePosition(line);
-            m_events.Dispatch(FenEvent{line}, Origin::File);
-        }
-        const bool isPosition = m_game.HistoryIndex() < 0;
+    const bool isPosition = check.kind == GameTextKind::Positions;
+    auto finish = [this, done = std::move(done), isPosition] {
         Finish();
         if (done) done(isPosition);
     };
-    if (isPositionLine) return finish();
-    ReadPgnThen(shared, std::move(finish));
+    if (isPosition) {
+        SetSinglePosition(check.positionLine);
+        m_events.Dispatch(FenEvent{check.positionLine}, Origin::File);
+        finish();
+        return check;
+    }
+    ReadPgnThen(std::make_shared<const std::string>(text), std::move(finish));
+    return check;
 }
 
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {

@@ -4,6 +4,7 @@
 #include "notation/GameFileFormat.h"
 #include "games/GameFilePorts.h"
 #include "notation/GameFileSettings.h"
+#include "notation/PositionCheck.h"
 #include "games/GameScriptPlayer.h"
 #include "core/GameTags.h"
 
@@ -22,19 +23,24 @@ public:
     GameLoader(ChessGame& game, GameEventPort& events, GameDisplayPort& display, GameTags& tags, GameLoadTimerPort& timer,
                const GameFileSettings& settings);
 
-    // LoadGameText without its save question: reset, FEN sequence, PGN, else one position.
-    void LoadGameText(const std::string& text);
-    // Open without its dialogs, for a file's text already read: the loaders chosen by the
-    // extension of path, then PGN, else the file's first line as one position.
-    void LoadFileText(const std::string& path, const std::string& text);
+    // Each load first checks what the text is (CheckGameText) and gives that check back. A text
+    // that is neither a game nor a valid position is refused there, before anything is reset:
+    // the game, the tags and the board stay as they were, and the caller shows RefusalMessage.
 
-    // One entry of a collection: reset, then ReadPgn, and when that gives neither moves nor a
-    // FEN tag, the entry's first line as one position. An entry of a FEN or EPD file is read as
-    // a position straight away: its last field could pass for a move ("... b KQkq e3").
-    // done(isPosition) runs at the end, isPosition telling that no move was loaded. Without
-    // waitInterval the moves are played in at once.
-    void LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
-                             std::function<void(bool)> done);
+    // LoadGameText without its save question: a PGN game (tags and/or moves, with its FEN tag's
+    // position), or position lines: those one move apart play in as a game, else the first line
+    // is set up as one position.
+    GameTextCheck LoadGameText(const std::string& text);
+    // Open without its dialogs, for a file's text already read (path is only its name).
+    GameTextCheck LoadFileText(const std::string& path, const std::string& text);
+
+    // One entry of a collection: a PGN game, or its first line as one position. An entry of a
+    // FEN or EPD file is read as a position whatever it looks like: its last field could pass
+    // for a move ("... b KQkq e3"). done(isPosition) runs at the end of an accepted entry,
+    // isPosition telling that it was a position. Without waitInterval the moves are played in
+    // at once.
+    GameTextCheck LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
+                                      std::function<void(bool)> done);
 
     // PlayFenSequence: the moves between consecutive position lines; then runs next.
     void PlayFenSequence(const std::string& text, std::function<void()> next);
@@ -69,6 +75,7 @@ private:
     void Finish();
     void ResetBoard();
     void SetSinglePosition(const std::string& text);
+    GameTextCheck LoadChecked(const std::string& text, const GameTextCheck& check);
     void ReadPgnThen(const SharedText& text, std::function<void()> next);
     int IntervalMs() const;
 

@@ -3,6 +3,7 @@
 #include "games/HeadlessGame.h"
 #include "notation/FenPosition.h"
 #include "notation/MoveWriter.h"
+#include "notation/PgnWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,18 +17,6 @@ const char kCurrentPlyTag[] = "CurrentPly";
 const char kInitialPosition[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // A comment longer than the history keeps is cut as the Comment box cuts it.
 constexpr std::size_t kMaxComment = 1023;
-
-void AppendTag(std::string& out, const std::string& name, const std::string& value) {
-    out += '[';
-    out += name;
-    out += " \"";
-    for (char ch : value) {
-        if (ch == '\\' || ch == '"') out += '\\';
-        // A tag is one line; a line break from elsewhere becomes a space.
-        out += ch == '\r' || ch == '\n' ? ' ' : ch;
-    }
-    out += "\"]\r\n";
-}
 
 std::string TrimRight(std::string text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
@@ -127,10 +116,8 @@ private:
             if (m_pos >= m_text.size() || At('\n')) return false;
             char ch = m_text[m_pos++];
             if (ch == '"') break;
-            if (ch == '\\') {
-                if (m_pos >= m_text.size()) return false;
-                ch = m_text[m_pos++];
-            }
+            // The escapes the PGN reader takes; a backslash before anything else is kept.
+            if (ch == '\\' && (At('"') || At('\\'))) ch = m_text[m_pos++];
             value += ch;
         }
         if (!At(']')) return false;
@@ -196,7 +183,7 @@ std::string LoaderText(const RecoveredGame& recovered) {
     int startFullmove = 1;
     bool blackStarts = false;
     if (!recovered.startFen.empty()) {
-        AppendTag(text, "FEN", recovered.startFen);
+        AppendPgnTag(text, "FEN", recovered.startFen);
         // The side and the fullmove number from the FEN's second and sixth fields.
         std::vector<std::string> fields;
         std::size_t pos = 0;
@@ -229,14 +216,14 @@ std::string WriteRecoveryText(const ChessGame& game, const GameTags& tags) {
     std::string out;
     for (std::size_t i = 0; i < kGameTagCount; ++i) {
         const GameTag tag = GameTags::At(i);
-        if (tag != GameTag::Fen && !tags[tag].empty()) AppendTag(out, GameTags::Name(tag), tags[tag]);
+        if (tag != GameTag::Fen && !tags[tag].empty()) AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
     }
     const std::string start = StartPosition(game);
     if (start != kInitialPosition) {
-        AppendTag(out, "SetUp", "1");
-        AppendTag(out, "FEN", start);
+        AppendPgnTag(out, "SetUp", "1");
+        AppendPgnTag(out, "FEN", start);
     }
-    AppendTag(out, kCurrentPlyTag, std::to_string(game.HistoryIndex() + 1));
+    AppendPgnTag(out, kCurrentPlyTag, std::to_string(game.HistoryIndex() + 1));
     std::vector<std::string> moves, comments;
     for (int i = 0; i < game.RecordedMoves(); ++i) {
         moves.push_back(WriteSan(game, i));

@@ -203,4 +203,15 @@ void PositionLineSplitter::Finish() {
 
 void PositionLineSplitter::EndLine(std::size_t end) { m_into.AddEntry(m_lineStart, end); }
 
+int GameCollection::RemoveEntries(int from, const std::function<bool(const std::string&)>& drop) {
+    std::size_t kept = static_cast<std::size_t>(std::max(from, 0));
+    const std::size_t before = m_entries.size();
+    for (std::size_t i = kept; i < before; ++i) {
+        if (drop(Entry(static_cast<int>(i)))) continue;
+        m_entries[kept++] = m_entries[i];
+    }
+    m_entries.resize(std::min(kept, before));
+    return static_cast<int>(before - m_entries.size());
+}
+
 }  // namespace quendric

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     void SetCurrentIndex(int index) { m_currentIndex = index; }
 
     void Clear();
+
+    // Removes the entries from index from on whose text drop accepts, keeping the order of the
+    // rest; gives how many went. For entries that are neither a game nor a position.
+    int RemoveEntries(int from, const std::function<bool(const std::string&)>& drop);
 
     // The entries are single positions (a FEN or EPD file), not PGN games.
     bool HoldsPositions() const { return m_holdsPositions; }

@@ -9,21 +9,6 @@ namespace {
 bool IsDecisive(const std::string& token) { return token == "1-0" || token == "0-1" || token == "1/2-1/2"; }
 bool StartsWith(const std::string& token, char c) { return !token.empty() && token[0] == c; }
 
-// The value of a tag as read up to its "]": the separating blanks before it and every double
-// quote go, and for the seven tags up to Result also every space.
-std::string TagValue(const std::string& raw, GameTag tag) {
-    const bool dropSpaces = static_cast<std::size_t>(tag) <= static_cast<std::size_t>(GameTag::Result);
-    std::string value;
-    std::size_t i = 0;
-    while (i < raw.size() && IsPgnSpace(raw[i])) ++i;
-    for (; i < raw.size(); ++i) {
-        const char ch = raw[i];
-        if (ch == '"' || (dropSpaces && ch == ' ')) continue;
-        value += ch;
-    }
-    return value;
-}
-
 // A move number as the cleaner leaves it: digits and one dot, as in "12.".
 bool IsMoveNumber(const std::string& token) {
     if (token.size() < 2 || token.back() != '.') return false;
@@ -61,8 +46,11 @@ bool PgnGameScript::ReadTags(GameTags& tags) {
     while (have && !IsMoveNumber(token) && !IsResult(token) && (token[0] == '[' || !LooksLikeMove(token))) {
         GameTag tag;
         if (token[0] == '[' && token.find(']') == std::string::npos) {
-            const std::string raw = m_tokens.ReadUntil(']');
-            if (GameTags::Find(token.substr(1), tag)) tags[tag] = TagValue(raw, tag);
+            // The cleaner ended the tag with its line.
+            const std::string rest = m_tokens.ReadRestOfLine();
+            std::string value;
+            ReadPgnTagValue(rest, 0, value);
+            if (GameTags::Find(token.substr(1), tag)) tags[tag] = value;
         }
         have = m_tokens.Next(token);
     }

@@ -96,15 +96,19 @@ std::string Cleaner::Run() {
 }
 
 void Cleaner::CopyTag() {
-    const std::size_t close = m_text.find(']', m_pos);
-    if (close == std::string::npos) {
-        m_out.append(m_text, m_pos, std::string::npos);
-        SkipTo(m_text.size());
+    std::size_t nameEnd = m_pos + 1;
+    while (nameEnd < m_text.size() && !IsPgnSpace(m_text[nameEnd]) && m_text[nameEnd] != '"' && m_text[nameEnd] != ']')
+        ++nameEnd;
+    std::string value;
+    const std::size_t end = ReadPgnTagValue(m_text, nameEnd, value);
+    m_out.append(m_text, m_pos, end - m_pos);
+    if (end == 0 || m_text[end - 1] != ']') {
+        // Not closed on its line: the line break after it ends the tag, as the splitter ends it.
+        SkipTo(end);
         return;
     }
-    m_out.append(m_text, m_pos, close - m_pos);
-    m_out += "]\n";
-    std::size_t next = close + 1;
+    m_out += '\n';
+    std::size_t next = end;
     // The line break after the tag gives way to the LF written; anything else is kept, so that
     // tags written on one line are not broken.
     if (next < m_text.size() && IsPgnSpace(m_text[next])) ++next;
@@ -142,11 +146,77 @@ bool PgnTokenizer::Next(std::string& token) {
     return true;
 }
 
-std::string PgnTokenizer::ReadUntil(char c) {
+std::string PgnTokenizer::ReadRestOfLine() {
     const std::size_t start = m_pos;
-    const std::size_t at = m_text.find(c, m_pos);
+    const std::size_t at = m_text.find('\n', m_pos);
     m_pos = at == std::string::npos ? m_text.size() : at + 1;
     return m_text.substr(start, (at == std::string::npos ? m_text.size() : at) - start);
+}
+
+std::size_t ReadPgnTagValue(const std::string& text, std::size_t from, std::string& value) {
+    value.clear();
+    const std::size_t found = text.find('\n', from);
+    const std::size_t lineEnd = found == std::string::npos ? text.size() : found;
+    std::size_t lastOnLine = lineEnd;
+    while (lastOnLine > from && IsPgnSpace(text[lastOnLine - 1])) --lastOnLine;
+    // Searches stay on the line, so that a long text of broken tags is read in one pass.
+    const auto findOnLine = [&](char c, std::size_t i) {
+        if (i >= lineEnd) return lineEnd;
+        return static_cast<std::size_t>(std::find(text.begin() + i, text.begin() + lineEnd, c) - text.begin());
+    };
+    // Past the blanks from i: at a "]" the index just past it, else npos.
+    const auto closeAfter = [&](std::size_t i) {
+        while (i < lineEnd && IsPgnSpace(text[i])) ++i;
+        return i < lineEnd && text[i] == ']' ? i + 1 : std::string::npos;
+    };
+    const auto trimmed = [&](std::size_t begin, std::size_t end) {
+        while (end > begin && IsPgnSpace(text[end - 1])) --end;
+        return text.substr(begin, end - begin);
+    };
+    std::size_t i = from;
+    while (i < lineEnd && IsPgnSpace(text[i])) ++i;
+    if (i >= lineEnd || text[i] != '"') {
+        const std::size_t close = findOnLine(']', i);
+        if (close >= lineEnd) {
+            value = trimmed(i, lineEnd);
+            return lineEnd;
+        }
+        value = trimmed(i, close);
+        return close + 1;
+    }
+    const std::size_t open = i;
+    for (++i; i < lineEnd; ++i) {
+        const char ch = text[i];
+        if (ch == '\\' && i + 1 < lineEnd && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+            value += text[++i];
+        } else if (ch == '"') {
+            const std::size_t close = closeAfter(i + 1);
+            if (close != std::string::npos) return close;
+            std::size_t rest = i + 1;
+            while (rest < lineEnd && IsPgnSpace(text[rest])) ++rest;
+            if (rest >= lineEnd) return lineEnd;
+            // Another word after the quote: a quote that was never escaped.
+            break;
+        } else {
+            value += ch;
+        }
+    }
+    // Written without escapes or never closed: the text as it stands, up to a quote that ends
+    // the tag or its line.
+    for (std::size_t quote = findOnLine('"', open + 1); quote < lineEnd; quote = findOnLine('"', quote + 1)) {
+        const std::size_t close = closeAfter(quote + 1);
+        if (close != std::string::npos || quote + 1 == lastOnLine) {
+            value = text.substr(open + 1, quote - open - 1);
+            return close != std::string::npos ? close : lineEnd;
+        }
+    }
+    const std::size_t close = findOnLine(']', open + 1);
+    if (close < lineEnd) {
+        value = trimmed(open + 1, close);
+        return close + 1;
+    }
+    value = trimmed(open + 1, lineEnd);
+    return lineEnd;
 }
 
 }  // namespace quendric

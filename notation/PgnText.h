@@ -22,8 +22,8 @@ public:
     explicit PgnTokenizer(const std::string& text) : m_text(text) {}
     // The next token; false when only whitespace is left.
     bool Next(std::string& token);
-    // The characters up to the next c (or the end); c itself is passed over.
-    std::string ReadUntil(char c);
+    // The characters up to the line end (or the end of the text); the line break is passed over.
+    std::string ReadRestOfLine();
 
 private:
     const std::string& m_text;
@@ -31,5 +31,13 @@ private:
 };
 
 bool IsPgnSpace(char ch);
+
+// Reads the value of a tag from text[from], just after the tag's name, to the end of its line:
+// a quoted value with the escapes \" and \\ (a backslash before anything else is kept), or an
+// unquoted one up to "]". A value that does not end in a quote and "]" (one written by a program
+// that did not escape it, or never closed) is read as it stands up to the first quote followed
+// by "]" or by the line end, else up to the "]" or the line end. Returns the index just past the tag: past its "]", or the
+// line end (not passed over) when it has none. Any text is safe.
+std::size_t ReadPgnTagValue(const std::string& text, std::size_t from, std::string& value);
 
 }  // namespace quendric

@@ -7,17 +7,15 @@ namespace quendric {
 
 namespace {
 
-const GameTag kWrittenTags[] = {GameTag::Event, GameTag::Site,     GameTag::Date,     GameTag::Round,
-                                GameTag::White, GameTag::Black,    GameTag::Result,   GameTag::Eco,
-                                GameTag::WhiteElo, GameTag::BlackElo, GameTag::PlyCount, GameTag::EventDate};
-
-void AppendTag(std::string& out, const char* name, const std::string& value) {
-    out += '[';
-    out += name;
-    out += " \"";
-    out += value;
-    out += "\"]\r\n";
-}
+// The seven tags every PGN reader expects, with the value each has when unknown.
+struct RosterTag {
+    GameTag tag;
+    const char* unknown;
+};
+const RosterTag kRosterTags[] = {{GameTag::Event, "?"}, {GameTag::Site, "?"},  {GameTag::Date, "????.??.??"},
+                                 {GameTag::Round, "?"}, {GameTag::White, "?"}, {GameTag::Black, "?"},
+                                 {GameTag::Result, "*"}};
+const GameTag kOtherTags[] = {GameTag::Eco, GameTag::WhiteElo, GameTag::BlackElo, GameTag::PlyCount, GameTag::EventDate};
 
 // Move numbers go on from the start position's fullmove number; a game that began with Black's
 // move opens with "N... ", as other programs expect of it.
@@ -39,28 +37,58 @@ void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings
     }
 }
 
-}  // namespace
-
-std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings) {
+// With the roster, the seven tags are written whether known or not, and SetUp "1" goes with the
+// FEN tag, as files for other programs need them; without it only the tags that have a value.
+std::string WriteTagsAndMoves(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
+                              bool roster) {
     std::string out;
-    for (GameTag tag : kWrittenTags)
-        if (!tags[tag].empty()) AppendTag(out, GameTags::Name(tag), tags[tag]);
+    for (const RosterTag& r : kRosterTags) {
+        const std::string& value = tags[r.tag];
+        if (!value.empty()) AppendPgnTag(out, GameTags::Name(r.tag), value);
+        else if (roster) AppendPgnTag(out, GameTags::Name(r.tag), r.unknown);
+    }
+    for (GameTag tag : kOtherTags)
+        if (!tags[tag].empty()) AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
+    const auto appendFen = [&](const std::string& fen) {
+        if (roster) AppendPgnTag(out, "SetUp", "1");
+        AppendPgnTag(out, "FEN", fen);
+    };
     if (game.LastMoveIndex() == -1) {
         char side = SideLetter(game);
         std::string fen = WritePosition(game, PositionFormat::Fen, side, false, false);
         fen.resize(fen.size() - 2);
-        AppendTag(out, "FEN", fen);
+        appendFen(fen);
         out += "1...";
         return out;
     }
     // Without it the moves of a game from a set-up position would be read from the initial one.
-    if (!tags[GameTag::Fen].empty()) AppendTag(out, "FEN", tags[GameTag::Fen]);
+    if (!tags[GameTag::Fen].empty()) appendFen(tags[GameTag::Fen]);
     AppendMoves(out, game, settings);
     return out;
 }
 
+}  // namespace
+
+void AppendPgnTag(std::string& out, const char* name, const std::string& value) {
+    out += '[';
+    out += name;
+    out += " \"";
+    for (char ch : value) {
+        if (ch == '\\' || ch == '"') out += '\\';
+        // A tag is one line of text: a line break or another control byte from elsewhere becomes
+        // a space, so that the file reads back as a game.
+        const unsigned char byte = static_cast<unsigned char>(ch);
+        out += byte < 0x20 || byte == 0x7f ? ' ' : ch;
+    }
+    out += "\"]\r\n";
+}
+
+std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings) {
+    return WriteTagsAndMoves(game, tags, settings, false);
+}
+
 std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings) {
-    std::string out = WritePgn(game, tags, settings);
+    std::string out = WriteTagsAndMoves(game, tags, settings, true);
     const std::string& result = tags[GameTag::Result];
     const bool known = result == "1-0" || result == "0-1" || result == "1/2-1/2";
     if (!out.empty() && out.back() != ' ' && out.back() != '\n') out += ' ';

@@ -9,13 +9,18 @@
 
 namespace quendric {
 
+// Appends the tag line [Name "value"] and CR LF, with \" and \\ for a quote and a backslash.
+void AppendPgnTag(std::string& out, const char* name, const std::string& value);
+
 // WritePgn mode 0: the tags that have a value, then the moves up to the current one on one line
 // with move numbers (and the comments, with SaveWithComments). No result and nothing after the
 // last move. With no move recorded, a FEN tag of the board (with its castling rights) and "1...".
 // A game with moves that began from a set-up position (a FEN tag value) keeps that FEN tag.
 std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings);
 
-// The PGN of a game file: WritePgn, then the game termination (the Result tag's value when it is
+// The PGN of a game file: WritePgn, but the seven tags Event, Site, Date, Round, White, Black and
+// Result always come first ("?", "????.??.??" or "*" when unknown) and a FEN tag has SetUp "1"
+// before it; then the game termination (the Result tag's value when it is
 // a result, else "*") and CR LF, which other programs need to read the game.
 std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings);
 

@@ -4,6 +4,7 @@
 // closing the window ends the engine.
 #include "app/GameSession.h"
 #include "engine/CEngines.h"
+#include "engine/EngineCommandLine.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/engine/EngineFakes.h"
 #include "tests/engine/EnginesHarness.h"
@@ -56,6 +57,32 @@ TEST(EngineWindow, AHumanPlaysFairymaxThroughTheBlackEngineMenu) {
     w.frame.close();
     ASSERT_TRUE(WaitUntil([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 3000))
         << "closing the window ends the engine";
+}
+
+// A program that is no engine, loaded as Black's: it ends at once, the user is told, the Black
+// Engine menu shows no engine (without waiting for another redraw), and the human moves Black.
+TEST(EngineWindow, AFileThatEndsAtOnceGivesBlackBackToTheHuman) {
+    if (!IsEngineFile("/bin/true")) GTEST_SKIP() << "/bin/true is not there";
+    Window w;
+    CEngines& engines = w.frame.Session().Engines();
+    ScriptedEngineDialogs dialogs;
+    engines.SetDialogs(&dialogs);
+    dialogs.files.push_back("/bin/true");
+    w.Run("BlackAsEngine");
+    w.Run("BlackLoad");
+    ASSERT_TRUE(WaitUntil([&] { return w.HasMessage("Black engine /bin/true ended (exit status 0)"); }));
+    Settle(100);
+    for (const char* item : {"BlackStart", "BlackReload", "BlackClose", "BlackMoveNow", "BlackLoad"})
+        EXPECT_FALSE(w.frame.Action(item)->isEnabled()) << item;
+    EXPECT_FALSE(w.frame.Action("BlackAsEngine")->isChecked());
+    w.Drag("e2", "e4");
+    ASSERT_EQ(w.Game().HistoryIndex(), 0);
+    w.Drag("e7", "e5");
+    EXPECT_EQ(w.Game().HistoryIndex(), 1);
+    EXPECT_EQ(w.LetterAt("e5"), 'p');
+    int told = 0;
+    for (const std::string& m : w.prompts.messages) told += m.rfind("Black engine ", 0) == 0;
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(GameFilesWindow, ARealProblemFileOpensAtItsFirstGamesMate) {
     const std::string file = std::string(QUENDRIC_SHARED_DATA) + "/mate_in_2.pgn";
     if (!QFile::exists(QFile::decodeName(file.c_str()))) GTEST_SKIP() << "no shared data at " << QUENDRIC_SHARED_DATA;
     Open(file);
-    EXPECT_EQ(Files().Tags()[GameTag::White], "HenryBuckle") << "spaces are dropped from the seven roster tags";
+    EXPECT_EQ(Files().Tags()[GameTag::White], "Henry Buckle") << "spaces are kept in the tags";
     EXPECT_EQ(w.Game().HistoryIndex(), 2);
     EXPECT_EQ(w.Placement(), "r2qkb1r/pp2nB1p/3p1p2/2p1N1B1/3nP3/3P4/PPP2PPP/R2bK2R");
 }
@@ -138,7 +138,8 @@ TEST_F(GameFilesWindow, SaveWritesThePgnThatOpensAgainAsTheSameGame) {
     w.Run("Save");
     EXPECT_EQ(Files().Saving().CurrentFileName(), saved);
     EXPECT_EQ(ReadFile(saved),
-              "[Event \"Clubmatch\"]\r\n[White \"Ann\"]\r\n[Black \"Bob\"]\r\n[Result \"1-0\"]\r\n"
+              "[Event \"Club match\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n[White \"Ann\"]\r\n"
+              "[Black \"Bob\"]\r\n[Result \"1-0\"]\r\n"
               "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 1-0\r\n");
     const std::string before = w.Placement();
 
@@ -174,7 +175,7 @@ TEST_F(GameFilesWindow, AFileThatCannotBeOpenedGivesItsMessage) {
 
 TEST_F(GameFilesWindow, PasteAndCopyGoThroughTheClipboard) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq c6 0 2");
+    clipboard->setText("rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2");
     w.Run("Paste");
     EXPECT_EQ(w.Placement(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
     EXPECT_EQ(w.Game().TurnColor(), kBlack);
@@ -316,6 +317,51 @@ TEST_F(GameFilesWindow, AFileNamedOnTheCommandLineOpensAsOpenOpensIt) {
     fromPgn.frame.OpenFromCommandLine(FileWith("club.pgn", kRuyLopez));
     EXPECT_EQ(fromPgn.Game().HistoryIndex(), 9);
     EXPECT_EQ(fromPgn.frame.Files().Tags()[GameTag::Black], "Bob");
+}
+
+// What is neither a game nor a valid position is refused with its reason, through Open, Paste
+// and the command line, and the game, its tags, the turned board and the file name stay.
+TEST_F(GameFilesWindow, InputThatIsNoGameOrPositionIsRefusedAndLeavesTheGame) {
+    static const char kBinary[] = "\x7f" "ELF\x02\x01\x01\0\0\0 1/8/8";
+    Open(FileWith("club.pgn", kRuyLopez));
+    w.Run("FlipBoard");
+    Files().Saving().SetCurrentFileName(PathOf("club.pgn"));
+    const std::string placement = w.Placement();
+    auto expectKept = [&](const std::string& what) {
+        EXPECT_EQ(w.Game().HistoryIndex(), 9) << what;
+        EXPECT_EQ(w.Placement(), placement) << what;
+        EXPECT_EQ(Files().Tags()[GameTag::White], "Ann") << what;
+        EXPECT_TRUE(w.View().IsBoardTurned()) << what;
+        EXPECT_EQ(Files().Saving().CurrentFileName(), PathOf("club.pgn")) << what;
+        EXPECT_EQ(w.View().MoveListControl()->count(), 10) << what;
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {"binary.pgn", std::string(kBinary, sizeof kBinary - 1)},
+        {"empty.pgn", ""},
+        {"king.fen", "4k3/8/8/8/8/8/8/8 w - - 0 1\n"},
+    };
+    for (const auto& [name, text] : files) {
+        w.prompts.answers = {Answer::No};
+        Open(FileWith(name, text));
+        expectKept(name);
+    }
+    EXPECT_TRUE(w.HasMessage("No chess game found in " + PathOf("binary.pgn")));
+    EXPECT_TRUE(w.HasMessage("No chess game found in " + PathOf("empty.pgn")));
+    EXPECT_TRUE(w.HasMessage("Not a valid position: White has no king"));
+
+    QGuiApplication::clipboard()->setText("this is not chess");
+    w.Run("Paste");
+    expectKept("pasted words");
+    EXPECT_TRUE(w.HasMessage("No chess game found in the clipboard"));
+    QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/8/4KK2 w - - 0 1");
+    w.Run("Paste");
+    expectKept("pasted position");
+    EXPECT_TRUE(w.HasMessage("Not a valid position: White has more than one king"));
+
+    Window fromCommandLine;
+    fromCommandLine.frame.OpenFromCommandLine(FileWith("words.pgn", "not a game\n"));
+    EXPECT_TRUE(fromCommandLine.HasMessage("No chess game found in " + PathOf("words.pgn")));
+    EXPECT_EQ(fromCommandLine.Placement(), kInitialPlacement);
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ TEST(EngineCommands, TextsWithNumbersStayInsideAnInt) {
     EXPECT_EQ(ScaledTime(-2000000000, 1000), -2000000000);
 }
 
-// An engine started before a protocol was chosen: no start-up, no positions, no times; the
-// moves played, "ucinewgame", Move Now's "go" and the UCI texts of the toggles.
+// An engine reading before a protocol was chosen (the menus no longer start one so, but the side
+// stays harmless): no start-up, no positions, no times; the moves played, "ucinewgame", Move
+// Now's "go" and the UCI texts of the toggles.
 TEST(EngineCommands, AnEngineWithoutAChosenProtocol) {
     struct Case {
         const char* what;
@@ -94,7 +95,10 @@ TEST(EngineCommands, AnEngineWithoutAChosenProtocol) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::EngineTestGame t;
-        t.StartEngine(kWhite, 0);  // the protocol dialog closed without a click
+        t.view.SetEngineSide(kWhite, true);
+        t.white.Load("/usr/games/white-engine");
+        t.engines.Side(kWhite).OnStarted();
+        t.white.StartReading();
         ASSERT_EQ(t.engines.Side(kWhite).Protocol(), kProtocolNotChosen);
         ASSERT_TRUE(t.white.reading);
         c.run(t, t.engines.Side(kWhite));

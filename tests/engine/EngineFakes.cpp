@@ -35,6 +35,7 @@ bool ScriptedEngineDialogs::ChooseEngineFile(std::string& path) {
 
 bool ScriptedEngineDialogs::ChooseProtocol(int, int& protocol) {
     ++protocolDialogs;
+    protocolsPreselected.push_back(protocol);
     if (!protocols.empty()) {
         if (protocols.front() != 0) protocol = protocols.front();
         protocols.pop_front();

@@ -19,6 +19,7 @@ namespace quendric::test {
 class FakeLink : public EngineProcessPort {
 public:
     bool Load(const std::string& commandLine) override;
+    std::string LoadError() const override { return failLoad ? loadError : std::string(); }
     void StartReading() override { reading = loaded; }
     bool IsLoaded() const override { return loaded; }
     bool IsReading() const override { return reading; }
@@ -35,6 +36,7 @@ public:
     bool loaded = false;
     bool reading = false;
     bool failLoad = false;
+    std::string loadError = "No such file or directory";
     std::string commandLine;
     std::vector<std::string> written;
     std::vector<std::pair<std::size_t, int>> holds;
@@ -54,6 +56,7 @@ public:
     std::deque<int> protocols;                  // clicked protocol, 0 = no click
     bool protocolOk = true;
     int protocolDialogs = 0;
+    std::vector<int> protocolsPreselected;      // what each protocol dialog opened with
     std::vector<std::string> optionsShown;
     std::vector<std::string> optionCommands;    // returned by every Engine Options dialog
     bool levelOk = true;

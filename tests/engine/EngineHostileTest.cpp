@@ -145,13 +145,15 @@ TEST_F(HostileEngine, AnEngineDyingMidGameIsReportedAndTheGameGoesOn) {
     StartBlack("--moves e7e5,b8c6 --exit-after 1");
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ASSERT_TRUE(h.WaitForIndex(1, 10000));
-    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Black engine ") == 1; }));
     EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5"}));
-    EXPECT_TRUE(h.engines->Menus().LoadEnabled(kBlack));
-    // The human plays on; nothing is sent to the dead engine and nothing breaks.
+    EXPECT_FALSE(h.engines->Port().IsEngineSide(kBlack));
+    // The human plays on, both colours; nothing is sent to the dead engine and nothing breaks.
     ASSERT_EQ(h.Move("g1", "f3"), 0);
+    ASSERT_EQ(h.Move("b8", "c6"), 0);
     Spin(300);
-    EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5", "g1f3"}));
+    EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5", "g1f3", "b8c6"}));
+    EXPECT_EQ(h.MessagesStartingWith("Black engine "), 1);
     EXPECT_TRUE(ChildProcesses().empty());
     ExpectLoopKeptRunningAndMemoryBounded("an engine that dies");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace quendric::test {
@@ -137,7 +138,7 @@ TEST_F(EngineMenusTest, LoadTakesOnlyExecutableRegularFiles) {
     t.white.failLoad = true;
     t.dialogs.files.push_back(engineFile);
     t.menus.LoadCommand(kWhite);
-    EXPECT_EQ(t.prompts.messages.back(), "Could not initialize engine");
+    EXPECT_EQ(t.prompts.messages.back(), "Could not start the engine " + engineFile + ": No such file or directory");
     EXPECT_FALSE(t.white.loaded);
     const std::size_t shown = t.prompts.messages.size();
     t.menus.LoadCommand(kWhite);  // the file dialog cancelled
@@ -163,7 +164,7 @@ TEST_F(EngineMenusTest, DefaultSaysWhetherTheLoadWorked) {
     t.menus.DefaultCommand(kBlack);
     const std::size_t n = t.prompts.messages.size();
     ASSERT_GE(n, 2u);
-    EXPECT_EQ(t.prompts.messages[n - 2], "Could not initialize engine");
+    EXPECT_EQ(t.prompts.messages[n - 2], "Could not start the engine /no/such/engine: No such file or directory");
     EXPECT_EQ(t.prompts.messages[n - 1], "Default engine /no/such/engine failed to load");
     EXPECT_FALSE(Checked("BlackDefault"));
     EXPECT_TRUE(Enabled("BlackDefault"));
@@ -276,21 +277,143 @@ TEST_F(EngineMenusTest, TimeControlClickCountsEvenOnCancelAndOkSendsEachSidesCom
     EXPECT_EQ(t.white.Take(), (Lines{"infinite"}));
 }
 
-TEST_F(EngineMenusTest, AnEngineThatEndsLeavesTheGameAndAllowsLoadAgain) {
+// Every item of a side's menu, enabled and checked, in menu order.
+std::string MenuState(EngineMenus& menus, const std::string& side) {
+    std::string out;
+    for (const EngineMenuCommand& c : menus.Commands({})) {
+        if (c.name.rfind(side, 0) != 0) continue;
+        out += c.name.substr(side.size()) + (c.enabled && !c.enabled() ? "-" : "+") +
+               (c.checked && c.checked() ? "[x] " : " ");
+    }
+    return out;
+}
+
+TEST_F(EngineMenusTest, AnEngineThatEndsMidGameGivesItsColourBackToTheHuman) {
+    // The menus as the user leaves them by Close and unchecking As Engine.
+    EngineTestGame closed;
+    closed.StartEngine(kBlack, kUci1);
+    closed.menus.CloseCommand(kBlack);
+    closed.menus.AsEngineCommand(kBlack);
+    const std::string afterClose = MenuState(closed.menus, "Black");
+
+    struct Case {
+        const char* what;
+        const char* idName;  // said by the engine before it ended, or none
+        EngineEnd end;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"named, exit 0", "Stockfish 15.1", {false, 0}, "Black engine Stockfish 15.1 ended (exit status 0)"},
+        {"unnamed, exit 3", nullptr, {false, 3}, "Black engine ENGINE ended (exit status 3)"},
+        {"crashed", nullptr, {true, 0}, "Black engine ENGINE ended (crashed)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineTestGame g;
+        g.view.SetEngineSide(kBlack, true);
+        g.dialogs.files.push_back(engineFile);
+        g.menus.LoadCommand(kBlack);
+        g.dialogs.protocols.push_back(kUci1);
+        g.menus.StartCommand(kBlack);
+        if (c.idName != nullptr) g.EngineSays(kBlack, std::string("id name ") + c.idName);
+        ASSERT_EQ(g.Move("e2", "e4"), 0);
+        g.black.Take();
+        const std::size_t shown = g.prompts.messages.size();
+        g.black.loaded = g.black.reading = false;  // the process died
+        g.menus.OnEngineEnded(kBlack, c.end);
+
+        std::string message = c.message;
+        const std::size_t at = message.find("ENGINE");
+        if (at != std::string::npos) message.replace(at, 6, engineFile);
+        ASSERT_EQ(g.prompts.messages.size(), shown + 1);
+        EXPECT_EQ(g.prompts.messages.back(), message);
+        EXPECT_FALSE(g.view.IsEngineSide(kBlack));
+        EXPECT_FALSE(g.engines.IsEngineSide(kBlack));
+        EXPECT_EQ(MenuState(g.menus, "Black"), afterClose);
+        EXPECT_FALSE(g.gameClock.IsPaused());
+        g.EngineSays(kBlack, "bestmove e7e5");  // a line still on its way is not played
+        EXPECT_EQ(g.game.HistoryIndex(), 0);
+        // The human plays Black, and nothing goes to the dead engine.
+        EXPECT_EQ(g.Move("e7", "e5"), 0);
+        EXPECT_EQ(g.game.HistoryIndex(), 1);
+        EXPECT_EQ(g.Move("g1", "f3"), 0);
+        EXPECT_TRUE(g.black.Take().empty());
+        EXPECT_EQ(g.prompts.messages.size(), shown + 1);
+    }
+}
+
+TEST_F(EngineMenusTest, StartAndReloadThatCannotStartTheEngineSaySoAndReleaseTheSide) {
+    struct Case {
+        const char* what;
+        std::function<void(EngineTestGame&)> run;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"reload of a file that no longer starts",
+         [](EngineTestGame& g) {
+             g.black.failLoad = true;
+             g.menus.ReloadCommand(kBlack);
+         },
+         "Could not start the engine /usr/games/black-engine: No such file or directory"},
+        {"start of an engine that ended while loaded",
+         [](EngineTestGame& g) {
+             g.black.loaded = false;  // its end not yet seen by the menus
+             g.menus.StartCommand(kBlack);
+         },
+         "Could not start the engine /usr/games/black-engine: it is not running"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineTestGame g;
+        g.view.SetEngineSide(kBlack, true);
+        g.black.Load("/usr/games/black-engine");
+        if (std::string(c.what).rfind("reload", 0) == 0) {
+            g.dialogs.protocols.push_back(kWinBoard2);
+            g.menus.StartCommand(kBlack);
+        }
+        g.prompts.messages.clear();
+        const int dialogs = g.dialogs.protocolDialogs;
+        c.run(g);
+        EXPECT_EQ(g.prompts.messages, Lines{c.message});
+        EXPECT_EQ(g.dialogs.protocolDialogs, dialogs);
+        EXPECT_FALSE(g.black.reading);
+        EXPECT_FALSE(g.view.IsEngineSide(kBlack));
+        ASSERT_EQ(g.Move("e2", "e4"), 0);
+        EXPECT_EQ(g.Move("e7", "e5"), 0);
+    }
+}
+
+TEST_F(EngineMenusTest, ProtocolDialogOpensWithTheProtocolLastUsedForThatEngineFile) {
+    const std::string other = MakeFile("other engine", true);
     t.view.SetEngineSide(kBlack, true);
-    t.dialogs.files.push_back(engineFile);
-    t.menus.LoadCommand(kBlack);
-    t.dialogs.protocols.push_back(kUci1);
+    auto startFile = [&](const std::string& file, int click) {
+        t.dialogs.files.push_back(file);
+        t.menus.LoadCommand(kBlack);
+        t.dialogs.protocols.push_back(click);
+        t.menus.StartCommand(kBlack);
+    };
+    // OK with nothing chosen (the real dialog refuses it) starts nothing.
+    startFile(engineFile, 0);
+    EXPECT_TRUE(t.black.loaded);
+    EXPECT_FALSE(t.black.reading);
+    EXPECT_TRUE(t.black.written.empty());
+    EXPECT_TRUE(t.prompts.messages.empty());
+    t.dialogs.protocols.push_back(kWinBoard2);
     t.menus.StartCommand(kBlack);
-    t.EngineSays(kBlack, "id name Stockfish 15.1");
-    ASSERT_EQ(t.Move("e2", "e4"), 0);
-    t.black.loaded = t.black.reading = false;  // the process died
-    t.menus.OnEngineEnded(kBlack);
-    EXPECT_EQ(t.prompts.messages.back(), "Reading from Engine is stopped: Stockfish 15.1");
-    EXPECT_EQ(t.game.HistoryIndex(), 0);
-    EXPECT_EQ(EnabledItems("Black"), "AsEngine Default Load Console");
-    t.EngineSays(kBlack, "bestmove e7e5");  // a line still on its way is not played
-    EXPECT_EQ(t.game.HistoryIndex(), 0);
+    EXPECT_EQ(t.prompts.messages.back(), "Engine started");
+    t.menus.CloseCommand(kBlack);
+    startFile(other, kUci1);
+    t.menus.CloseCommand(kBlack);
+    t.black.Take();
+    startFile(engineFile, 0);
+    EXPECT_TRUE(t.black.reading);
+    EXPECT_EQ(t.black.Take().front(), "xboard");
+    t.menus.CloseCommand(kBlack);
+    t.black.Take();
+    startFile(other, 0);
+    EXPECT_EQ(t.black.Take(), Lines{"uci"});
+    EXPECT_EQ(t.dialogs.protocolsPreselected,
+              (std::vector<int>{kProtocolNotChosen, kProtocolNotChosen, kProtocolNotChosen, kWinBoard2, kUci1}));
 }
 
 TEST_F(EngineMenusTest, QuitAllEndsBothEnginesBlackFirst) {

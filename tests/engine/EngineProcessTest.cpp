@@ -24,8 +24,9 @@ protected:
                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         engine.SetLineHandler([this](const std::string& line) { lines.push_back(line); });
-        engine.SetEndHandler([this] {
+        engine.SetEndHandler([this](const EngineEnd& end) {
             ++ends;
+            lastEnd = end;
             linesAtEnd = lines.size();
         });
     }
@@ -43,6 +44,7 @@ protected:
     CEngineProcess engine;
     Lines lines;
     int ends = 0;
+    EngineEnd lastEnd{true, -1};
     std::size_t linesAtEnd = 0;
 };
 
@@ -125,6 +127,8 @@ TEST_F(EngineProcessTest, TheEndIsNoticedAtOnceAfterItsLastLine) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(lines, (Lines{"bye", "no line end"}));
     EXPECT_EQ(linesAtEnd, 2u);
+    EXPECT_FALSE(lastEnd.crashed);
+    EXPECT_EQ(lastEnd.exitStatus, 3);
     EXPECT_FALSE(engine.IsLoaded());
     EXPECT_FALSE(engine.IsReading());
     engine.WriteLine("anyone there?");  // does nothing
@@ -139,7 +143,22 @@ TEST_F(EngineProcessTest, AKilledEngineIsNoticed) {
     ASSERT_TRUE(WaitUntil([&] { return !lines.empty(); }));
     ::kill(static_cast<pid_t>(engine.ProcessId()), SIGKILL);
     ASSERT_TRUE(WaitUntil([&] { return ends > 0; }));
+    EXPECT_TRUE(lastEnd.crashed);
     EXPECT_FALSE(engine.IsLoaded());
+}
+
+TEST_F(EngineProcessTest, ALoadThatFailsSaysWhy) {
+    // No executable file of the name; an executable file the system cannot run.
+    EXPECT_FALSE(engine.Load((dir / "missing").string()));
+    EXPECT_EQ(engine.LoadError(), "no executable file of that name");
+    const fs::path broken = dir / "broken";
+    std::ofstream(broken) << "#!/no/such/interpreter\n";
+    fs::permissions(broken, fs::perms::owner_all);
+    EXPECT_FALSE(engine.Load(broken.string()));
+    EXPECT_FALSE(engine.LoadError().empty());
+    EXPECT_FALSE(engine.IsLoaded());
+    ASSERT_TRUE(engine.Load(Script("fine", "sleep 5")));
+    EXPECT_EQ(engine.LoadError(), "");
 }
 
 TEST_F(EngineProcessTest, AnEngineIgnoringQuitIsEndedAfterTheGraceTime) {

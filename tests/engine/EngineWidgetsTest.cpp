@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +56,29 @@ TEST(EngineDialogsPort, ProtocolClickCountsAtOnceAndShowsTheChoiceNextTime) {
     EXPECT_EQ(protocol, kWinBoard2);
     CProtocolDialog again(protocol);
     EXPECT_TRUE(again.Button(2)->isChecked());
+}
+
+TEST(EngineDialogsPort, ProtocolOkIsRefusedUntilAProtocolIsChosen) {
+    int protocol = kProtocolNotChosen;
+    CProtocolDialog dialog(protocol);
+    ASSERT_NE(dialog.OkButton(), nullptr);
+    EXPECT_EQ(dialog.OkButton()->text().remove(QLatin1Char('&')), "OK");
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    dialog.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &enter);  // Enter refuses too
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    dialog.Button(3)->setChecked(true);  // by the keyboard as well as by a click
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_EQ(protocol, kUci1);
+    dialog.OkButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    int preselected = kUci2;
+    CProtocolDialog next(preselected);
+    EXPECT_TRUE(next.Button(4)->isChecked());
+    EXPECT_TRUE(next.OkButton()->isEnabled());
 }
 
 TEST(EngineDialogsPort, OptionsListTheEngineAndCollectCommandsInOrder) {
@@ -207,11 +231,11 @@ TEST_F(TestEngineGame, AnEngineThatDiesMidGameIsReportedAndTheGameStays) {
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ASSERT_TRUE(h.WaitForIndex(1, 5000));
     ASSERT_EQ(h.Move("d2", "d4"), 0);
-    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
-    EXPECT_EQ(h.prompts.messages.back(), "Reading from Engine is stopped: Quendric Test Engine");
+    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Black engine ") == 1; }));
+    EXPECT_EQ(h.prompts.messages.back(), "Black engine Quendric Test Engine ended (exit status 0)");
     ASSERT_TRUE(h.WaitForIndex(3, 2000));  // its last answer still counted
     EXPECT_EQ(h.game.HistoryIndex(), 3);
-    EXPECT_TRUE(h.engines->Menus().LoadEnabled(kBlack));
+    EXPECT_FALSE(h.engines->Port().IsEngineSide(kBlack));
     EXPECT_FALSE(h.engines->Menus().IsReading(kBlack));
     // Load again, and play on.
     ASSERT_TRUE(h.StartEngine(kBlack, EngineLine("black2", "--uci --moves b8c6"), kUci2));
@@ -223,9 +247,11 @@ TEST_F(TestEngineGame, AKilledEngineIsNoticedAtOnce) {
     ASSERT_TRUE(h.StartEngine(kBlack, EngineLine("black", "--silent"), kWinBoard1));
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ::kill(static_cast<pid_t>(h.engines->Process(kBlack).ProcessId()), SIGKILL);
-    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Black engine ") == 1; }));
     EXPECT_EQ(h.game.HistoryIndex(), 0);
-    EXPECT_EQ(h.prompts.messages.back(), "Reading from Engine is stopped: " + EngineLine("black", "--silent"));
+    EXPECT_EQ(h.prompts.messages.back(), "Black engine " + EngineLine("black", "--silent") + " ended (crashed)");
+    // Black is the human's now.
+    EXPECT_EQ(h.Move("e7", "e5"), 0);
 }
 
 TEST_F(TestEngineGame, EndingTheEnginesEndsEveryProcess) {

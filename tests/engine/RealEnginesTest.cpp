@@ -1,6 +1,7 @@
 // Debian's chess engines playing through CEngines on the real game, as a user sets them up:
 // the side's Default item, the protocol dialog, the options dialog, and a quick search setting
 // typed into the engine's console. Each test is skipped, saying why, when an engine is missing.
+#include "engine/EngineCommandLine.h"
 #include "net/PeerRecords.h"
 #include "notation/FenPosition.h"
 #include "tests/engine/EnginesHarness.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace quendric::test {
 namespace {
@@ -205,15 +209,59 @@ TEST_F(RealEngines, AnEngineKilledMidGameIsReportedAndCanBeLoadedAgain) {
     ASSERT_EQ(h.Move("e2", "e4"), 0);
     ASSERT_TRUE(h.WaitForIndex(1, 30000));
     ::kill(static_cast<pid_t>(h.engines->Process(kBlack).ProcessId()), SIGKILL);
-    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Reading from Engine is stopped") == 1; }));
-    EXPECT_EQ(h.prompts.messages.back(), "Reading from Engine is stopped: Stockfish 15.1");
+    ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Black engine ") == 1; }));
+    EXPECT_EQ(h.prompts.messages.back(), "Black engine Stockfish 15.1 ended (crashed)");
     EXPECT_EQ(h.game.HistoryIndex(), 1);
-    EXPECT_TRUE(h.engines->Menus().LoadEnabled(kBlack));
+    EXPECT_FALSE(h.engines->Port().IsEngineSide(kBlack));
     ASSERT_EQ(h.Move("g1", "f3"), 0);
     Start(kBlack, "stockfish");
     h.engines->Menus().SetBoardCommand(kBlack);  // Black to move: it is asked at once
     ASSERT_TRUE(h.WaitForIndex(3, 30000));
     ExpectColoursAlternate();
+}
+
+// Programs that are no engines: each ends at once, whether or not it was started yet. The user
+// is told once, and Black is the human's.
+TEST(NoEngine, AFileThatEndsAtOnceLeavesItsColourToTheHuman) {
+    struct Case {
+        const char* file;
+        bool startAtOnce;
+    };
+    for (const Case& c : {Case{"/bin/true", false}, Case{"/bin/ls", false}, Case{"/bin/true", true}}) {
+        SCOPED_TRACE(std::string(c.file) + (c.startAtOnce ? ", started at once" : ""));
+        if (!IsEngineFile(c.file)) GTEST_SKIP() << c.file << " is not there";
+        EnginesHarness h;
+        h.engines->Menus().AsEngineCommand(kBlack);
+        h.dialogs.files.push_back(c.file);
+        h.engines->Menus().LoadCommand(kBlack);
+        if (c.startAtOnce) {
+            h.dialogs.protocols.push_back(kWinBoard2);
+            h.engines->Menus().StartCommand(kBlack);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return h.MessagesStartingWith("Black engine ") == 1; }));
+        EXPECT_EQ(h.prompts.messages.back(), "Black engine " + std::string(c.file) + " ended (exit status 0)");
+        EXPECT_FALSE(h.engines->Port().IsEngineSide(kBlack));
+        EXPECT_FALSE(h.engines->Menus().IsLoaded(kBlack));
+        EXPECT_FALSE(h.engines->Menus().LoadEnabled(kBlack));
+        ASSERT_EQ(h.Move("e2", "e4"), 0);
+        ASSERT_EQ(h.Move("e7", "e5"), 0);
+        Spin(300);
+        EXPECT_EQ(h.Moves(), (Lines{"e2e4", "e7e5"}));
+        EXPECT_EQ(h.MessagesStartingWith("Black engine "), 1);
+    }
+}
+
+TEST(NoEngine, AFileTheSystemCannotRunIsNotSaidToHaveStarted) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("quendric_broken_engine_" + std::to_string(::getpid()))).string();
+    std::ofstream(path) << "#!/no/such/interpreter\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EnginesHarness h;
+    EXPECT_FALSE(h.StartEngine(kBlack, path, kWinBoard2));
+    std::filesystem::remove(path);
+    EXPECT_EQ(h.MessagesStartingWith("Could not start the engine " + path + ": "), 1);
+    EXPECT_EQ(h.MessagesStartingWith("Engine started"), 0);
+    EXPECT_EQ(h.prompts.messages.back(), "Default engine " + path + " failed to load");
 }
 
 }  // namespace

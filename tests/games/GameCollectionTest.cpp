@@ -194,8 +194,10 @@ TEST_F(CollectionTest, PositionsConvertToPgnWithAFenTagAndNoMoves) {
     for (int k = 1; k <= 10; ++k) {
         const std::string pgn = Read(dir / ("pos" + std::to_string(k) + ".pgn"));
         EXPECT_NE(pgn.find("[FEN \"4k3/8/8/8/8/8/8/" + std::string(k % 2 ? "R3K2R" : "R3K3")), std::string::npos) << pgn;
-        // No move after the tag: the empty game's "1..." and the unknown result.
-        EXPECT_EQ(pgn.substr(pgn.find("]\r\n") + 3), "1... *\r\n") << pgn;
+        // SetUp just before the FEN tag, and no move after it: the empty game's "1..." and the
+        // unknown result.
+        EXPECT_NE(pgn.find("[Result \"*\"]\r\n[SetUp \"1\"]\r\n[FEN \""), std::string::npos) << pgn;
+        EXPECT_EQ(pgn.substr(pgn.rfind("]\r\n") + 3), "1... *\r\n") << pgn;
     }
 }
 
@@ -234,7 +236,7 @@ TEST_F(CollectionTest, CommandLineConvertsAndReportsByItsExitStatus) {
         {input, (dir / "all.txt").string(), 2, "", "the output name must end in pgn, fen or epd"},
         {input, (dir / "nowhere" / "all.pgn").string(), 1, "", "no such folder"},
         {(dir / "none.pgn").string(), (dir / "x.pgn").string(), 1, "", "Could not open the file"},
-        {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "no games or positions"},
+        {Write("empty.pgn", "no games here\n"), (dir / "x.pgn").string(), 1, "", "No chess game found in " + (dir / "empty.pgn").string()},
         {input, (dir / "games.pgn").string(), 1, "Converted 3/4 games, 1 not written", "Could not save " + (dir / "games2.pgn").string() + ": Is a directory"},
     };
     fs::create_directory(dir / "games2.pgn");
@@ -268,6 +270,65 @@ TEST_F(CollectionTest, CommandLineOntoAFullDiskCountsWhatWasNotWrittenAndKeepsEa
     EXPECT_EQ(Read(out / "g3.pgn"), "earlier");
     EXPECT_NE(Read(out / "g1.pgn").find("1. e4 e5"), std::string::npos);
     EXPECT_EQ(FolderListing(out.string()), "filler g1.pgn g3.pgn");
+}
+
+const char kMixedPositions[] =
+    "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\n"
+    "this is not chess\n"
+    "8/8/8/8/8/8/8/4K3 w - - 0 1\n"
+    "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - bm O-O;\n"
+    "4k3/8/8/8/8/8/4K3 w - - 0 1\n";
+
+// Entries that are neither a game nor a valid position never reach the board: Load games
+// leaves them out and says how many.
+TEST_F(CollectionTest, EntriesThatAreNoGameOrPositionAreSkippedWithACount) {
+    LoadGames(Write("mixed.fen", kMixedPositions));
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 2 games/positions; 3 entries skipped: no game or position");
+    ASSERT_EQ(commands.Collection().Count(), 2);
+    commands.LoadFirst();
+    EXPECT_EQ(t.Placement(), "4k3/8/8/8/8/8/4P3/4K3");
+    commands.LoadNext();
+    EXPECT_EQ(t.Placement(), "r3k2r/8/8/8/8/8/8/R3K2R");
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 2/2 Position");
+    EXPECT_TRUE(t.prompts.messages.empty());
+
+    // A PGN game whose FEN tag is not a valid position is skipped too; one game is one entry.
+    LoadGames(Write("mixed.pgn", "[Event \"One\"]\n\n1. e4 e5 1-0\n\n"
+                                 "[Event \"Bad\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*\n\n"
+                                 "[Event \"Three\"]\n[Site \"here\"]\n\n*\n"));
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 2 games/positions; 1 entry skipped: no game or position");
+    commands.LoadLast();
+    EXPECT_EQ(t.tags[GameTag::Event], "Three");
+    EXPECT_EQ(t.Placement(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR") << "tags without moves are a game";
+    EXPECT_EQ(t.prompts.LastStatus(0), "Loaded 2/2 PGN game");
+}
+
+// `--convert` counts the entries it skips as not written, with the reason of each on err; the
+// files of the others keep the numbers of their entries.
+TEST_F(CollectionTest, CommandLineCountsSkippedEntriesAsNotWritten) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunConvertCommandLine(Write("mixed.fen", kMixedPositions), (dir / "p.fen").string(), out, err), 1);
+    EXPECT_EQ(out.str(), "Converted 2/5 games, 3 not written (3 entries skipped: no game or position)\n");
+    EXPECT_EQ(err.str(), "quendric: Entry 2 skipped: no game or position\n"
+                         "quendric: Entry 3 skipped: Not a valid position: Black has no king\n"
+                         "quendric: Entry 5 skipped: Not a valid position: the placement has 7 ranks, not 8\n");
+    EXPECT_EQ(FolderListing(dir.string()), "mixed.fen p1.fen p4.fen");
+    EXPECT_EQ(Read(dir / "p1.fen"), "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1 \r\n");
+
+    // PGN games to FEN lines (replayed apart from the game) and to PGN (loaded) alike.
+    const std::string games = Write("mixed.pgn", "[Event \"One\"]\n\n1. e4 e5 1-0\n\n"
+                                                 "[Event \"Bad\"]\n[FEN \"4k3/8/8/8/8/8/8/4K2P w - - 0 1\"]\n\n*\n");
+    for (const char* name : {"g.fen", "g.pgn"}) {
+        std::ostringstream gamesOut, gamesErr;
+        EXPECT_EQ(RunConvertCommandLine(games, (dir / name).string(), gamesOut, gamesErr), 1) << name;
+        EXPECT_EQ(gamesOut.str(), "Converted 1/2 games, 1 not written (1 entry skipped: no game or position)\n") << name;
+        EXPECT_EQ(gamesErr.str(),
+                  "quendric: Entry 2 skipped: Not a valid position: a pawn stands on the first or last rank\n")
+            << name;
+    }
+    EXPECT_TRUE(fs::exists(dir / "g1.fen"));
+    EXPECT_FALSE(fs::exists(dir / "g2.fen"));
+    EXPECT_FALSE(fs::exists(dir / "g2.pgn"));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace quendric::test {
 namespace {
 
 const char kInitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \r\n";
+// The seven tags a saved game always has, none of them known.
+const std::string kUnknownTags = "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n"
+                                 "[White \"?\"]\r\n[Black \"?\"]\r\n[Result \"*\"]\r\n";
 
 TEST(Save, FormatFollowsTheNameAndTheNameIsKept) {
     struct Case {
@@ -19,11 +22,11 @@ TEST(Save, FormatFollowsTheNameAndTheNameIsKept) {
         const char* begins;
     };
     const Case cases[] = {
-        {false, "game.pgn", "1. e4"}, {false, "game.fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \r\n"},
+        {false, "game.pgn", "[Event"}, {false, "game.fen", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 \r\n"},
         {false, "game.EPD", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -  \r\n"},
-        {false, "game.Fen", "1. e4"},  // only FEN and fen select FEN
+        {false, "game.Fen", "[Event"},  // only FEN and fen select FEN
         {false, "gamefen", "rnbqkbnr"},  // Save looks at the last three characters
-        {true, "gamefen", "1. e4"},      // Save As at the extension
+        {true, "gamefen", "[Event"},     // Save As at the extension
         {true, "a.b.fen", "rnbqkbnr"},
     };
     for (const Case& c : cases) {
@@ -44,7 +47,7 @@ TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotWrite) {
     PlayMoves(t, "Nf3");
     t.save.Save();
     EXPECT_EQ(t.dialogs.savesShown, 1);
-    EXPECT_EQ(t.files.files["g.pgn"], "1. e4 e5 2. Nf3 *\r\n");
+    EXPECT_EQ(t.files.files["g.pgn"], kUnknownTags + "1. e4 e5 2. Nf3 *\r\n");
 
     t.files.readOnly.insert("ro.pgn");
     t.dialogs.saves = {"ro.pgn"};
@@ -65,7 +68,7 @@ TEST(Save, AsksForANameOnlyOnceAndReportsAFileItCannotWrite) {
     t.files.readOnly.clear();
     t.save.Save();
     EXPECT_EQ(t.dialogs.savesShown, 3);  // the three above; the two Saves asked nothing
-    EXPECT_EQ(t.files.files["ro.pgn"], "1. e4 e5 2. Nf3 *\r\n");
+    EXPECT_EQ(t.files.files["ro.pgn"], kUnknownTags + "1. e4 e5 2. Nf3 *\r\n");
     EXPECT_EQ(saved, 1);
     // The autosave says nothing itself: it gives the result to its caller.
     t.files.readOnly.insert("ro.pgn");
@@ -82,7 +85,7 @@ TEST(SaveHistoryAndSavePosition, WriteWithoutChangingTheName) {
     t.dialogs.saves = {"h.fen", "p.pgn"};
     t.save.SaveHistory();
     t.save.SavePosition();
-    EXPECT_EQ(t.files.files["h.fen"], "1. e4 *\r\n");  // PGN whatever the extension
+    EXPECT_EQ(t.files.files["h.fen"], kUnknownTags + "1. e4 *\r\n");  // PGN whatever the extension
     EXPECT_EQ(t.files.files["p.pgn"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1 \r\n");
     EXPECT_EQ(t.save.CurrentFileName(), "");
 }
@@ -197,8 +200,11 @@ TEST(SaveAndOpen, RoundTripKeepsMovesAndTags) {
     SaveAndOpenAgain(t, u);
     EXPECT_EQ(u.Moves(), t.Moves());
     EXPECT_EQ(u.Placement(), t.Placement());
-    // Spaces in the first seven tags are not kept by the reader, as in every file it reads.
-    t.tags[GameTag::Event] = "ClubCup";
+    // The seven tags left unknown come back as the file has them.
+    t.tags[GameTag::Site] = "?";
+    t.tags[GameTag::Date] = "????.??.??";
+    t.tags[GameTag::Round] = "?";
+    t.tags[GameTag::Result] = "*";
     EXPECT_EQ(u.tags, t.tags);
     EXPECT_EQ(u.prompts.messages.size(), 0u);
 }

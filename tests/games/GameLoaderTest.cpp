@@ -97,7 +97,9 @@ TEST(GameLoader, AKeptPositionTagHasTheSideOfTheText) {
     EXPECT_EQ(t.tags[GameTag::Fen].rfind("4k3/8/8/8/8/8/4P3/4K3 w ", 0), 0u) << t.tags[GameTag::Fen];
 }
 
-TEST(LoadGameText, TriesFenSequenceThenPgnThenOnePosition) {
+// What the text is decides the loader: position lines (played in when one move apart, else the
+// first set up) or a PGN game, which stays a game without moves.
+TEST(LoadGameText, ReadsPositionLinesOrAPgnGame) {
     struct Case {
         const char* name;
         const char* text;
@@ -109,11 +111,17 @@ TEST(LoadGameText, TriesFenSequenceThenPgnThenOnePosition) {
         {"position list", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w\nrnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b\n",
          "d4", "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR", {EventResetBoard, EventMove}},
         {"pgn", kGame, "e4 e5 Nf3 Nc6 Bb5", "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R",
-         {EventResetBoard, EventResetBoard, EventGameInfo, 0, 0, 0, 0, 0}},
-        {"one fen", "8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n", "", "8/8/8/3k4/8/8/4P3/4K3",
-         {EventResetBoard, EventResetBoard, EventGameInfo, EventFen}},
+         {EventResetBoard, EventGameInfo, 0, 0, 0, 0, 0}},
+        {"one fen", "8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n", "", "8/8/8/3k4/8/8/4P3/4K3", {EventResetBoard, EventFen}},
         {"pgn without moves but a FEN tag", "[FEN \"8/8/8/3k4/8/8/4P3/4K3 w - - 0 1\"]\n*", "", "8/8/8/3k4/8/8/4P3/4K3",
-         {EventResetBoard, EventResetBoard, EventGameInfo, EventFen}},
+         {EventResetBoard, EventGameInfo, EventFen}},
+        // Its last field reads like a move, but a FEN line is a position.
+        {"fen ending in e3", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "",
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR", {EventResetBoard, EventFen}},
+        {"pgn with tags only", "[Event \"x\"]\n[Site \"y\"]\n", "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
+         {EventResetBoard, EventGameInfo}},
+        {"pgn with tags and a move number", "[Event \"x\"]\n\n1.", "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR",
+         {EventResetBoard, EventGameInfo}},
     };
     for (const Case& c : cases) {
         FileTestGame t;
@@ -127,7 +135,7 @@ TEST(LoadGameText, TriesFenSequenceThenPgnThenOnePosition) {
     FileTestGame t;
     t.load.LoadGameText("8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n");
     EXPECT_EQ(t.game.TurnColor(), kBlack);
-    EXPECT_EQ(t.events.records.back(), MakeFenEvent("8/8/8/3k4/8/8/4P3/4K3 b - - 0 50\r\n"));
+    EXPECT_EQ(t.events.records.back(), MakeFenEvent("8/8/8/3k4/8/8/4P3/4K3 b - - 0 50"));
     EXPECT_GE(t.timer.clockRestarts, 1);
 }
 
@@ -142,11 +150,11 @@ TEST(LoadGameText, AsksToSaveAPlayedGameFirst) {
     t.prompts.answers = {Answer::Yes};
     t.dialogs.saves = {"kept.pgn"};
     t.load.LoadGameText(kGame);
-    EXPECT_EQ(t.files.files["kept.pgn"], "1. e4 *\r\n");
+    EXPECT_EQ(t.files.files["kept.pgn"].substr(t.files.files["kept.pgn"].rfind("]\r\n") + 3), "1. e4 *\r\n");
     EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6 Bb5");
 }
 
-TEST(Open, ChoosesTheLoaderByExtensionAndFallsBackToTheFirstLine) {
+TEST(Open, ReadsGamesAndPositionsWhateverTheExtension) {
     struct Case {
         const char* path;
         const char* text;
@@ -161,9 +169,9 @@ TEST(Open, ChoosesTheLoaderByExtensionAndFallsBackToTheFirstLine) {
         {"list.EPD", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - \r\nrnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - \r\n",
          "Nf3", nullptr},
         {"one.fen", "4k3/8/8/8/8/8/8/4K2R w K - 0 1\r\nsecond line is not read", "", "4k3/8/8/8/8/8/8/4K2R"},
-        // Tags without moves and without a FEN tag: the file's first line is read as a position,
-        // where only the n of Event is a piece.
-        {"tags.pgn", "[Event \"x\"]\n[Site \"y\"]\n", "", "4n3/8/8/8/8/8/8/8"},
+        // Tags without moves and without a FEN tag: a game without moves from the start.
+        {"tags.pgn", "[Event \"x\"]\n[Site \"y\"]\n", "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"},
+        {"game.fen", kGame, "e4 e5 Nf3 Nc6 Bb5", nullptr},
     };
     for (const Case& c : cases) {
         FileTestGame t;

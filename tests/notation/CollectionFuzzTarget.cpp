@@ -1,7 +1,7 @@
 // Fuzz target: arbitrary bytes as a collection file. The first byte chooses PGN games or
 // position lines and the size of the chunks the rest arrives in. Split whole, and split in
 // chunks with the entries dropped as they are taken (the command line's way), the entries must
-// be the same; every entry then loads onto a game as Load Next loads it.
+// be the same; every entry then loads onto a game as Load Next loads it, or is refused.
 #include "notation/GameCollection.h"
 #include "games/HeadlessGame.h"
 
@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quendric::HeadlessGame g;
     for (std::size_t i = 0; i < whole.size() && i < 8; ++i) {
         bool done = false;
-        g.loader.LoadCollectionEntry(whole[i], positions, false, [&done](bool) { done = true; });
-        Check(done && !g.loader.IsLoading());
+        const auto check =
+            g.loader.LoadCollectionEntry(whole[i], positions, false, [&done](bool) { done = true; });
+        // A refused entry is skipped without touching the game; an accepted one loads to the end.
+        Check(done == check.Accepted() && !g.loader.IsLoading());
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // and the game written back; the same bytes as a recovery file, and the game read written as one
 // and brought back. Built with libFuzzer when clang is there, and always with the
 // seeded loop of tests/support/FuzzLoopMain.cpp.
+#include "notation/PositionCheck.h"
 #include "notation/FenPosition.h"
 #include "notation/PgnFenLines.h"
 #include "notation/PgnText.h"
@@ -33,14 +34,18 @@ bool SidesAlternate(const quendric::ChessGame& game, int upTo) {
     return true;
 }
 
-// Tag values are written between quotes without escapes, as they are read: a value holding a
-// quote, a closing bracket or a line break (a FEN tag made from a placement of such characters
-// too) does not read back as it was.
+// Tag values are written with escapes and read back as they were, quotes, brackets and
+// backslashes included; a line break or another control byte is written as a space, as a tag
+// is one line of text.
+bool ValueWritesAsRead(const std::string& value) {
+    for (unsigned char ch : value)
+        if (ch < 0x20 || ch == 0x7f) return false;
+    return true;
+}
+
 bool TagsWriteAsRead(const quendric::GameTags& tags) {
-    for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
-        for (unsigned char ch : tags[static_cast<quendric::GameTag>(i)])
-            if (ch == '"' || ch == ']' || ch == '\\' || ch < 0x20) return false;
-    }
+    for (std::size_t i = 0; i < quendric::kGameTagCount; ++i)
+        if (!ValueWritesAsRead(tags[static_cast<quendric::GameTag>(i)])) return false;
     return true;
 }
 
@@ -58,7 +63,7 @@ void CheckRecoveryReader(const std::string& text) {
 }
 
 // The recovery file of a game brings back the same game: moves, board, side to move, the move
-// shown and the tags (a line break in a tag value becomes a space).
+// shown and the tags (a line break or control byte in a tag value becomes a space).
 void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
     const std::string text = quendric::WriteRecoveryText(g.game, g.tags);
     quendric::HeadlessGame r;
@@ -74,20 +79,21 @@ void CheckRecoveryRoundTrip(const quendric::HeadlessGame& g) {
         }
     for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
         const auto tag = static_cast<quendric::GameTag>(i);
-        if (tag == quendric::GameTag::Fen || g.tags[tag].find_first_of("\r\n") != std::string::npos) continue;
+        if (tag == quendric::GameTag::Fen || !ValueWritesAsRead(g.tags[tag])) continue;
         Check(r.tags[tag] == g.tags[tag]);
     }
 }
 
-}  // namespace
-// The converter's quick .fen lines, where it takes a game, are those of loading it.
+// The converter's quick .fen lines, where it takes a game it accepts, are those of loading it.
 void CheckQuickFenLines(const std::string& text) {
     const std::optional<std::string> quick = quendric::PgnGameFenLines(text);
-    if (!quick) return;
+    if (!quick || !quendric::CheckGameText(text, false).Accepted()) return;
     quendric::HeadlessGame loaded;
     loaded.loader.LoadCollectionEntry(text, false, false, nullptr);
     Check(*quick == quendric::WriteGamePositions(loaded.game, quendric::PositionFormat::Fen, false));
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -36,7 +36,7 @@ TEST(CleanPgnText, LeavesTagsMoveNumbersAndMoves) {
 }
 
 TEST(PgnTokenizer, SplitsOnWhitespaceAndCutsLongTokens) {
-    const std::string text = " a\tbb\r\n" + std::string(300, 'x') + " [Event \"Big Cup\"] c";
+    const std::string text = " a\tbb\r\n" + std::string(300, 'x') + " [Event \"Big Cup\"] {x}\nc";
     PgnTokenizer tokens(text);
     std::string t;
     ASSERT_TRUE(tokens.Next(t));
@@ -47,7 +47,7 @@ TEST(PgnTokenizer, SplitsOnWhitespaceAndCutsLongTokens) {
     EXPECT_EQ(t, std::string(255, 'x'));
     ASSERT_TRUE(tokens.Next(t));
     EXPECT_EQ(t, "[Event");
-    EXPECT_EQ(tokens.ReadUntil(']'), " \"Big Cup\"");
+    EXPECT_EQ(tokens.ReadRestOfLine(), " \"Big Cup\"] {x}");
     ASSERT_TRUE(tokens.Next(t));
     EXPECT_EQ(t, "c");
     EXPECT_FALSE(tokens.Next(t));
@@ -58,9 +58,9 @@ TEST(ReadPgn, TagsAreReadAsTheFileWritesThem) {
     t.tags[GameTag::Eco] = "kept";
     t.loader.ReadPgn("[Event \"World Cup 2001\"]\n[EventDate \"2001.05.??\"]\n[White \"Kim, Lee\"]\n"
                      "[Unknown \"x\"]\n[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]\n[event \"lower\"]\n", nullptr);
-    EXPECT_EQ(t.tags[GameTag::Event], "WorldCup2001");
+    EXPECT_EQ(t.tags[GameTag::Event], "World Cup 2001");
     EXPECT_EQ(t.tags[GameTag::EventDate], "2001.05.??");
-    EXPECT_EQ(t.tags[GameTag::White], "Kim,Lee");
+    EXPECT_EQ(t.tags[GameTag::White], "Kim, Lee");
     EXPECT_EQ(t.tags[GameTag::Fen], "8/8/8/8/8/8/8/K6k w - - 0 1");
     EXPECT_EQ(t.tags[GameTag::Eco], "kept");  // tags not present keep their values
     EXPECT_EQ(t.Placement(), "8/8/8/8/8/8/8/K6k");

@@ -19,9 +19,14 @@ TEST(WritePgn, TagsThenMovesOnOneLine) {
     t.settings.pgnMailFormat = true;
     t.tags.Clear();
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1.e4 e5 2.Nf3 Nc6 3.Bb5");
-    EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings), "1.e4 e5 2.Nf3 Nc6 3.Bb5 *\r\n");
+    // A file has the seven tags whatever is known.
+    const std::string unknownSix = "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n"
+                                   "[White \"?\"]\r\n[Black \"?\"]\r\n";
+    EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings),
+              unknownSix + "[Result \"*\"]\r\n1.e4 e5 2.Nf3 Nc6 3.Bb5 *\r\n");
     t.tags[GameTag::Result] = "1-0";
-    EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings), "[Result \"1-0\"]\r\n1.e4 e5 2.Nf3 Nc6 3.Bb5 1-0\r\n");
+    EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings),
+              unknownSix + "[Result \"1-0\"]\r\n1.e4 e5 2.Nf3 Nc6 3.Bb5 1-0\r\n");
 }
 
 TEST(WritePgn, CommentsOnlyWithSaveWithComments) {
