@@ -13,11 +13,13 @@ void GameClock::Reset() {
     m_nWhiteSeconds = m_nBlackSeconds = CountdownRuns() ? m_nConventionalMinutes * 60 : 0;
     m_tGameStart = m_wall->Now();
     m_nPausedSeconds = 0;
+    ResetChessClock();
 }
 
 void GameClock::ZeroForNewGame() {
     m_nWhiteSeconds = m_nBlackSeconds = 0;
     m_tGameStart = m_wall->Now();
+    ResetChessClock();
 }
 
 void GameClock::ResetForConnection() {
@@ -60,6 +62,10 @@ int GameClock::SideToMove() const {
 }
 
 void GameClock::ElapsedTick() {
+    if (ChessClockCounts()) {
+        RefreshMessageLine();
+        return;
+    }
     if (CountdownRuns()) return;
     RefreshMessageLine();
     if (m_paused) {
@@ -84,7 +90,7 @@ void GameClock::ElapsedTick() {
 }
 
 void GameClock::CountdownTick() {
-    if (!CountdownRuns()) return;
+    if (!CountdownRuns() || ChessClockCounts()) return;
     --m_nWhiteSeconds;
     --m_nBlackSeconds;
     if (m_nWhiteSeconds >= 0) m_prompts.ShowStatus(kWhiteClockPane, ClockText(m_nWhiteSeconds), false);
@@ -99,7 +105,7 @@ void GameClock::TellWinBoard2Engine(const std::string& line) {
 }
 
 void GameClock::SetPaused(bool paused, bool log) {
-    m_paused = paused;
+    MarkPaused(paused);
     if (!paused) {
         m_prompts.ShowStatus(0, "Game started!", log);
         TellWinBoard2Engine("resume");
@@ -112,6 +118,87 @@ void GameClock::SetPaused(bool paused, bool log) {
 void GameClock::PauseClockCommand() {
     SetPaused(!m_paused, true);
     m_events.Dispatch(PauseEvent{m_paused}, Origin::Local);
+}
+
+namespace {
+
+ChessClock::Side ClockSide(int color) {
+    if (color == kWhite) return ChessClock::kWhiteSide;
+    if (color == kBlack) return ChessClock::kBlackSide;
+    return ChessClock::kNeither;
+}
+
+}  // namespace
+
+void GameClock::SetChessClock(bool on) {
+    if (on == m_chessClockOn) return;
+    m_chessClockOn = on;
+    m_shownWhite.clear();
+    m_shownBlack.clear();
+    ResetChessClock();
+}
+
+void GameClock::SetClockControl(const ClockControl& control) {
+    m_chess.SetControl(control);
+    if (m_game.LastMoveIndex() < 0) ResetChessClock();
+}
+
+void GameClock::ResetChessClock() {
+    m_chess.Reset();
+    SyncChessClock();
+    if (ChessClockCounts()) ShowChessClocks();
+}
+
+void GameClock::SyncChessClock() {
+    const bool runs = ChessClockCounts() && !m_paused && !m_game.IsOver();
+    const ChessClock::Side side = runs ? ClockSide(SideToMove()) : ChessClock::kNeither;
+    if (side != m_chess.Running()) m_chess.Run(side, m_wall->NowMs());
+}
+
+void GameClock::ShowChessClocks() {
+    const std::int64_t now = m_wall->NowMs();
+    const std::string white = ChessClock::Text(m_chess.RemainingMs(ChessClock::kWhiteSide, now));
+    const std::string black = ChessClock::Text(m_chess.RemainingMs(ChessClock::kBlackSide, now));
+    if (white != m_shownWhite) m_prompts.ShowStatus(kWhiteClockPane, white, false);
+    if (black != m_shownBlack) m_prompts.ShowStatus(kBlackClockPane, black, false);
+    m_shownWhite = white;
+    m_shownBlack = black;
+}
+
+void GameClock::FineTick() {
+    if (!ChessClockCounts()) return;
+    SyncChessClock();
+    const ChessClock::Side flagged = m_chess.Flagged(m_wall->NowMs());
+    ShowChessClocks();
+    if (flagged == ChessClock::kNeither) return;
+    m_chess.Run(ChessClock::kNeither, m_wall->NowMs());
+    m_game.EndOnTime(flagged == ChessClock::kWhiteSide ? kWhite : kBlack);
+}
+
+std::int64_t GameClock::RemainingMs(int color) const { return m_chess.RemainingMs(ClockSide(color), m_wall->NowMs()); }
+
+std::optional<ClockTimes> GameClock::EngineTimes() const {
+    if (!ChessClockCounts()) return std::nullopt;
+    ClockTimes times;
+    times.whiteMs = RemainingMs(kWhite);
+    times.blackMs = RemainingMs(kBlack);
+    times.incrementMs = m_chess.IncrementMs();
+    times.movesToGo = m_chess.MovesToGo(ClockSide(m_game.TurnColor()));
+    return times;
+}
+
+void GameClock::Dispatch(const GameEvent& event, Origin origin) {
+    if (!ChessClockCounts()) return;
+    const auto* move = std::get_if<MoveEvent>(&event);
+    // A file's moves are read, not played; the chess server keeps its own clocks.
+    const bool played = origin.source != Origin::Source::File && origin.source != Origin::Source::ChessServer;
+    if (move != nullptr && move->kind != MoveEvent::Kind::Placement && played && m_game.HistoryIndex() >= 0) {
+        const int mover = m_game.Record(m_game.HistoryIndex()).moved.color;
+        // Only a clock that ran pays for the move: a move made while paused costs nothing.
+        if (m_chess.Running() != ChessClock::kNeither) m_chess.CompleteMove(ClockSide(mover), m_wall->NowMs());
+    }
+    SyncChessClock();
+    ShowChessClocks();
 }
 
 }  // namespace quendric

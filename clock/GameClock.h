@@ -3,16 +3,22 @@
 #include "core/ChessGame.h"
 #include "core/EnginePort.h"
 #include "core/GamePorts.h"
+#include "clock/ChessClock.h"
 #include "clock/WallClockPort.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quendric {
 
 // The two clocks of the status bar and Pause clock. The window's two one-second timers call
 // ElapsedTick and CountdownTick; each does its work only while its display is the one that runs.
-class GameClock {
+// With the chess clock on (Preferences) neither runs: the window's tenth-of-a-second timer calls
+// FineTick, only the side to move's clock runs, and a side whose time is up loses. The clock
+// hears of moves as a listener of the game's events, before the engines do, so that an engine
+// asked to move is told the times after the increment.
+class GameClock : public GameEventPort {
 public:
     static constexpr int kWhiteClockPane = 3;
     static constexpr int kBlackClockPane = 5;
@@ -42,7 +48,26 @@ public:
     bool IsPaused() const { return m_paused; }
     // The flag alone, without the status line or a word to the engines (engine commands that
     // tell the peer themselves).
-    void MarkPaused(bool paused) { m_paused = paused; }
+    void MarkPaused(bool paused) {
+        m_paused = paused;
+        SyncChessClock();
+    }
+
+    // The chess clock on or off; either way the clocks start again from the time control.
+    void SetChessClock(bool on);
+    bool ChessClockOn() const { return m_chessClockOn; }
+    // The time control of the chess clock: at once while no move has been made, else from the
+    // next reset.
+    void SetClockControl(const ClockControl& control);
+    const ClockControl& Control() const { return m_chess.Control(); }
+    void FineTick();
+    // The times for an engine: only while the chess clock keeps the game's time.
+    std::optional<ClockTimes> EngineTimes() const;
+    // What side (2 White, 1 Black) has left on the chess clock now.
+    std::int64_t RemainingMs(int color) const;
+    // Moves change the chess clock's side (and give the increment); anything else that changes
+    // the side to move or the pause only changes which clock runs.
+    void Dispatch(const GameEvent& event, Origin origin) override;
 
     // "%d:%d:%d": hours modulo 24, minutes and seconds modulo 60, no leading zeros.
     static std::string ClockText(std::int64_t seconds);
@@ -59,6 +84,12 @@ public:
     bool m_bIcsLoggedIn = false;
 
 private:
+    // The chess clock counts: it is on, and no chess server keeps the time.
+    bool ChessClockCounts() const { return m_chessClockOn && !m_bIcsLoggedIn; }
+    void ResetChessClock();
+    // Runs the clock of the side to move, or none while paused or after the end.
+    void SyncChessClock();
+    void ShowChessClocks();
     void RefreshMessageLine();
     // 2 White, 1 Black, 0 nobody.
     int SideToMove() const;
@@ -72,6 +103,11 @@ private:
     const WallClockPort* m_wall = &m_systemClock;
     NullEnginePort m_noEngines;
     EnginePort* m_engines = &m_noEngines;
+    bool m_chessClockOn = false;
+    ChessClock m_chess;
+    // The texts last shown in the two clock panes, so that a tick writes only changes.
+    std::string m_shownWhite;
+    std::string m_shownBlack;
 };
 
 }  // namespace quendric

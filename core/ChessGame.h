@@ -40,6 +40,9 @@ public:
     // repetition, and the server decides its games' ends itself.
     const std::optional<GameEnd>& End() const { return m_end; }
     bool IsOver() const { return m_end.has_value(); }
+    // The clock of flaggedColor ran out: the game ends as the judge decides, with the message,
+    // the hooks and the event of any other end. Nothing when the game is over already.
+    void EndOnTime(int flaggedColor);
     // The prompts the game shows its questions with; readers of moves ask theirs there too.
     GamePromptsPort& Prompts() const { return m_prompts; }
 

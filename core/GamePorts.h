@@ -22,6 +22,9 @@ struct GameEnd {
     bool checkmate = false;
 };
 
+// The loss of the side whose clock ran out (2 White, 1 Black).
+GameEnd TimeForfeit(int flaggedColor);
+
 // The judge of a game's end. NotePosition is asked before a move is made (so that the position
 // it leaves counts for repetitions); Judge after it, with whether the move gives check.
 class GameEndJudgePort {
@@ -29,6 +32,9 @@ public:
     virtual ~GameEndJudgePort() = default;
     virtual void NotePosition(const ChessGame& game) = 0;
     virtual std::optional<GameEnd> Judge(const ChessGame& game, bool givesCheck) = 0;
+    // The end when the clock of flaggedColor (2 White, 1 Black) ran out: a loss, or a draw when
+    // the other side cannot mate (this default does not look at the board: TimeForfeit).
+    virtual GameEnd TimeUp(const ChessGame& game, int flaggedColor);
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

@@ -272,6 +272,19 @@ void ChessGame::AnnounceEnd(Origin origin) {
     m_prompts.MessageBox(end.message);
 }
 
+GameEnd TimeForfeit(int flaggedColor) {
+    if (flaggedColor == kWhite) return GameEnd{"0-1", "White forfeits on time", "White's time is up: Black wins", false};
+    return GameEnd{"1-0", "Black forfeits on time", "Black's time is up: White wins", false};
+}
+
+GameEnd GameEndJudgePort::TimeUp(const ChessGame&, int flaggedColor) { return TimeForfeit(flaggedColor); }
+
+void ChessGame::EndOnTime(int flaggedColor) {
+    if (m_end) return;
+    m_end = m_endJudge != nullptr ? m_endJudge->TimeUp(*this, flaggedColor) : TimeForfeit(flaggedColor);
+    AnnounceEnd(Origin::Local);
+}
+
 void ChessGame::ReopenIfEnded() {
     if (!m_end) return;
     m_end.reset();

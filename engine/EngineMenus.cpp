@@ -221,6 +221,7 @@ void EngineMenus::TimeControlCommand() {
     kept = values;
     m_clock.SetTimeControlMode(values.mode);
     m_clock.SetConventionalMinutes(values.minutes);
+    m_clock.SetClockControl(values);
     for (int color : {kWhite, kBlack}) {
         EngineSide& side = m_engines.Side(color);
         if (IsEngineSide(color)) side.SendTimeControl(values);

@@ -4,10 +4,12 @@
 // and the dialogs. The Qt layer implements them with QProcess and real dialogs; tests with
 // scripts and records.
 
+#include "clock/ChessClock.h"
 #include "core/GameEvent.h"
 #include "engine/EngineSettings.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,8 @@ public:
     virtual bool IsAnalyzeOnly(int color) const = 0;
     // The game ended by the rules: no side is asked to move.
     virtual bool IsGameOver() const = 0;
+    // The times of the chess clock when it keeps the game's time (Preferences), else none.
+    virtual std::optional<ClockTimes> ChessClockTimes() const { return std::nullopt; }
     virtual void SetAnalyzeOnly(int color, bool on) = 0;
     virtual void SetGamePaused(bool paused) = 0;
     virtual void Dispatch(const GameEvent& event, Origin origin) = 0;
@@ -85,6 +89,8 @@ public:
     virtual ~EngineClockPort() = default;
     virtual void SetTimeControlMode(int mode) = 0;
     virtual void SetConventionalMinutes(int minutes) = 0;
+    // The whole control, for the chess clock.
+    virtual void SetClockControl(const TimeControlValues& values) { (void)values; }
 };
 
 // The dialogs of the engine menus and of Edit > Levels and Edit > Time Control.

@@ -36,6 +36,7 @@ public:
     int TurnValue() const override { return m_game.TurnColor(); }
     bool PeerConnected() const override { return m_game.PeerConnected(); }
     bool IsGameOver() const override { return m_game.IsOver(); }
+    std::optional<ClockTimes> ChessClockTimes() const override { return m_clock.EngineTimes(); }
     bool ObserverMode() const override { return m_observing && m_observing(); }
     bool IcsConnected() const override { return m_icsConnected && m_icsConnected(); }
     bool IsEngineSide(int color) const override;

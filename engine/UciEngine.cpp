@@ -38,6 +38,14 @@ std::string PositionCommand(int uciMoveSetting, const UciGameText& game) {
 
 std::string GoCommand() { return "go btime 300000 wtime 300000"; }
 
+std::string GoCommand(const ClockTimes& times) {
+    const auto ms = [](std::int64_t value) { return std::to_string(value < 0 ? 0 : value); };
+    std::string line = "go wtime " + ms(times.whiteMs) + " btime " + ms(times.blackMs) + " winc " +
+                       ms(times.incrementMs) + " binc " + ms(times.incrementMs);
+    if (times.movesToGo > 0) line += " movestogo " + std::to_string(times.movesToGo);
+    return line;
+}
+
 std::string NewGameCommand() { return "ucinewgame"; }
 
 std::string StopCommand() { return "stop"; }
@@ -114,7 +122,8 @@ void UciEngine::StartThinking() {
     const std::string fen = PositionKey(m_side.Game().CurrentFen());
     StopSearches();
     m_side.Write(PositionLine());
-    m_side.Write(uci::GoCommand());
+    const std::optional<ClockTimes> times = m_side.Game().ChessClockTimes();
+    m_side.Write(times ? uci::GoCommand(*times) : uci::GoCommand());
     ++m_nOpenSearches;
     m_side.MarkThinking(fen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/ChessClock.h"
 #include "engine/ProtocolEngine.h"
 
 #include <string>
@@ -28,6 +29,8 @@ CommandLines StartupCommands();
 std::string PositionCommand(int uciMoveSetting, const UciGameText& game);
 // The search command after a position: the same times for every move.
 std::string GoCommand();
+// "go wtime W btime B winc I binc I [movestogo N]" with the chess clock's times.
+std::string GoCommand(const ClockTimes& times);
 std::string NewGameCommand();
 std::string StopCommand();
 // "setoption name Ponder value true" or "... false".

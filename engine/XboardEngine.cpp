@@ -79,6 +79,13 @@ CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) {
     return {CommandText("time %d", ScaledTime(ownSeconds, 100)), CommandText("otim %d", ScaledTime(otherSeconds, 100))};
 }
 
+CommandLines ChessClockCommands(const ClockTimes& times, int color) {
+    const auto centiseconds = [](std::int64_t ms) { return std::to_string(ms < 0 ? 0 : ms / 10); };
+    const std::int64_t own = color == kWhite ? times.whiteMs : times.blackMs;
+    const std::int64_t other = color == kWhite ? times.blackMs : times.whiteMs;
+    return {"time " + centiseconds(own), "otim " + centiseconds(other)};
+}
+
 EngineNotice ReadLine(int side, const std::string& line) {
     if (StartsWithKeyword(line, "move ")) return MoveNotice(side, line.substr(5));
     // gnuchess and older engines announce a move by its number and ". ... ".
@@ -128,8 +135,14 @@ void XboardEngine::Ping() {
     m_side.Write("ping " + std::to_string(m_nAwaitedPong));
 }
 
+void XboardEngine::TellClock() {
+    if (const std::optional<ClockTimes> times = m_side.Game().ChessClockTimes())
+        m_side.Write(xboard::ChessClockCommands(*times, m_side.Color()));
+}
+
 void XboardEngine::StartThinking() {
     if (m_bForce || m_nPlays != m_side.Color()) {
+        TellClock();
         m_side.Write("go");
         m_bForce = false;
         m_nPlays = m_side.Color();
@@ -175,6 +188,8 @@ void XboardEngine::OnMovePlayed(const std::string& previousFen, const std::strin
             if (m_side.IsThinking()) Ping();
             m_side.ClearThinking();
         }
+        // An engine that answers by itself reads its times before the move it answers.
+        if (m_side.IsToMove() && !m_bForce) TellClock();
         m_side.Write(moveText);
         m_strKnownPosition = fen;
         if (m_side.IsToMove()) {

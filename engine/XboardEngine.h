@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock/ChessClock.h"
 #include "engine/ProtocolEngine.h"
 
 #include <string>
@@ -27,6 +28,8 @@ CommandLines AnalyzeCommands(bool on);
 CommandLines TimeControlCommands(const TimeControlValues& values);
 // "time" and "otim" in centiseconds: the engine's own time, then its opponent's.
 CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds);
+// "time" and "otim" in centiseconds from the chess clock, for the engine playing color.
+CommandLines ChessClockCommands(const ClockTimes& times, int color);
 
 // "move X" and the numbered "N. ... X" (the form may stand anywhere after the start of the
 // line), "feature ...", "pong N", and the lines both protocols share.
@@ -76,6 +79,8 @@ public:
 
 private:
     void StartThinking();
+    // "time" and "otim" from the chess clock, when it keeps the game's time.
+    void TellClock();
     void Ping();
 
     // What the engine holds: the position (as PositionKey), force mode and the colour it plays.

@@ -61,4 +61,27 @@ std::optional<GameEnd> GameEndJudge::Judge(const ChessGame& game, bool givesChec
     return std::nullopt;
 }
 
+bool HasMatingMaterial(const Position& position, Color color) {
+    if (position.IsInsufficientMaterial()) return false;
+    using bitboards::Bitboard;
+    const Bitboard own = position.Pieces(color) & ~position.Pieces(color, PieceType::King);
+    if (own == 0) return false;
+    const Bitboard other = position.Pieces(~color) & ~position.Pieces(~color, PieceType::King);
+    const Bitboard minors = position.Pieces(color, PieceType::Knight) | position.Pieces(color, PieceType::Bishop);
+    // A lone minor piece mates only with the other side's pieces in its king's way.
+    return !(other == 0 && own == minors && bitboards::PopCount(own) == 1);
+}
+
+GameEnd GameEndJudge::TimeUp(const ChessGame& game, int flaggedColor) {
+    GameEnd end = TimeForfeit(flaggedColor);
+    const std::optional<Position> now = CurrentPosition(game);
+    const Color other = flaggedColor == kWhite ? Color::Black : Color::White;
+    if (now && !HasMatingMaterial(*now, other)) {
+        const bool white = flaggedColor == kWhite;
+        end = white ? GameEnd{"1/2-1/2", "White's time is up, Black cannot mate", "White's time is up, but Black cannot mate: draw", false}
+                    : GameEnd{"1/2-1/2", "Black's time is up, White cannot mate", "Black's time is up, but White cannot mate: draw", false};
+    }
+    return end;
+}
+
 }  // namespace quendric

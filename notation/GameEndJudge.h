@@ -2,12 +2,18 @@
 
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
+#include "core/Position.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace quendric {
+
+// Whether color could ever mate on this board: not with a bare king, nor with a single knight or
+// bishop against a bare king, nor when every other piece on the board is a bishop on squares of
+// one colour.
+bool HasMatingMaterial(const Position& position, Color color);
 
 // Decides whether a move ended the game: checkmate, stalemate, insufficient material, the
 // fifty-move rule and threefold repetition, in that order. It keeps the key of every position
@@ -22,6 +28,8 @@ public:
 
     void NotePosition(const ChessGame& game) override;
     std::optional<GameEnd> Judge(const ChessGame& game, bool givesCheck) override;
+    // A draw when the side with time left has no mating material, else a loss.
+    GameEnd TimeUp(const ChessGame& game, int flaggedColor) override;
 
 private:
     // Keeps key as the position number's, forgetting the positions after it (another line).

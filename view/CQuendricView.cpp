@@ -22,6 +22,8 @@ namespace {
 constexpr int kCanvasShownWidth = 377;
 constexpr int kCanvasShownHeight = 400;
 constexpr int kClockPeriodMs = 1000;
+// The chess clock shows tenths, and a flag falls within a tenth of a second.
+constexpr int kChessClockPeriodMs = 100;
 
 quendric::BoardInput::Key InputKey(int key) {
     using Key = quendric::BoardInput::Key;
@@ -63,11 +65,14 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
     m_countdownTimer.setInterval(kClockPeriodMs);
     connect(&m_elapsedTimer, &QTimer::timeout, this, [this] { m_clock.ElapsedTick(); });
     connect(&m_countdownTimer, &QTimer::timeout, this, [this] { m_clock.CountdownTick(); });
+    m_chessClockTimer.setInterval(kChessClockPeriodMs);
+    connect(&m_chessClockTimer, &QTimer::timeout, this, [this] { m_clock.FineTick(); });
 }
 
 CQuendricView::~CQuendricView() {
     m_elapsedTimer.stop();
     m_countdownTimer.stop();
+    m_chessClockTimer.stop();
     m_board.DetachView();
 }
 
@@ -141,6 +146,7 @@ void CQuendricView::showEvent(QShowEvent* event) {
 void CQuendricView::RestartClockTimers() {
     m_elapsedTimer.start();
     m_countdownTimer.start();
+    m_chessClockTimer.start();
 }
 
 void CQuendricView::SetExtendedView(bool extended) {

@@ -206,6 +206,7 @@ private:
     QImage m_lostPanel;
     QTimer m_elapsedTimer;
     QTimer m_countdownTimer;
+    QTimer m_chessClockTimer;
     QTextEdit* m_commentBox = nullptr;
     QPushButton* m_addButton = nullptr;
     QListWidget* m_moveList = nullptr;

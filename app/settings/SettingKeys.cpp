@@ -29,6 +29,7 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"Font", SettingKind::Number, &Settings::font, nullptr, INT_MAX},
         {"FontSize", SettingKind::Number, &Settings::fontSize, nullptr, kMaxFontSize},
         {"FontFaceName", SettingKind::Text, nullptr, &Settings::fontFaceName, 0},
+        {"ChessClock", SettingKind::Flag, &Settings::chessClock, nullptr, 1, true},
     }};
     return keys;
 }

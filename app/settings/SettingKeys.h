@@ -18,13 +18,16 @@ struct SettingKey {
     int Settings::*number;        // Flag and Number keys, otherwise null
     std::string Settings::*text;  // Text keys, otherwise null
     int maxNumber;                // a larger number in the file is not read as a value
+    // A key added after the first thirteen: written only once it differs from its initial value
+    // (or is in the file already), so that a file of a user who never set it stays as it was.
+    bool addedLater = false;
 
     // The value as the file writes it: decimal for numbers, the text as it is.
     std::string ValueText(const Settings& values) const;
     bool SameValue(const Settings& a, const Settings& b) const;
 };
 
-constexpr std::size_t kSettingKeyCount = 13;
+constexpr std::size_t kSettingKeyCount = 14;
 // Point sizes above this are not taken from the file or the dialog.
 constexpr int kMaxFontSize = 1000;
 

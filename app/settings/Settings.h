@@ -27,6 +27,9 @@ struct Settings {
     int font = kDefaultBoard;
     int fontSize = 0;  // points
     std::string fontFaceName;
+    // Beyond the thirteen: the real chess clock (only the side to move runs, a side out of time
+    // loses), off so that the clocks stay as they were.
+    int chessClock = 0;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

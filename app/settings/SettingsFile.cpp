@@ -115,6 +115,7 @@ void SettingsFile::WriteLines(const Settings& values, IniLines& file) const {
         const SettingKey& key = keys[i];
         const bool keepFileText = m_unread[i] && key.SameValue(values, m_readValues) && file.Value(kSection, key.name);
         if (keepFileText) continue;
+        if (key.addedLater && key.SameValue(values, Settings{}) && !file.Value(kSection, key.name)) continue;
         std::string text = key.ValueText(values);
         // A line break inside a value would start a new line of the file.
         for (char& c : text) {

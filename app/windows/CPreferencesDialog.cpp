@@ -100,7 +100,11 @@ QWidget* CPreferencesDialog::MakeCheckBoxes() {
     saveWithCommentsBox = new QCheckBox(QStringLiteral("Save with comments"));
     logBox = new QCheckBox(QStringLiteral("Log Quendric actions"));
     pgnMailBox = new QCheckBox(QStringLiteral("PGN mail format"));
-    for (QCheckBox* check : {autoSaveBox, saveWithCommentsBox, logBox, pgnMailBox}) column->addWidget(check);
+    chessClockBox = new QCheckBox(QStringLiteral("Chess clock"));
+    chessClockBox->setToolTip(QStringLiteral("Only the side to move's clock runs, with the time control's "
+                                             "increments; a side whose time runs out loses"));
+    for (QCheckBox* check : {autoSaveBox, saveWithCommentsBox, logBox, pgnMailBox, chessClockBox})
+        column->addWidget(check);
     connect(autoSaveBox, &QCheckBox::clicked, this, [this](bool checked) {
         m_values.autoSave = checked ? 1 : 0;
         emit autoSaveToggled(checked);
@@ -212,6 +216,7 @@ void CPreferencesDialog::ShowValues() {
     saveWithCommentsBox->setChecked(m_values.saveWithComments == 1);
     logBox->setChecked(m_values.log == 1);
     pgnMailBox->setChecked(m_values.pgnMailFormat == 1);
+    chessClockBox->setChecked(m_values.chessClock == 1);
     (m_values.uciMove == Settings::kUciFenString ? fenStringRadio : startPositionRadio)->setChecked(true);
     whiteEngineEdit->setText(TextFromSetting(m_values.defaultWhiteEngine));
     blackEngineEdit->setText(TextFromSetting(m_values.defaultBlackEngine));
@@ -255,6 +260,7 @@ bool CPreferencesDialog::TakeControls() {
     m_values.saveWithComments = saveWithCommentsBox->isChecked() ? 1 : 0;
     m_values.log = logBox->isChecked() ? 1 : 0;
     m_values.pgnMailFormat = pgnMailBox->isChecked() ? 1 : 0;
+    m_values.chessClock = chessClockBox->isChecked() ? 1 : 0;
     m_values.interval = *interval;
     m_values.fontSize = *fontSize;
     m_values.defaultWhiteEngine = whiteEngine;

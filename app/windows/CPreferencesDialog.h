@@ -13,7 +13,7 @@ class QRadioButton;
 
 namespace quendric {
 
-// "Preferences": the thirteen settings. It holds the values it was given and changes them as
+// "Preferences": the thirteen settings and the chess clock. It holds the values it was given and changes them as
 // the user works: the colour, Browse and Font buttons, the radio buttons and the "Auto Save" and
 // "Save with comments" boxes change them at once (and so survive Cancel); OK and "Apply/Save"
 // take every control. Values() gives them, whichever button closed the dialog.
@@ -35,6 +35,7 @@ public:
     QCheckBox* saveWithCommentsBox;
     QCheckBox* logBox;
     QCheckBox* pgnMailBox;
+    QCheckBox* chessClockBox;
     QRadioButton* fenStringRadio;
     QRadioButton* startPositionRadio;
     QLineEdit* whiteEngineEdit;

@@ -172,9 +172,31 @@ TEST(SettingsFileWrite, UnchangedValuesAreWrittenToo) {
     ASSERT_TRUE(file.Write(values));
     const std::string text = ReadBytes(file.Path());
     for (const SettingKey& key : SettingKeys()) {
+        if (key.addedLater) continue;
         EXPECT_NE(text.find(std::string(key.name) + "="), std::string::npos) << key.name;
     }
     EXPECT_EQ(SettingsFile(folder.Path()).Read(), values);
+}
+
+// The chess clock's key joins the file once it is set, and stays in it (as 0 too) from then on;
+// a file that never had it is written without it.
+TEST(SettingsFileWrite, TheChessClockKeyIsWrittenOnceSet) {
+    TempFolder folder;
+    SettingsFile file(folder.Path());
+    Settings values;
+    ASSERT_TRUE(file.Write(values));
+    EXPECT_EQ(ReadBytes(file.Path()).find("ChessClock"), std::string::npos);
+
+    values.chessClock = 1;
+    ASSERT_TRUE(file.Write(values));
+    EXPECT_NE(ReadBytes(file.Path()).find("FontFaceName=\r\nChessClock=1\r\n"), std::string::npos);
+    SettingsFile again(folder.Path());
+    EXPECT_EQ(again.Read().chessClock, 1);
+
+    values.chessClock = 0;
+    ASSERT_TRUE(again.Write(values));
+    EXPECT_NE(ReadBytes(file.Path()).find("ChessClock=0\r\n"), std::string::npos);
+    EXPECT_EQ(SettingsFile(folder.Path()).Read().chessClock, 0);
 }
 
 TEST(SettingsFileWrite, KeepsTheFileOtherLinesAndReplacesKeysInPlace) {
