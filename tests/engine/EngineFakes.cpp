@@ -68,6 +68,8 @@ bool ScriptedEngineDialogs::EditTimeControl(TimeControlValues& values, const std
 void EngineTestGame::Events::Dispatch(const GameEvent& event, Origin origin) {
     m_owner.records.push_back(EncodeRecord(event));
     m_owner.origins.push_back(origin);
+    // The chess clock hears first, as in the program.
+    m_owner.gameClock.Dispatch(event, origin);
     m_owner.engines.Dispatch(event, origin);
 }
 
@@ -82,6 +84,7 @@ EngineTestGame::EngineTestGame()
       menus(engines, dialogs, prompts, clock) {
     game.SetMoveTextWriter(&writer);
     view.SetActionLog([this](const std::string& text) { actionLog.push_back(text); });
+    gameClock.SetWallClock(&wall);
     game.ResetBoard();
     gameClock.MarkPaused(false);
 }

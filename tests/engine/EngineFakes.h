@@ -7,6 +7,7 @@
 #include "engine/EnginePair.h"
 #include "engine/GameForEngines.h"
 #include "notation/MoveWriter.h"
+#include "tests/support/FakeWallClock.h"
 #include "tests/support/TestPorts.h"
 
 #include <deque>
@@ -123,6 +124,7 @@ struct EngineTestGame {
     GameMoveWriter writer;
     GameTags tags;
     std::vector<std::string> actionLog;
+    FakeWallClock wall;
     GameClock gameClock;
     GameForEngines view;
     FakeLink white;

@@ -60,6 +60,62 @@ TEST_F(EngineRules, StartPositionSettingFromALoadedPosition) {
     EXPECT_EQ(t.black.Take(), (Lines{"position fen " + start + " moves e2e4", kGo}));
 }
 
+// With the chess clock on, engines are told the clock's times after the mover's increment:
+// a UCI engine in its go line, a WinBoard engine by time and otim before it is to answer.
+TEST_F(EngineRules, WithTheChessClockEnginesAreToldTheRealTimes) {
+    ClockControl control;
+    control.kind = ClockControl::Kind::Increment;
+    control.periodMs = 3 * 60000;
+    control.incrementMs = 2000;
+    t.gameClock.SetClockControl(control);
+    t.gameClock.SetChessClock(true);
+    t.StartEngine(kBlack, kUci2);
+    t.wall.Pass(7250);
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    const Lines sent = t.black.Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], "go wtime 174750 btime 180000 winc 2000 binc 2000");
+    t.wall.Pass(1500);
+    t.EngineSays(kBlack, "bestmove e7e5");
+    EXPECT_EQ(t.gameClock.RemainingMs(kBlack), 180500);
+
+    // Moves in a period: the moves still to make go with them.
+    EngineTestGame u;
+    control.kind = ClockControl::Kind::Conventional;
+    control.moves = 40;
+    control.periodMs = 5 * 60000;
+    u.gameClock.SetClockControl(control);
+    u.gameClock.SetChessClock(true);
+    u.StartEngine(kBlack, kUci2);
+    ASSERT_EQ(u.Move("e2", "e4"), 0);
+    EXPECT_EQ(u.black.Take().back(), "go wtime 300000 btime 300000 winc 0 binc 0 movestogo 40");
+
+    // A WinBoard engine: centiseconds, its own time first, before the move it answers.
+    EngineTestGame x;
+    x.gameClock.SetClockControl(control);
+    x.gameClock.SetChessClock(true);
+    x.StartEngine(kWhite, kWinBoard2);
+    x.EngineSays(kWhite, "feature ping=1 setboard=1 done=1");
+    x.white.Take();
+    x.menus.MoveNowCommand(kWhite);
+    Lines first = x.white.Take();
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(Lines(first.end() - 3, first.end()), (Lines{"time 30000", "otim 30000", "go"}));
+    x.wall.Pass(2000);
+    x.EngineSays(kWhite, "move e2e4");
+    x.wall.Pass(3000);
+    ASSERT_EQ(x.Move("e7", "e5"), 0);
+    EXPECT_EQ(x.white.Take(), (Lines{"time 29800", "otim 29700", "e7e5"}));
+}
+
+// Without it, nothing changes: the fixed go line and no time or otim.
+TEST_F(EngineRules, WithoutTheChessClockTheGoLineStaysFixed) {
+    t.StartEngine(kBlack, kUci2);
+    t.wall.Pass(7250);
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    EXPECT_EQ(t.black.Take().back(), kGo);
+}
+
 TEST_F(EngineRules, TwoWinBoardEnginesEachGetOnlyTheOthersMoves) {
     StartWinBoard2(kWhite);
     StartWinBoard2(kBlack);

@@ -4,6 +4,7 @@
 // sets, with the mouse moves a user makes.
 
 #include "clock/WallClockPort.h"
+#include "tests/support/FakeWallClock.h"
 #include "core/EnginePort.h"
 #include "tests/support/TestPorts.h"
 #include "view/CQuendricView.h"
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace quendric::test {
-
-class FakeWallClock : public WallClockPort {
-public:
-    std::int64_t Now() const override { return now; }
-    std::int64_t now = 1'000'000;
-};
 
 class ScriptedDialogs : public ViewDialogsPort {
 public:
