@@ -12,6 +12,8 @@ bool HaveDebianEngine(const std::string& name) { return IsEngineFile(DebianEngin
 
 void EnginesHarness::Events::Dispatch(const GameEvent& event, Origin origin) {
     m_owner.records.push_back(EncodeRecord(event));
+    // The chess clock hears first, as in the program.
+    m_owner.clock.Dispatch(event, origin);
     if (m_owner.engines) m_owner.engines->Port().Dispatch(event, origin);
 }
 

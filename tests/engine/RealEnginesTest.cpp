@@ -114,6 +114,30 @@ TEST_F(RealEngines, HumanAgainstStockfishOverUci) {
     EXPECT_NE(h.engines->Process(kBlack).Log().find("position fen "), std::string::npos);
 }
 
+// With the chess clock on, stockfish is told the clock's real times, and its thinking is charged
+// to its own clock only.
+TEST_F(RealEngines, StockfishReceivesTheChessClocksTimes) {
+    SKIP_WITHOUT("stockfish");
+    ClockControl control;
+    control.kind = ClockControl::Kind::Increment;
+    control.periodMs = 60000;
+    control.incrementMs = 1000;
+    h.clock.SetClockControl(control);
+    h.clock.SetChessClock(true);
+    Start(kBlack, "stockfish");
+    ASSERT_EQ(h.Move("e2", "e4"), 0);
+    const std::int64_t white = h.clock.RemainingMs(kWhite);
+    ASSERT_TRUE(EngineMoves(1)) << h.engines->Process(kBlack).Log();
+    const std::string& log = h.engines->Process(kBlack).Log();
+    const std::string expected = "go wtime " + std::to_string(white) + " btime 60000 winc 1000 binc 1000";
+    EXPECT_NE(log.find(expected), std::string::npos) << log;
+    EXPECT_EQ(log.find("go btime 300000"), std::string::npos) << "not the fixed times";
+    // White's clock runs again from stockfish's answer on, for the moments since.
+    EXPECT_GT(h.clock.RemainingMs(kWhite), white - 500) << "White's clock stood while stockfish thought";
+    EXPECT_LE(h.clock.RemainingMs(kBlack), 61000);
+    EXPECT_GT(h.clock.RemainingMs(kBlack), 30000);
+}
+
 TEST_F(RealEngines, HumanAgainstFairymaxOverXboard2) {
     SKIP_WITHOUT("fairymax");
     Start(kBlack, "fairymax");
