@@ -162,6 +162,29 @@ TEST_F(GameFilesWindow, SaveWritesThePgnThatOpensAgainAsTheSameGame) {
     EXPECT_EQ(fen.substr(fen.rfind("\r\n", fen.size() - 3) + 2), "r1bqk2r/1pppbppp/p1n2n2/4p3/B3P3/5N2/PPPP1PPP/RNBQ1RK1 w kq - 4 6 \r\n");
 }
 
+// Fool's mate played with the mouse ends the game: the message, the mate in the move list, and
+// the saved file with its result.
+TEST_F(GameFilesWindow, FoolsMateByMouseEndsTheGameAndIsSavedWithItsResult) {
+    w.Drag("f2", "f3");
+    w.Drag("e7", "e5");
+    w.Drag("g2", "g4");
+    w.Drag("d8", "h4");
+    EXPECT_TRUE(w.HasMessage("Checkmate: Black wins"));
+    ASSERT_TRUE(w.Game().IsOver());
+    EXPECT_TRUE(w.View().Clock().IsPaused()) << "the clocks stop";
+    const std::string lastMove = w.View().MoveListControl()->item(3)->text().toStdString();
+    EXPECT_NE(lastMove.find("Qh4#"), std::string::npos) << lastMove;
+    w.Drag("e1", "f2");
+    EXPECT_EQ(w.LetterAt("e1"), 'K') << "no move after the end";
+
+    const std::string saved = PathOf("fools.pgn");
+    w.fileDialogs.saves.push_back(saved);
+    w.Run("Save");
+    const std::string text = ReadFile(saved);
+    EXPECT_NE(text.find("[Result \"0-1\"]\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1. f3 e5 2. g4 Qh4# 0-1\r\n"), std::string::npos) << text;
+}
+
 TEST_F(GameFilesWindow, AFileThatCannotBeOpenedGivesItsMessage) {
     const std::string missing = PathOf("no-such-game.pgn");
     Open(missing);

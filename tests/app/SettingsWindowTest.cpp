@@ -85,6 +85,32 @@ TEST_F(SettingsWindow, AColourIsDrawnAtOnceAndKeptForTheNextStartOnlyAfterApplyS
     EXPECT_EQ(LightSquareColour(restarted), red);
 }
 
+// The "Chess clock" box of Preferences: only the side to move's clock runs on the window's own
+// timer, and a side whose time runs out loses.
+TEST_F(SettingsWindow, WithTheChessClockTheSideWhoseTimeRunsOutLoses) {
+    Window w;
+    ScriptedDialogPorts ports;
+    InPreferences(w, ports, [](CPreferencesDialog& d) {
+        EXPECT_FALSE(d.chessClockBox->isChecked()) << "off at first";
+        d.chessClockBox->setChecked(true);
+        d.okButton->click();
+    });
+    GameClock& clock = w.View().Clock();
+    ASSERT_TRUE(clock.ChessClockOn());
+    ClockControl control;
+    control.kind = ClockControl::Kind::Increment;
+    control.periodMs = 1500;
+    clock.SetClockControl(control);
+    w.Drag("e2", "e4");
+    const std::int64_t white = clock.RemainingMs(kWhite);
+    EXPECT_GT(white, 0);
+    ASSERT_TRUE(WaitUntil([&] { return w.Game().IsOver(); }, 5000)) << "Black's flag never fell";
+    EXPECT_TRUE(w.HasMessage("Black's time is up: White wins"));
+    EXPECT_EQ(clock.RemainingMs(kWhite), white) << "White's clock stood still";
+    EXPECT_EQ(w.prompts.LastStatus(GameClock::kBlackClockPane), "0:0:0.0");
+    EXPECT_EQ(w.frame.Files().Tags()[GameTag::Result], "1-0");
+}
+
 TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {
     Window w;
     ScriptedDialogPorts ports;
