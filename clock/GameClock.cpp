@@ -133,8 +133,6 @@ ChessClock::Side ClockSide(int color) {
 void GameClock::SetChessClock(bool on) {
     if (on == m_chessClockOn) return;
     m_chessClockOn = on;
-    m_shownWhite.clear();
-    m_shownBlack.clear();
     ResetChessClock();
 }
 
@@ -157,12 +155,9 @@ void GameClock::SyncChessClock() {
 
 void GameClock::ShowChessClocks() {
     const std::int64_t now = m_wall->NowMs();
-    const std::string white = ChessClock::Text(m_chess.RemainingMs(ChessClock::kWhiteSide, now));
-    const std::string black = ChessClock::Text(m_chess.RemainingMs(ChessClock::kBlackSide, now));
-    if (white != m_shownWhite) m_prompts.ShowStatus(kWhiteClockPane, white, false);
-    if (black != m_shownBlack) m_prompts.ShowStatus(kBlackClockPane, black, false);
-    m_shownWhite = white;
-    m_shownBlack = black;
+    // Written on every tick: a board reset writes the old clocks' zero into the same panes.
+    m_prompts.ShowStatus(kWhiteClockPane, ChessClock::Text(m_chess.RemainingMs(ChessClock::kWhiteSide, now)), false);
+    m_prompts.ShowStatus(kBlackClockPane, ChessClock::Text(m_chess.RemainingMs(ChessClock::kBlackSide, now)), false);
 }
 
 void GameClock::FineTick() {

@@ -105,9 +105,6 @@ private:
     EnginePort* m_engines = &m_noEngines;
     bool m_chessClockOn = false;
     ChessClock m_chess;
-    // The texts last shown in the two clock panes, so that a tick writes only changes.
-    std::string m_shownWhite;
-    std::string m_shownBlack;
 };
 
 }  // namespace quendric
