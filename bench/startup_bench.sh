@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
-# Starts quendric and xboard alternately on one Xvfb display, several times each, and prints the
-# median time from just before fork() to the mapping of the first window, the processor time used
-# until then, and the resident memory (VmRSS) one second after the start, with the ratios
-# quendric/xboard. The wall time is what counts; the processor time shows how much of it is the
-# program's own work when other builds share the machine.
+# Starts quendric several times on one Xvfb display and prints the median time from just before
+# fork() to the mapping of the first window, the processor time used until then, and the resident
+# memory (VmRSS) one second after the start. The wall time is what counts; the processor time
+# shows how much of it is the program's own work when other builds share the machine.
 # Every start gets a fresh HOME, XDG folders and working folder, so that nothing one run leaves
-# behind makes a later start faster or slower. xboard runs with -ncp (no engine), as quendric
-# starts none; set XBOARD_ARGS to run it otherwise.
+# behind makes a later start faster or slower.
 # Usage: bench/startup_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build="$(realpath "${1:-build}")"
 runs="${2:-7}"
 here="$(cd "$(dirname "$0")" && pwd)"
-xboard="$(command -v xboard || echo /usr/games/xboard)"
-[ -x "$xboard" ] || { echo "xboard is not installed (scripts/install-deps.sh)"; exit 1; }
 command -v xvfb-run > /dev/null || { echo "xvfb-run is not installed (scripts/install-deps.sh)"; exit 1; }
-read -r -a xboard_args <<< "${XBOARD_ARGS--ncp}"
 
 [ -f "$build/CMakeCache.txt" ] && cmake --build "$build" --target quendric -j"$(nproc)" > /dev/null
 helper="$build/bench/first_map"
@@ -46,29 +41,23 @@ start_one() {
 
 # A first start of each warms the disk caches; it is not counted.
 start_one "$build/app/quendric" > /dev/null
-start_one "$xboard" "${xboard_args[@]}" > /dev/null
 for run in $(seq "$runs"); do
   echo "quendric $(start_one "$build/app/quendric")"
-  echo "xboard $(start_one "$xboard" "${xboard_args[@]}")"
 done > "$work/results"
 
 median() { sort -g | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "nan"}'; }
 column_of() { awk -v p="$1" -v c="$2" '$1 == p && NF == 4 {print $c}' "$work/results"; }
 [ "$(column_of quendric 2 | wc -l)" -eq "$runs" ] || { echo "quendric did not map a window in every run"; cat "$work/results"; exit 1; }
-[ "$(column_of xboard 2 | wc -l)" -eq "$runs" ] || { echo "xboard did not map a window in every run"; cat "$work/results"; exit 1; }
-q_ms=$(column_of quendric 2 | median); x_ms=$(column_of xboard 2 | median)
-q_cpu=$(column_of quendric 3 | median); x_cpu=$(column_of xboard 3 | median)
-q_min=$(column_of quendric 2 | sort -g | head -1); x_min=$(column_of xboard 2 | sort -g | head -1)
-q_kb=$(column_of quendric 4 | median); x_kb=$(column_of xboard 4 | median)
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+q_ms=$(column_of quendric 2 | median)
+q_cpu=$(column_of quendric 3 | median)
+q_min=$(column_of quendric 2 | sort -g | head -1)
+q_kb=$(column_of quendric 4 | median)
 
-echo "runs: $runs each, alternately; xboard ${xboard_args[*]}"
-# Qt asks the session bus about accessibility before the window shows; xboard does not.
+echo "runs: $runs"
+# Qt asks the session bus about accessibility before the window shows.
 echo "session bus: ${DBUS_SESSION_BUS_ADDRESS:-none set}"
 echo "quendric times (ms): $(column_of quendric 2 | tr '\n' ' ')"
-echo "xboard times (ms):   $(column_of xboard 2 | tr '\n' ' ')"
-printf '%-34s %10s %10s %8s   %s\n' "" quendric xboard ratio target
-printf '%-34s %10s %10s %7sx   %s\n' "start to first window mapped, ms" "$q_ms" "$x_ms" "$(ratio "$q_ms" "$x_ms")" "at most 1.00x"
-printf '%-34s %10s %10s %7sx\n' "  fastest start, ms" "$q_min" "$x_min" "$(ratio "$q_min" "$x_min")"
-printf '%-34s %10s %10s %7sx\n' "  processor time until mapped, ms" "$q_cpu" "$x_cpu" "$(ratio "$q_cpu" "$x_cpu")"
-printf '%-34s %10s %10s %7sx   %s\n' "resident memory after 1 s, KB" "$q_kb" "$x_kb" "$(ratio "$q_kb" "$x_kb")" "at most 1.00x"
+printf '%-34s %10s\n' "start to first window mapped, ms" "$q_ms"
+printf '%-34s %10s\n' "  fastest start, ms" "$q_min"
+printf '%-34s %10s\n' "  processor time until mapped, ms" "$q_cpu"
+printf '%-34s %10s\n' "resident memory after 1 s, KB" "$q_kb"

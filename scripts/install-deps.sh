@@ -10,7 +10,6 @@ packages=(
   pgn-extract
   clang libclang-rt-14-dev
   imagemagick x11-utils xdotool time libx11-dev
-  xboard
   stockfish fairymax gnuchess phalanx hoichess sjeng
   polyglot gnuchess-book
 )
