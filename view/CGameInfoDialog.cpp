@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace quendric {
@@ -20,14 +21,17 @@ constexpr GameTag kFormOrder[] = {
 };
 static_assert(std::size(kFormOrder) == quendric::kGameTagCount);
 
-// Tag values are single-byte text, as in the game files.
+// Tag values are bytes as the game files hold them: UTF-8 in today's files, Latin-1 in older ones.
 QString ToField(const std::string& value) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
+    if (!utf8.hasError()) return text;
     return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
 }
 
 }  // namespace
 
-CGameInfoDialog::CGameInfoDialog(const quendric::GameTags& tags, QWidget* parent) : QDialog(parent) {
+CGameInfoDialog::CGameInfoDialog(const quendric::GameTags& tags, QWidget* parent) : QDialog(parent), m_shown(tags) {
     setWindowTitle(QStringLiteral("Game Information"));
     auto* form = new QFormLayout;
     for (GameTag tag : kFormOrder) {
@@ -53,7 +57,9 @@ quendric::GameTags CGameInfoDialog::Tags() const {
     quendric::GameTags tags;
     for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
         const GameTag tag = quendric::GameTags::At(i);
-        tags[tag] = Field(tag)->text().toLatin1().toStdString();
+        // A value left as it was shown keeps its bytes; an edited one is written as UTF-8.
+        const QString text = Field(tag)->text();
+        tags[tag] = text == ToField(m_shown[tag]) ? m_shown[tag] : text.toUtf8().toStdString();
     }
     return tags;
 }

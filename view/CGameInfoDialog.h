@@ -27,6 +27,8 @@ public:
 
 private:
     std::array<QLineEdit*, quendric::kGameTagCount> m_fields{};
+    // The values the dialog was opened with.
+    quendric::GameTags m_shown;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

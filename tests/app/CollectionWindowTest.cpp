@@ -169,6 +169,24 @@ TEST(CollectionWindow, GameInfoEditsTheTagsAndCancelKeepsThem) {
     EXPECT_EQ(w.frame.Files().Tags()[GameTag::Event], "Club");
 }
 
+// UTF-8 values show as their letters, Latin-1 ones from old files too, and an untouched value
+// keeps its bytes while an edited one is stored as UTF-8.
+TEST(CollectionWindow, GameInfoShowsUtf8AndLatin1ValuesAsTheirLetters) {
+    CollectionWindow w;
+    w.frame.Files().Tags()[GameTag::White] = "Judit Polg\xC3\xA1r";
+    w.frame.Files().Tags()[GameTag::Site] = "M\xFCnchen";  // Latin-1
+    WhenDialogOpens<CGameInfoDialog>([](CGameInfoDialog& dialog) {
+        EXPECT_EQ(dialog.Field(GameTag::White)->text(), QStringLiteral("Judit Polg\u00E1r"));
+        EXPECT_EQ(dialog.Field(GameTag::Site)->text(), QStringLiteral("M\u00FCnchen"));
+        dialog.Field(GameTag::Black)->setText(QStringLiteral("Garri Kasparow \u0413"));
+        dialog.OkButton()->click();
+    });
+    w.Run("GameInfo");
+    EXPECT_EQ(w.frame.Files().Tags()[GameTag::White], "Judit Polg\xC3\xA1r");
+    EXPECT_EQ(w.frame.Files().Tags()[GameTag::Site], "M\xFCnchen") << "kept as it was";
+    EXPECT_EQ(w.frame.Files().Tags()[GameTag::Black], "Garri Kasparow \xD0\x93");
+}
+
 // Game Information reaches the connected player's board; an observer changes only its own tags.
 TEST(CollectionWindow, GameInfoGoesToThePeerButNotFromAnObserver) {
     NetWindow server;
