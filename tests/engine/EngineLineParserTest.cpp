@@ -4,6 +4,7 @@
 #include "engine/NoProtocolEngine.h"
 #include "engine/UciEngine.h"
 #include "engine/XboardEngine.h"
+#include "tests/engine/EngineLineCases.h"
 
 #include "core/PieceCode.h"
 
@@ -14,15 +15,7 @@ namespace {
 
 using K = EngineLineKind;
 
-struct LineCase {
-    int side;
-    std::string line;
-    K kind;
-    int code;
-    std::string text;
-};
-
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.side << " \"" << c.line << '"'; }
+using test::LineCase;
 
 class SharedLineTable : public testing::TestWithParam<LineCase> {};
 
@@ -39,10 +32,7 @@ TEST_P(SharedLineTable, ReadsTheSameFromEveryEngine) {
     };
     for (const auto& read : reads) {
         SCOPED_TRACE(read.reader);
-        EXPECT_EQ(read.notice.kind, c.kind);
-        EXPECT_EQ(read.notice.code, c.code);
-        EXPECT_EQ(read.notice.text, c.text);
-        EXPECT_EQ(read.notice.side, c.side);
+        test::ExpectNotice(read.notice, c);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/NoProtocolEngine.h"
 #include "engine/UciEngine.h"
 #include "tests/engine/EngineFakes.h"
+#include "tests/engine/EngineLineCases.h"
 
 #include "core/PieceCode.h"
 
@@ -19,22 +20,8 @@ using Lines = std::vector<std::string>;
 const int W = kWhite;
 const int B = kBlack;
 
-struct LineCase {
-    int side;
-    std::string line;
-    K kind;
-    int code;
-    std::string text;
-};
-
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.side << " \"" << c.line << '"'; }
-
-void ExpectNotice(const EngineNotice& notice, const LineCase& c) {
-    EXPECT_EQ(notice.kind, c.kind);
-    EXPECT_EQ(notice.code, c.code);
-    EXPECT_EQ(notice.text, c.text);
-    EXPECT_EQ(notice.side, c.side);
-}
+using test::ExpectNotice;
+using test::LineCase;
 
 // Each line reads the same from an engine side whose protocol is not chosen.
 class UciLineTable : public testing::TestWithParam<LineCase> {};
