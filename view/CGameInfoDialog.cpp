@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace quendric {
 
 using quendric::GameTag;
@@ -21,17 +23,44 @@ constexpr GameTag kFormOrder[] = {
 };
 static_assert(std::size(kFormOrder) == quendric::kGameTagCount);
 
-// Tag values are bytes as the game files hold them: UTF-8 in today's files, Latin-1 in older ones.
-QString ToField(const std::string& value) {
+bool IsAscii(const std::string& value) {
+    for (unsigned char ch : value)
+        if (ch >= 0x80) return false;
+    return true;
+}
+
+// The value as UTF-8 text, or nothing when its bytes are not UTF-8.
+std::optional<QString> FromUtf8(const std::string& value) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
-    if (!utf8.hasError()) return text;
+    if (utf8.hasError()) return std::nullopt;
+    return text;
+}
+
+// Tag values are bytes as the game files hold them: UTF-8 in today's files, Latin-1 in older ones.
+QString ToField(const std::string& value) {
+    if (const std::optional<QString> text = FromUtf8(value)) return *text;
     return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+// A game whose values are UTF-8 gets its edits in UTF-8 too; otherwise an edit that Latin-1 can
+// hold is stored so, as the older files are written.
+std::string FromField(const QString& text, bool gameIsUtf8) {
+    if (!gameIsUtf8) {
+        bool latin1 = true;
+        for (QChar ch : text) latin1 = latin1 && ch.unicode() <= 0xFF;
+        if (latin1) return text.toLatin1().toStdString();
+    }
+    return text.toUtf8().toStdString();
 }
 
 }  // namespace
 
 CGameInfoDialog::CGameInfoDialog(const quendric::GameTags& tags, QWidget* parent) : QDialog(parent), m_shown(tags) {
+    for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
+        const std::string& value = tags[quendric::GameTags::At(i)];
+        if (!IsAscii(value) && FromUtf8(value)) m_utf8 = true;
+    }
     setWindowTitle(QStringLiteral("Game Information"));
     auto* form = new QFormLayout;
     for (GameTag tag : kFormOrder) {
@@ -57,9 +86,9 @@ quendric::GameTags CGameInfoDialog::Tags() const {
     quendric::GameTags tags;
     for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
         const GameTag tag = quendric::GameTags::At(i);
-        // A value left as it was shown keeps its bytes; an edited one is written as UTF-8.
+        // A value left as it was shown keeps its bytes.
         const QString text = Field(tag)->text();
-        tags[tag] = text == ToField(m_shown[tag]) ? m_shown[tag] : text.toUtf8().toStdString();
+        tags[tag] = text == ToField(m_shown[tag]) ? m_shown[tag] : FromField(text, m_utf8);
     }
     return tags;
 }

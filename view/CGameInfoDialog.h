@@ -29,6 +29,8 @@ private:
     std::array<QLineEdit*, quendric::kGameTagCount> m_fields{};
     // The values the dialog was opened with.
     quendric::GameTags m_shown;
+    // Some value of the game is UTF-8 beyond ASCII: edits are stored in UTF-8 as well.
+    bool m_utf8 = false;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

@@ -169,8 +169,8 @@ TEST(CollectionWindow, GameInfoEditsTheTagsAndCancelKeepsThem) {
     EXPECT_EQ(w.frame.Files().Tags()[GameTag::Event], "Club");
 }
 
-// UTF-8 values show as their letters, Latin-1 ones from old files too, and an untouched value
-// keeps its bytes while an edited one is stored as UTF-8.
+// UTF-8 values show as their letters, Latin-1 ones from old files too; an untouched value keeps
+// its bytes, and an edit of a game with UTF-8 values is stored as UTF-8.
 TEST(CollectionWindow, GameInfoShowsUtf8AndLatin1ValuesAsTheirLetters) {
     CollectionWindow w;
     w.frame.Files().Tags()[GameTag::White] = "Judit Polg\xC3\xA1r";
