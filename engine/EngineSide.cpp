@@ -33,7 +33,18 @@ void EngineSide::Write(const CommandLines& lines) {
     for (const std::string& line : lines) m_link.WriteLine(line);
 }
 
-bool EngineSide::Plays() const { return m_game.IsEngineSide(m_color) && !m_game.IsAnalyzeOnly(m_color); }
+bool EngineSide::Plays() const {
+    return m_game.IsEngineSide(m_color) && !m_game.IsAnalyzeOnly(m_color) && !m_state.m_bAnalyze;
+}
+
+bool EngineSide::Analyses() const { return m_game.IsEngineSide(m_color) && m_state.m_bAnalyze; }
+
+void EngineSide::AnalyseBoard() {
+    m_bThinking = false;
+    const std::string fen = m_game.CurrentFen();
+    if (IsPlayablePosition(fen)) m_protocol->StartAnalysis(fen);
+    else m_protocol->StopAnalysis();
+}
 
 bool EngineSide::IsToMove() const { return m_game.SideToMove() == m_color && !m_game.IsGameOver(); }
 
@@ -65,7 +76,12 @@ void EngineSide::OnStopped() {
 }
 
 void EngineSide::OnMovePlayed(const std::string& previousFen, const std::string& moveText, bool fromThisEngine) {
-    if (!IsReading() || !m_game.IsEngineSide(m_color) || m_game.IsAnalyzeOnly(m_color)) return;
+    if (!IsReading() || !m_game.IsEngineSide(m_color)) return;
+    if (Analyses()) {
+        AnalyseBoard();
+        return;
+    }
+    if (m_game.IsAnalyzeOnly(m_color)) return;
     if (fromThisEngine) {
         // The engine made this move on its own board already.
         m_protocol->OnOwnMovePlayed(PositionKey(m_game.CurrentFen()));
@@ -77,6 +93,10 @@ void EngineSide::OnMovePlayed(const std::string& previousFen, const std::string&
 
 void EngineSide::SetPosition() {
     if (!IsReading()) return;
+    if (Analyses()) {
+        AnalyseBoard();
+        return;
+    }
     const std::string fen = m_game.CurrentFen();
     if (!IsPlayablePosition(fen)) {
         Halt();
@@ -87,13 +107,16 @@ void EngineSide::SetPosition() {
 
 void EngineSide::Halt() {
     if (!IsReading()) return;
+    m_protocol->StopAnalysis();
     m_protocol->Halt();
     m_bThinking = false;
 }
 
 void EngineSide::NewGame() {
     if (!IsReading()) return;
+    const bool analysing = m_protocol->StopAnalysis();
     m_protocol->NewGame();
+    if (analysing && Analyses()) AnalyseBoard();
 }
 
 void EngineSide::MoveNow() {
@@ -107,7 +130,15 @@ void EngineSide::MoveNow() {
 
 void EngineSide::SendPonder(bool on) { Write(m_protocol->PonderCommands(on)); }
 
-void EngineSide::SendAnalyze(bool on) { Write(m_protocol->AnalyzeCommands(on)); }
+void EngineSide::SendAnalyze(bool on) {
+    m_state.m_bAnalyze = on;
+    if (!IsReading()) return;
+    if (on) {
+        AnalyseBoard();
+        return;
+    }
+    if (m_protocol->StopAnalysis()) SetPosition();
+}
 
 void EngineSide::SendLevel(const EngineLevel& level) { Write(m_protocol->LevelCommands(level)); }
 

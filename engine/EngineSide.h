@@ -41,6 +41,9 @@ public:
 
     // The engine plays the game: its side is an engine side that does not only analyse.
     bool Plays() const;
+    // Analyze is on for an engine side: the engine thinks about every position of the board
+    // without playing.
+    bool Analyses() const;
     // Its colour is to move in the game.
     bool IsToMove() const;
     bool IsThinking() const { return m_bThinking; }
@@ -77,6 +80,8 @@ public:
     // The menus' Ponder and Analyze toggles, Edit > Levels and Edit > Time Control, and the
     // remaining times from a chess server (own and the other side's).
     void SendPonder(bool on);
+    // Analysis on: the engine thinks about the board's position and follows the board. Off: it
+    // plays again (asked to move when its colour is to move).
     void SendAnalyze(bool on);
     void SendLevel(const EngineLevel& level);
     void SendTimeControl(const TimeControlValues& values);
@@ -95,6 +100,9 @@ public:
     void OnIllegalMove();
 
 private:
+    // Analysis of the position on the board, or none of a position no engine can take.
+    void AnalyseBoard();
+
     int m_color;
     EngineProcessPort& m_link;
     EngineGamePort& m_game;

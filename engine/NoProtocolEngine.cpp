@@ -27,8 +27,6 @@ void NoProtocolEngine::MoveNow() { m_side.Write("go"); }
 
 CommandLines NoProtocolEngine::PonderCommands(bool on) const { return uci::PonderCommands(on); }
 
-CommandLines NoProtocolEngine::AnalyzeCommands(bool on) const { return uci::AnalyzeCommands(on); }
-
 EngineNotice NoProtocolEngine::ReadLine(const std::string& line) const {
     return ReadLineOfAnyProtocol(m_side.Color(), line);
 }

@@ -12,7 +12,7 @@ EngineNotice ReadLineOfAnyProtocol(int side, const std::string& line);
 
 // The side of an engine started before a protocol was chosen: it gets no start-up and no
 // positions, but the moves played, "ucinewgame", Move Now's "go" and the UCI texts of the
-// Ponder and Analyze toggles.
+// Ponder toggle; it is not asked to analyse.
 class NoProtocolEngine : public ProtocolEngine {
 public:
     explicit NoProtocolEngine(EngineSide& side) : ProtocolEngine(side) {}
@@ -28,7 +28,6 @@ public:
     bool AcceptsAnswer() override { return true; }
 
     CommandLines PonderCommands(bool on) const override;
-    CommandLines AnalyzeCommands(bool on) const override;
     CommandLines LevelCommands(const EngineLevel&) const override { return {}; }
     CommandLines TimeControlCommands(const TimeControlValues&) const override { return {}; }
     CommandLines ClockTimeCommands(int, int) const override { return {}; }

@@ -45,10 +45,13 @@ public:
     virtual void OnMoveRefused() {}
     virtual void OnPong(const std::string& number) { (void)number; }
     virtual void OnIllegalMove() {}
+    // Analysis: the engine thinks about fen without end and without playing; a second call
+    // moves it to another position. Stop gives false when no analysis ran.
+    virtual void StartAnalysis(const std::string& fen) { (void)fen; }
+    virtual bool StopAnalysis() { return false; }
 
     // The lines of the menus' toggles and dialogs, and of a chess server's clock.
     virtual CommandLines PonderCommands(bool on) const = 0;
-    virtual CommandLines AnalyzeCommands(bool on) const = 0;
     virtual CommandLines LevelCommands(const EngineLevel& level) const = 0;
     virtual CommandLines TimeControlCommands(const TimeControlValues& values) const = 0;
     virtual CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) const = 0;

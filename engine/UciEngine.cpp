@@ -54,10 +54,7 @@ CommandLines PonderCommands(bool on) {
     return {on ? "setoption name Ponder value true" : "setoption name Ponder value false"};
 }
 
-CommandLines AnalyzeCommands(bool on) {
-    if (on) return {"setoption name analyze value true"};
-    return {};
-}
+std::string AnalyzeCommand() { return "go infinite"; }
 
 CommandLines TimeControlCommands(const TimeControlValues& v) {
     if (v.infinite) return {"infinite"};
@@ -102,8 +99,9 @@ EngineNotice ReadLine(int side, const std::string& line) {
 void UciEngine::SendStartup(const EngineLevel&) { m_side.Write(uci::StartupCommands()); }
 
 void UciEngine::StopSearches() {
-    if (m_nOpenSearches == 0) return;
-    m_side.Write(uci::StopCommand());
+    // One "stop" ends every open search: one told already is not told again.
+    if (m_nUnstopped > 0) m_side.Write(uci::StopCommand());
+    m_nUnstopped = 0;
     m_nStaleSearches = m_nOpenSearches;
 }
 
@@ -125,6 +123,7 @@ void UciEngine::StartThinking() {
     const std::optional<ClockTimes> times = m_side.Game().ChessClockTimes();
     m_side.Write(times ? uci::GoCommand(*times) : uci::GoCommand());
     ++m_nOpenSearches;
+    ++m_nUnstopped;
     m_side.MarkThinking(fen);
 }
 
@@ -150,15 +149,38 @@ void UciEngine::OnMovePlayed(const std::string&, const std::string&) {
     }
 }
 
-void UciEngine::HurryAnswer() { m_side.Write(uci::StopCommand()); }
+void UciEngine::HurryAnswer() {
+    m_side.Write(uci::StopCommand());
+    m_nUnstopped = 0;
+}
 
 bool UciEngine::AcceptsAnswer() {
     if (m_nOpenSearches == 0) return false;
     --m_nOpenSearches;
+    if (m_nUnstopped > m_nOpenSearches) m_nUnstopped = m_nOpenSearches;
     if (m_nStaleSearches > 0) {
         --m_nStaleSearches;
         return false;
     }
+    return true;
+}
+
+void UciEngine::StartAnalysis(const std::string&) {
+    StopSearches();
+    m_side.ClearThinking();
+    m_side.Write(PositionLine());
+    m_side.Write(uci::AnalyzeCommand());
+    ++m_nOpenSearches;
+    ++m_nUnstopped;
+    // Its best move, after the stop, is never played.
+    ++m_nStaleSearches;
+    m_bAnalysing = true;
+}
+
+bool UciEngine::StopAnalysis() {
+    if (!m_bAnalysing) return false;
+    StopSearches();
+    m_bAnalysing = false;
     return true;
 }
 

@@ -35,8 +35,8 @@ std::string NewGameCommand();
 std::string StopCommand();
 // "setoption name Ponder value true" or "... false".
 CommandLines PonderCommands(bool on);
-// On: "setoption name analyze value true"; off: nothing.
-CommandLines AnalyzeCommands(bool on);
+// "go infinite": a search that ends only on "stop", for analysis.
+std::string AnalyzeCommand();
 // "infinite", or "wtime", "btime", "winc", "binc" in milliseconds.
 CommandLines TimeControlCommands(const TimeControlValues& values);
 // "wtime" and "btime" in milliseconds: White's time, then Black's.
@@ -55,8 +55,8 @@ public:
     explicit UciEngine(EngineSide& side) : ProtocolEngine(side) {}
 
     bool Serves(int protocol) const override { return IsUci(protocol); }
-    void OnStarted() override { m_nOpenSearches = m_nStaleSearches = 0; }
-    void OnStopped() override { m_nOpenSearches = m_nStaleSearches = 0; }
+    void OnStarted() override { Forget(); }
+    void OnStopped() override { Forget(); }
     void SendStartup(const EngineLevel& level) override;
     void NewGame() override;
     void SetPosition(const std::string& fen) override;
@@ -66,9 +66,10 @@ public:
     void HurryAnswer() override;
     void MoveNow() override { StartThinking(); }
     bool AcceptsAnswer() override;
+    void StartAnalysis(const std::string& fen) override;
+    bool StopAnalysis() override;
 
     CommandLines PonderCommands(bool on) const override { return uci::PonderCommands(on); }
-    CommandLines AnalyzeCommands(bool on) const override { return uci::AnalyzeCommands(on); }
     CommandLines LevelCommands(const EngineLevel&) const override { return {}; }
     CommandLines TimeControlCommands(const TimeControlValues& values) const override {
         return uci::TimeControlCommands(values);
@@ -81,9 +82,16 @@ private:
     // "stop" while searches are open: their answers will be stale.
     void StopSearches();
     std::string PositionLine() const;
+    void Forget() {
+        m_nOpenSearches = m_nStaleSearches = m_nUnstopped = 0;
+        m_bAnalysing = false;
+    }
 
     int m_nOpenSearches = 0;
     int m_nStaleSearches = 0;
+    // Open searches not yet told to stop.
+    int m_nUnstopped = 0;
+    bool m_bAnalysing = false;
 };
 
 }  // namespace quendric

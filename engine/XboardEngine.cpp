@@ -114,11 +114,15 @@ void XboardEngine::OnStarted() {
     m_nPlays = 0;
     m_nAwaitedPong = 0;
     m_strRetriedPosition.clear();
+    m_bAnalysing = false;
+    m_bPosted = false;
 }
 
 void XboardEngine::OnStopped() {
     m_bKnown = false;
     m_nAwaitedPong = 0;
+    m_bAnalysing = false;
+    m_bPosted = false;
 }
 
 void XboardEngine::SendStartup(const EngineLevel& level) {
@@ -235,6 +239,35 @@ void XboardEngine::OnIllegalMove() {
     if (!m_side.IsThinking()) return;
     m_side.ClearThinking();
     OnMoveRefused();
+}
+
+void XboardEngine::StartAnalysis(const std::string& fen) {
+    if (!m_bPosted) {
+        m_side.Write("post");
+        m_bPosted = true;
+    }
+    // Out of analyze mode the engine is in force mode again, and the new board is set there.
+    if (m_bAnalysing) {
+        m_side.Write(xboard::AnalyzeCommands(false));
+        m_bForce = true;
+    } else {
+        Halt();
+    }
+    m_side.ClearThinking();
+    m_side.Write(xboard::SetBoardCommands(fen, m_side.Protocol() == kWinBoard2 && m_side.HasFeature("setboard")));
+    m_side.Write(xboard::AnalyzeCommands(true));
+    m_bAnalysing = true;
+    m_bForce = true;
+    m_bKnown = false;
+}
+
+bool XboardEngine::StopAnalysis() {
+    if (!m_bAnalysing) return false;
+    m_side.Write(xboard::AnalyzeCommands(false));
+    m_bAnalysing = false;
+    m_bForce = true;
+    m_bKnown = false;
+    return true;
 }
 
 EngineNotice XboardEngine::ReadLine(const std::string& line) const { return xboard::ReadLine(m_side.Color(), line); }

@@ -61,13 +61,14 @@ public:
     void OnMoveRefused() override;
     void OnPong(const std::string& number) override;
     void OnIllegalMove() override;
+    void StartAnalysis(const std::string& fen) override;
+    bool StopAnalysis() override;
 
     // "result 1-0 {White mates}": the engine stops thinking and knows the game is over.
     CommandLines GameEndCommands(const std::string& result, const std::string& reason) const override {
         return {"result " + result + " {" + reason + "}"};
     }
     CommandLines PonderCommands(bool on) const override { return xboard::PonderCommands(on); }
-    CommandLines AnalyzeCommands(bool on) const override { return xboard::AnalyzeCommands(on); }
     CommandLines LevelCommands(const EngineLevel& level) const override { return {xboard::LevelCommand(level)}; }
     CommandLines TimeControlCommands(const TimeControlValues& values) const override {
         return xboard::TimeControlCommands(values);
@@ -84,6 +85,9 @@ private:
     void Ping();
 
     // What the engine holds: the position (as PositionKey), force mode and the colour it plays.
+    // In analyze mode; and whether "post" was sent, which makes the engine show its thinking.
+    bool m_bAnalysing = false;
+    bool m_bPosted = false;
     bool m_bKnown = false;
     std::string m_strKnownPosition;
     bool m_bForce = false;

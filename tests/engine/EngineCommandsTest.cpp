@@ -86,8 +86,8 @@ TEST(EngineCommands, AnEngineWithoutAChosenProtocol) {
         {"a move", [](auto& t, EngineSide&) { ASSERT_EQ(t.Move("e2", "e4"), 0); }, {"e2e4"}},
         {"ponder", [](auto&, EngineSide& s) { s.SendPonder(true); s.SendPonder(false); },
          {"setoption name Ponder value true", "setoption name Ponder value false"}},
-        {"analyze", [](auto&, EngineSide& s) { s.SendAnalyze(true); s.SendAnalyze(false); },
-         {"setoption name analyze value true"}},
+        // Nothing can be analysed in no protocol.
+        {"analyze", [](auto&, EngineSide& s) { s.SendAnalyze(true); s.SendAnalyze(false); }, {}},
         {"level", [](auto&, EngineSide& s) { s.SendLevel(EngineLevel{}); }, {}},
         {"time control", [](auto&, EngineSide& s) { TimeControlValues v; v.infinite = true; s.SendTimeControl(v); }, {}},
         {"clock times", [](auto&, EngineSide& s) { s.SendClockTimes(1, 1); }, {}},

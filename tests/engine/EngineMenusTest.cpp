@@ -223,9 +223,15 @@ TEST_F(EngineMenusTest, PonderAnalyzeAndOnlyAnalyze) {
     t.menus.AnalyzeCommand(kBlack);
     EXPECT_TRUE(Checked("BlackAnalyze"));
     t.menus.AnalyzeCommand(kBlack);
-    EXPECT_EQ(t.black.Take(), (Lines{"setoption name analyze value true"}));  // off: nothing
+    const std::string start = "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    // On: an endless search of the board; off: stopped, and the engine back to playing.
+    EXPECT_EQ(t.black.Take(), (Lines{start, "go infinite", "stop", start}));
+    EXPECT_FALSE(Checked("BlackAnalyze"));
     t.menus.AnalyzeCommand(kWhite);
-    EXPECT_EQ(t.white.Take(), (Lines{"analyze"}));
+    const Lines white = t.white.Take();
+    ASSERT_FALSE(white.empty());
+    EXPECT_EQ(white.front(), "post") << "the engine shows its thinking";
+    EXPECT_EQ(white.back(), "analyze");
     t.menus.OnlyAnalyzeCommand(kWhite);
     EXPECT_TRUE(t.view.IsAnalyzeOnly(kWhite));
     EXPECT_TRUE(Checked("WhiteOnlyAnalyze"));

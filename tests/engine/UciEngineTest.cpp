@@ -87,8 +87,7 @@ TEST(UciCommands, TheTextsOfEachCommand) {
     EXPECT_EQ(uci::NewGameCommand(), "ucinewgame");
     EXPECT_EQ(uci::PonderCommands(true), Lines{"setoption name Ponder value true"});
     EXPECT_EQ(uci::PonderCommands(false), Lines{"setoption name Ponder value false"});
-    EXPECT_EQ(uci::AnalyzeCommands(true), Lines{"setoption name analyze value true"});
-    EXPECT_EQ(uci::AnalyzeCommands(false), Lines{});
+    EXPECT_EQ(uci::AnalyzeCommand(), "go infinite");
 }
 
 TEST(UciCommands, PositionLinesAreRealUci) {
@@ -159,6 +158,7 @@ void Nothing(test::EngineTestGame&, EngineSide&) {}
 void HumanPlaysE4(test::EngineTestGame& t, EngineSide&) { ASSERT_EQ(t.Move("e2", "e4"), 0); }
 void HumanPlaysE5(test::EngineTestGame& t, EngineSide&) { ASSERT_EQ(t.Move("e7", "e5"), 0); }
 void StartPositionSetting(test::EngineTestGame& t, EngineSide&) { t.engines.SetUciMoveSetting(kUciStartPosition); }
+void AnalyzeOn(test::EngineTestGame&, EngineSide& side) { side.SendAnalyze(true); }
 
 class UciOperationTable : public testing::TestWithParam<OperationCase> {};
 
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"position fen " + kInitial}},
         OperationCase{"position on its turn during a search", B, kUci2, HumanPlaysE4,
                       [](auto&, EngineSide& s) { s.SetPosition(); },
-                      {"stop", "stop", "position fen " + kAfterE4, kGo}},
+                      {"stop", "position fen " + kAfterE4, kGo}},
         OperationCase{"unplayable position halts the search", B, kUci1, HumanPlaysE4,
                       [](auto& t, EngineSide&) { t.LoadFen("4k3/8/8/8/8/8/8/8 w - - 0 1"); }, {"stop"}},
         OperationCase{"a move by the other side", B, kUci1, Nothing, HumanPlaysE4,
@@ -211,19 +211,34 @@ INSTANTIATE_TEST_SUITE_P(
                           HumanPlaysE5(t, s);
                       },
                       [](auto& t, EngineSide&) { ASSERT_EQ(t.Move("g1", "f3"), 0); },
-                      {"stop", "position fen " + kAfterNf3, kGo}},
+                      {"position fen " + kAfterNf3, kGo}},
         OperationCase{"ponder on and off", W, kUci2, Nothing,
                       [](auto&, EngineSide& s) {
                           s.SendPonder(true);
                           s.SendPonder(false);
                       },
                       {"setoption name Ponder value true", "setoption name Ponder value false"}},
-        OperationCase{"analyze on and off", W, kUci1, Nothing,
-                      [](auto&, EngineSide& s) {
-                          s.SendAnalyze(true);
-                          s.SendAnalyze(false);
-                      },
-                      {"setoption name analyze value true"}},
+        OperationCase{"analyze on", B, kUci1, Nothing, [](auto&, EngineSide& s) { s.SendAnalyze(true); },
+                      {"position fen " + kInitial, "go infinite"}},
+        OperationCase{"analyze during its own search", B, kUci1, HumanPlaysE4,
+                      [](auto&, EngineSide& s) { s.SendAnalyze(true); },
+                      {"stop", "position fen " + kAfterE4, "go infinite"}},
+        OperationCase{"analyze off, not its turn", B, kUci1, AnalyzeOn, [](auto&, EngineSide& s) { s.SendAnalyze(false); },
+                      {"stop", "position fen " + kInitial}},
+        OperationCase{"analyze off on its turn plays again", W, kUci1, AnalyzeOn,
+                      [](auto&, EngineSide& s) { s.SendAnalyze(false); }, {"stop", "position fen " + kInitial, kGo}},
+        // The analysis follows the board, whoever moves, and the engine is never asked to play.
+        OperationCase{"a move during analysis", B, kUci1, AnalyzeOn, HumanPlaysE4,
+                      {"stop", "position fen " + kAfterE4, "go infinite"}},
+        OperationCase{"a position during analysis", W, kUci1, AnalyzeOn,
+                      [](auto& t, EngineSide&) { t.LoadFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"); },
+                      {"stop", "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "go infinite"}},
+        OperationCase{"new game during analysis", W, kUci1, AnalyzeOn, [](auto&, EngineSide& s) { s.NewGame(); },
+                      {"stop", "ucinewgame", "position fen " + kInitial, "go infinite"}},
+        OperationCase{"move now during analysis", W, kUci1, AnalyzeOn, [](auto&, EngineSide& s) { s.MoveNow(); },
+                      Lines{}},
+        OperationCase{"an edited board stops the analysis", W, kUci1, AnalyzeOn,
+                      [](auto& t, EngineSide&) { t.LoadFen("4k3/8/8/8/8/8/8/8 w - - 0 1"); }, {"stop"}},
         OperationCase{"no level", W, kUci1, Nothing,
                       [](auto&, EngineSide& s) { s.SendLevel(EngineLevel{60, 15, 5}); }, Lines{}},
         OperationCase{"time control", W, kUci2, Nothing,

@@ -159,6 +159,12 @@ void NewGameThenE4(test::EngineTestGame& t, EngineSide& side) {
     HumanPlaysE4(t, side);
 }
 void SetPosition(test::EngineTestGame&, EngineSide& side) { side.SetPosition(); }
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+void AnalyzeOn(test::EngineTestGame&, EngineSide& side) { side.SendAnalyze(true); }
 
 class XboardOperationTable : public testing::TestWithParam<OperationCase> {};
 
@@ -216,12 +222,20 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto&, EngineSide& s) { s.SendPonder(true); }, {"hard", "post"}},
         OperationCase{"ponder off, WinBoard 2", W, kWinBoard2, "", Nothing,
                       [](auto&, EngineSide& s) { s.SendPonder(false); }, {"nopost", "easy"}},
-        OperationCase{"analyze on and off", W, kWinBoard1, "", Nothing,
-                      [](auto&, EngineSide& s) {
-                          s.SendAnalyze(true);
-                          s.SendAnalyze(false);
-                      },
-                      {"analyze", "exit"}},
+        OperationCase{"analyze on", W, kWinBoard2, kDebianFeatures, Nothing,
+                      [](auto&, EngineSide& s) { s.SendAnalyze(true); },
+                      {"post", "force", "force", "setboard " + kInitial, "analyze"}},
+        OperationCase{"analyze on without setboard", B, kWinBoard1, "", NewGame,
+                      [](auto&, EngineSide& s) { s.SendAnalyze(true); },
+                      Joined({{"post", "force"}, xboard::EditCommands(kInitial), {"analyze"}})},
+        // The analysis follows the board: out of analyze mode, the new board, analyze again.
+        OperationCase{"a move during analysis", B, kWinBoard2, kDebianFeatures, AnalyzeOn, HumanPlaysE4,
+                      {"exit", "force", "setboard " + kAfterE4, "analyze"}},
+        OperationCase{"analyze off on its turn plays again", W, kWinBoard2, kDebianFeatures, AnalyzeOn,
+                      [](auto&, EngineSide& s) { s.SendAnalyze(false); },
+                      {"exit", "force", "setboard " + kInitial, "go"}},
+        OperationCase{"analyze off, not its turn", B, kWinBoard2, kDebianFeatures, AnalyzeOn,
+                      [](auto&, EngineSide& s) { s.SendAnalyze(false); }, {"exit", "force", "setboard " + kInitial}},
         OperationCase{"level", W, kWinBoard2, "", Nothing,
                       [](auto&, EngineSide& s) { s.SendLevel(EngineLevel{60, 15, 5}); }, {"level 60 15 5"}},
         OperationCase{"time control", W, kWinBoard1, "", Nothing,
