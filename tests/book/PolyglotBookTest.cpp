@@ -94,7 +94,7 @@ void ReadDump(const std::string& path, ShownMoves& shown) {
     }
 }
 
-class GnuchessBookTest : public ::testing::Test {
+class DumpBookComparisonTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::string polyglot = PolyglotProgram();
@@ -117,7 +117,7 @@ protected:
     PolyglotBook book;
 };
 
-TEST_F(GnuchessBookTest, MovesAndSharesMatchDumpBook) {
+TEST_F(DumpBookComparisonTest, MovesAndSharesMatchDumpBook) {
     const std::vector<std::vector<std::string>> lines = {
         {},
         {"e4"},
@@ -136,7 +136,7 @@ TEST_F(GnuchessBookTest, MovesAndSharesMatchDumpBook) {
     }
 }
 
-TEST_F(GnuchessBookTest, EveryPositionDumpBookShowsMatches) {
+TEST_F(DumpBookComparisonTest, EveryPositionDumpBookShowsMatches) {
     // Tens of thousands of positions of both colours, castling and en passant keys included.
     int mismatches = 0;
     for (const auto& [key, shown] : *s_shown) {
@@ -150,6 +150,15 @@ TEST_F(GnuchessBookTest, EveryPositionDumpBookShowsMatches) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(s_shown->size(), 10000u);
 }
+
+class GnuchessBookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kGnuchessBook)) GTEST_SKIP() << kGnuchessBook << " is not installed";
+        ASSERT_TRUE(book.Open(kGnuchessBook)) << book.Error();
+    }
+    PolyglotBook book;
+};
 
 TEST_F(GnuchessBookTest, StartPositionOpensWithKingPawnQueenPawnAndKnight) {
     const std::vector<BookMove> moves = book.Probe(Position::Start());
@@ -165,7 +174,6 @@ TEST_F(GnuchessBookTest, StartPositionOpensWithKingPawnQueenPawnAndKnight) {
 
 TEST_F(GnuchessBookTest, PositionOutsideTheBookHasNoMoves) {
     const Position pos = PlaySan({"a4", "h5", "Ra3", "Rh6", "Rg3", "Rb6"});
-    EXPECT_EQ(s_shown->count(pos.Key()), 0u);
     EXPECT_TRUE(book.Probe(pos).empty());
 }
 
