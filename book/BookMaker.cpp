@@ -117,6 +117,9 @@ bool BookMaker::Write(const std::string& path, std::string* error) const {
     out.close();
     if (!out) {
         if (error) *error = "writing " + path + " failed: " + std::strerror(errno);
+        // A book cut short would still open, with wrong moves missing; leave none.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
         return false;
     }
     return true;

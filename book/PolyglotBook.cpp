@@ -145,10 +145,11 @@ std::vector<BookMove> PolyglotBook::Probe(const Position& pos) {
         if (entry.key < key) low = middle + 1;
         else high = middle;
     }
-    // A damaged book may repeat a key many times; no position has more legal moves than this.
-    constexpr std::size_t kMostEntries = 1024;
+    // A damaged book may repeat a key through the whole file; a real position has a few dozen
+    // entries at most, so the scan stops well before that.
+    constexpr std::uint64_t kMostEntries = 4096;
     std::uint32_t total = 0;
-    for (std::uint64_t at = low; at < m_entryCount && moves.size() < kMostEntries; ++at) {
+    for (std::uint64_t at = low; at < m_entryCount && at - low < kMostEntries; ++at) {
         if (!ReadEntry(at, entry) || entry.key != key) break;
         const Move move = DecodePolyglotMove(pos, entry.move);
         if (move.IsNull()) continue;

@@ -229,9 +229,11 @@ TEST(BookMakerTest, BadInputGivesAReasonAndFailure) {
         {"text that is no game", "hello, this is not chess\n", book.string(), "holds no game"},
         {"only an illegal move", "[Result \"1-0\"]\n\n1. e5 e4 1-0\n", book.string(), "not legal"},
         {"unwritable book", kGames, "/nonexistent/quendric/book.bin", "cannot write /nonexistent/quendric/book.bin"},
+        {"full disk", kGames, "/dev/full", "writing /dev/full failed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.output == "/dev/full" && !fs::exists(c.output)) continue;
         fs::remove(games);
         fs::remove(book);
         if (c.text) WriteText(games, c.text);
