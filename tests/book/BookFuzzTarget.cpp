@@ -34,12 +34,22 @@ const std::vector<quendric::Position>& Positions() {
     return positions;
 }
 
+// The book file the inputs are written to, one per process, removed at exit.
+struct InputFile {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("quendric_book_fuzz_" + std::to_string(getpid()) + ".bin"))
+                           .string();
+    ~InputFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("quendric_book_fuzz_" + std::to_string(getpid()) + ".bin"))
-            .string();
+    static const InputFile file;
+    const std::string& path = file.path;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace quendric::test {
 namespace {
@@ -23,9 +24,19 @@ std::string Entry(std::uint64_t key, std::uint16_t move, std::uint16_t weight) {
     return bytes;
 }
 
+// A book file in the temporary folder, removed with the test's files at exit.
 std::string WriteFile(const std::string& name, const std::string& bytes) {
+    struct Written {
+        std::vector<std::filesystem::path> paths;
+        ~Written() {
+            std::error_code ignored;
+            for (const auto& path : paths) std::filesystem::remove(path, ignored);
+        }
+    };
+    static Written written;
     const auto path = std::filesystem::temp_directory_path() / ("quendric_book_" + name);
     std::ofstream(path, std::ios::binary) << bytes;
+    written.paths.push_back(path);
     return path.string();
 }
 
