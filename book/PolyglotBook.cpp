@@ -1,6 +1,8 @@
 #include "book/PolyglotBook.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <filesystem>
 
@@ -102,7 +104,7 @@ bool PolyglotBook::Open(const std::string& path) {
     }
     m_file.open(path, std::ios::binary);
     if (!m_file.is_open()) {
-        m_error = "Opening book " + path + " cannot be opened for reading";
+        m_error = "Opening book " + path + " cannot be opened for reading: " + std::strerror(errno);
         return false;
     }
     m_entryCount = size / kEntrySize;
