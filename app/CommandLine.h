@@ -8,12 +8,15 @@ namespace quendric {
 // What the program was asked to do by its arguments. Read before any window or display exists,
 // so that the work without a window runs with no display at all.
 struct CommandLine {
-    enum class Mode { Window, Convert, Help, Error };
+    enum class Mode { Window, Convert, MakeBook, Help, Error };
     Mode mode = Mode::Window;
     // Window: the game file to open (may be empty). Convert: the collection and the output name.
+    // MakeBook: the games, the book to write, and the plies and games it keeps.
     std::string file;
     std::string input;
     std::string output;
+    int maxPly = 1024;
+    int minGames = 3;
     // Error: what was wrong with the arguments.
     std::string error;
 

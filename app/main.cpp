@@ -3,6 +3,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/SessionBusAutolaunch.h"
 #include "games/ConvertCommandLine.h"
+#include "book/BookMaker.h"
 #include "view/CQuendricView.h"
 
 #include <QApplication>
@@ -57,6 +58,9 @@ int RunProgram(int argc, char* argv[]) {
         return 2;
     case CommandLine::Mode::Convert:
         return RunConvertCommandLine(line.input, line.output, std::cout, std::cerr);
+    case CommandLine::Mode::MakeBook:
+        return RunMakeBookCommandLine(line.input, line.output, BookLimits{line.maxPly, line.minGames},
+                                      std::cout, std::cerr);
     case CommandLine::Mode::Window:
         break;
     }

@@ -1,0 +1,178 @@
+#include "book/BookMaker.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "book/PolyglotBook.h"
+#include "core/GameTags.h"
+#include "notation/GameCollection.h"
+#include "notation/PgnGameScript.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
+
+namespace quendric {
+
+namespace {
+
+// Counts are kept small as Polyglot's make-book keeps them, so that books made from the same
+// games agree: at this many games the games and the score are halved (the score rounded up),
+// which keeps the score, at most two a game, inside the 16-bit weight.
+constexpr std::uint32_t kHalvingGames = 16384;
+
+void PutBigEndian(char* at, std::uint64_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i, value >>= 8) at[i] = static_cast<char>(value & 0xff);
+}
+
+}  // namespace
+
+void BookMaker::Count(const Position& pos, Move move, int score) {
+    const auto key = std::make_pair(pos.Key(), EncodePolyglotMove(pos, move));
+    auto [it, added] = m_counts.try_emplace(key);
+    Counts& counts = it->second;
+    if (added) counts.order = static_cast<std::uint32_t>(m_counts.size());
+    counts.games += 1;
+    counts.score += static_cast<std::uint32_t>(score);
+    if (counts.games >= kHalvingGames) {
+        counts.games /= 2;
+        counts.score = (counts.score + 1) / 2;
+    }
+}
+
+bool BookMaker::AddGame(const std::string& pgnGame, std::string* problem) {
+    PgnGameScript script(pgnGame);
+    GameTags tags;
+    if (!script.ReadTags(tags)) {
+        if (problem) *problem = "no moves";
+        return false;
+    }
+    Position pos = Position::Start();
+    if (!tags[GameTag::Fen].empty()) {
+        std::string why;
+        const auto start = ReadFen(tags[GameTag::Fen], &why);
+        if (!start || !start->Problem().empty()) {
+            if (problem) *problem = "its FEN tag cannot be played from: " + (start ? start->Problem() : why);
+            return false;
+        }
+        pos = *start;
+    }
+    const std::string& result = tags[GameTag::Result];
+    // Points for White and for Black: a win 2, a draw or an unfinished game 1.
+    const int whiteScore = result == "1-0" ? 2 : result == "0-1" ? 0 : 1;
+
+    GameLoadStep step;
+    for (int ply = 0; ply < m_limits.maxPly && script.Next(step);) {
+        if (step.kind != GameLoadStep::Kind::MoveText) continue;
+        const auto move = ParseSan(pos, step.text);
+        if (!move) {
+            if (problem) *problem = "move " + step.text + " is not legal at ply " + std::to_string(ply + 1);
+            return false;
+        }
+        Count(pos, *move, pos.SideToMove() == Color::White ? whiteScore : 2 - whiteScore);
+        pos.Play(*move);
+        ++ply;
+    }
+    return true;
+}
+
+std::vector<BookEntry> BookMaker::Entries() const {
+    struct Ranked {
+        BookEntry entry;
+        std::uint32_t order;
+    };
+    std::vector<Ranked> kept;
+    for (const auto& [key, counts] : m_counts) {
+        if (counts.games < static_cast<std::uint32_t>(std::max(m_limits.minGames, 0)) || counts.score == 0)
+            continue;
+        kept.push_back({BookEntry{key.first, key.second, static_cast<std::uint16_t>(counts.score)}, counts.order});
+    }
+    std::sort(kept.begin(), kept.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.entry.key != b.entry.key) return a.entry.key < b.entry.key;
+        if (a.entry.weight != b.entry.weight) return a.entry.weight > b.entry.weight;
+        return a.order < b.order;
+    });
+    std::vector<BookEntry> entries;
+    entries.reserve(kept.size());
+    for (const Ranked& r : kept) entries.push_back(r.entry);
+    return entries;
+}
+
+bool BookMaker::Write(const std::string& path, std::string* error) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    char bytes[PolyglotBook::kEntrySize];
+    for (const BookEntry& e : Entries()) {
+        PutBigEndian(bytes, e.key, 8);
+        PutBigEndian(bytes + 8, e.move, 2);
+        PutBigEndian(bytes + 10, e.weight, 2);
+        PutBigEndian(bytes + 12, 0, 4);
+        out.write(bytes, sizeof bytes);
+    }
+    out.close();
+    if (!out) {
+        if (error) *error = "writing " + path + " failed: " + std::strerror(errno);
+        // A book cut short would still open, with wrong moves missing; leave none.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+        return false;
+    }
+    return true;
+}
+
+int RunMakeBookCommandLine(const std::string& games, const std::string& book, BookLimits limits,
+                           std::ostream& out, std::ostream& err) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(games, code)) {
+        err << "quendric: " << games << ": no such file\n";
+        return 1;
+    }
+    std::ifstream in(games, std::ios::binary);
+    if (!in) {
+        err << "quendric: cannot read " << games << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    GameCollection collection;
+    PgnCollectionSplitter splitter(collection);
+    BookMaker maker(limits);
+    int read = 0, used = 0;
+    std::string chunk(1 << 20, '\0');
+    auto takeGames = [&](int upTo) {
+        for (int i = 0; i < upTo; ++i) {
+            ++read;
+            std::string problem;
+            if (maker.AddGame(collection.Entry(i), &problem)) ++used;
+            else err << "quendric: " << games << ": game " << read << " " << problem << "\n";
+        }
+    };
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        splitter.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
+        // Entries are whole games; only the text of the game being read stays.
+        takeGames(collection.Count());
+        collection.DropFront(collection.Count(), splitter.KeepFrom());
+    }
+    if (in.bad()) {
+        err << "quendric: reading " << games << " failed\n";
+        return 1;
+    }
+    splitter.Finish();
+    takeGames(collection.Count());
+    if (used == 0) {
+        err << "quendric: " << games << " holds no game to make a book from\n";
+        return 1;
+    }
+    std::string error;
+    if (!maker.Write(book, &error)) {
+        err << "quendric: " << error << "\n";
+        return 1;
+    }
+    out << book << ": " << maker.Entries().size() << " entries from " << used << " of " << read << " games\n";
+    return 0;
+}
+
+}  // namespace quendric
