@@ -118,15 +118,8 @@ std::optional<int> ReadPly(std::string_view word) {
 // fail-low mark sets the bound.
 void ReadXboardPv(std::string_view text, AnalysisLine& row) {
     Words words(text);
-    int braceDepth = 0;
+    int groupDepth = 0;  // inside "{...}" or "(...)": comments and lists of book moves
     for (std::string_view w = words.Next(); !w.empty(); w = words.Next()) {
-        if (braceDepth > 0 || w.front() == '{') {
-            for (char c : w) {
-                if (c == '{') ++braceDepth;
-                if (c == '}' && braceDepth > 0) --braceDepth;
-            }
-            continue;
-        }
         if (w == "!" || w == "(+)" || w == "++") {
             if (row.score) row.score->bound = ScoreBound::Lower;
             continue;
@@ -135,11 +128,18 @@ void ReadXboardPv(std::string_view text, AnalysisLine& row) {
             if (row.score) row.score->bound = ScoreBound::Upper;
             continue;
         }
+        if (groupDepth > 0 || w.front() == '{' || w.front() == '(') {
+            for (char c : w) {
+                if ((c == '{' || c == '(') && groupDepth < 1'000) ++groupDepth;
+                if ((c == '}' || c == ')') && groupDepth > 0) --groupDepth;
+            }
+            continue;
+        }
         if (w.size() >= 2 && w.front() == '<' && w.back() == '>') {
             w = w.substr(1, w.size() - 2);
             if (!IsMoveShaped(w)) continue;  // "<HT>", "<EGTB>"
-        } else if (w.front() == '(' || w.front() == '[' || w.front() == '<') {
-            continue;  // other notes such as "(book)" or "[0]"
+        } else if (w.front() == '[' || w.front() == '<') {
+            continue;  // other notes such as "[0]"
         }
         std::size_t digits = 0;
         while (digits < w.size() && w[digits] >= '0' && w[digits] <= '9') ++digits;
