@@ -14,3 +14,7 @@ if(TARGET quendric_engines_harness)
   target_compile_definitions(bench_soak PRIVATE QUENDRIC_TEST_ENGINE="$<TARGET_FILE:quendric_test_engine>")
   add_dependencies(bench_soak quendric_test_engine)
 endif()
+
+# Analysis rows: a MultiPV flood of UCI info lines read into rows with their PVs in SAN.
+add_executable(bench_analysis ${CMAKE_CURRENT_LIST_DIR}/bench_analysis.cpp)
+target_link_libraries(bench_analysis PRIVATE quendric_engine_logic)
