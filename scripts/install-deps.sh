@@ -13,6 +13,7 @@ packages=(
   xboard
   stockfish fairymax gnuchess phalanx hoichess sjeng
   polyglot gnuchess-book
+  libfathom-dev libgaviotatb-dev gaviotatb
 )
 
 missing=()
