@@ -13,6 +13,10 @@ namespace quendric {
 //
 // libgaviotatb keeps its tables and cache in process-wide state, so only one GaviotaTables may
 // have tables open at a time; Open on the owner with another folder replaces them.
+//
+// The library follows a file's block index without checking it, so each file's header and
+// index are checked against its size first, and the library only sees files that passed. The
+// compressed blocks themselves carry no checksum; a damaged block decodes to no answer.
 class GaviotaTables {
 public:
     GaviotaTables() = default;
