@@ -76,38 +76,41 @@ TEST(TablebasesTest, SyzygyAndGaviotaAgreeOnThreePieceEndings) {
     ASSERT_TRUE(gaviota.Open(kGaviotaFolder)) << gaviota.Error();
 
     int compared = 0;
-    int wins = 0;
+    int decisive = 0;
     int draws = 0;
     for (PieceType extra : {PieceType::Queen, PieceType::Rook, PieceType::Pawn, PieceType::Knight}) {
-        for (int whiteKing : {0, 27, 36, 62}) {
-            for (int piece = 0; piece < 64; ++piece) {
-                for (int blackKing = 0; blackKing < 64; blackKing += 3) {
-                    if (piece == whiteKing || blackKing == whiteKing || blackKing == piece) continue;
-                    for (Color toMove : {Color::White, Color::Black}) {
-                        Position position;
-                        position.Put(Square(whiteKing), Piece(Color::White, PieceType::King));
-                        position.Put(Square(piece), Piece(Color::White, extra));
-                        position.Put(Square(blackKing), Piece(Color::Black, PieceType::King));
-                        position.SetSideToMove(toMove);
-                        if (!position.Problem().empty()) continue;
-                        const TablebaseProbe a = syzygy.Probe(position);
-                        const TablebaseProbe b = gaviota.Probe(position);
-                        ASSERT_EQ(a.status, ProbeStatus::Found) << a.message;
-                        ASSERT_EQ(b.status, ProbeStatus::Found) << b.message;
-                        ASSERT_EQ(a.result.outcome, b.result.outcome)
-                            << "white king " << Square(whiteKing).Name() << ", piece " << Square(piece).Name()
-                            << ", black king " << Square(blackKing).Name();
-                        ++compared;
-                        wins += a.result.outcome != TablebaseOutcome::Draw;
-                        draws += a.result.outcome == TablebaseOutcome::Draw;
+        for (Color owner : {Color::White, Color::Black}) {
+            for (int whiteKing : {0, 27, 36, 62}) {
+                for (int piece = 0; piece < 64; ++piece) {
+                    for (int blackKing = 0; blackKing < 64; blackKing += 3) {
+                        if (piece == whiteKing || blackKing == whiteKing || blackKing == piece) continue;
+                        for (Color toMove : {Color::White, Color::Black}) {
+                            Position position;
+                            position.Put(Square(whiteKing), Piece(Color::White, PieceType::King));
+                            position.Put(Square(piece), Piece(owner, extra));
+                            position.Put(Square(blackKing), Piece(Color::Black, PieceType::King));
+                            position.SetSideToMove(toMove);
+                            if (!position.Problem().empty()) continue;
+                            const TablebaseProbe a = syzygy.Probe(position);
+                            const TablebaseProbe b = gaviota.Probe(position);
+                            ASSERT_EQ(a.status, ProbeStatus::Found) << a.message;
+                            ASSERT_EQ(b.status, ProbeStatus::Found) << b.message;
+                            ASSERT_EQ(a.result.outcome, b.result.outcome)
+                                << "white king " << Square(whiteKing).Name() << ", piece of "
+                                << (owner == Color::White ? "White" : "Black") << " " << Square(piece).Name()
+                                << ", black king " << Square(blackKing).Name();
+                            ++compared;
+                            decisive += a.result.outcome != TablebaseOutcome::Draw;
+                            draws += a.result.outcome == TablebaseOutcome::Draw;
+                        }
                     }
                 }
             }
         }
     }
     // Both outcomes must have come up, or the comparison proved little.
-    EXPECT_GT(compared, 10000);
-    EXPECT_GT(wins, 1000);
+    EXPECT_GT(compared, 20000);
+    EXPECT_GT(decisive, 2000);
     EXPECT_GT(draws, 1000);
 }
 
