@@ -26,8 +26,8 @@ void DropFathomTables() { tb_init(""); }
 const std::string kWdlMagic = "\x71\xE8\x23\x5D";
 const std::string kDtzMagic = "\xD7\x66\x0C\xA5";
 
-// Why a table file must not be given to fathom, or "" when it looks whole. fathom ends the
-// process on a size that is not 16 past a multiple of 64, and reads past the end of short files.
+// Why a table file must not be given to fathom, or "" when it looks whole. fathom trusts the
+// size (16 past a multiple of 64: the data and a checksum) and the first bytes of what it maps.
 std::string RefusalOf(const std::string& file, const std::string& magic) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);

@@ -15,9 +15,10 @@ namespace quendric {
 // at a time: Open on a second object fails while the first still holds them. Open may be called
 // again on the owner with another folder; the old tables are dropped first.
 //
-// fathom trusts the files it maps and ends the process on some damaged ones, so every file is
-// checked first (size, magic) and fathom only ever sees the files that passed, through a private
-// folder of links.
+// fathom trusts the files it maps, so every file's size and first bytes are checked first and
+// fathom only ever sees the files that passed, through a private folder of links. Damage that
+// keeps both (a file cut by whole 64-byte blocks, bytes changed inside) is not seen: the
+// checksum in a file's last 16 bytes is not verified, as that means reading the whole file.
 class SyzygyTables {
 public:
     SyzygyTables() = default;
