@@ -12,6 +12,7 @@ packages=(
   imagemagick x11-utils xdotool time libx11-dev
   stockfish fairymax gnuchess phalanx hoichess sjeng
   polyglot gnuchess-book
+  libfathom-dev libgaviotatb-dev gaviotatb
 )
 
 missing=()
