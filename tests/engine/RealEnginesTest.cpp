@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -129,8 +130,18 @@ TEST_F(RealEngines, StockfishReceivesTheChessClocksTimes) {
     const std::int64_t white = h.clock.RemainingMs(kWhite);
     ASSERT_TRUE(EngineMoves(1)) << h.engines->Process(kBlack).Log();
     const std::string& log = h.engines->Process(kBlack).Log();
-    const std::string expected = "go wtime " + std::to_string(white) + " btime 60000 winc 1000 binc 1000";
-    EXPECT_NE(log.find(expected), std::string::npos) << log;
+    // Black's clock runs from White's move on, so the go line may find a millisecond or two gone
+    // on a slow machine; White's stands still at what the move left it.
+    const std::size_t go = log.find("go wtime ");
+    ASSERT_NE(go, std::string::npos) << log;
+    long long wtime = -1, btime = -1, winc = -1, binc = -1;
+    ASSERT_EQ(std::sscanf(log.c_str() + go, "go wtime %lld btime %lld winc %lld binc %lld", &wtime, &btime, &winc, &binc), 4)
+        << log.substr(go, 80);
+    EXPECT_EQ(wtime, white);
+    EXPECT_LE(btime, 60000);
+    EXPECT_GT(btime, 59000);
+    EXPECT_EQ(winc, 1000);
+    EXPECT_EQ(binc, 1000);
     EXPECT_EQ(log.find("go btime 300000"), std::string::npos) << "not the fixed times";
     // White's clock runs again from stockfish's answer on, for the moments since.
     EXPECT_GT(h.clock.RemainingMs(kWhite), white - 500) << "White's clock stood while stockfish thought";
