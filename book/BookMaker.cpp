@@ -1,5 +1,7 @@
 #include "book/BookMaker.h"
 
+#include "games/SafeFileWriter.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -101,25 +103,23 @@ std::vector<BookEntry> BookMaker::Entries() const {
 }
 
 bool BookMaker::Write(const std::string& path, std::string* error) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    char bytes[PolyglotBook::kEntrySize];
+    std::string bytes;
+    char entry[PolyglotBook::kEntrySize];
     for (const BookEntry& e : Entries()) {
-        PutBigEndian(bytes, e.key, 8);
-        PutBigEndian(bytes + 8, e.move, 2);
-        PutBigEndian(bytes + 10, e.weight, 2);
-        PutBigEndian(bytes + 12, 0, 4);
-        out.write(bytes, sizeof bytes);
+        PutBigEndian(entry, e.key, 8);
+        PutBigEndian(entry + 8, e.move, 2);
+        PutBigEndian(entry + 10, e.weight, 2);
+        PutBigEndian(entry + 12, 0, 4);
+        bytes.append(entry, sizeof entry);
     }
-    out.close();
-    if (!out) {
-        if (error) *error = "writing " + path + " failed: " + std::strerror(errno);
-        // A book cut short would still open, with wrong moves missing; leave none.
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+    // Through the temporary file and rename: a failed write leaves the old book, never one cut short.
+    const FileWriteResult written = WriteFileSafely(path, bytes);
+    if (!written) {
+        // A file that cannot be made at all, or one whose writing went wrong (a full disk).
+        const int e = written.error;
+        const bool cannotMake = e == ENOENT || e == ENOTDIR || e == EACCES || e == EPERM || e == EROFS || e == EISDIR;
+        if (error)
+            *error = (cannotMake ? "cannot write " + path : "writing " + path + " failed") + ": " + written.Reason();
         return false;
     }
     return true;
