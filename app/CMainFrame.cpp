@@ -2,6 +2,8 @@
 
 #include "games/RecoveryStore.h"
 
+#include "analysis/CAnalysisPanel.h"
+#include "app/AnalysisAdapter.h"
 #include "app/AppIcons.h"
 #include "app/CCompactStyle.h"
 #include "app/CStatusPanes.h"
@@ -9,16 +11,19 @@
 #include "app/GameSession.h"
 #include "engine/CEngines.h"
 #include "app/MenuTable.h"
+#include "app/SettingsAdapter.h"
 #include "app/settings/SettingsFile.h"
 #include "view/CQuendricView.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -35,6 +40,8 @@ const CMainFrame::PaneWidths CMainFrame::kExtendedWidths = {355, 55, 35, 40, 35,
 namespace {
 
 const QPoint kWindowPosition(40, 10);
+// The analysis panel's width beside the board: room for a line of about eight moves.
+constexpr int kAnalysisWidth = 470;
 
 // The window's widgets take the program's style from their birth: the style is set before the
 // window itself is made.
@@ -83,6 +90,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(&m_commands, &CCommandRegistry::commandChanged, this, [this](const QString& command) {
         if (QAction* action = Action(command)) action->setCheckable(m_commands.IsCheckable(command));
     });
+    BuildAnalysisDock();
     FitToView();
     move(kWindowPosition);
     m_view->setFocus();
@@ -191,6 +199,8 @@ void CMainFrame::RegisterWindowCommands() {
     m_commands.SetCommand("Exit", [this] { close(); });
     m_commands.SetCommand("Hide", [this] { HideCommand(); });
     m_commands.SetCommand("ExtendedView", [this] { ExtendedViewCommand(); }, {}, [this] { return m_bExtended; });
+    m_commands.SetCommand("Analysis", [this] { AnalysisCommand(); }, {},
+                          [this] { return m_analysisDock != nullptr && !m_analysisDock->isHidden(); });
     m_commands.SetCommand("ContextHelp", [] { QWhatsThis::enterWhatsThisMode(); });
 }
 
@@ -208,11 +218,37 @@ void CMainFrame::ExtendedViewCommand() {
     update();
 }
 
+void CMainFrame::BuildAnalysisDock() {
+    m_analysisDock = new QDockWidget(QStringLiteral("Analysis"), this);
+    m_analysisDock->setObjectName(QStringLiteral("AnalysisDock"));
+    // View > Analysis is the one way to show and hide it, so the menu's check never lies.
+    m_analysisDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_session->Analysis().Panel());
+    m_analysisDock->setWidget(scroll);
+    addDockWidget(Qt::RightDockWidgetArea, m_analysisDock);
+    m_analysisDock->setVisible(m_session->Settings().Values().analysisPanel == 1);
+}
+
+void CMainFrame::AnalysisCommand() {
+    const bool show = m_analysisDock->isHidden();
+    m_analysisDock->setVisible(show);
+    m_session->Settings().RememberAnalysisPanel(show);
+    if (show) m_session->Analysis().Panel()->Redraw();
+    FitToView();
+    UpdateCommandStates();
+}
+
 void CMainFrame::FitToView() {
-    // Not resizable, and as wide as the board view: the toolbar's last buttons and the menu
-    // bar's last menus give way rather than widen the window.
+    // Not resizable, and as wide as the board view (and the analysis panel when it is shown):
+    // the toolbar's last buttons and the menu bar's last menus give way rather than widen the
+    // window.
+    const int panelWidth = m_analysisDock != nullptr && !m_analysisDock->isHidden() ? kAnalysisWidth : 0;
+    if (m_analysisDock != nullptr) m_analysisDock->setFixedWidth(kAnalysisWidth);
     layout()->activate();
-    setFixedSize(m_view->width(), minimumSizeHint().height());
+    setFixedSize(m_view->width() + panelWidth, minimumSizeHint().height());
 }
 
 void CMainFrame::HideCommand() { m_tray->HideWindow(); }

@@ -11,6 +11,7 @@
 #include <string>
 
 class QAction;
+class QDockWidget;
 class QToolBar;
 
 namespace quendric {
@@ -54,6 +55,9 @@ public:
     void UpdateCommandStates();
 
     void ExtendedViewCommand();
+    // View > Analysis: the analysis panel beside the board, shown or hidden, and remembered.
+    void AnalysisCommand();
+    QDockWidget* AnalysisDock() const { return m_analysisDock; }
     void HideCommand();
     void PrintCommand();
     // A game or position file named on the command line: the board is set up, then the file
@@ -75,6 +79,7 @@ private:
     void BuildToolBar(bool extended);
     void RegisterWindowCommands();
     void FitToView();
+    void BuildAnalysisDock();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
     CCommandRegistry m_commands;
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<GameSession> m_session;
     CQuendricView* m_view;
     QToolBar* m_toolBar = nullptr;
+    QDockWidget* m_analysisDock = nullptr;
     QHash<QString, QAction*> m_actions;
     bool m_bExtended = false;
 };

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/AnalysisAdapter.h"
 #include "app/BoardCommands.h"
 #include "app/CollectionAdapter.h"
 #include "app/CCommandRegistry.h"
@@ -24,6 +25,7 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     m_settings = std::make_unique<SettingsAdapter>(commands, window, *m_view, *m_files, settingsFolder);
     m_engines = std::make_unique<CEngines>(m_board.Game(), m_board.Events(), m_board.Display(), m_files->Tags(),
                                            m_board.Prompts(), m_board.Clock(), window);
+    m_analysis = std::make_unique<AnalysisAdapter>(*m_view, *m_engines);
     PlugInEngines(commands);
     m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] { m_engines->OnResetBoard(); });
     m_hooks->SetPeerConnection([this] { return m_network && m_network->Links().Peer() != nullptr; });
@@ -64,6 +66,7 @@ void GameSession::PlugInEngines(CCommandRegistry& commands) {
         m_engines->SetDefaultEnginePath(quendric::kWhite, values.defaultWhiteEngine);
         m_engines->SetDefaultEnginePath(quendric::kBlack, values.defaultBlackEngine);
         m_engines->SetUciMoveSetting(values.uciMove);
+        m_analysis->ApplySettings(values);
     };
     takeSettings(m_settings->Values());
     m_settings->SetOnApply(takeSettings);
@@ -94,6 +97,7 @@ GameSession::~GameSession() {
     m_replay.reset();
     m_hooks.reset();
     m_board.Clock().SetEnginePort(nullptr);
+    m_analysis.reset();
     m_engines.reset();
     m_settings.reset();
     m_files.reset();

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace quendric {
 
+class AnalysisAdapter;
 class CEngines;
 class CollectionAdapter;
 class CCommandRegistry;
@@ -46,6 +47,7 @@ public:
     CEngines& Engines() { return *m_engines; }
     ReplayAdapter& Replay() { return *m_replay; }
     CollectionAdapter& Collections() { return *m_collections; }
+    AnalysisAdapter& Analysis() { return *m_analysis; }
 
     RecoveryAdapter& Recovery() { return *m_recovery; }
 
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<GameFilesAdapter> m_files;
     std::unique_ptr<SettingsAdapter> m_settings;
     std::unique_ptr<CEngines> m_engines;
+    std::unique_ptr<AnalysisAdapter> m_analysis;
     std::unique_ptr<SessionHooksAdapter> m_hooks;
     std::unique_ptr<ReplayAdapter> m_replay;
     std::unique_ptr<NetworkAdapter> m_network;

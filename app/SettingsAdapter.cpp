@@ -68,6 +68,16 @@ void SettingsAdapter::LogAction(const std::string& text) {
     m_log.LogAction(text);
 }
 
+void SettingsAdapter::RememberAnalysisPanel(bool shown) {
+    m_values.analysisPanel = shown ? 1 : 0;
+    if (m_file.Folder().empty()) return;
+    quendric::SettingsFile file(m_file.Folder());
+    quendric::Settings saved = file.Read();
+    saved.analysisPanel = m_values.analysisPanel;
+    const quendric::FileWriteResult written = file.Write(saved);
+    if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
+}
+
 void SettingsAdapter::SwitchOffAutoSave() {
     m_values.autoSave = 0;
     m_autoSave.stop();

@@ -39,6 +39,9 @@ public:
     void SetDialogPorts(quendric::StandardDialogsPort* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
     quendric::FileActionLog& LogFile() { return m_log; }
     QTimer& AutoSaveTimer() { return m_autoSave; }
+    // View > Analysis: the panel's being shown goes into the file at once, alone (values applied
+    // in Preferences but not saved stay out of it).
+    void RememberAnalysisPanel(bool shown);
     // Convert's rule: the AutoSave flag is cleared and its timer stopped.
     void SwitchOffAutoSave();
 

@@ -65,10 +65,13 @@ SanLine PvToSan(const Position& from, const std::vector<std::string>& pv) {
             line.text += std::to_string(pos.FullmoveNumber());
             line.text += "... ";
         }
-        line.text += ToSan(pos, *move);
+        const std::string san = ToSan(pos, *move);
+        if (line.moveCount == 0) line.firstMove = san;
+        line.text += san;
         pos.Play(*move);
         ++line.moveCount;
     }
+    line.end = pos;
     return line;
 }
 

@@ -69,6 +69,10 @@ struct SanLine {
     int moveCount = 0;
     // True when a move of the line was not legal where it stood: it and the rest are dropped.
     bool cut = false;
+    // The first move alone in SAN ("Nf3"), empty when there is none.
+    std::string firstMove;
+    // The position after the moves written.
+    Position end;
 };
 
 SanLine PvToSan(const Position& from, const std::vector<std::string>& pv);

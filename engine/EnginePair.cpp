@@ -115,6 +115,11 @@ void EnginePair::SetPositionOfEngineSides() {
 
 void EnginePair::HandleEngineLine(int color, const std::string& line) {
     if (color != kWhite && color != kBlack) return;
+    const EngineSide& side = Side(color);
+    if (IsUci(side.Protocol()) || IsWinBoard(side.Protocol())) {
+        if (Analysis(color).TakeLine(line, IsUci(side.Protocol()), side.SearchedFen()) && m_analysisChanged)
+            m_analysisChanged(color);
+    }
     HandleEngineNotice(Side(color).ReadLine(line));
 }
 

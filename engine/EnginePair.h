@@ -2,12 +2,14 @@
 
 #include "core/EnginePort.h"
 #include "core/GamePorts.h"
+#include "engine/EngineAnalysis.h"
 #include "engine/EngineNotice.h"
 #include "engine/EnginePorts.h"
 #include "engine/EngineSide.h"
 #include "engine/GameTrack.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quendric {
@@ -31,6 +33,11 @@ public:
     void Dispatch(const GameEvent& event, Origin origin) override;
     // The board was reset to the initial position (GameHooksPort::OnResetBoard).
     void OnResetBoard();
+
+    // What each side's engine thinks, for the analysis panel, and who is told when it changed.
+    EngineAnalysis& Analysis(int color) { return color == kWhite ? m_whiteAnalysis : m_blackAnalysis; }
+    const EngineAnalysis& Analysis(int color) const { return color == kWhite ? m_whiteAnalysis : m_blackAnalysis; }
+    void SetAnalysisListener(std::function<void(int color)> changed) { m_analysisChanged = std::move(changed); }
 
     // One line of output of the engine of color, without its line end.
     void HandleEngineLine(int color, const std::string& line);
@@ -69,6 +76,9 @@ private:
     EngineSide m_black;
     EngineLevel m_level;
     TimeControlValues m_timeControl;
+    EngineAnalysis m_whiteAnalysis;
+    EngineAnalysis m_blackAnalysis;
+    std::function<void(int)> m_analysisChanged;
 };
 
 }  // namespace quendric

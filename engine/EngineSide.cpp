@@ -46,6 +46,24 @@ void EngineSide::AnalyseBoard() {
     else m_protocol->StopAnalysis();
 }
 
+std::optional<std::string> EngineSide::SearchedFen() const {
+    if (!IsReading()) return std::nullopt;
+    return m_protocol->SearchedFen();
+}
+
+bool EngineSide::OffersLineCount() const { return IsReading() && !m_protocol->MultiPvCommands(1).empty(); }
+
+bool EngineSide::SetLineCount(int count) {
+    if (!IsReading()) return false;
+    const CommandLines lines = m_protocol->MultiPvCommands(count);
+    if (lines.empty()) return false;
+    // An engine takes options only between searches.
+    const bool restart = Analyses() && m_protocol->StopAnalysis();
+    Write(lines);
+    if (restart) AnalyseBoard();
+    return true;
+}
+
 bool EngineSide::IsToMove() const { return m_game.SideToMove() == m_color && !m_game.IsGameOver(); }
 
 void EngineSide::OnGameEnded(const std::string& result, const std::string& reason) {

@@ -8,6 +8,7 @@
 #include "engine/ProtocolEngine.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quendric {
@@ -86,6 +87,14 @@ public:
     void SendLevel(const EngineLevel& level);
     void SendTimeControl(const TimeControlValues& values);
     void SendClockTimes(int ownSeconds, int otherSeconds);
+
+    // The position the engine's thinking lines are of now; nothing when they may be of an older
+    // search, or it does not search.
+    std::optional<std::string> SearchedFen() const;
+    // The number of lines (principal variations) the engine thinks of: false when it offers no
+    // choice. An analysis running starts again with the new number.
+    bool SetLineCount(int count);
+    bool OffersLineCount() const;
 
     // One line of the engine's output, read as its protocol reads it.
     EngineNotice ReadLine(const std::string& line) const;

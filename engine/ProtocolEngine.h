@@ -4,6 +4,7 @@
 #include "engine/EngineNotice.h"
 #include "engine/EngineSettings.h"
 
+#include <optional>
 #include <string>
 
 namespace quendric {
@@ -49,6 +50,15 @@ public:
     // moves it to another position. Stop gives false when no analysis ran.
     virtual void StartAnalysis(const std::string& fen) { (void)fen; }
     virtual bool StopAnalysis() { return false; }
+    // The position (FEN) whose search the engine's thinking lines belong to now; nothing when
+    // they may still be of an older search, or no search runs.
+    virtual std::optional<std::string> SearchedFen() const { return std::nullopt; }
+    // Lines that make the engine think of count principal variations at once; none when the
+    // engine offers no such option.
+    virtual CommandLines MultiPvCommands(int count) const {
+        (void)count;
+        return {};
+    }
 
     // The lines of the menus' toggles and dialogs, and of a chess server's clock.
     virtual CommandLines PonderCommands(bool on) const = 0;

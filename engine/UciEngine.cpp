@@ -4,6 +4,9 @@
 #include "engine/EngineLineParser.h"
 #include "engine/EngineSide.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace quendric {
 
 namespace uci {
@@ -52,6 +55,21 @@ std::string StopCommand() { return "stop"; }
 
 CommandLines PonderCommands(bool on) {
     return {on ? "setoption name Ponder value true" : "setoption name Ponder value false"};
+}
+
+std::string MultiPvCommand(int count) { return "setoption name MultiPV value " + std::to_string(count); }
+
+bool OffersMultiPv(const std::vector<std::string>& optionLines) {
+    // The name is matched whole and without regard to case, as engines read option names.
+    constexpr std::string_view kName = "option name multipv type ";
+    for (const std::string& line : optionLines) {
+        if (line.size() < kName.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < kName.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(line[i])) == kName[i];
+        if (same) return true;
+    }
+    return false;
 }
 
 std::string AnalyzeCommand() { return "go infinite"; }
@@ -117,7 +135,8 @@ std::string UciEngine::PositionLine() const {
 }
 
 void UciEngine::StartThinking() {
-    const std::string fen = PositionKey(m_side.Game().CurrentFen());
+    m_strSearchFen = m_side.Game().CurrentFen();
+    const std::string fen = PositionKey(m_strSearchFen);
     StopSearches();
     m_side.Write(PositionLine());
     const std::optional<ClockTimes> times = m_side.Game().ChessClockTimes();
@@ -165,7 +184,8 @@ bool UciEngine::AcceptsAnswer() {
     return true;
 }
 
-void UciEngine::StartAnalysis(const std::string&) {
+void UciEngine::StartAnalysis(const std::string& fen) {
+    m_strSearchFen = fen;
     StopSearches();
     m_side.ClearThinking();
     m_side.Write(PositionLine());
@@ -187,6 +207,11 @@ bool UciEngine::StopAnalysis() {
 CommandLines UciEngine::ClockTimeCommands(int ownSeconds, int otherSeconds) const {
     if (m_side.Color() == kWhite) return uci::ClockTimeCommands(ownSeconds, otherSeconds);
     return uci::ClockTimeCommands(otherSeconds, ownSeconds);
+}
+
+CommandLines UciEngine::MultiPvCommands(int count) const {
+    if (!uci::OffersMultiPv(m_side.State().m_options)) return {};
+    return {uci::MultiPvCommand(count)};
 }
 
 EngineNotice UciEngine::ReadLine(const std::string& line) const { return uci::ReadLine(m_side.Color(), line); }

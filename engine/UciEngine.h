@@ -35,6 +35,10 @@ std::string NewGameCommand();
 std::string StopCommand();
 // "setoption name Ponder value true" or "... false".
 CommandLines PonderCommands(bool on);
+// "setoption name MultiPV value N".
+std::string MultiPvCommand(int count);
+// The engine listed a MultiPV option among its options.
+bool OffersMultiPv(const std::vector<std::string>& optionLines);
 // "go infinite": a search that ends only on "stop", for analysis.
 std::string AnalyzeCommand();
 // "infinite", or "wtime", "btime", "winc", "binc" in milliseconds.
@@ -68,6 +72,12 @@ public:
     bool AcceptsAnswer() override;
     void StartAnalysis(const std::string& fen) override;
     bool StopAnalysis() override;
+    // Only the newest search is open: older ones have answered, so every line is of its position.
+    std::optional<std::string> SearchedFen() const override {
+        if (m_nOpenSearches != 1) return std::nullopt;
+        return m_strSearchFen;
+    }
+    CommandLines MultiPvCommands(int count) const override;
 
     CommandLines PonderCommands(bool on) const override { return uci::PonderCommands(on); }
     CommandLines LevelCommands(const EngineLevel&) const override { return {}; }
@@ -92,6 +102,8 @@ private:
     // Open searches not yet told to stop.
     int m_nUnstopped = 0;
     bool m_bAnalysing = false;
+    // The position of the newest search.
+    std::string m_strSearchFen;
 };
 
 }  // namespace quendric

@@ -270,6 +270,11 @@ bool XboardEngine::StopAnalysis() {
     return true;
 }
 
+std::optional<std::string> XboardEngine::SearchedFen() const {
+    if (!m_bAnalysing && !m_side.IsThinking()) return std::nullopt;
+    return m_side.Game().CurrentFen();
+}
+
 EngineNotice XboardEngine::ReadLine(const std::string& line) const { return xboard::ReadLine(m_side.Color(), line); }
 
 }  // namespace quendric

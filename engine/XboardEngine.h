@@ -63,6 +63,9 @@ public:
     void OnIllegalMove() override;
     void StartAnalysis(const std::string& fen) override;
     bool StopAnalysis() override;
+    // xboard lines carry no mark of their search: they are taken as of the board's position
+    // while the engine analyses it or thinks about its move there.
+    std::optional<std::string> SearchedFen() const override;
 
     // "result 1-0 {White mates}": the engine stops thinking and knows the game is over.
     CommandLines GameEndCommands(const std::string& result, const std::string& reason) const override {

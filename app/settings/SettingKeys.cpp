@@ -30,6 +30,12 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"FontSize", SettingKind::Number, &Settings::fontSize, nullptr, kMaxFontSize},
         {"FontFaceName", SettingKind::Text, nullptr, &Settings::fontFaceName, 0},
         {"ChessClock", SettingKind::Flag, &Settings::chessClock, nullptr, 1, true},
+        {"AnalysisPanel", SettingKind::Flag, &Settings::analysisPanel, nullptr, 1, true},
+        {"BookFile", SettingKind::Text, nullptr, &Settings::bookFile, 0, true},
+        {"BookMoves", SettingKind::Number, &Settings::bookMoves, nullptr, kMaxBookMoves, true},
+        {"SyzygyFolder", SettingKind::Text, nullptr, &Settings::syzygyFolder, 0, true},
+        {"GaviotaFolder", SettingKind::Text, nullptr, &Settings::gaviotaFolder, 0, true},
+        {"EvalComments", SettingKind::Flag, &Settings::evalComments, nullptr, 1, true},
     }};
     return keys;
 }

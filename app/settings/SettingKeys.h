@@ -27,7 +27,9 @@ struct SettingKey {
     bool SameValue(const Settings& a, const Settings& b) const;
 };
 
-constexpr std::size_t kSettingKeyCount = 14;
+constexpr std::size_t kSettingKeyCount = 20;
+// Book moves above this are not taken from the file.
+constexpr int kMaxBookMoves = 200;
 // Point sizes above this are not taken from the file or the dialog.
 constexpr int kMaxFontSize = 1000;
 

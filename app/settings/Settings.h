@@ -30,6 +30,17 @@ struct Settings {
     // Beyond the thirteen: the real chess clock (only the side to move runs, a side out of time
     // loses), off so that the clocks stay as they were.
     int chessClock = 0;
+    // The analysis panel beside the board is shown.
+    int analysisPanel = 0;
+    // The opening book (Polyglot .bin); empty: Debian's gnuchess book when it is installed.
+    std::string bookFile;
+    // An engine side plays the book's move for its first this many moves (0: never).
+    int bookMoves = 0;
+    // Folders of endgame tables; empty: none (Gaviota: Debian's when installed).
+    std::string syzygyFolder;
+    std::string gaviotaFolder;
+    // An engine's move gets its evaluation as its comment ("+0.35/18 1.2s").
+    int evalComments = 1;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

@@ -1,0 +1,61 @@
+#include "app/AnalysisAdapter.h"
+
+#include "analysis/CAnalysisPanel.h"
+#include "engine/CEngines.h"
+#include "notation/MoveTextPlayer.h"
+#include "view/CQuendricView.h"
+
+#include <QObject>
+
+#include <filesystem>
+
+namespace quendric {
+
+namespace {
+
+std::string IfPresent(const char* path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) ? std::string(path) : std::string();
+}
+
+}  // namespace
+
+std::string AnalysisAdapter::DefaultBookFile() { return IfPresent("/usr/share/games/gnuchess/book.bin"); }
+
+std::string AnalysisAdapter::DefaultGaviotaFolder() { return IfPresent("/usr/share/gaviotatb/gtb4"); }
+
+AnalysisAdapter::AnalysisAdapter(CQuendricView& view, CEngines& engines)
+    : m_view(view), m_engines(engines), m_panel(new CAnalysisPanel(engines.Pair(), *this)) {
+    QObject::connect(&view, &CQuendricView::redrawn, m_panel, &CAnalysisPanel::ScheduleRedraw);
+}
+
+AnalysisAdapter::~AnalysisAdapter() {
+    m_engines.Pair().SetAnalysisListener({});
+    delete m_panel.data();
+}
+
+void AnalysisAdapter::ApplySettings(const Settings& values) {
+    const std::string book = values.bookFile.empty() ? DefaultBookFile() : values.bookFile;
+    const std::string gaviota = values.gaviotaFolder.empty() ? DefaultGaviotaFolder() : values.gaviotaFolder;
+    if (!m_applied || book != m_bookFile) m_panel->SetBookFile(book);
+    if (!m_applied || values.syzygyFolder != m_syzygyFolder || gaviota != m_gaviotaFolder)
+        m_panel->SetTablebaseFolders(values.syzygyFolder, gaviota);
+    m_bookFile = book;
+    m_syzygyFolder = values.syzygyFolder;
+    m_gaviotaFolder = gaviota;
+    m_applied = true;
+}
+
+std::string AnalysisAdapter::CurrentFen() const { return m_engines.Pair().Game().CurrentFen(); }
+
+bool AnalysisAdapter::IsEngineSide(int color) const { return m_engines.Pair().Game().IsEngineSide(color); }
+
+bool AnalysisAdapter::UserMayMove(int color) const {
+    const EngineGamePort& game = m_engines.Pair().Game();
+    return game.SideToMove() == color && game.TurnValue() == color && !m_engines.Pair().Side(color).Plays() &&
+           !game.ObserverMode() && !game.IsGameOver();
+}
+
+void AnalysisAdapter::PlayUserMove(const std::string& text) { EnterMove(m_view.Game(), text); }
+
+}  // namespace quendric

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "analysis/AnalysisBoardPort.h"
+#include "analysis/CAnalysisPanel.h"
+#include "app/settings/Settings.h"
+
+#include <QPointer>
+
+#include <string>
+
+namespace quendric {
+
+class CEngines;
+class CQuendricView;
+
+// The session's analysis panel: it follows the board and both engine sides, and takes the book
+// file and the endgame table folders from the settings. The window puts the panel in its dock.
+class AnalysisAdapter : public AnalysisBoardPort {
+public:
+    AnalysisAdapter(CQuendricView& view, CEngines& engines);
+    ~AnalysisAdapter() override;
+    AnalysisAdapter(const AnalysisAdapter&) = delete;
+    AnalysisAdapter& operator=(const AnalysisAdapter&) = delete;
+
+    CAnalysisPanel* Panel() const { return m_panel; }
+    // The book file and the table folders; each is opened again only when it changed.
+    void ApplySettings(const Settings& values);
+
+    // Debian's places, used when the settings name none.
+    static std::string DefaultBookFile();
+    static std::string DefaultGaviotaFolder();
+
+    std::string CurrentFen() const override;
+    bool IsEngineSide(int color) const override;
+    bool UserMayMove(int color) const override;
+    void PlayUserMove(const std::string& text) override;
+
+private:
+    CQuendricView& m_view;
+    CEngines& m_engines;
+    // The dock the window makes takes the panel as its child; the session deletes it first, while
+    // the engines it listens to are still there.
+    QPointer<CAnalysisPanel> m_panel;
+    std::string m_bookFile;
+    std::string m_syzygyFolder;
+    std::string m_gaviotaFolder;
+    bool m_applied = false;
+};
+
+}  // namespace quendric
