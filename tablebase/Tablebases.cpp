@@ -1,8 +1,18 @@
 #include "tablebase/Tablebases.h"
 
+#include "core/Bitboards.h"
+
+#include <algorithm>
+
 namespace quendric {
 
 TablebaseProbe Tablebases::Probe(const Position& position) const {
+    // Most positions of a game have more pieces than any table: one short answer for both.
+    const int largest = std::max(m_syzygy.LargestPieceCount(), m_gaviota.LargestPieceCount());
+    const int pieces = bitboards::PopCount(position.Occupied());
+    if (largest > 0 && pieces > largest)
+        return TablebaseProbe::NotInTables(std::to_string(pieces) + " pieces: the tables hold at most " +
+                                           std::to_string(largest));
     TablebaseProbe syzygy = m_syzygy.IsOpen() ? m_syzygy.Probe(position) : TablebaseProbe::Failed("");
     if (syzygy.status == ProbeStatus::Found) return syzygy;
     TablebaseProbe gaviota = m_gaviota.IsOpen() ? m_gaviota.Probe(position) : TablebaseProbe::Failed("");

@@ -73,6 +73,7 @@ CPreferencesDialog::CPreferencesDialog(const Settings& values, StandardDialogsPo
     layout->addLayout(top);
     layout->addWidget(MakeEngineFields());
     layout->addWidget(MakeFontGroup());
+    layout->addWidget(MakeAnalysisGroup());
     layout->addWidget(MakeButtons());
     ShowValues();
 }
@@ -191,6 +192,41 @@ QWidget* CPreferencesDialog::MakeFontGroup() {
     return group;
 }
 
+QWidget* CPreferencesDialog::MakeAnalysisGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Analysis"));
+    auto* grid = new QGridLayout(group);
+    bookFileEdit = new QLineEdit;
+    bookFileEdit->setPlaceholderText(QStringLiteral("Debian's gnuchess book when installed"));
+    bookBrowseButton = new QPushButton(QStringLiteral("Browse"));
+    bookBrowseButton->setAccessibleName(QStringLiteral("Browse for the book file"));
+    bookMovesEdit = new QLineEdit;
+    bookMovesEdit->setToolTip(QStringLiteral("An engine plays the book's moves for this many of its first moves (0: never)"));
+    syzygyFolderEdit = new QLineEdit;
+    gaviotaFolderEdit = new QLineEdit;
+    gaviotaFolderEdit->setPlaceholderText(QStringLiteral("Debian's gaviotatb tables when installed"));
+    evalCommentsBox = new QCheckBox(QStringLiteral("Evaluation comments"));
+    evalCommentsBox->setToolTip(QStringLiteral("An engine's move gets its score and depth as its comment, as \"+0.35/18 1.2s\""));
+    const struct {
+        const char* text;
+        QLineEdit* edit;
+    } fields[] = {{"Opening book", bookFileEdit},
+                  {"Book moves", bookMovesEdit},
+                  {"Syzygy folder", syzygyFolderEdit},
+                  {"Gaviota folder", gaviotaFolderEdit}};
+    int row = 0;
+    for (const auto& field : fields) {
+        auto* label = new QLabel(QString::fromLatin1(field.text));
+        label->setBuddy(field.edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field.edit, row, 1);
+        ++row;
+    }
+    grid->addWidget(bookBrowseButton, 0, 2);
+    grid->addWidget(evalCommentsBox, row, 0, 1, 2);
+    connect(bookBrowseButton, &QPushButton::clicked, this, [this] { Browse(&Settings::bookFile, bookFileEdit); });
+    return group;
+}
+
 QWidget* CPreferencesDialog::MakeButtons() {
     auto* buttons = new QDialogButtonBox;
     okButton = buttons->addButton(QDialogButtonBox::Ok);
@@ -225,6 +261,11 @@ void CPreferencesDialog::ShowValues() {
     (fontBoard ? fontBoardRadio : defaultBoardRadio)->setChecked(true);
     fontButton->setEnabled(fontBoard);
     ShowFontBoxes();
+    bookFileEdit->setText(TextFromSetting(m_values.bookFile));
+    bookMovesEdit->setText(QString::number(m_values.bookMoves));
+    syzygyFolderEdit->setText(TextFromSetting(m_values.syzygyFolder));
+    gaviotaFolderEdit->setText(TextFromSetting(m_values.gaviotaFolder));
+    evalCommentsBox->setChecked(m_values.evalComments == 1);
 }
 
 void CPreferencesDialog::ShowColors() {
@@ -241,13 +282,23 @@ bool CPreferencesDialog::TakeControls() {
     QString refusal;
     const auto interval = ReadNumber(intervalEdit, 0, kMaxInterval, refusal);
     const auto fontSize = interval ? ReadNumber(fontSizeEdit, 0, kMaxFontSize, refusal) : std::nullopt;
-    QLineEdit* refused = !interval ? intervalEdit : !fontSize ? fontSizeEdit : nullptr;
+    const auto bookMoves = fontSize ? ReadNumber(bookMovesEdit, 0, kMaxBookMoves, refusal) : std::nullopt;
+    QLineEdit* refused = !interval ? intervalEdit : !fontSize ? fontSizeEdit : !bookMoves ? bookMovesEdit : nullptr;
     const std::string whiteEngine = ReadText(whiteEngineEdit, m_values.defaultWhiteEngine);
     const std::string blackEngine = ReadText(blackEngineEdit, m_values.defaultBlackEngine);
+    const std::string bookFile = ReadText(bookFileEdit, m_values.bookFile);
+    const std::string syzygyFolder = ReadText(syzygyFolderEdit, m_values.syzygyFolder);
+    const std::string gaviotaFolder = ReadText(gaviotaFolderEdit, m_values.gaviotaFolder);
     // A longer path would come back cut from the settings file.
     if (refused == nullptr) {
-        if (whiteEngine.size() > SettingsFile::kValueLimit) refused = whiteEngineEdit;
-        else if (blackEngine.size() > SettingsFile::kValueLimit) refused = blackEngineEdit;
+        const std::pair<const std::string*, QLineEdit*> paths[] = {{&whiteEngine, whiteEngineEdit},
+                                                                   {&blackEngine, blackEngineEdit},
+                                                                   {&bookFile, bookFileEdit},
+                                                                   {&syzygyFolder, syzygyFolderEdit},
+                                                                   {&gaviotaFolder, gaviotaFolderEdit}};
+        for (const auto& [path, edit] : paths) {
+            if (refused == nullptr && path->size() > SettingsFile::kValueLimit) refused = edit;
+        }
         if (refused != nullptr) refusal = QStringLiteral("Please enter no more than %1 characters.").arg(SettingsFile::kValueLimit);
     }
     if (refused != nullptr) {
@@ -265,6 +316,11 @@ bool CPreferencesDialog::TakeControls() {
     m_values.fontSize = *fontSize;
     m_values.defaultWhiteEngine = whiteEngine;
     m_values.defaultBlackEngine = blackEngine;
+    m_values.bookFile = bookFile;
+    m_values.bookMoves = *bookMoves;
+    m_values.syzygyFolder = syzygyFolder;
+    m_values.gaviotaFolder = gaviotaFolder;
+    m_values.evalComments = evalCommentsBox->isChecked() ? 1 : 0;
     return true;
 }
 

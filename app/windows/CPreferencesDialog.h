@@ -13,7 +13,8 @@ class QRadioButton;
 
 namespace quendric {
 
-// "Preferences": the thirteen settings and the chess clock. It holds the values it was given and changes them as
+// "Preferences": the thirteen settings, the chess clock, and the book, the endgame tables and
+// the evaluation comments of analysis. It holds the values it was given and changes them as
 // the user works: the colour, Browse and Font buttons, the radio buttons and the "Auto Save" and
 // "Save with comments" boxes change them at once (and so survive Cancel); OK and "Apply/Save"
 // take every control. Values() gives them, whichever button closed the dialog.
@@ -48,6 +49,12 @@ public:
     QLineEdit* fontFaceEdit;
     QLineEdit* fontSizeEdit;
     QPushButton* fontButton;
+    QLineEdit* bookFileEdit;
+    QPushButton* bookBrowseButton;
+    QLineEdit* bookMovesEdit;
+    QLineEdit* syzygyFolderEdit;
+    QLineEdit* gaviotaFolderEdit;
+    QCheckBox* evalCommentsBox;
     QPushButton* okButton;
     QPushButton* applyButton;
     QPushButton* cancelButton;
@@ -67,6 +74,7 @@ private:
     QWidget* MakeUciGroup();
     QWidget* MakeEngineFields();
     QWidget* MakeFontGroup();
+    QWidget* MakeAnalysisGroup();
     QWidget* MakeButtons();
     void ShowValues();
     void ShowColors();

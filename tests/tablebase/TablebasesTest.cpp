@@ -47,6 +47,11 @@ TEST(TablebasesTest, SyzygyAnswersFirstAndGaviotaFillsIn) {
     EXPECT_EQ(missing.status, ProbeStatus::NotInTables);
     EXPECT_NE(TablebasePanelText(missing).find("Syzygy"), std::string::npos) << missing.message;
     EXPECT_NE(TablebasePanelText(missing).find("Gaviota"), std::string::npos) << missing.message;
+
+    // More pieces than either holds: one short reason, not one per set.
+    const TablebaseProbe start = tables.Probe(Position::Start());
+    EXPECT_EQ(start.status, ProbeStatus::NotInTables);
+    EXPECT_EQ(TablebasePanelText(start), "32 pieces: the tables hold at most 4");
 }
 
 TEST(TablebasesTest, NothingOpenIsSaid) {

@@ -1,0 +1,176 @@
+// The analysis panel in the running window: View > Analysis shows it and remembers it, a real
+// stockfish analysing through the Black Engine menu fills its rows for the board's position and
+// follows moves and Undo, and the book and endgame-table sections answer for the position.
+#include "analysis/CAnalysisPanel.h"
+#include "analysis/CPreviewBoard.h"
+#include "app/AnalysisAdapter.h"
+#include "app/GameSession.h"
+#include "app/settings/SettingsFile.h"
+#include "engine/CEngines.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
+#include "tests/app/WindowDriver.h"
+#include "tests/engine/EngineFakes.h"
+#include "tests/engine/EnginesHarness.h"
+#include "view/CQuendricView.h"
+
+#include <QClipboard>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quendric::test {
+namespace {
+
+CAnalysisPanel& Panel(Window& w) { return *w.frame.Session().Analysis().Panel(); }
+
+std::vector<std::string> LineTexts(const QTableWidget* table) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, 4);
+        lines.push_back(item ? item->text().toStdString() : std::string());
+    }
+    return lines;
+}
+
+// Every row's line starts with a move that is legal in fen, numbered as it must be there.
+bool RowsFit(const QTableWidget* table, const std::string& fen, const std::string& numbering) {
+    const std::optional<Position> position = ReadFen(fen);
+    if (!position || table->rowCount() == 0) return false;
+    for (const std::string& line : LineTexts(table)) {
+        if (line.rfind(numbering, 0) != 0) return false;
+        const std::string first = line.substr(numbering.size(), line.find(' ', numbering.size()) - numbering.size());
+        if (!ParseMove(*position, first)) return false;
+    }
+    return true;
+}
+
+std::string SettingsPath() { return SettingsFile::DefaultFolder() + "/" + SettingsFile::kFileName; }
+
+void PasteFen(Window& w, const char* fen) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(fen));
+    w.Run("Paste");
+}
+
+std::string Fen(Window& w) { return w.frame.Session().Analysis().CurrentFen(); }
+
+TEST(AnalysisWindow, ViewAnalysisShowsThePanelAndTheSettingsFileRemembersIt) {
+    Window w;
+    QDockWidget* dock = w.frame.AnalysisDock();
+    ASSERT_NE(dock, nullptr);
+    const int narrow = w.frame.width();
+    const bool shownAtStart = !dock->isHidden();
+    if (shownAtStart) w.Run("Analysis");
+    EXPECT_TRUE(dock->isHidden());
+    w.Run("Analysis");
+    EXPECT_FALSE(dock->isHidden());
+    EXPECT_TRUE(w.Checked("Analysis"));
+    EXPECT_GT(w.frame.width(), shownAtStart ? w.View().width() : narrow) << "the window makes room for the panel";
+    const std::string settings = ReadFile(SettingsPath());
+    EXPECT_NE(settings.find("AnalysisPanel=1"), std::string::npos) << settings;
+    w.Run("Analysis");
+    EXPECT_TRUE(dock->isHidden());
+    EXPECT_FALSE(w.Checked("Analysis"));
+    EXPECT_NE(ReadFile(SettingsPath()).find("AnalysisPanel=0"),
+              std::string::npos);
+}
+
+TEST(AnalysisWindow, TheBookAndTheEndgameTablesAnswerForTheBoardsPosition) {
+    Window w;
+    CAnalysisPanel& panel = Panel(w);
+    const std::string book = AnalysisAdapter::DefaultBookFile();
+    if (!book.empty()) {
+        panel.Redraw();
+        const QTableWidget* moves = panel.BookTable();
+        ASSERT_GE(moves->rowCount(), 3);
+        EXPECT_EQ(moves->item(0, 0)->text(), QStringLiteral("e4"));
+        EXPECT_EQ(moves->item(1, 0)->text(), QStringLiteral("d4"));
+        EXPECT_EQ(moves->item(2, 0)->text(), QStringLiteral("Nf3"));
+    }
+    EXPECT_FALSE(panel.SetBookFile("/nonexistent/book.bin"));
+    EXPECT_FALSE(panel.BookStatus()->text().isEmpty());
+    panel.Redraw();
+    EXPECT_EQ(panel.BookTable()->rowCount(), 0);
+
+    const std::string syzygy = std::string(QUENDRIC_SHARED_DATA) + "/syzygy";
+    if (!std::filesystem::exists(syzygy)) GTEST_SKIP() << "no Syzygy tables at " << syzygy;
+    panel.SetTablebaseFolders(syzygy, "");
+    PasteFen(w, "8/8/8/4k3/8/8/8/KQ6 w - - 0 1");
+    panel.Redraw();
+    EXPECT_TRUE(panel.TablebaseText()->text().startsWith(QStringLiteral("Win"))) << panel.TablebaseText()->text().toStdString();
+    PasteFen(w, "8/8/8/4k3/8/8/8/KQ6 b - - 0 1");
+    panel.Redraw();
+    EXPECT_TRUE(panel.TablebaseText()->text().startsWith(QStringLiteral("Loss"))) << panel.TablebaseText()->text().toStdString();
+    panel.SetTablebaseFolders("/nonexistent/tables", "");
+    panel.Redraw();
+    EXPECT_FALSE(panel.TablebaseText()->text().startsWith(QStringLiteral("Win")));
+}
+
+// Black's engine analyses while the user plays: its rows are always of the board's position.
+TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
+    if (!HaveDebianEngine("stockfish")) GTEST_SKIP() << "stockfish is not installed (scripts/install-deps.sh installs it)";
+    Window w;
+    CEngines& engines = w.frame.Session().Engines();
+    ScriptedEngineDialogs dialogs;
+    engines.SetDialogs(&dialogs);
+    dialogs.files.push_back(DebianEngine("stockfish"));
+    dialogs.protocols.push_back(kUci1);
+    if (w.frame.AnalysisDock()->isHidden()) w.Run("Analysis");
+    CAnalysisPanel& panel = Panel(w);
+
+    w.Run("BlackAsEngine");
+    w.Run("BlackLoad");
+    w.Run("BlackStart");
+    ASSERT_TRUE(WaitUntil([&] { return engines.Process(kBlack).Log().find("uciok") != std::string::npos; }, 20000));
+    w.Run("BlackAnalyze");
+    const QTableWidget* rows = panel.LinesTable(kBlack);
+    ASSERT_TRUE(WaitUntil([&] { return RowsFit(rows, Fen(w), "1. "); }, 20000)) << engines.Process(kBlack).Log();
+    EXPECT_FALSE(rows->item(0, 1)->text().isEmpty()) << "a score";
+    EXPECT_TRUE(panel.Header(kBlack)->text().startsWith(QStringLiteral("Stockfish")));
+    ASSERT_TRUE(panel.LineCount(kBlack)->isEnabled()) << "stockfish offers MultiPV";
+    panel.LineCount(kBlack)->setValue(3);
+    ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 3 && RowsFit(rows, Fen(w), "1. "); }, 20000));
+
+    // White to move, Black's section: a double-click shows the line on the preview board.
+    panel.ActivateLine(kBlack, 0);
+    EXPECT_FALSE(panel.Preview()->isHidden());
+    EXPECT_EQ(panel.PreviewLine()->text().toStdString(), LineTexts(rows)[0]);
+
+    w.Drag("e2", "e4");
+    ASSERT_EQ(w.Game().HistoryIndex(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return RowsFit(rows, Fen(w), "1... "); }, 20000)) << "the analysis follows the move";
+    // Black to move and Black's engine only analyses: a double-click plays the line's first move.
+    const std::string first = LineTexts(rows)[0].substr(5, LineTexts(rows)[0].find(' ', 5) - 5);
+    panel.ActivateLine(kBlack, 0);
+    ASSERT_EQ(w.Game().HistoryIndex(), 1) << first;
+    w.Run("Undo");
+    ASSERT_EQ(w.Game().HistoryIndex(), 0);
+
+    w.Run("Undo");
+    ASSERT_EQ(w.Game().HistoryIndex(), -1);
+    panel.Redraw();
+    for (const std::string& line : LineTexts(rows))
+        EXPECT_EQ(line.rfind("1... ", 0), std::string::npos) << "no line of the position left behind: " << line;
+    ASSERT_TRUE(WaitUntil([&] { return RowsFit(rows, Fen(w), "1. "); }, 20000)) << "Undo restarts the analysis";
+}
+
+// However fast an engine writes, the panel draws at most ten times a second.
+TEST(AnalysisWindow, AFloodOfLinesIsDrawnAFewTimesOnly) {
+    Window w;
+    CAnalysisPanel& panel = Panel(w);
+    Settle(150);
+    const int before = panel.RedrawCount();
+    for (int i = 0; i < 2000; ++i) panel.ScheduleRedraw();
+    Settle(250);
+    EXPECT_GE(panel.RedrawCount(), before + 1);
+    EXPECT_LE(panel.RedrawCount(), before + 3);
+}
+
+}  // namespace
+}  // namespace quendric::test
