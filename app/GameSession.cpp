@@ -66,6 +66,7 @@ void GameSession::PlugInEngines(CCommandRegistry& commands) {
         m_engines->SetDefaultEnginePath(quendric::kWhite, values.defaultWhiteEngine);
         m_engines->SetDefaultEnginePath(quendric::kBlack, values.defaultBlackEngine);
         m_engines->SetUciMoveSetting(values.uciMove);
+        m_engines->Pair().SetEvaluationComments(values.evalComments == 1);
         m_analysis->ApplySettings(values);
     };
     takeSettings(m_settings->Values());

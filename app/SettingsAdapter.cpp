@@ -58,6 +58,7 @@ void SettingsAdapter::ApplyValues(const quendric::Settings& values) {
     files.intervalSeconds = values.interval;
     files.pgnMailFormat = values.pgnMailFormat == 1;
     files.saveWithComments = values.saveWithComments == 1;
+    files.saveEvaluations = values.evalComments == 1;
     m_files.ApplySettings();
     m_view.Clock().SetChessClock(values.chessClock == 1);
     if (m_onApply) m_onApply(values);

@@ -52,6 +52,17 @@ AnalysisRowText RowText(const AnalysisLine& row, const Position& searched, Score
     return text;
 }
 
+std::optional<MoveEvaluation> EvaluationOf(const AnalysisLine& row, Color sideToMove) {
+    if (!row.score) return std::nullopt;
+    MoveEvaluation evaluation;
+    evaluation.kind = row.score->kind == AnalysisScore::Kind::Mate ? MoveEvaluation::Kind::Mate
+                                                                   : MoveEvaluation::Kind::Centipawns;
+    evaluation.value = sideToMove == Color::White ? row.score->value : -row.score->value;
+    evaluation.depth = row.depth.value_or(0);
+    evaluation.timeMs = row.timeMs;
+    return evaluation;
+}
+
 std::string EngineHeaderText(const std::string& name, const EngineStatus& status) {
     std::string text = name;
     if (status.nps) text += " \u00b7 " + CountText(*status.nps) + " n/s";

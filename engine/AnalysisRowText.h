@@ -4,6 +4,7 @@
 // No Qt here.
 
 #include "engine/AnalysisLine.h"
+#include "notation/EvalComment.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,10 @@ AnalysisRowText RowText(const AnalysisLine& row, const Position& searched, Score
 
 // "Stockfish 16 · 1.52M n/s · hash 45.3% · tb 12": the figures the engine has sent so far.
 std::string EngineHeaderText(const std::string& name, const EngineStatus& status);
+
+// The row's score as a move's evaluation comment keeps it: from White's point of view. Nothing
+// when the row has no score.
+std::optional<MoveEvaluation> EvaluationOf(const AnalysisLine& row, Color sideToMove);
 
 std::string CountText(std::int64_t count);
 std::string DurationText(std::int64_t milliseconds);

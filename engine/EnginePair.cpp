@@ -1,5 +1,6 @@
 #include "engine/EnginePair.h"
 
+#include "engine/AnalysisRowText.h"
 #include "engine/EngineFeatures.h"
 
 namespace quendric {
@@ -189,7 +190,23 @@ void EnginePair::HandleEngineNotice(const EngineNotice& notice) {
 
 void EnginePair::PlayEngineMove(EngineSide& side, const std::string& text) {
     if (!side.TakeAnswer()) return;
-    if (!m_game.PlayEngineMove(text, side.Color())) side.OnMoveRefused();
+    const std::string searchedFen = m_game.CurrentFen();
+    if (!m_game.PlayEngineMove(text, side.Color())) {
+        side.OnMoveRefused();
+        return;
+    }
+    if (m_bEvaluationComments) CommentWithEvaluation(side, searchedFen);
+}
+
+void EnginePair::CommentWithEvaluation(const EngineSide& side, const std::string& searchedFen) {
+    const EngineAnalysis& analysis = Analysis(side.Color());
+    const auto best = analysis.Rows().find(1);
+    if (best == analysis.Rows().end() || PositionKey(analysis.Fen()) != PositionKey(searchedFen)) return;
+    const Color mover = side.Color() == kWhite ? Color::White : Color::Black;
+    const std::optional<MoveEvaluation> evaluation = EvaluationOf(best->second, mover);
+    if (!evaluation) return;
+    m_game.SetCurrentMoveComment(WithEvaluation(m_game.CurrentMoveComment(), *evaluation));
+    m_game.Redraw();
 }
 
 void EnginePair::ShowUciOptions(EngineSide& side) {

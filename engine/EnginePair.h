@@ -38,6 +38,8 @@ public:
     EngineAnalysis& Analysis(int color) { return color == kWhite ? m_whiteAnalysis : m_blackAnalysis; }
     const EngineAnalysis& Analysis(int color) const { return color == kWhite ? m_whiteAnalysis : m_blackAnalysis; }
     void SetAnalysisListener(std::function<void(int color)> changed) { m_analysisChanged = std::move(changed); }
+    // An engine's move gets the score and depth of its search as its comment.
+    void SetEvaluationComments(bool on) { m_bEvaluationComments = on; }
 
     // One line of output of the engine of color, without its line end.
     void HandleEngineLine(int color, const std::string& line);
@@ -62,6 +64,9 @@ private:
     void SetPositionOfEngineSides();
     void RememberGame(bool startKnownHere);
     void PlayEngineMove(EngineSide& side, const std::string& text);
+    // The move just played by side's engine gets its evaluation, when the engine's newest rows
+    // are of searchedFen, the position it moved in.
+    void CommentWithEvaluation(const EngineSide& side, const std::string& searchedFen);
     void ShowUciOptions(EngineSide& side);
     void ShowFeatures(EngineSide& side);
     void EndOfGameClaim(EngineSide& side, const std::string& line);
@@ -79,6 +84,7 @@ private:
     EngineAnalysis m_whiteAnalysis;
     EngineAnalysis m_blackAnalysis;
     std::function<void(int)> m_analysisChanged;
+    bool m_bEvaluationComments = false;
 };
 
 }  // namespace quendric

@@ -78,6 +78,9 @@ public:
     virtual void Dispatch(const GameEvent& event, Origin origin) = 0;
     // The White or Black tag of the game.
     virtual void SetPlayerName(int color, const std::string& name) = 0;
+    // The comment of the move now on the board, and a new one for it.
+    virtual std::string CurrentMoveComment() const { return {}; }
+    virtual void SetCurrentMoveComment(const std::string& comment) { (void)comment; }
     virtual void Redraw() = 0;
     virtual void LogAction(const std::string& text) = 0;
 };

@@ -116,6 +116,16 @@ void GameForEngines::SetAnalyzeOnly(int color, bool on) {
     else if (color == kBlack) m_blackAnalyzeOnly = on;
 }
 
+std::string GameForEngines::CurrentMoveComment() const {
+    const int index = m_game.HistoryIndex();
+    return index >= 0 ? m_game.Record(index).comment : std::string();
+}
+
+void GameForEngines::SetCurrentMoveComment(const std::string& comment) {
+    const int index = m_game.HistoryIndex();
+    if (index >= 0) m_game.Record(index).SetComment(comment);
+}
+
 void GameForEngines::SetPlayerName(int color, const std::string& name) {
     if (color == kWhite) m_tags[GameTag::White] = name;
     else if (color == kBlack) m_tags[GameTag::Black] = name;

@@ -46,6 +46,8 @@ public:
     void SetGamePaused(bool paused) override { m_clock.MarkPaused(paused); }
     void Dispatch(const GameEvent& event, Origin origin) override { m_events.Dispatch(event, origin); }
     void SetPlayerName(int color, const std::string& name) override;
+    std::string CurrentMoveComment() const override;
+    void SetCurrentMoveComment(const std::string& comment) override;
     void Redraw() override { m_display.Redraw(); }
     void LogAction(const std::string& text) override {
         if (m_log) m_log(text);

@@ -1,5 +1,6 @@
 #include "games/GameScriptPlayer.h"
 
+#include "notation/EvalComment.h"
 #include "notation/MoveTextPlayer.h"
 
 #include <utility>
@@ -48,7 +49,10 @@ void GameScriptPlayer::PlayOn() {
 
 void GameScriptPlayer::Play(const GameLoadStep& step) {
     if (step.kind == GameLoadStep::Kind::MoveText) {
-        PlayMoveText(m_game, step.text, step.side, Origin::File);
+        // Of a file's comments only an engine's evaluation is kept with its move, for the
+        // evaluation graph; the others stay in the file only, as they always did.
+        if (PlayMoveText(m_game, step.text, step.side, Origin::File) && ReadEvaluationComment(step.comment))
+            m_game.Record(m_game.HistoryIndex()).SetComment(step.comment);
         return;
     }
     // The step's queen, if it names one.

@@ -15,6 +15,8 @@ struct GameLoadStep {
     };
     Kind kind = Kind::Wait;
     std::string text;
+    // MoveText: the comment that follows the move in the file, for its record.
+    std::string comment;
     int side = 0;
     int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
     // SquareMove: the letter of a queen to promote to without asking, or 0.

@@ -35,13 +35,35 @@ int FenSide(const std::string& fen) {
 
 }  // namespace
 
-PgnGameScript::PgnGameScript(const std::string& text) : m_text(CleanPgnText(text)), m_tokens(m_text) {}
+PgnGameScript::PgnGameScript(const std::string& text) : m_text(CleanPgnText(text, true)), m_tokens(m_text) {}
+
+bool PgnGameScript::NextToken(std::string& token, std::string* comment) {
+    bool have = m_tokens.Next(token);
+    // Comments before a game's first move (or after a tag) belong to no move.
+    while (have && token[0] == kPgnCommentMark) have = m_tokens.Next(token);
+    if (!have) return false;
+    std::string following;
+    for (;;) {
+        const std::size_t at = m_tokens.Offset();
+        if (!m_tokens.Next(following) || following[0] != kPgnCommentMark) {
+            m_tokens.Rewind(at);
+            break;
+        }
+        if (comment == nullptr) continue;
+        const std::string text = PgnCommentText(following);
+        if (text.empty()) continue;
+        if (!comment->empty()) *comment += ' ';
+        *comment += text;
+    }
+    return true;
+}
 
 bool PgnGameScript::IsResult(const std::string& token) { return IsDecisive(token) || token == "*"; }
 
 bool PgnGameScript::ReadTags(GameTags& tags) {
     std::string token;
-    bool have = m_tokens.Next(token);
+    std::string comment;
+    bool have = NextToken(token, &comment);
     // Tags, and whatever a broken tag left, up to the first move number, move or result.
     while (have && !IsMoveNumber(token) && !IsResult(token) && (token[0] == '[' || !LooksLikeMove(token))) {
         GameTag tag;
@@ -52,35 +74,37 @@ bool PgnGameScript::ReadTags(GameTags& tags) {
             ReadPgnTagValue(rest, 0, value);
             if (GameTags::Find(token.substr(1), tag)) tags[tag] = value;
         }
-        have = m_tokens.Next(token);
+        comment.clear();
+        have = NextToken(token, &comment);
     }
     m_nextSide = FenSide(tags[GameTag::Fen]);
     m_inMoves = have && !IsResult(token);
     m_finished = !m_inMoves;
     if (m_inMoves && !IsMoveNumber(token)) {
         // A first move without its number: the cleaner took the "20..." of a Black move.
-        PushMove(token);
+        PushMove(token, comment);
         m_firstPair = false;
     }
     return m_inMoves;
 }
 
-void PgnGameScript::PushMove(const std::string& text) {
+void PgnGameScript::PushMove(const std::string& text, const std::string& comment) {
     GameLoadStep step;
     step.kind = GameLoadStep::Kind::MoveText;
     step.text = text;
+    step.comment = comment;
     step.side = m_nextSide;
     m_pending.push_back(step);
     m_nextSide = OtherColor(m_nextSide);
 }
 
 void PgnGameScript::ReadMovePair() {
-    std::string number, first, second;
+    std::string number, first, second, firstComment, secondComment;
     const bool opening = m_firstPair;
     m_firstPair = false;
-    if (!opening) m_tokens.Next(number);
-    const bool haveFirst = m_tokens.Next(first);
-    const bool haveSecond = m_tokens.Next(second);
+    if (!opening) NextToken(number, nullptr);
+    const bool haveFirst = NextToken(first, &firstComment);
+    const bool haveSecond = NextToken(second, &secondComment);
     if (!opening) {
         // After the second move of a pair: the next game's tags or a result end the game.
         if (StartsWith(number, '[') || StartsWith(first, '[') || StartsWith(second, '[') || StartsWith(number, '*') ||
@@ -95,13 +119,13 @@ void PgnGameScript::ReadMovePair() {
         m_finished = true;
         return;
     }
-    PushMove(first);
+    PushMove(first, firstComment);
     if (!haveSecond || IsResult(second)) {
         m_finished = true;
         return;
     }
     m_pending.push_back(GameLoadStep::Wait());
-    PushMove(second);
+    PushMove(second, secondComment);
 }
 
 bool PgnGameScript::Next(GameLoadStep& step) {

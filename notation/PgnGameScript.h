@@ -31,7 +31,10 @@ public:
 private:
     void ReadMovePair();
     // Queues a move for the side whose turn it is in the text, and gives the turn to the other.
-    void PushMove(const std::string& text);
+    void PushMove(const std::string& text, const std::string& comment);
+    // The next token that is no comment, with the text of the comments right after it (when
+    // comment is given).
+    bool NextToken(std::string& token, std::string* comment);
 
     std::string m_text;
     PgnTokenizer m_tokens;

@@ -52,10 +52,13 @@ std::size_t SkipGlyph(const std::string& text, std::size_t i) {
 
 class Cleaner {
 public:
-    explicit Cleaner(const std::string& text) : m_text(text) { m_out.reserve(text.size() + text.size() / 8); }
+    Cleaner(const std::string& text, bool keepComments) : m_text(text), m_keepComments(keepComments) {
+        m_out.reserve(text.size() + text.size() / 8);
+    }
     std::string Run();
 
 private:
+    void Comment();
     void CopyTag();
     void Dot();
     void SkipTo(std::size_t i) {
@@ -64,6 +67,7 @@ private:
     }
 
     const std::string& m_text;
+    const bool m_keepComments;
     std::string m_out;
     std::size_t m_pos = 0;
     // Where the word being copied began in the output, for removing a move number.
@@ -76,7 +80,7 @@ std::string Cleaner::Run() {
         const char ch = t[m_pos];
         switch (ch) {
             case '[': CopyTag(); break;
-            case '{': SkipTo(SkipNested(t, m_pos, '{', '}')); break;
+            case '{': Comment(); break;
             case '(': SkipTo(SkipVariation(t, m_pos)); break;
             case '<': SkipTo(SkipPast(t, m_pos, '>')); break;
             case ';':
@@ -115,6 +119,23 @@ void Cleaner::CopyTag() {
     SkipTo(next);
 }
 
+void Cleaner::Comment() {
+    const std::size_t end = SkipNested(m_text, m_pos, '{', '}');
+    if (m_keepComments) {
+        const std::size_t innerEnd = m_text[end - 1] == '}' && end - 1 > m_pos ? end - 1 : end;
+        // One token: the mark, then the text with its blanks and control bytes as stand-ins.
+        m_out += ' ';
+        m_out += kPgnCommentMark;
+        for (std::size_t i = m_pos + 1; i < innerEnd; ++i) {
+            const char ch = m_text[i];
+            // Control bytes would break the file the comment is saved into again.
+            m_out += IsPgnSpace(ch) || static_cast<unsigned char>(ch) < 0x20 ? kPgnCommentBlank : ch;
+        }
+        m_out += ' ';
+    }
+    SkipTo(end);
+}
+
 void Cleaner::Dot() {
     const std::string& t = m_text;
     if (m_pos + 2 < t.size() && t[m_pos + 1] == '.' && t[m_pos + 2] == '.') {
@@ -135,7 +156,24 @@ void Cleaner::Dot() {
 
 bool IsPgnSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
 
-std::string CleanPgnText(const std::string& text) { return Cleaner(text).Run(); }
+std::string CleanPgnText(const std::string& text, bool keepComments) { return Cleaner(text, keepComments).Run(); }
+
+std::string PgnCommentText(const std::string& token) {
+    // Blanks and line breaks become one space each run, as the comment reads on one line.
+    std::string text;
+    bool blank = false;
+    for (std::size_t i = !token.empty() && token[0] == kPgnCommentMark ? 1 : 0; i < token.size(); ++i) {
+        const char ch = token[i];
+        if (ch == kPgnCommentBlank || ch == ' ') {
+            blank = !text.empty();
+            continue;
+        }
+        if (blank) text += ' ';
+        blank = false;
+        text += ch;
+    }
+    return text;
+}
 
 bool PgnTokenizer::Next(std::string& token) {
     while (m_pos < m_text.size() && IsPgnSpace(m_text[m_pos])) ++m_pos;

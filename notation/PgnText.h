@@ -11,7 +11,13 @@ namespace quendric {
 // Removes comments, variations, <...> groups, rest-of-line comments, numeric glyphs, ! and ?
 // marks and Black move-number indications (12...), and puts a space after a move number's dot
 // (1.e4 becomes 1. e4). Each tag is copied unchanged and ends with one LF. Any text is safe.
-std::string CleanPgnText(const std::string& text);
+// keepComments: a brace comment outside variations stays, as one token that starts with
+// kPgnCommentMark (its blanks written as kPgnCommentBlank); PgnCommentText gives its text back.
+std::string CleanPgnText(const std::string& text, bool keepComments = false);
+
+constexpr char kPgnCommentMark = '\x01';
+constexpr char kPgnCommentBlank = '\x02';
+std::string PgnCommentText(const std::string& token);
 
 // Whitespace-separated tokens of a text in memory, at most 255 characters each (the rest of a
 // longer token is passed over), with raw reading for tag values.
@@ -24,6 +30,9 @@ public:
     bool Next(std::string& token);
     // The characters up to the line end (or the end of the text); the line break is passed over.
     std::string ReadRestOfLine();
+    // Where reading stands, to come back to after looking ahead.
+    std::size_t Offset() const { return m_pos; }
+    void Rewind(std::size_t offset) { m_pos = offset; }
 
 private:
     const std::string& m_text;

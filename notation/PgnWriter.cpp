@@ -1,5 +1,6 @@
 #include "notation/PgnWriter.h"
 
+#include "notation/EvalComment.h"
 #include "notation/FenPosition.h"
 #include "notation/MoveWriter.h"
 
@@ -23,7 +24,8 @@ void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings
     for (int i = 0; i <= game.HistoryIndex(); ++i) {
         const std::string san = WriteSan(game, i);
         const std::string& comment = game.Record(i).comment;
-        const bool withComment = settings.saveWithComments && !comment.empty();
+        const bool withComment = !comment.empty() &&
+                                 (settings.saveWithComments || (settings.saveEvaluations && ReadEvaluationComment(comment)));
         if (!IsBlackMove(game, i)) {
             out += MoveNumberText(game, i, settings.pgnMailFormat);
             out += san;

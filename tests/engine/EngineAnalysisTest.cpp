@@ -80,6 +80,30 @@ TEST_F(EngineAnalysisRouting, AnEngineThatPlaysShowsTheSearchOfItsOwnMoveOnly) {
     EXPECT_EQ(t.engines.Analysis(kBlack).Rows().at(1).depth, 9) << "nothing searches after the answer";
 }
 
+// The move an engine plays keeps its evaluation, from White's point of view, in its comment.
+TEST_F(EngineAnalysisRouting, AnEnginesMoveGetsItsEvaluationAsItsComment) {
+    t.engines.SetEvaluationComments(true);
+    t.StartEngine(kBlack, kUci2);
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    t.EngineSays(kBlack, "info depth 9 seldepth 12 score cp -20 time 1250 pv c7c5 g1f3");
+    t.EngineSays(kBlack, "bestmove c7c5");
+    ASSERT_EQ(t.game.HistoryIndex(), 1);
+    EXPECT_EQ(t.game.Record(1).comment, "+0.20/9 1.3s");
+    EXPECT_TRUE(t.game.Record(0).comment.empty());
+
+    // Without a row of the position it moved in, its move gets none.
+    ASSERT_EQ(t.Move("g1", "f3"), 0);
+    t.EngineSays(kBlack, "bestmove b8c6");
+    ASSERT_EQ(t.game.HistoryIndex(), 3);
+    EXPECT_TRUE(t.game.Record(3).comment.empty()) << t.game.Record(3).comment;
+
+    t.engines.SetEvaluationComments(false);
+    ASSERT_EQ(t.Move("f1", "b5"), 0);
+    t.EngineSays(kBlack, "info depth 7 score mate 3 pv a7a6");
+    t.EngineSays(kBlack, "bestmove a7a6");
+    EXPECT_TRUE(t.game.Record(5).comment.empty()) << "the setting is off";
+}
+
 // xboard lines carry no mark of their search: one that cannot start from the board's position is
 // an older search's.
 TEST_F(EngineAnalysisRouting, XboardThinkingLinesThatDoNotFitTheBoardAreDropped) {

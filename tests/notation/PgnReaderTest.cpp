@@ -116,6 +116,20 @@ TEST(ReadPgn, PlaysTheMovesOfTheFirstGameOnly) {
     }
 }
 
+// An engine's evaluation after a move stays with the move (for the evaluation graph); other
+// comments, and comments inside variations, are not taken into the game.
+TEST(ReadPgn, EvaluationCommentsStayWithTheirMoves) {
+    FileTestGame t;
+    t.loader.ReadPgn("{opening remark} 1. e4 {+0.35/18 1.2s} e5 {just text} (1... c5 {-0.10/5}) "
+                     "2. Nf3 {#-3/20} {and more\n on two lines} Nc6 *",
+                     nullptr);
+    ASSERT_EQ(t.Moves(), "e4 e5 Nf3 Nc6");
+    EXPECT_EQ(t.game.Record(0).comment, "+0.35/18 1.2s");
+    EXPECT_EQ(t.game.Record(1).comment, "");
+    EXPECT_EQ(t.game.Record(2).comment, "#-3/20 and more on two lines");
+    EXPECT_EQ(t.game.Record(3).comment, "");
+}
+
 // Puzzles and lessons begin from a set-up position at any move number, often with Black's move.
 // The FEN tag's side plays first, also in files whose numbers say otherwise.
 TEST(ReadPgn, GameFromASetUpPositionPlaysFromItsFirstMove) {

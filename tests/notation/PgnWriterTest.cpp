@@ -1,3 +1,4 @@
+#include "notation/EvalComment.h"
 #include "notation/PgnWriter.h"
 #include "tests/games/GameFileFakes.h"
 
@@ -39,6 +40,30 @@ TEST(WritePgn, CommentsOnlyWithSaveWithComments) {
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1. e4 {text} 1...  e5 {two\nlines } 2. Nf3");
     t.settings.pgnMailFormat = true;
     EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1.e4 {text} 1...  e5 {two\nlines } 2.Nf3");
+}
+
+// Engines' evaluations are kept in the file without the user's other comments, and read back.
+TEST(WritePgn, EvaluationCommentsWithoutSaveWithComments) {
+    FileTestGame t;
+    PlayMoves(t, "e4 e5 Nf3");
+    t.game.Record(0).SetComment("+0.35/18 1.2s");
+    t.game.Record(1).SetComment("my own note");
+    t.game.Record(2).SetComment("-M3/20 0.4s the end is near");
+    t.settings.saveEvaluations = true;
+    const std::string written = WritePgnFile(t.game, t.tags, t.settings);
+    EXPECT_NE(written.find("1. e4 {+0.35/18 1.2s} 1...  e5 2. Nf3 {-M3/20 0.4s the end is near} 2... "),
+              std::string::npos)
+        << written;
+    FileTestGame u;
+    u.loader.LoadFileText("game.pgn", written);
+    ASSERT_EQ(u.Moves(), "e4 e5 Nf3");
+    const std::optional<MoveEvaluation> first = ReadEvaluationComment(u.game.Record(0).comment);
+    ASSERT_TRUE(first.has_value()) << u.game.Record(0).comment;
+    EXPECT_EQ(first->value, 35);
+    EXPECT_EQ(first->depth, 18);
+    EXPECT_TRUE(u.game.Record(1).comment.empty()) << u.game.Record(1).comment;
+    t.settings.saveEvaluations = false;
+    EXPECT_EQ(WritePgn(t.game, t.tags, t.settings), "1. e4 e5 2. Nf3");
 }
 
 // Another program reading the tag must not be allowed a castling that this game does not allow.
