@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quendric {
 
@@ -16,6 +17,12 @@ public:
     virtual bool UserMayMove(int color) const = 0;
     // Plays a move text (SAN or coordinates) as Edit > Enter Move does.
     virtual void PlayUserMove(const std::string& text) = 0;
+    // The comments of every recorded move (those Redo reaches too), first move first.
+    virtual std::vector<std::string> MoveComments() const = 0;
+    // The half-move on the board: -1 at the start position.
+    virtual int HistoryIndex() const = 0;
+    // Goes to the position after the half-move index (-1: the start), as Go to move does.
+    virtual void GoToMove(int index) = 0;
 };
 
 }  // namespace quendric

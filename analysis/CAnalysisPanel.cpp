@@ -1,11 +1,13 @@
 #include "analysis/CAnalysisPanel.h"
 
 #include "analysis/CPreviewBoard.h"
+#include "view/CEvaluationGraph.h"
 #include "core/ChessValues.h"
 #include "engine/AnalysisRowText.h"
 #include "engine/EngineAnalysis.h"
 #include "engine/EngineCommands.h"
 #include "engine/EnginePair.h"
+#include "notation/EvalComment.h"
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
 
@@ -17,6 +19,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace quendric {
 
@@ -83,6 +87,7 @@ CAnalysisPanel::CAnalysisPanel(EnginePair& engines, AnalysisBoardPort& board, QW
     m_previewLine->hide();
     m_preview->hide();
 
+    layout->addWidget(BuildGraphSection());
     layout->addWidget(BuildBookSection());
     layout->addWidget(BuildTablebaseSection());
     layout->addStretch();
@@ -146,6 +151,15 @@ QGroupBox* CAnalysisPanel::BuildTablebaseSection() {
     return box;
 }
 
+QGroupBox* CAnalysisPanel::BuildGraphSection() {
+    auto* box = new QGroupBox(QStringLiteral("Evaluation"));
+    auto* layout = new QVBoxLayout(box);
+    m_graph = new CEvaluationGraph;
+    connect(m_graph, &CEvaluationGraph::moveClicked, this, [this](int index) { m_board.GoToMove(index); });
+    layout->addWidget(m_graph);
+    return box;
+}
+
 void CAnalysisPanel::ScheduleRedraw() {
     if (!m_redrawTimer.isActive()) m_redrawTimer.start();
 }
@@ -162,6 +176,7 @@ void CAnalysisPanel::Redraw() {
     const std::string fen = m_board.CurrentFen();
     RedrawSide(kWhiteSide, fen);
     RedrawSide(kBlackSide, fen);
+    RedrawGraph();
     if (fen != m_lookedUpFen) {
         m_lookedUpFen = fen;
         const std::optional<Position> position = ReadFen(fen);
@@ -187,6 +202,7 @@ void CAnalysisPanel::RedrawSide(int color, const std::string& fen) {
     const std::optional<Position> searched = current ? ReadFen(analysis.Fen()) : std::nullopt;
     section.lines.clear();
     int row = 0;
+    if (searched) RememberAnalysedScore(analysis, *searched);
     if (searched) {
         const int wanted = section.lineCount->value();
         for (const auto& [number, line] : analysis.Rows()) {
@@ -221,6 +237,45 @@ void CAnalysisPanel::ActivateLine(int color, int row) {
     m_previewLine->setText(QString::fromStdString(line.text));
     m_previewLine->show();
     m_preview->show();
+}
+
+namespace {
+
+double PawnsOf(const MoveEvaluation& evaluation) {
+    if (evaluation.kind == MoveEvaluation::Kind::Mate)
+        return evaluation.value >= 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    return evaluation.value / 100.0;
+}
+
+}  // namespace
+
+void CAnalysisPanel::RememberAnalysedScore(const EngineAnalysis& analysis, const Position& searched) {
+    const auto best = analysis.Rows().find(1);
+    if (best == analysis.Rows().end()) return;
+    const std::optional<MoveEvaluation> evaluation = EvaluationOf(best->second, searched.SideToMove());
+    if (!evaluation) return;
+    m_analysedScores[m_board.HistoryIndex()] = {PositionKey(analysis.Fen()), PawnsOf(*evaluation)};
+}
+
+void CAnalysisPanel::RedrawGraph() {
+    const std::vector<std::string> comments = m_board.MoveComments();
+    const int count = static_cast<int>(comments.size());
+    const int current = m_board.HistoryIndex();
+    // Scores of moves no longer recorded, or of another position at the board's move, go.
+    m_analysedScores.erase(m_analysedScores.upper_bound(count - 1), m_analysedScores.end());
+    const auto here = m_analysedScores.find(current);
+    if (here != m_analysedScores.end() && here->second.positionKey != PositionKey(m_board.CurrentFen()))
+        m_analysedScores.erase(here);
+    std::vector<std::optional<double>> scores(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (const std::optional<MoveEvaluation> kept = ReadEvaluationComment(comments[static_cast<std::size_t>(i)])) {
+            scores[static_cast<std::size_t>(i)] = PawnsOf(*kept);
+        } else if (const auto analysed = m_analysedScores.find(i); analysed != m_analysedScores.end()) {
+            scores[static_cast<std::size_t>(i)] = analysed->second.pawns;
+        }
+    }
+    m_graph->SetScores(std::move(scores));
+    m_graph->SetCurrentMove(current);
 }
 
 bool CAnalysisPanel::SetBookFile(const std::string& path) {

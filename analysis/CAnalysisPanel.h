@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <string>
 
 class QComboBox;
@@ -19,7 +20,9 @@ class QTableWidget;
 
 namespace quendric {
 
+class CEvaluationGraph;
 class CPreviewBoard;
+class EngineAnalysis;
 class EnginePair;
 
 // The analysis panel: for each engine side in use, its header line and a table of its lines of
@@ -56,6 +59,7 @@ public:
     QLabel* TablebaseText() const { return m_tablebaseText; }
     CPreviewBoard* Preview() const { return m_preview; }
     QLabel* PreviewLine() const { return m_previewLine; }
+    CEvaluationGraph* Graph() const { return m_graph; }
     int RedrawCount() const { return m_redraws; }
 
     // A double-click on a line of color's table: its first move is played when the user may
@@ -80,6 +84,12 @@ private:
     QGroupBox* BuildSideSection(int color);
     QGroupBox* BuildBookSection();
     QGroupBox* BuildTablebaseSection();
+    QGroupBox* BuildGraphSection();
+    // The score after each move: an engine's evaluation kept in the move's comment, else what an
+    // analysing engine said of the position.
+    void RedrawGraph();
+    // The best line of an engine analysing the board's position gives the score of its move.
+    void RememberAnalysedScore(const EngineAnalysis& analysis, const Position& searched);
     void RedrawSide(int color, const std::string& fen);
     void RedrawBook(const Position& position);
     void RedrawTablebases(const Position& position);
@@ -95,6 +105,14 @@ private:
     QLabel* m_tablebaseText = nullptr;
     CPreviewBoard* m_preview = nullptr;
     QLabel* m_previewLine = nullptr;
+    CEvaluationGraph* m_graph = nullptr;
+    // Scores from analysis by half-move index, with the position they are of (a move taken
+    // back and played otherwise makes them another position's).
+    struct AnalysedScore {
+        std::string positionKey;
+        double pawns = 0;
+    };
+    std::map<int, AnalysedScore> m_analysedScores;
     PolyglotBook m_book;
     Tablebases m_tablebases;
     // The position the book and table sections were drawn for: they are looked up once a move.

@@ -58,4 +58,20 @@ bool AnalysisAdapter::UserMayMove(int color) const {
 
 void AnalysisAdapter::PlayUserMove(const std::string& text) { EnterMove(m_view.Game(), text); }
 
+std::vector<std::string> AnalysisAdapter::MoveComments() const {
+    const ChessGame& game = m_view.Game();
+    std::vector<std::string> comments;
+    comments.reserve(static_cast<std::size_t>(game.RecordedMoves()));
+    for (int i = 0; i < game.RecordedMoves(); ++i) comments.push_back(game.Record(i).comment);
+    return comments;
+}
+
+int AnalysisAdapter::HistoryIndex() const { return m_view.Game().HistoryIndex(); }
+
+void AnalysisAdapter::GoToMove(int index) {
+    // As Undo and Redo: only while the board is open to moves.
+    ChessGame& game = m_view.Game();
+    if (game.IsEditing()) game.GoToMove(index + 1);
+}
+
 }  // namespace quendric

@@ -34,6 +34,9 @@ public:
     bool IsEngineSide(int color) const override;
     bool UserMayMove(int color) const override;
     void PlayUserMove(const std::string& text) override;
+    std::vector<std::string> MoveComments() const override;
+    int HistoryIndex() const override;
+    void GoToMove(int index) override;
 
 private:
     CQuendricView& m_view;

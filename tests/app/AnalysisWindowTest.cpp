@@ -12,6 +12,7 @@
 #include "tests/app/WindowDriver.h"
 #include "tests/engine/EngineFakes.h"
 #include "tests/engine/EnginesHarness.h"
+#include "view/CEvaluationGraph.h"
 #include "view/CQuendricView.h"
 
 #include <QClipboard>
@@ -20,9 +21,11 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace quendric::test {
@@ -158,6 +161,30 @@ TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     for (const std::string& line : LineTexts(rows))
         EXPECT_EQ(line.rfind("1... ", 0), std::string::npos) << "no line of the position left behind: " << line;
     ASSERT_TRUE(WaitUntil([&] { return RowsFit(rows, Fen(w), "1. "); }, 20000)) << "Undo restarts the analysis";
+}
+
+// The evaluations a game keeps in its comments make the graph; a click on it goes to that move.
+TEST(AnalysisWindow, TheGraphShowsTheGamesEvaluationsAndAClickGoesToThatMove) {
+    Window w;
+    if (w.frame.AnalysisDock()->isHidden()) w.Run("Analysis");
+    PasteFen(w, "1. e4 {+0.35/18 1.2s} e5 {-0.10/17} 2. Nf3 {#4/30} Nc6 *");
+    ASSERT_EQ(w.Game().HistoryIndex(), 3);
+    CAnalysisPanel& panel = Panel(w);
+    panel.Redraw();
+    Settle(50);
+    CEvaluationGraph* graph = panel.Graph();
+    const std::vector<std::optional<double>>& scores = graph->Scores();
+    ASSERT_EQ(scores.size(), 4u);
+    EXPECT_DOUBLE_EQ(scores[0].value_or(99), 0.35);
+    EXPECT_DOUBLE_EQ(scores[1].value_or(99), -0.10);
+    EXPECT_TRUE(scores[2] && std::isinf(*scores[2]) && *scores[2] > 0) << "White mates";
+    EXPECT_FALSE(scores[3].has_value());
+    EXPECT_EQ(graph->CurrentMove(), 3);
+    ASSERT_GT(graph->width(), 40);
+    QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(evalgraph::GraphX(1, 4, graph->width()), graph->height() / 2));
+    EXPECT_EQ(w.Game().HistoryIndex(), 1);
+    panel.Redraw();
+    EXPECT_EQ(graph->CurrentMove(), 1);
 }
 
 // However fast an engine writes, the panel draws at most ten times a second.
