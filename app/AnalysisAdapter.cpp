@@ -3,11 +3,14 @@
 #include "analysis/CAnalysisPanel.h"
 #include "engine/CEngines.h"
 #include "notation/MoveTextPlayer.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 #include "view/CQuendricView.h"
 
 #include <QObject>
 
 #include <filesystem>
+#include <numeric>
 
 namespace quendric {
 
@@ -37,13 +40,33 @@ AnalysisAdapter::~AnalysisAdapter() {
 void AnalysisAdapter::ApplySettings(const Settings& values) {
     const std::string book = values.bookFile.empty() ? DefaultBookFile() : values.bookFile;
     const std::string gaviota = values.gaviotaFolder.empty() ? DefaultGaviotaFolder() : values.gaviotaFolder;
-    if (!m_applied || book != m_bookFile) m_panel->SetBookFile(book);
+    if (!m_applied || book != m_bookFile) {
+        m_panel->SetBookFile(book);
+        m_engineBook = PolyglotBook();
+        if (!book.empty()) m_engineBook.Open(book);
+    }
+    m_engines.Pair().SetBook([this](const std::string& fen) { return EngineBookMove(fen); }, values.bookMoves);
     if (!m_applied || values.syzygyFolder != m_syzygyFolder || gaviota != m_gaviotaFolder)
         m_panel->SetTablebaseFolders(values.syzygyFolder, gaviota);
     m_bookFile = book;
     m_syzygyFolder = values.syzygyFolder;
     m_gaviotaFolder = gaviota;
     m_applied = true;
+}
+
+std::optional<std::string> AnalysisAdapter::EngineBookMove(const std::string& fen) {
+    if (!m_engineBook.IsOpen()) return std::nullopt;
+    const std::optional<Position> position = ReadFen(fen);
+    if (!position) return std::nullopt;
+    const std::vector<BookMove> moves = m_engineBook.Probe(*position);
+    std::vector<double> weights;
+    for (const BookMove& move : moves) weights.push_back(move.weight);
+    if (moves.empty()) return std::nullopt;
+    // All weights zero: the book lists the moves without preferring one.
+    std::discrete_distribution<std::size_t> pick =
+        std::accumulate(weights.begin(), weights.end(), 0.0) > 0 ? std::discrete_distribution<std::size_t>(weights.begin(), weights.end())
+                                                                   : std::discrete_distribution<std::size_t>(moves.size(), 0, 1, [](double) { return 1.0; });
+    return ToCoordinate(moves[pick(m_random)].move);
 }
 
 std::string AnalysisAdapter::CurrentFen() const { return m_engines.Pair().Game().CurrentFen(); }

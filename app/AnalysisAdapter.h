@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <optional>
+#include <random>
 #include <string>
 
 namespace quendric {
@@ -38,16 +40,23 @@ public:
     int HistoryIndex() const override;
     void GoToMove(int index) override;
 
+    // One of the book's moves for the position, chosen by weight as books mean it; nothing when
+    // the position is not in the engines' book.
+    std::optional<std::string> EngineBookMove(const std::string& fen);
+
 private:
     CQuendricView& m_view;
     CEngines& m_engines;
     // The dock the window makes takes the panel as its child; the session deletes it first, while
     // the engines it listens to are still there.
     QPointer<CAnalysisPanel> m_panel;
+    // The book the engines play from: a file of its own, so the panel's reading never moves it.
+    PolyglotBook m_engineBook;
     std::string m_bookFile;
     std::string m_syzygyFolder;
     std::string m_gaviotaFolder;
     bool m_applied = false;
+    std::mt19937 m_random{std::random_device{}()};
 };
 
 }  // namespace quendric

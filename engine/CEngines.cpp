@@ -21,6 +21,8 @@ CEngines::CEngines(ChessGame& game, GameEventPort& events, GameDisplayPort& disp
         process.SetEndHandler([this, color](const EngineEnd& end) { m_menus.OnEngineEnded(color, end); });
         process.SetLineCutHandler([this, color] { m_menus.OnEngineLineCut(color); });
     }
+    // A book move is played once the event that asked for it has ended.
+    m_pair.SetDeferral([this](std::function<void()> call) { QTimer::singleShot(0, this, std::move(call)); });
     m_silenceWatch.setInterval(1000);
     connect(&m_silenceWatch, &QTimer::timeout, this, &CEngines::WatchForSilence);
     m_silenceWatch.start();

@@ -2,6 +2,7 @@
 
 #include "engine/AnalysisRowText.h"
 #include "engine/EngineFeatures.h"
+#include "notation/PositionFen.h"
 
 namespace quendric {
 
@@ -53,6 +54,48 @@ void EnginePair::Dispatch(const GameEvent& event, Origin origin) {
     // An observer's board is its own: what happens on it is not the engines' game. What the
     // watched game's peer sends still reaches them.
     if (origin != Origin::Peer && m_game.ObserverMode() && m_game.PeerConnected()) return;
+    // Which side the book answers for is known before the sides hear of the event, so that the
+    // engine is not asked to think about a position its book move will leave.
+    std::optional<std::string> bookMoves[2];
+    for (EngineSide* side : {&m_white, &m_black}) {
+        side->HoldForBook(false);
+        std::optional<std::string> move = BookMoveFor(*side);
+        side->HoldForBook(move.has_value());
+        bookMoves[side == &m_white ? 0 : 1] = std::move(move);
+    }
+    DispatchToSides(event, origin);
+    for (EngineSide* side : {&m_white, &m_black}) {
+        const std::optional<std::string>& move = bookMoves[side == &m_white ? 0 : 1];
+        if (!move) continue;
+        const int color = side->Color();
+        const std::string key = PositionKey(m_game.CurrentFen());
+        m_later([this, color, key, text = *move] { PlayBookMove(color, key, text); });
+    }
+}
+
+std::optional<std::string> EnginePair::BookMoveFor(const EngineSide& side) const {
+    if (!m_bookMove || m_nBookMoves <= 0 || !m_later) return std::nullopt;
+    if (!side.Plays() || !side.IsReading() || !side.IsToMove() || m_game.IcsConnected()) return std::nullopt;
+    const std::string fen = m_game.CurrentFen();
+    const std::optional<Position> position = ReadFen(fen);
+    if (!position || position->FullmoveNumber() > m_nBookMoves) return std::nullopt;
+    return m_bookMove(fen);
+}
+
+void EnginePair::PlayBookMove(int color, const std::string& positionKey, const std::string& move) {
+    EngineSide& side = Side(color);
+    if (!side.IsHeldForBook() || PositionKey(m_game.CurrentFen()) != positionKey) return;
+    m_game.LogAction(move);
+    m_bPlayingBook = true;
+    const bool played = m_game.PlayEngineMove(move, color);
+    m_bPlayingBook = false;
+    if (played) return;
+    // A book move the board refuses (a damaged book): the engine thinks after all.
+    side.HoldForBook(false);
+    side.SetPosition();
+}
+
+void EnginePair::DispatchToSides(const GameEvent& event, Origin origin) {
     if (const auto* move = std::get_if<MoveEvent>(&event)) {
         OnMove(*move, origin);
         RememberGame(true);
@@ -106,7 +149,9 @@ void EnginePair::OnMove(const MoveEvent& move, Origin origin) {
     const bool follows = m_track.lastIndex == index - 1 &&
                          MovesLeadTo(m_track.lastFen, {moveText}, m_game.CurrentFen());
     const std::string previous = follows ? m_track.lastFen : std::string();
-    for (EngineSide* side : {&m_white, &m_black}) side->OnMovePlayed(previous, moveText, origin.IsEngine(side->Color()));
+    // A book move is no move of the engine's own: it is told it as any other.
+    for (EngineSide* side : {&m_white, &m_black})
+        side->OnMovePlayed(previous, moveText, origin.IsEngine(side->Color()) && !m_bPlayingBook);
 }
 
 void EnginePair::SetPositionOfEngineSides() {

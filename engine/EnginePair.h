@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quendric {
@@ -38,6 +39,16 @@ public:
     EngineAnalysis& Analysis(int color) { return color == kWhite ? m_whiteAnalysis : m_blackAnalysis; }
     const EngineAnalysis& Analysis(int color) const { return color == kWhite ? m_whiteAnalysis : m_blackAnalysis; }
     void SetAnalysisListener(std::function<void(int color)> changed) { m_analysisChanged = std::move(changed); }
+    // An engine side that plays takes the book's move (coordinates, from bookMove; nothing when
+    // the position is not in the book), without asking its engine, while the game's move number
+    // is at most moves. The move is played later, through later: never inside the event that
+    // brought the position.
+    using BookMoveSource = std::function<std::optional<std::string>(const std::string& fen)>;
+    void SetBook(BookMoveSource bookMove, int moves) {
+        m_bookMove = std::move(bookMove);
+        m_nBookMoves = moves;
+    }
+    void SetDeferral(std::function<void(std::function<void()>)> later) { m_later = std::move(later); }
     // An engine's move gets the score and depth of its search as its comment.
     void SetEvaluationComments(bool on) { m_bEvaluationComments = on; }
 
@@ -59,11 +70,15 @@ public:
     bool IsAnalyzeOnly(int color) const override { return m_game.IsAnalyzeOnly(color); }
 
 private:
+    void DispatchToSides(const GameEvent& event, Origin origin);
     void OnMove(const MoveEvent& move, Origin origin);
     void TellEngineToMove(const char* line);
     void SetPositionOfEngineSides();
     void RememberGame(bool startKnownHere);
     void PlayEngineMove(EngineSide& side, const std::string& text);
+    std::optional<std::string> BookMoveFor(const EngineSide& side) const;
+    // Plays the book's move for color if the board is still at positionKey.
+    void PlayBookMove(int color, const std::string& positionKey, const std::string& move);
     // The move just played by side's engine gets its evaluation, when the engine's newest rows
     // are of searchedFen, the position it moved in.
     void CommentWithEvaluation(const EngineSide& side, const std::string& searchedFen);
@@ -85,6 +100,11 @@ private:
     EngineAnalysis m_blackAnalysis;
     std::function<void(int)> m_analysisChanged;
     bool m_bEvaluationComments = false;
+    BookMoveSource m_bookMove;
+    int m_nBookMoves = 0;
+    std::function<void(std::function<void()>)> m_later;
+    // A book move is being played: the engine of its colour must be told it like any other.
+    bool m_bPlayingBook = false;
 };
 
 }  // namespace quendric

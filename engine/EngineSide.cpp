@@ -64,7 +64,9 @@ bool EngineSide::SetLineCount(int count) {
     return true;
 }
 
-bool EngineSide::IsToMove() const { return m_game.SideToMove() == m_color && !m_game.IsGameOver(); }
+bool EngineSide::IsToMove() const {
+    return !m_bBookHold && m_game.SideToMove() == m_color && !m_game.IsGameOver();
+}
 
 void EngineSide::OnGameEnded(const std::string& result, const std::string& reason) {
     if (!IsReading()) return;

@@ -45,8 +45,12 @@ public:
     // Analyze is on for an engine side: the engine thinks about every position of the board
     // without playing.
     bool Analyses() const;
-    // Its colour is to move in the game.
+    // Its colour is to move in the game (and no book move is on its way for it).
     bool IsToMove() const;
+    // The book answers for the engine in this position: the engine is told the moves but not
+    // asked to think.
+    void HoldForBook(bool on) { m_bBookHold = on; }
+    bool IsHeldForBook() const { return m_bBookHold; }
     bool IsThinking() const { return m_bThinking; }
     // The position (as PositionKey) an answer is due for, while thinking.
     const std::string& ThinkingPosition() const { return m_strThinkingPosition; }
@@ -123,6 +127,7 @@ private:
     // An answer is due for this position.
     bool m_bThinking = false;
     std::string m_strThinkingPosition;
+    bool m_bBookHold = false;
     int m_nPingCounter = 0;
 };
 

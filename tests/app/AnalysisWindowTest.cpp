@@ -5,7 +5,9 @@
 #include "analysis/CPreviewBoard.h"
 #include "app/AnalysisAdapter.h"
 #include "app/GameSession.h"
+#include "app/SettingsAdapter.h"
 #include "app/settings/SettingsFile.h"
+#include "book/PolyglotBook.h"
 #include "engine/CEngines.h"
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
@@ -161,6 +163,43 @@ TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     for (const std::string& line : LineTexts(rows))
         EXPECT_EQ(line.rfind("1... ", 0), std::string::npos) << "no line of the position left behind: " << line;
     ASSERT_TRUE(WaitUntil([&] { return RowsFit(rows, Fen(w), "1. "); }, 20000)) << "Undo restarts the analysis";
+}
+
+// With Book moves set, Black's engine answers from Debian's book without being asked to search.
+TEST(AnalysisWindow, AnEnginePlaysTheBooksMovesFirst) {
+    if (!HaveDebianEngine("stockfish")) GTEST_SKIP() << "stockfish is not installed (scripts/install-deps.sh installs it)";
+    if (AnalysisAdapter::DefaultBookFile().empty()) GTEST_SKIP() << "gnuchess-book is not installed";
+    Window w;
+    Settings values = w.frame.Session().Settings().Values();
+    values.bookFile.clear();
+    values.bookMoves = 2;
+    w.frame.Session().Settings().Apply(values);
+    CEngines& engines = w.frame.Session().Engines();
+    ScriptedEngineDialogs dialogs;
+    engines.SetDialogs(&dialogs);
+    dialogs.files.push_back(DebianEngine("stockfish"));
+    dialogs.protocols.push_back(kUci1);
+    w.Run("BlackAsEngine");
+    w.Run("BlackLoad");
+    w.Run("BlackStart");
+    ASSERT_TRUE(WaitUntil([&] { return engines.Process(kBlack).Log().find("uciok") != std::string::npos; }, 20000));
+
+    w.Drag("e2", "e4");
+    ASSERT_TRUE(WaitUntil([&] { return w.Game().HistoryIndex() == 1; }, 5000));
+    const std::optional<Position> afterE4 = ReadFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    PolyglotBook book;
+    ASSERT_TRUE(book.Open(AnalysisAdapter::DefaultBookFile()));
+    const std::vector<BookMove> moves = book.Probe(*afterE4);
+    const std::string played = w.frame.Session().Analysis().CurrentFen();
+    bool fromBook = false;
+    for (const BookMove& move : moves) {
+        Position after = *afterE4;
+        after.Play(move.move);
+        const std::string fen = ToFen(after);
+        fromBook = fromBook || fen.substr(0, fen.find(' ')) == played.substr(0, played.find(' '));
+    }
+    EXPECT_TRUE(fromBook) << played;
+    EXPECT_EQ(engines.Process(kBlack).Log().find("\ngo "), std::string::npos) << engines.Process(kBlack).Log();
 }
 
 // The evaluations a game keeps in its comments make the graph; a click on it goes to that move.

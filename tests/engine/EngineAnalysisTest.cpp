@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace quendric::test {
 namespace {
 
@@ -132,6 +135,75 @@ TEST_F(EngineAnalysisRouting, TheNumberOfLinesIsAskedOnlyOfUciEnginesThatOfferIt
     EXPECT_FALSE(t.engines.Side(kBlack).OffersLineCount()) << "no MultiPV option listed";
     EXPECT_FALSE(t.engines.Side(kBlack).SetLineCount(2));
     EXPECT_EQ(t.black.Take(), Lines{});
+}
+
+// The book answers for an engine in its first moves: the engine is told the moves, never asked to
+// think about them, and thinks again once the book has no move.
+class BookMoves : public testing::Test {
+protected:
+    void SetUp() override {
+        t.engines.SetDeferral([this](std::function<void()> call) { later.push_back(std::move(call)); });
+        t.engines.SetBook(
+            [](const std::string& fen) -> std::optional<std::string> {
+                if (fen == kAfterE4) return std::string("e7e5");
+                return std::nullopt;
+            },
+            5);
+    }
+    void RunLater() {
+        std::vector<std::function<void()>> calls;
+        calls.swap(later);
+        for (auto& call : calls) call();
+    }
+
+    EngineTestGame t;
+    std::vector<std::function<void()>> later;
+};
+
+TEST_F(BookMoves, AUciEngineIsNotAskedToSearchWhileTheBookAnswers) {
+    t.StartEngine(kBlack, kUci2);
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    EXPECT_EQ(t.black.Take(), Lines{}) << "no search for a position the book answers";
+    EXPECT_EQ(t.game.HistoryIndex(), 0) << "the book's move waits for the event to end";
+    RunLater();
+    ASSERT_EQ(t.game.HistoryIndex(), 1);
+    EXPECT_EQ(t.game.Record(1).moved.color, kBlack);
+    EXPECT_EQ(t.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+    ASSERT_EQ(t.Move("g1", "f3"), 0);
+    const Lines sent = t.black.Take();
+    ASSERT_EQ(sent.size(), 2u) << "out of the book: the engine searches";
+    EXPECT_EQ(sent[1].rfind("go ", 0), 0u) << sent[1];
+    t.EngineSays(kBlack, "bestmove b8c6");
+    EXPECT_EQ(t.game.HistoryIndex(), 3);
+}
+
+TEST_F(BookMoves, AnXboardEngineIsToldTheBookMoveInForceModeAndThenAskedToGo) {
+    t.StartEngine(kBlack, kWinBoard2);
+    t.EngineSays(kBlack, "feature ping=1 setboard=1 done=1");
+    t.black.Take();
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    RunLater();
+    ASSERT_EQ(t.game.HistoryIndex(), 1);
+    const Lines toldFirst = t.black.Take();
+    ASSERT_FALSE(toldFirst.empty());
+    EXPECT_EQ(std::count(toldFirst.begin(), toldFirst.end(), "go"), 0) << "never asked to think";
+    EXPECT_NE(std::find(toldFirst.begin(), toldFirst.end(), "force"), toldFirst.end());
+    EXPECT_EQ(toldFirst.back(), "e7e5") << "the book's move is the engine's board too";
+    ASSERT_EQ(t.Move("g1", "f3"), 0);
+    EXPECT_EQ(t.black.Take(), (Lines{"g1f3", "go"}));
+}
+
+TEST_F(BookMoves, ABookMoveForAPositionLeftBehindIsNotPlayed) {
+    t.StartEngine(kBlack, kUci2);
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    t.game.UndoCommand();
+    RunLater();
+    EXPECT_EQ(t.game.HistoryIndex(), -1);
+    t.engines.SetBook([](const std::string&) { return std::optional<std::string>("e7e5"); }, 0);
+    t.black.Take();
+    ASSERT_EQ(t.Move("e2", "e4"), 0);
+    EXPECT_EQ(t.black.Take().size(), 2u) << "no book moves wanted: the engine searches";
+    EXPECT_TRUE(later.empty());
 }
 
 TEST(UciOptions, MultiPvIsFoundByItsWholeNameInAnyCase) {
