@@ -204,7 +204,8 @@ void CAnalysisPanel::RedrawSide(int color, const std::string& fen) {
     int row = 0;
     if (searched) RememberAnalysedScore(analysis, *searched);
     if (searched) {
-        const int wanted = section.lineCount->value();
+        // An engine that offers no choice shows every line it sends.
+        const int wanted = section.lineCount->isEnabled() ? section.lineCount->value() : EngineAnalysis::kMaxLines;
         for (const auto& [number, line] : analysis.Rows()) {
             if (number > wanted) break;
             AnalysisRowText text = RowText(line, *searched, CurrentScoreView());

@@ -9,6 +9,8 @@
 // --moves      the answers, in a cycle (default g8f6,f6g8: a knight going back and forth)
 // --features   the xboard feature line sent after "protover 2" (default "ping=1 setboard=1 done=1")
 // --flood N    N analysis lines before each answer
+// --multipv-flood N  N info lines of a MultiPV 5 search with 20-move lines (from the position
+//              after 1. e4) before each answer
 // --flood-bytes N  N bytes without a line end before each answer (then one line end)
 // --ignore-quit  "quit" and the end of input are ignored (the program must end it)
 // --exit-after N  exits after its N-th answer
@@ -38,6 +40,7 @@ struct Options {
     std::vector<std::string> moves{"g8f6", "f6g8"};
     std::string features = "ping=1 setboard=1 done=1";
     long flood = 0;
+    long multiPvFlood = 0;
     long floodBytes = 0;
     bool ignoreQuit = false;
     long exitAfter = -1;
@@ -73,6 +76,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--features") o.features = next();
         else if (a == "--flood") o.flood = std::atol(next().c_str());
         else if (a == "--flood-bytes") o.floodBytes = std::atol(next().c_str());
+        else if (a == "--multipv-flood") o.multiPvFlood = std::atol(next().c_str());
         else if (a == "--ignore-quit") o.ignoreQuit = true;
         else if (a == "--exit-after") o.exitAfter = std::atol(next().c_str());
         else if (a == "--silent") o.silent = true;
@@ -148,6 +152,20 @@ int main(int argc, char** argv) {
         if (o.silent) return false;
         for (long i = 0; i < o.flood; ++i)
             std::printf("info depth %ld score cp %ld nodes %ld pv e2e4 e7e5 g1f3 b8c6\n", i % 30 + 1, i % 100, i * 7);
+        // Five openings after 1. e4, twenty half-moves each.
+        static const char* const kLines[] = {
+            "e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7 f1e1 b7b5 a4b3 d7d6 c2c3 e8g8 h2h3 c6a5 b3c2 c7c5 d2d4",
+            "c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6 c1e3 e7e5 d4b3 c8e6 f2f3 f8e7 d1d2 e8g8 e1c1 b8d7 g2g4",
+            "e7e6 d2d4 d7d5 b1c3 g8f6 c1g5 f8e7 e4e5 f6d7 g5e7 d8e7 f2f4 e8g8 g1f3 c7c5 d1d2 b8c6 e1c1 c5c4 f4f5",
+            "c7c6 d2d4 d7d5 b1c3 d5e4 c3e4 c8f5 e4g3 f5g6 h2h4 h7h6 g1f3 b8d7 h4h5 g6h7 f1d3 h7d3 d1d3 e7e6 c1d2",
+            "d7d6 d2d4 g8f6 b1c3 g7g6 f2f4 f8g7 g1f3 e8g8 f1d3 b8a6 e1g1 c7c5 d4d5 a6c7 a2a4 a7a6 d1e1 b7b5 a4b5",
+        };
+        for (long i = 0; i < o.multiPvFlood; ++i) {
+            const long pv = i % 5;
+            std::printf("info depth %ld seldepth %ld multipv %ld score cp %ld nodes %ld nps 1500000 hashfull %ld "
+                        "tbhits 0 time %ld pv %s\n",
+                        i / 5 % 100 + 1, i / 5 % 100 + 4, pv + 1, 30 - pv * 7, i * 1000, i % 1000, i, kLines[pv]);
+        }
         if (o.floodBytes > 0) {
             static const std::string chunk(1 << 16, 'x');
             for (long left = o.floodBytes; left > 0; left -= static_cast<long>(chunk.size()))
