@@ -43,7 +43,8 @@ bool ApplyReadRule(const SettingKey& key, const std::string& fileText, Settings&
     if (text.empty()) return true;
     switch (key.kind) {
     case SettingKind::Flag:
-        if (text == "1") values.*key.number = 1;
+        // Only "1" is on: a flag that is on at first (EvalComments) is turned off by anything else.
+        values.*key.number = text == "1" ? 1 : 0;
         return !tooLong;
     case SettingKind::Number: {
         if (text == kDefaultText) return !tooLong;

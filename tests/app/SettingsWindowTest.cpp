@@ -1,5 +1,7 @@
 // The settings in the running window: Preferences reaching the drawing, the files and the log,
 // the settings file across a restart, and the small windows of the View and Help menus.
+#include "analysis/CAnalysisPanel.h"
+#include "app/AnalysisAdapter.h"
 #include "app/GameFilesAdapter.h"
 #include "app/GameSession.h"
 #include "app/SettingsAdapter.h"
@@ -11,6 +13,8 @@
 #include "view/CQuendricView.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace quendric::test {
 namespace {
@@ -109,6 +115,44 @@ TEST_F(SettingsWindow, WithTheChessClockTheSideWhoseTimeRunsOutLoses) {
     EXPECT_EQ(clock.RemainingMs(kWhite), white) << "White's clock stood still";
     EXPECT_EQ(w.prompts.LastStatus(GameClock::kBlackClockPane), "0:0:0.0");
     EXPECT_EQ(w.frame.Files().Tags()[GameTag::Result], "1-0");
+}
+
+// The Analysis group: the book, its number of moves and the table folders reach the analysis
+// panel; a number of book moves out of range is refused with the platform's words.
+TEST_F(SettingsWindow, TheAnalysisFieldsReachThePanelAndTheEngines) {
+    Window w;
+    ScriptedDialogPorts ports;
+    const std::string syzygy = std::string(QUENDRIC_SHARED_DATA) + "/syzygy";
+    InPreferences(w, ports, [&](CPreferencesDialog& d) {
+        for (QLineEdit* edit : {d.bookFileEdit, d.bookMovesEdit, d.syzygyFolderEdit, d.gaviotaFolderEdit}) {
+            bool labelled = false;
+            for (QLabel* label : d.findChildren<QLabel*>()) labelled = labelled || label->buddy() == edit;
+            EXPECT_TRUE(labelled) << "every field is reached by its label";
+        }
+        EXPECT_TRUE(d.evalCommentsBox->isChecked()) << "on at first";
+        d.bookMovesEdit->setText("999");
+        d.okButton->click();
+        EXPECT_TRUE(d.isVisible()) << "refused";
+        d.bookMovesEdit->setText("4");
+        d.bookFileEdit->setText("/nonexistent/book.bin");
+        d.syzygyFolderEdit->setText(QString::fromStdString(syzygy));
+        d.evalCommentsBox->setChecked(false);
+        d.okButton->click();
+    });
+    EXPECT_EQ(ports.messages, QStringList{QStringLiteral("Please enter an integer between 0 and 200.")});
+    const Settings& values = w.frame.Session().Settings().Values();
+    EXPECT_EQ(values.bookMoves, 4);
+    EXPECT_EQ(values.syzygyFolder, syzygy);
+    EXPECT_EQ(values.evalComments, 0);
+    EXPECT_FALSE(w.frame.Files().Settings().saveEvaluations);
+    CAnalysisPanel& panel = *w.frame.Session().Analysis().Panel();
+    EXPECT_TRUE(panel.BookStatus()->text().contains(QStringLiteral("/nonexistent/book.bin"))) << "the book's failure is told";
+    if (std::filesystem::exists(syzygy)) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("8/8/8/4k3/8/8/8/KQ6 w - - 0 1"));
+        w.Run("Paste");
+        panel.Redraw();
+        EXPECT_TRUE(panel.TablebaseText()->text().startsWith(QStringLiteral("Win"))) << panel.TablebaseText()->text().toStdString();
+    }
 }
 
 TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {

@@ -178,6 +178,35 @@ TEST(SettingsFileWrite, UnchangedValuesAreWrittenToo) {
     EXPECT_EQ(SettingsFile(folder.Path()).Read(), values);
 }
 
+// The analysis keys, like the chess clock's, join the file only once they differ from their
+// initial values, and read back as written.
+TEST(SettingsFileWrite, TheAnalysisKeysAreWrittenOnceSetAndReadBack) {
+    TempFolder folder;
+    SettingsFile file(folder.Path());
+    Settings values;
+    ASSERT_TRUE(file.Write(values));
+    const std::string untouched = ReadBytes(file.Path());
+    for (const char* name : {"AnalysisPanel", "BookFile", "BookMoves", "SyzygyFolder", "GaviotaFolder", "EvalComments"})
+        EXPECT_EQ(untouched.find(name), std::string::npos) << name;
+
+    values.analysisPanel = 1;
+    values.bookFile = "/home/ann/books/my book.bin";
+    values.bookMoves = 12;
+    values.syzygyFolder = "/srv/syzygy";
+    values.gaviotaFolder = "/srv/gtb";
+    values.evalComments = 0;
+    ASSERT_TRUE(file.Write(values));
+    const std::string written = ReadBytes(file.Path());
+    for (const char* line : {"AnalysisPanel=1\r\n", "BookFile=/home/ann/books/my book.bin\r\n", "BookMoves=12\r\n",
+                             "SyzygyFolder=/srv/syzygy\r\n", "GaviotaFolder=/srv/gtb\r\n", "EvalComments=0\r\n"})
+        EXPECT_NE(written.find(line), std::string::npos) << line;
+    EXPECT_EQ(SettingsFile(folder.Path()).Read(), values);
+
+    // A number of book moves beyond the largest is not taken from the file.
+    WriteBytes(file.Path(), "[Quendric]\r\nBookMoves=100000\r\n");
+    EXPECT_EQ(SettingsFile(folder.Path()).Read().bookMoves, 0);
+}
+
 // The chess clock's key joins the file once it is set, and stays in it (as 0 too) from then on;
 // a file that never had it is written without it.
 TEST(SettingsFileWrite, TheChessClockKeyIsWrittenOnceSet) {
