@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,8 +38,14 @@ QTableWidget* MakeTable(const QStringList& columns, const QString& name) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // The figures take what they need; the last column (the line) has the rest, its whole text
+    // in the tooltip.
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column + 1 < columns.size(); ++column) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(columns.size() - 1, QHeaderView::Stretch);
     table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
     return table;
 }
 
@@ -120,6 +127,10 @@ QGroupBox* CAnalysisPanel::BuildSideSection(int color) {
     section.table = MakeTable({QStringLiteral("Depth"), QStringLiteral("Score"), QStringLiteral("Time"),
                                QStringLiteral("Nodes"), QStringLiteral("Line")},
                               SideName(color) + QStringLiteral(" engine lines"));
+    // Room for the five lines an engine may show, and no more.
+    section.table->setFixedHeight(section.table->horizontalHeader()->sizeHint().height() +
+                                  EngineAnalysis::kMaxLines * section.table->verticalHeader()->defaultSectionSize() +
+                                  section.table->horizontalScrollBar()->sizeHint().height() + 2 * section.table->frameWidth());
     connect(section.table, &QTableWidget::cellDoubleClicked, this,
             [this, color](int row, int) { ActivateLine(color, row); });
     // The keyboard's Enter does what a double-click does.
@@ -215,6 +226,7 @@ void CAnalysisPanel::RedrawSide(int color, const std::string& fen) {
             SetCell(section.table, row, 2, QString::fromStdString(text.time));
             SetCell(section.table, row, 3, QString::fromStdString(text.nodes));
             SetCell(section.table, row, 4, QString::fromStdString(text.line.text));
+            section.table->item(row, 4)->setToolTip(QString::fromStdString(text.line.text));
             section.lines.push_back(std::move(text.line));
             ++row;
         }
