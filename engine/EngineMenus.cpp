@@ -165,7 +165,7 @@ void EngineMenus::ReloadCommand(int color) {
 
 void EngineMenus::MoveNowCommand(int color) {
     EngineGamePort& game = m_engines.Game();
-    if (game.IsEngineSide(color)) m_engines.Side(color).MoveNow();
+    if (game.IsEngineSide(color) && !m_engines.OfferBookMove(color)) m_engines.Side(color).MoveNow();
     game.SetGamePaused(false);
     game.Dispatch(PauseEvent{false}, Origin::Local);
 }

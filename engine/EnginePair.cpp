@@ -73,6 +73,16 @@ void EnginePair::Dispatch(const GameEvent& event, Origin origin) {
     }
 }
 
+bool EnginePair::OfferBookMove(int color) {
+    EngineSide& side = Side(color);
+    side.HoldForBook(false);
+    const std::optional<std::string> move = BookMoveFor(side);
+    if (!move) return false;
+    side.HoldForBook(true);
+    m_later([this, color, key = PositionKey(m_game.CurrentFen()), text = *move] { PlayBookMove(color, key, text); });
+    return true;
+}
+
 std::optional<std::string> EnginePair::BookMoveFor(const EngineSide& side) const {
     if (!m_bookMove || m_nBookMoves <= 0 || !m_later) return std::nullopt;
     if (!side.Plays() || !side.IsReading() || !side.IsToMove() || m_game.IcsConnected()) return std::nullopt;

@@ -49,6 +49,9 @@ public:
         m_nBookMoves = moves;
     }
     void SetDeferral(std::function<void(std::function<void()>)> later) { m_later = std::move(later); }
+    // Move Now for color: true when the book answers (its move follows later), false when the
+    // engine must think.
+    bool OfferBookMove(int color);
     // An engine's move gets the score and depth of its search as its comment.
     void SetEvaluationComments(bool on) { m_bEvaluationComments = on; }
 

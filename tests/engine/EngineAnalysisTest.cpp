@@ -193,6 +193,21 @@ TEST_F(BookMoves, AnXboardEngineIsToldTheBookMoveInForceModeAndThenAskedToGo) {
     EXPECT_EQ(t.black.Take(), (Lines{"g1f3", "go"}));
 }
 
+TEST_F(BookMoves, MoveNowAtTheStartTakesTheBooksMove) {
+    t.engines.SetBook(
+        [](const std::string& fen) -> std::optional<std::string> {
+            if (fen == kInitialFen) return std::string("d2d4");
+            return std::nullopt;
+        },
+        1);
+    t.StartEngine(kWhite, kUci2);
+    t.menus.MoveNowCommand(kWhite);
+    RunLater();
+    ASSERT_EQ(t.game.HistoryIndex(), 0);
+    EXPECT_EQ(t.game.Record(0).moved.color, kWhite);
+    for (const std::string& line : t.white.Take()) EXPECT_NE(line.rfind("go", 0), 0u) << line;
+}
+
 TEST_F(BookMoves, ABookMoveForAPositionLeftBehindIsNotPlayed) {
     t.StartEngine(kBlack, kUci2);
     ASSERT_EQ(t.Move("e2", "e4"), 0);
