@@ -321,21 +321,21 @@ void CAnalysisPanel::RedrawBook(const Position& position) {
 
 void CAnalysisPanel::SetTablebaseFolders(const std::string& syzygy, const std::string& gaviota) {
     m_lookedUpFen.clear();
-    std::string problems;
-    if (!syzygy.empty() && !m_tablebases.OpenSyzygy(syzygy)) problems += "Syzygy: " + m_tablebases.Syzygy().Error() + "\n";
-    if (!gaviota.empty() && !m_tablebases.OpenGaviota(gaviota))
-        problems += "Gaviota: " + m_tablebases.Gaviota().Error() + "\n";
-    m_tablebaseText->setToolTip(QString::fromStdString(problems));
+    m_tablebaseProblems.clear();
+    // A folder no longer named closes its tables; one that cannot be used says why.
+    if (syzygy.empty()) m_tablebases.CloseSyzygy();
+    else if (!m_tablebases.OpenSyzygy(syzygy)) m_tablebaseProblems += "Syzygy: " + m_tablebases.Syzygy().Error() + "\n";
+    if (gaviota.empty()) m_tablebases.CloseGaviota();
+    else if (!m_tablebases.OpenGaviota(gaviota)) m_tablebaseProblems += "Gaviota: " + m_tablebases.Gaviota().Error() + "\n";
     ScheduleRedraw();
 }
 
 void CAnalysisPanel::RedrawTablebases(const Position& position) {
-    if (!m_tablebases.Syzygy().IsOpen() && !m_tablebases.Gaviota().IsOpen()) {
-        const QString problems = m_tablebaseText->toolTip().trimmed();
-        m_tablebaseText->setText(problems.isEmpty() ? QStringLiteral("No endgame tables") : problems);
-        return;
-    }
-    m_tablebaseText->setText(QString::fromStdString(TablebasePanelText(m_tablebases.Probe(position))));
+    std::string text = m_tablebaseProblems;
+    if (m_tablebases.Syzygy().IsOpen() || m_tablebases.Gaviota().IsOpen()) text += TablebasePanelText(m_tablebases.Probe(position));
+    else if (text.empty()) text = "No endgame tables";
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    m_tablebaseText->setText(QString::fromStdString(text));
 }
 
 }  // namespace quendric

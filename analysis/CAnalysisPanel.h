@@ -115,6 +115,8 @@ private:
     std::map<int, AnalysedScore> m_analysedScores;
     PolyglotBook m_book;
     Tablebases m_tablebases;
+    // Why a table folder named in the settings could not be used.
+    std::string m_tablebaseProblems;
     // The position the book and table sections were drawn for: they are looked up once a move.
     std::string m_lookedUpFen;
 };

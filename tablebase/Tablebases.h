@@ -12,6 +12,8 @@ class Tablebases {
 public:
     bool OpenSyzygy(const std::string& folder) { return m_syzygy.Open(folder); }
     bool OpenGaviota(const std::string& folder) { return m_gaviota.Open(folder); }
+    void CloseSyzygy() { m_syzygy.Close(); }
+    void CloseGaviota() { m_gaviota.Close(); }
     const SyzygyTables& Syzygy() const { return m_syzygy; }
     const GaviotaTables& Gaviota() const { return m_gaviota; }
 

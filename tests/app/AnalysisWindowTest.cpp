@@ -114,7 +114,11 @@ TEST(AnalysisWindow, TheBookAndTheEndgameTablesAnswerForTheBoardsPosition) {
     EXPECT_TRUE(panel.TablebaseText()->text().startsWith(QStringLiteral("Loss"))) << panel.TablebaseText()->text().toStdString();
     panel.SetTablebaseFolders("/nonexistent/tables", "");
     panel.Redraw();
-    EXPECT_FALSE(panel.TablebaseText()->text().startsWith(QStringLiteral("Win")));
+    EXPECT_TRUE(panel.TablebaseText()->text().startsWith(QStringLiteral("Syzygy: "))) << "says why";
+    EXPECT_FALSE(panel.TablebaseText()->text().contains(QStringLiteral("Win")));
+    panel.SetTablebaseFolders("", "");
+    panel.Redraw();
+    EXPECT_EQ(panel.TablebaseText()->text(), QStringLiteral("No endgame tables"));
 }
 
 // Black's engine analyses while the user plays: its rows are always of the board's position.
