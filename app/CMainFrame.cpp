@@ -234,8 +234,12 @@ void CMainFrame::BuildAnalysisDock() {
 
 void CMainFrame::AnalysisCommand() {
     const bool show = m_analysisDock->isHidden();
-    m_analysisDock->setVisible(show);
+    ShowAnalysisPanel(show);
     m_session->Settings().RememberAnalysisPanel(show);
+}
+
+void CMainFrame::ShowAnalysisPanel(bool show) {
+    m_analysisDock->setVisible(show);
     if (show) m_session->Analysis().Panel()->Redraw();
     FitToView();
     UpdateCommandStates();

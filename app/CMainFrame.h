@@ -57,6 +57,8 @@ public:
     void ExtendedViewCommand();
     // View > Analysis: the analysis panel beside the board, shown or hidden, and remembered.
     void AnalysisCommand();
+    // Shows or hides the panel, the window fitted to it, without touching the settings file.
+    void ShowAnalysisPanel(bool show);
     QDockWidget* AnalysisDock() const { return m_analysisDock; }
     void HideCommand();
     void PrintCommand();

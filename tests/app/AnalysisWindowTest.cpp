@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,25 +66,45 @@ void PasteFen(Window& w, const char* fen) {
 
 std::string Fen(Window& w) { return w.frame.Session().Analysis().CurrentFen(); }
 
+// The window tests share one settings folder and may run at the same time: a test that shows
+// the panel through View > Analysis (which writes the file) keeps a folder of its own, and the
+// others show the dock without the command.
+class PrivateSettingsFolder {
+public:
+    PrivateSettingsFolder() : m_old(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8()); }
+    ~PrivateSettingsFolder() { qputenv("XDG_CONFIG_HOME", m_old); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+void ShowPanel(Window& w) { w.frame.ShowAnalysisPanel(true); }
+
 TEST(AnalysisWindow, ViewAnalysisShowsThePanelAndTheSettingsFileRemembersIt) {
-    Window w;
-    QDockWidget* dock = w.frame.AnalysisDock();
-    ASSERT_NE(dock, nullptr);
-    const int narrow = w.frame.width();
-    const bool shownAtStart = !dock->isHidden();
-    if (shownAtStart) w.Run("Analysis");
+    PrivateSettingsFolder folder;
+    int narrow = 0;
+    {
+        Window w;
+        QDockWidget* dock = w.frame.AnalysisDock();
+        ASSERT_NE(dock, nullptr);
+        EXPECT_TRUE(dock->isHidden()) << "hidden at first";
+        EXPECT_FALSE(w.Checked("Analysis"));
+        narrow = w.frame.width();
+        w.Run("Analysis");
+        EXPECT_FALSE(dock->isHidden());
+        EXPECT_TRUE(w.Checked("Analysis"));
+        EXPECT_GT(w.frame.width(), narrow) << "the window makes room for the panel";
+        EXPECT_NE(ReadFile(SettingsPath()).find("AnalysisPanel=1"), std::string::npos) << ReadFile(SettingsPath());
+    }
+    Window again;
+    QDockWidget* dock = again.frame.AnalysisDock();
+    EXPECT_FALSE(dock->isHidden()) << "remembered from the last run";
+    again.Run("Analysis");
     EXPECT_TRUE(dock->isHidden());
-    w.Run("Analysis");
-    EXPECT_FALSE(dock->isHidden());
-    EXPECT_TRUE(w.Checked("Analysis"));
-    EXPECT_GT(w.frame.width(), shownAtStart ? w.View().width() : narrow) << "the window makes room for the panel";
-    const std::string settings = ReadFile(SettingsPath());
-    EXPECT_NE(settings.find("AnalysisPanel=1"), std::string::npos) << settings;
-    w.Run("Analysis");
-    EXPECT_TRUE(dock->isHidden());
-    EXPECT_FALSE(w.Checked("Analysis"));
-    EXPECT_NE(ReadFile(SettingsPath()).find("AnalysisPanel=0"),
-              std::string::npos);
+    EXPECT_FALSE(again.Checked("Analysis"));
+    EXPECT_EQ(again.frame.width(), narrow);
+    EXPECT_NE(ReadFile(SettingsPath()).find("AnalysisPanel=0"), std::string::npos);
 }
 
 TEST(AnalysisWindow, TheBookAndTheEndgameTablesAnswerForTheBoardsPosition) {
@@ -130,7 +151,7 @@ TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     engines.SetDialogs(&dialogs);
     dialogs.files.push_back(DebianEngine("stockfish"));
     dialogs.protocols.push_back(kUci1);
-    if (w.frame.AnalysisDock()->isHidden()) w.Run("Analysis");
+    ShowPanel(w);
     CAnalysisPanel& panel = Panel(w);
 
     w.Run("BlackAsEngine");
@@ -209,7 +230,7 @@ TEST(AnalysisWindow, AnEnginePlaysTheBooksMovesFirst) {
 // The evaluations a game keeps in its comments make the graph; a click on it goes to that move.
 TEST(AnalysisWindow, TheGraphShowsTheGamesEvaluationsAndAClickGoesToThatMove) {
     Window w;
-    if (w.frame.AnalysisDock()->isHidden()) w.Run("Analysis");
+    ShowPanel(w);
     PasteFen(w, "1. e4 {+0.35/18 1.2s} e5 {-0.10/17} 2. Nf3 {#4/30} Nc6 *");
     ASSERT_EQ(w.Game().HistoryIndex(), 3);
     CAnalysisPanel& panel = Panel(w);

@@ -1,0 +1,14 @@
+// The window tests keep their settings and recovery files in the build folder, never in the
+// user's: the variables are set before main, so every window and every program started from a
+// test reads them. (A list in the tests' ENVIRONMENT property reached them only in part.)
+#include <cstdlib>
+
+namespace {
+
+const bool kFoldersSet = [] {
+    setenv("XDG_CONFIG_HOME", QUENDRIC_TEST_CONFIG_HOME, 1);
+    setenv("XDG_STATE_HOME", QUENDRIC_TEST_STATE_HOME, 1);
+    return true;
+}();
+
+}  // namespace
