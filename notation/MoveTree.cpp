@@ -12,21 +12,21 @@ namespace {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
 
-// The text with every run of whitespace as one space and none at the ends.
-std::string Collapsed(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+// Every run of whitespace as one space and none at the ends, in place.
+void Collapse(std::string& text) {
+    std::size_t out = 0;
     bool blank = false;
-    for (char ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
         if (IsBlank(ch)) {
             blank = true;
             continue;
         }
-        if (blank && !out.empty()) out += ' ';
+        if (blank && out > 0) text[out++] = ' ';
         blank = false;
-        out += ch;
+        text[out++] = ch;
     }
-    return out;
+    text.resize(out);
 }
 
 bool IsMarkColor(char ch) { return ch == 'R' || ch == 'G' || ch == 'Y' || ch == 'B'; }
@@ -124,46 +124,41 @@ void PlayNullMove(Position& pos) {
 }
 
 void TakeMarks(std::string& text, MoveMarks& marks) {
-    const std::string t = Collapsed(text);
-    if (t.find("[%") == std::string::npos) {
-        text = t;
-        return;
-    }
+    Collapse(text);
+    std::size_t i = text.find("[%");
+    if (i == std::string::npos) return;
+    // The text is rewritten in place: what is kept goes to `kept`, never ahead of what is read.
     // A command is taken only where no "[%" of the text kept so far is left open: otherwise the
     // open one and what follows the taken command could read as a new command the next time.
-    std::vector<long> closeBefore(t.size() + 1);
-    long last = -1;
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        closeBefore[k] = last;
-        if (t[k] == ']') last = static_cast<long>(k);
-    }
-    closeBefore[t.size()] = last;
-    std::string kept;
-    kept.reserve(t.size());
-    std::size_t copied = 0;
-    long keptOpen = -1, keptCloseBeforeCopied = -1;
-    std::size_t close = t.find(']');  // the first ']' at or after i, kept ahead so the scan stays linear
-    for (std::size_t i = t.find("[%"); i != std::string::npos;) {
+    std::string& t = text;
+    std::size_t kept = 0, copied = 0, scanned = 0;
+    long keptOpen = -1, keptClose = -1;  // the last "[%" and "]" of the kept text, where they were read
+    std::size_t close = t.find(']');      // the first ']' at or after i, kept ahead so the scan stays linear
+    while (i != std::string::npos) {
         if (close != std::string::npos && close < i) close = t.find(']', i);
         if (close == std::string::npos) break;
-        const long keptClose = closeBefore[i] >= static_cast<long>(copied) ? closeBefore[i] : keptCloseBeforeCopied;
+        for (; scanned < i; ++scanned)
+            if (t[scanned] == ']') keptClose = static_cast<long>(scanned);
         const std::string_view body = std::string_view(t).substr(i + 2, close - i - 2);
         const std::size_t space = body.find(' ');
         if (keptOpen <= keptClose && space != std::string_view::npos &&
             ReadCommand(body.substr(0, space), body.substr(space + 1), marks)) {
             // A space where the command stood, so that the words around it stay apart.
-            kept.append(t, copied, i - copied);
-            kept += ' ';
-            keptCloseBeforeCopied = keptClose;
-            copied = close + 1;
+            std::copy(t.begin() + static_cast<long>(copied), t.begin() + static_cast<long>(i),
+                      t.begin() + static_cast<long>(kept));
+            kept += i - copied;
+            t[kept++] = ' ';
+            copied = scanned = close + 1;
             i = t.find("[%", copied);
         } else {
             keptOpen = static_cast<long>(i);
             i = t.find("[%", i + 2);
         }
     }
-    kept.append(t, copied, std::string::npos);
-    text = Collapsed(kept);
+    if (copied == 0) return;
+    std::copy(t.begin() + static_cast<long>(copied), t.end(), t.begin() + static_cast<long>(kept));
+    t.resize(kept + t.size() - copied);
+    Collapse(t);
 }
 
 std::string MarksText(const MoveMarks& marks) {

@@ -89,6 +89,7 @@ private:
         if (IsBlank(ch)) {
             m_lineStart = false;
             ++m_at;
+            while (m_at < m_text.size() && m_text[m_at] == ' ') ++m_at;
             return;
         }
         const bool lineStart = m_lineStart;
