@@ -14,9 +14,16 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\
 
 // Every run of whitespace as one space and none at the ends, in place.
 void Collapse(std::string& text) {
-    std::size_t out = 0;
+    // Most texts need nothing: only single spaces between words.
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    if (size > 0 && text[0] != ' ' && text[size - 1] != ' ') {
+        while (i < size && (text[i] == ' ' ? !IsBlank(text[i + 1]) : !IsBlank(text[i]))) ++i;
+        if (i == size) return;
+    }
+    std::size_t out = i;
     bool blank = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (; i < size; ++i) {
         const char ch = text[i];
         if (IsBlank(ch)) {
             blank = true;

@@ -27,6 +27,10 @@ int SuffixGlyph(std::string_view mark) {
     return 0;
 }
 
+// Each open variation keeps two positions; deeper ones are kept as text so that a hostile file
+// cannot make the reader hold thousands of times its own size.
+constexpr std::size_t kDeepestVariation = 4096;
+
 // Longer tokens name no move; passing them to the move parser would only cost time.
 constexpr std::size_t kLongestMove = 16;
 
@@ -43,6 +47,7 @@ public:
         m_tree = MoveTree(start);
         Level top;
         top.pos = start;
+        m_levels.reserve(16);
         m_levels.push_back(std::move(top));
     }
 
@@ -288,9 +293,10 @@ private:
 
     void OpenVariation() {
         Level& level = m_levels.back();
-        if (!level.hasMove) {
-            // An alternative to no move: the whole variation is kept as text.
-            Warn("a variation where no move stands");
+        if (!level.hasMove || m_levels.size() > kDeepestVariation) {
+            // An alternative to no move, or nested too deep to be meant: the whole variation is
+            // kept as text.
+            Warn(level.hasMove ? "variations nested too deep" : "a variation where no move stands");
             const std::size_t start = m_at;
             std::size_t depth = 0;
             while (m_at < m_text.size()) {
@@ -401,7 +407,9 @@ PgnTreeGame ReadPgnGameTree(std::string_view text) {
     game.read = ReadPgnMovetext(start, parts.movetext);
     if (badFen) {
         ++game.read.warningCount;
-        game.read.warnings.insert(game.read.warnings.begin(), "the FEN tag does not read; the game starts from the standard position");
+        std::vector<std::string>& warnings = game.read.warnings;
+        warnings.insert(warnings.begin(), "the FEN tag does not read; the game starts from the standard position");
+        if (warnings.size() > static_cast<std::size_t>(PgnTreeRead::kMaxWarnings)) warnings.pop_back();
     }
     return game;
 }

@@ -25,7 +25,7 @@ struct PgnTreeRead {
 
 // The moves of one game from start. A move that is not legal where it stands ends its line: the
 // rest of that line (to the end of its variation, or of the text) becomes comment text on the
-// last move read before it.
+// last move read before it. Variations nested more than 4096 deep are kept as comment text.
 PgnTreeRead ReadPgnMovetext(const Position& start, std::string_view movetext);
 
 // One game's text cut into its tags (name and value, in file order) and its movetext.

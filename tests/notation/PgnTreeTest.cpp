@@ -139,8 +139,8 @@ TEST(PgnTreeReader, NullMoveInCheckIsNotPlayed) {
 // 79 characters wherever a space allows a break.
 TEST(PgnTreeWriter, DeepNestingAndLongLines) {
     std::string text = "1. e4 e5 ";
-    for (int i = 0; i < 5000; ++i) text += "(1... c5 {" + std::string(i % 3 == 0 ? 100 : 5, 'x') + " word} ";
-    text += std::string(5000, ')') + " 2. Nf3 *";
+    for (int i = 0; i < 3000; ++i) text += "(1... c5 {" + std::string(i % 3 == 0 ? 100 : 5, 'x') + " word} ";
+    text += std::string(3000, ')') + " 2. Nf3 *";
     const PgnTreeRead read = ReadPgnMovetext(Position::Start(), text);
     EXPECT_EQ(read.warningCount, 0);
     // Every variation is the same move c5 again, so they all join into one node.
@@ -166,6 +166,19 @@ TEST(PgnTreeWriter, DeepNestingAndLongLines) {
     const PgnTreeRead back = ReadPgnMovetext(Position::Start(), out);
     EXPECT_EQ(back.warningCount, 0);
     EXPECT_TRUE(back.tree == deep);
+
+    // Past 4096 open variations the rest is kept as text on the deepest move (e4 again: the
+    // levels alternate d4 and e4, which join the nodes there are).
+    std::string hostile = "1. e4 ";
+    for (int i = 0; i < 5000; ++i) hostile += i % 2 == 0 ? "(1. d4 " : "(1. e4 ";
+    const PgnTreeRead capped = ReadPgnMovetext(Position::Start(), hostile + "*");
+    ASSERT_GE(capped.warnings.size(), 1u);
+    EXPECT_NE(capped.warnings[0].find("too deep"), std::string::npos) << capped.warnings[0];
+    EXPECT_EQ(MainLineSan(capped.tree), "e4");
+    EXPECT_EQ(capped.tree.Size(), 3);
+    const int deepest = FindLine(capped.tree, "e4");
+    EXPECT_EQ(capped.tree.Node(deepest).commentAfter.substr(0, 14), "(1. d4 (1. e4 ");
+    EXPECT_TRUE(ReadPgnMovetext(Position::Start(), WritePgnMovetext(capped.tree)).tree == capped.tree);
 }
 
 // Tags come off the front of a game; the FEN tag gives the start.
