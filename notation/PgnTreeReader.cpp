@@ -27,6 +27,16 @@ int SuffixGlyph(std::string_view mark) {
     return 0;
 }
 
+// The glyph some programs write as a symbol of its own ("+-", "=", "N"); 0 for none.
+int SymbolGlyph(std::string_view token) {
+    static constexpr std::pair<std::string_view, int> kSymbols[] = {
+        {"=", 10},   {"\xE2\x88\x9E", 13}, {"+=", 14}, {"+/=", 14}, {"=+", 15}, {"=/+", 15},
+        {"+/-", 16}, {"-/+", 17},           {"+-", 18}, {"-+", 19},  {"N", 146}};
+    for (const auto& [symbol, glyph] : kSymbols)
+        if (token == symbol) return glyph;
+    return 0;
+}
+
 // Each open variation keeps two positions; deeper ones are kept as text so that a hostile file
 // cannot make the reader hold thousands of times its own size.
 constexpr std::size_t kDeepestVariation = 4096;
@@ -186,6 +196,10 @@ private:
         if (token.find_first_not_of('.') == std::string_view::npos) {
             // The dots of a move number written apart from it ("12 ...").
             level.afterSlot = false;
+            return;
+        }
+        if (const int symbol = SymbolGlyph(token)) {
+            Glyph(token, symbol);
             return;
         }
         std::size_t markLength = 0;

@@ -1,5 +1,6 @@
 #include "notation/PgnTreeWriter.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -34,10 +35,17 @@ public:
         m_out += '\n';
         m_column = 0;
     }
-    // A comment in braces, or after ";" to the line end when its text holds a "}"; its words
-    // are those of the text, whatever whitespace stood between them.
-    bool Comment(std::string_view text) {
+    // A comment in braces, or after ";" to the line end when its text holds a "}": first the
+    // commands of the marks, each kept on one line, then the words of the text, whatever
+    // whitespace stood between them.
+    bool Comment(const MoveMarks& marks, std::string_view text) {
+        const std::string commands = marks.Empty() ? std::string() : MarksText(marks);
         std::vector<std::string_view> words;
+        for (std::size_t at = 0; at < commands.size();) {
+            const std::size_t end = std::min(commands.find("] [", at), commands.size() - 1) + 1;
+            words.push_back(std::string_view(commands).substr(at, end - at));
+            at = end + 1;
+        }
         for (std::size_t at = 0; at < text.size();) {
             while (at < text.size() && IsBlank(text[at])) ++at;
             std::size_t end = at;
@@ -87,11 +95,6 @@ private:
     bool m_open = false;
 };
 
-// The marks go first: a text that ends in an open "[%" could otherwise swallow them.
-std::string CommentWithMarks(const std::string& text, const MoveMarks& marks) {
-    if (marks.Empty()) return text;
-    return text.empty() ? MarksText(marks) : MarksText(marks) + " " + text;
-}
 
 }  // namespace
 
@@ -100,7 +103,7 @@ std::string WritePgnMovetext(const MoveTree& tree) { return WritePgnMovetext(tre
 std::string WritePgnMovetext(const MoveTree& tree, const Position& start) {
     LineFiller out;
     const MoveNode& root = tree.Node(MoveTree::kRoot);
-    out.Comment(CommentWithMarks(root.commentAfter, root.marks));
+    out.Comment(root.marks, root.commentAfter);
 
     // Plies from the start; parents come before their children.
     std::vector<int> ply(static_cast<std::size_t>(tree.Size()), 0);
@@ -117,10 +120,11 @@ std::string WritePgnMovetext(const MoveTree& tree, const Position& start) {
         // A comment before the move stands after its number, so that it reads as the move's own.
         if (white) out.Word(number + ".");
         else if (needNumber || !n.commentBefore.empty()) out.Word(number + "...");
-        out.Comment(n.commentBefore);
+        out.Comment(MoveMarks(), n.commentBefore);
         out.Word(n.san.empty() ? std::string("--") : n.san);
         for (std::uint8_t nag : n.nags) out.Word("$" + std::to_string(nag));
-        needNumber = out.Comment(CommentWithMarks(n.commentAfter, n.marks));
+        // The marks go first: a text that ends in an open "[%" could otherwise swallow them.
+        needNumber = out.Comment(n.marks, n.commentAfter);
     };
 
     // Each frame is a line being written: its current move and the next of that move's

@@ -40,6 +40,8 @@ const TreeCase kCases[] = {
     {"GlyphsOfBothKinds", "1. e4! e5? 2. Nf3!! Nc6?? 3. Bb5!? a6?! 4. Ba4 $14 $0 Nf6 $255 5. O-O ! *",
      "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O", 0, 0, false,
      "1. e4 $1 e5 $2 2. Nf3 $3 Nc6 $4 3. Bb5 $5 a6 $6 4. Ba4 $14 $0 Nf6 $255 5. O-O\n$1 *\n"},
+    {"GlyphsAsSymbols", "1. e4 += e5 =+ 2. Nf3 +- Nc6 -+ 3. Bb5 N = 3... a6 \xE2\x88\x9E *", "e4 e5 Nf3 Nc6 Bb5 a6", 0, 0,
+     false, "1. e4 $14 e5 $15 2. Nf3 $18 Nc6 $19 3. Bb5 $146 $10 a6 $13 *\n"},
     {"EscapeLinesAreSkipped", "% a line for another program ( {\n1. e4 e5\n%(\n2. Nf3 *", "e4 e5 Nf3", 0, 0, false,
      "1. e4 e5 2. Nf3 *\n"},
     {"MoveNumbersInAnySpacing", "1.e4 e5 2.Nf3 2...Nc6 3 . Bb5 3... a6 4.  Ba4 4 ... Nf6", "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6",
@@ -47,8 +49,8 @@ const TreeCase kCases[] = {
     {"MarksComeOutOfTheComments",
      "{[%csl Gd4]} 1. e4 {[%clk 0:05:00] good [%cal Ge2e4,Rd7d5]} e5 {[%csl Rd5,Gf3]} 2. Nf3 {[%clk 1:02:03.5]} *",
      "e4 e5 Nf3", 0, 1, false,
-     "{[%csl Gd4]} 1. e4 {[%clk 0:05:00] [%cal Ge2e4,Rd7d5] good} 1... e5 {[%csl\n"
-     "Rd5,Gf3]} 2. Nf3 {[%clk 1:02:03.5]} *\n"},
+     "{[%csl Gd4]} 1. e4 {[%clk 0:05:00] [%cal Ge2e4,Rd7d5] good} 1... e5\n"
+     "{[%csl Rd5,Gf3]} 2. Nf3 {[%clk 1:02:03.5]} *\n"},
     {"MarksThatDoNotReadStayText", "1. e4 {[%cal Ge2e9] [%csl Xd5] [%clk 0:61:00] [%eval 0.3]} *", "e4", 0, 1, false,
      "1. e4 {[%cal Ge2e9] [%csl Xd5] [%clk 0:61:00] [%eval 0.3]} *\n"},
     {"NullMoveInAVariation", "1. e4 e5 (1... -- 2. d4) 2. Nf3 *", "e4 e5 Nf3", 1, 0, false,
