@@ -8,6 +8,7 @@
 #include "notation/PgnTreeWriter.h"
 #include "notation/SanMoves.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -133,13 +134,22 @@ int main() {
     for (std::size_t i = 0; i < kGames; ++i)
         MakeGame(rng, annotated.texts[i], commented.texts[i], plain.texts[i]);
 
+    // The sets take turns, round after round, so that a busy machine slows them alike; each
+    // set's median round counts.
     int sink = 0;
-    for (GameSet* set : {&plain, &commented, &annotated}) {
+    const std::vector<GameSet*> sets{&plain, &commented, &annotated};
+    std::vector<std::vector<double>> rounds(sets.size());
+    for (int round = 0; round < 5; ++round)
+        for (std::size_t s = 0; s < sets.size(); ++s)
+            rounds[s].push_back(bench::MedianMs(1, [] {}, [&] {
+                for (const std::string& t : sets[s]->texts) sink += ReadPgnMovetext(Position::Start(), t).tree.Size();
+            }));
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        GameSet* set = sets[s];
+        std::sort(rounds[s].begin(), rounds[s].end());
+        set->ms = rounds[s][rounds[s].size() / 2];
         for (const std::string& t : set->texts) set->bytes += t.size();
         set->moves = CountMoves(set->texts);
-        set->ms = bench::MedianMs(3, [] {}, [&] {
-            for (const std::string& t : set->texts) sink += ReadPgnMovetext(Position::Start(), t).tree.Size();
-        });
         std::printf("%d games %-38s %5.1f MB %8d moves %6.0f ms (%.2f us a move)\n", kGames, set->name,
                     static_cast<double>(set->bytes) / 1e6, set->moves, set->ms, set->ms * 1000 / set->moves);
     }

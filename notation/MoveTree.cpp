@@ -10,7 +10,7 @@ namespace quendric {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool IsBlank(char ch) { return IsMovetextBlank(ch); }
 
 // Every run of whitespace as one space and none at the ends, in place.
 void Collapse(std::string& text) {

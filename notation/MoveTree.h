@@ -119,6 +119,15 @@ private:
     std::string m_result = "*";
 };
 
+// The whitespace between the words of movetext and of comments: space, tab, line feed, vertical
+// tab, form feed and carriage return.
+inline bool IsMovetextBlank(char ch) {
+    constexpr std::uint64_t kBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\n') | (1ull << '\v') |
+                                      (1ull << '\f') | (1ull << '\r');
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte <= ' ' && ((kBlanks >> byte) & 1) != 0;
+}
+
 // Plays a null move on a position: the other side moves, no en passant square.
 void PlayNullMove(Position& pos);
 

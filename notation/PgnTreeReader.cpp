@@ -10,7 +10,7 @@ namespace quendric {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool IsBlank(char ch) { return IsMovetextBlank(ch); }
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool EndsToken(char ch) {
     return IsBlank(ch) || ch == '{' || ch == '}' || ch == '(' || ch == ')' || ch == ';' || ch == '$';

@@ -8,7 +8,7 @@ namespace quendric {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool IsBlank(char ch) { return IsMovetextBlank(ch); }
 
 // Words on lines of at most kPgnLineWidth characters.
 class LineFiller {
