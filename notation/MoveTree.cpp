@@ -130,8 +130,8 @@ void PlayNullMove(Position& pos) {
     pos.SetSideToMove(~pos.SideToMove());
 }
 
-void TakeMarks(std::string& text, MoveMarks& marks) {
-    Collapse(text);
+void TakeMarks(std::string& text, MoveMarks& marks, bool collapsed) {
+    if (!collapsed) Collapse(text);
     std::size_t i = text.find("[%");
     if (i == std::string::npos) return;
     // The text is rewritten in place: what is kept goes to `kept`, never ahead of what is read.
@@ -141,6 +141,13 @@ void TakeMarks(std::string& text, MoveMarks& marks) {
     std::size_t kept = 0, copied = 0, scanned = 0;
     long keptOpen = -1, keptClose = -1;  // the last "[%" and "]" of the kept text, where they were read
     std::size_t close = t.find(']');      // the first ']' at or after i, kept ahead so the scan stays linear
+    // Keeps t[from, to) with one space between words where pieces meet.
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        if (from < to && t[from] == ' ' && (kept == 0 || t[kept - 1] == ' ')) ++from;
+        std::copy(t.begin() + static_cast<long>(from), t.begin() + static_cast<long>(to),
+                  t.begin() + static_cast<long>(kept));
+        kept += to - from;
+    };
     while (i != std::string::npos) {
         if (close != std::string::npos && close < i) close = t.find(']', i);
         if (close == std::string::npos) break;
@@ -150,11 +157,9 @@ void TakeMarks(std::string& text, MoveMarks& marks) {
         const std::size_t space = body.find(' ');
         if (keptOpen <= keptClose && space != std::string_view::npos &&
             ReadCommand(body.substr(0, space), body.substr(space + 1), marks)) {
+            keep(copied, i);
             // A space where the command stood, so that the words around it stay apart.
-            std::copy(t.begin() + static_cast<long>(copied), t.begin() + static_cast<long>(i),
-                      t.begin() + static_cast<long>(kept));
-            kept += i - copied;
-            t[kept++] = ' ';
+            if (kept > 0 && t[kept - 1] != ' ') t[kept++] = ' ';
             copied = scanned = close + 1;
             i = t.find("[%", copied);
         } else {
@@ -163,9 +168,9 @@ void TakeMarks(std::string& text, MoveMarks& marks) {
         }
     }
     if (copied == 0) return;
-    std::copy(t.begin() + static_cast<long>(copied), t.end(), t.begin() + static_cast<long>(kept));
-    t.resize(kept + t.size() - copied);
-    Collapse(t);
+    keep(copied, t.size());
+    if (kept > 0 && t[kept - 1] == ' ') --kept;
+    t.resize(kept);
 }
 
 std::string MarksText(const MoveMarks& marks) {

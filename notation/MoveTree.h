@@ -133,7 +133,8 @@ void PlayNullMove(Position& pos);
 
 // Takes the [%cal], [%csl] and [%clk] commands out of a comment's text into marks (whitespace
 // runs of the text become one space, ends trimmed); a command it cannot read stays as text.
-void TakeMarks(std::string& text, MoveMarks& marks);
+// collapsed: the text has one space between words and none at its ends already.
+void TakeMarks(std::string& text, MoveMarks& marks, bool collapsed = false);
 // The commands of marks as text ("[%clk 0:05:00] [%csl Rd5] [%cal Ge2e4]"); empty for none.
 std::string MarksText(const MoveMarks& marks);
 

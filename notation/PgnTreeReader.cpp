@@ -44,10 +44,24 @@ constexpr std::size_t kDeepestVariation = 4096;
 // Longer tokens name no move; passing them to the move parser would only cost time.
 constexpr std::size_t kLongestMove = 16;
 
+// Comments at one place join with a space; the words go in with one space between them, as
+// TakeMarks would leave them, so that it finds nothing to do there.
 void Append(std::string& to, std::string_view text) {
     if (text.empty()) return;
-    if (!to.empty()) to += ' ';
-    to.append(text);
+    const std::size_t start = to.size();
+    to.resize(start + 1 + text.size());
+    char* out = to.data() + start;
+    bool blank = start > 0;  // a space before the first word when there is text already
+    for (char ch : text) {
+        if (IsBlank(ch)) {
+            blank = out != to.data();
+            continue;
+        }
+        if (blank) *out++ = ' ';
+        blank = false;
+        *out++ = ch;
+    }
+    to.resize(static_cast<std::size_t>(out - to.data()));
 }
 
 class TreeReader {
@@ -70,11 +84,12 @@ public:
         Level& top = m_levels.back();
         Append(top.hasMove ? m_tree.Node(top.node).commentAfter : m_tree.Node(MoveTree::kRoot).commentAfter,
                top.pending);
-        // The marks come out of the comments once all of a place's comments are joined.
+        // The marks come out of the comments once all of a place's comments are joined (Append
+        // has left their whitespace as TakeMarks would).
         for (int i = 0; i < m_tree.Size(); ++i) {
             MoveNode& n = m_tree.Node(i);
-            TakeMarks(n.commentBefore, n.marks);
-            TakeMarks(n.commentAfter, n.marks);
+            TakeMarks(n.commentBefore, n.marks, true);
+            TakeMarks(n.commentAfter, n.marks, true);
         }
     }
 
