@@ -1,0 +1,141 @@
+#pragma once
+
+// A game with its variations, comments and glyphs as a tree of moves. The nodes live in one
+// vector and point at each other by index, so walking even a very deep tree needs no recursion.
+// Node 0 is the root: the start position, no move. A node's children[0] continues the line it
+// is on; children[1..] are the variations, alternatives to children[0]. A parent always has a
+// smaller index than its children.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ChessValues.h"
+#include "core/Position.h"
+
+namespace quendric {
+
+// An arrow drawn on the board, as [%cal Ge2e4] carries it: colour letter R, G, Y or B.
+struct BoardArrow {
+    char color = 'G';
+    Square from;
+    Square to;
+    bool operator==(const BoardArrow& o) const { return color == o.color && from == o.from && to == o.to; }
+};
+
+// A coloured square, as [%csl Rd5] carries it.
+struct SquareMark {
+    char color = 'G';
+    Square square;
+    bool operator==(const SquareMark& o) const { return color == o.color && square == o.square; }
+};
+
+// The marks a comment carries, taken out of its text and written back into it.
+struct MoveMarks {
+    std::vector<BoardArrow> arrows;
+    std::vector<SquareMark> squares;
+    std::int64_t clockMs = -1;  // [%clk 1:02:03.5]; -1 when the comment gives no clock
+
+    bool Empty() const { return arrows.empty() && squares.empty() && clockMs < 0; }
+    bool operator==(const MoveMarks& o) const {
+        return arrows == o.arrows && squares == o.squares && clockMs == o.clockMs;
+    }
+};
+
+struct MoveNode {
+    int parent = -1;
+    Move move;              // the move from the parent's position; none for the root
+    bool nullMove = false;  // "--": the side to move passes
+    std::string san;        // as this program writes it ("--" for a null move)
+    std::string commentBefore;
+    std::string commentAfter;  // for the root: the comment before the game's first move
+    std::vector<std::uint8_t> nags;
+    MoveMarks marks;
+    std::vector<int> children;
+};
+
+class MoveTree {
+public:
+    static constexpr int kRoot = 0;
+
+    explicit MoveTree(const Position& start = Position::Start());
+
+    const Position& Start() const { return m_start; }
+    int Size() const { return static_cast<int>(m_nodes.size()); }
+    const MoveNode& Node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
+    MoveNode& Node(int index) { return m_nodes[static_cast<std::size_t>(index)]; }
+    bool IsValid(int index) const { return index >= 0 && index < Size(); }
+
+    // The comment before the first move of the game.
+    const std::string& GameComment() const { return m_nodes[0].commentAfter; }
+    void SetGameComment(std::string text) { m_nodes[0].commentAfter = std::move(text); }
+    // "1-0", "0-1", "1/2-1/2" or "*".
+    const std::string& Result() const { return m_result; }
+    void SetResult(std::string result) { m_result = std::move(result); }
+
+    // The position after a node's move, played from the start along its line.
+    Position PositionAt(int node) const;
+
+    // The child of parent that plays move, made when there is none yet (as the last child).
+    // -1 when the move is not legal there.
+    int AddMove(int parent, Move move);
+    // A null move (the side to move passes); -1 when that side is in check.
+    int AddNullMove(int parent);
+    // The same without checks, for readers that have the position at hand: move must be legal
+    // after parent, and san its SAN there.
+    int AddCheckedMove(int parent, Move move, bool nullMove, std::string san);
+
+    // The nodes of the main line (root excluded), and their moves.
+    std::vector<int> MainLine() const;
+    std::vector<Move> MainLineMoves() const;
+    // The nodes from the root's first move down to node.
+    std::vector<int> LineTo(int node) const;
+    // The number of nodes that branch off as variations, and of non-empty comments.
+    int VariationCount() const;
+    int CommentCount() const;
+
+    // Editing. A variation moves one place up among its siblings (the first becomes the line
+    // it was an alternative to); false when it is first already.
+    bool PromoteVariation(int node);
+    // Every branch from the root down to node becomes the first of its parent.
+    void MakeMainLine(int node);
+    // Removes the variation node is on, from its first move; false on the main line.
+    // Deleting renumbers the nodes: both return the new index of the node shown afterwards (the
+    // parent of what went), or -1 when nothing was removed.
+    int DeleteVariation(int node);
+    // Removes node and everything after it on its line, with the variations that branch there.
+    int DeleteFrom(int node);
+
+    // The same moves, comments, glyphs, marks and result in the same shape (indices may differ).
+    bool operator==(const MoveTree& o) const;
+    bool operator!=(const MoveTree& o) const { return !(*this == o); }
+
+private:
+    // Removes the subtree of node and renumbers; returns the new index of its parent.
+    int RemoveSubtree(int node);
+
+    Position m_start;
+    std::vector<MoveNode> m_nodes;
+    std::string m_result = "*";
+};
+
+// The whitespace between the words of movetext and of comments: space, tab, line feed, vertical
+// tab, form feed and carriage return.
+inline bool IsMovetextBlank(char ch) {
+    constexpr std::uint64_t kBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\n') | (1ull << '\v') |
+                                      (1ull << '\f') | (1ull << '\r');
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte <= ' ' && ((kBlanks >> byte) & 1) != 0;
+}
+
+// Plays a null move on a position: the other side moves, no en passant square.
+void PlayNullMove(Position& pos);
+
+// Takes the [%cal], [%csl] and [%clk] commands out of a comment's text into marks (whitespace
+// runs of the text become one space, ends trimmed); a command it cannot read stays as text.
+// collapsed: the text has one space between words and none at its ends already.
+void TakeMarks(std::string& text, MoveMarks& marks, bool collapsed = false);
+// The commands of marks as text ("[%clk 0:05:00] [%csl Rd5] [%cal Ge2e4]"); empty for none.
+std::string MarksText(const MoveMarks& marks);
+
+}  // namespace quendric
