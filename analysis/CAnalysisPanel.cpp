@@ -3,6 +3,7 @@
 #include "analysis/CPreviewBoard.h"
 #include "view/CEvaluationGraph.h"
 #include "core/ChessValues.h"
+#include "core/PieceCode.h"
 #include "engine/AnalysisRowText.h"
 #include "engine/EngineAnalysis.h"
 #include "engine/EngineCommands.h"
@@ -26,9 +27,6 @@
 namespace quendric {
 
 namespace {
-
-constexpr int kWhiteSide = 2;
-constexpr int kBlackSide = 1;
 
 QTableWidget* MakeTable(const QStringList& columns, const QString& name) {
     auto* table = new QTableWidget(0, columns.size());
@@ -59,7 +57,7 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
     if (item->text() != text) item->setText(text);
 }
 
-QString SideName(int color) { return color == kWhiteSide ? QStringLiteral("White") : QStringLiteral("Black"); }
+QString SideName(int color) { return color == kWhite ? QStringLiteral("White") : QStringLiteral("Black"); }
 
 }  // namespace
 
@@ -82,8 +80,8 @@ CAnalysisPanel::CAnalysisPanel(EnginePair& engines, AnalysisBoardPort& board, QW
     viewRow->addWidget(m_scoreView);
     viewRow->addStretch();
     layout->addLayout(viewRow);
-    layout->addWidget(BuildSideSection(kWhiteSide));
-    layout->addWidget(BuildSideSection(kBlackSide));
+    layout->addWidget(BuildSideSection(kWhite));
+    layout->addWidget(BuildSideSection(kBlack));
 
     m_previewLine = new QLabel;
     m_previewLine->setWordWrap(true);
@@ -110,7 +108,7 @@ QGroupBox* CAnalysisPanel::BuildSideSection(int color) {
     section.header = new QLabel;
     section.header->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* countRow = new QHBoxLayout;
-    auto* countLabel = new QLabel(color == kWhiteSide ? QStringLiteral("&Lines (White):") : QStringLiteral("L&ines (Black):"));
+    auto* countLabel = new QLabel(color == kWhite ? QStringLiteral("&Lines (White):") : QStringLiteral("L&ines (Black):"));
     section.lineCount = new QSpinBox;
     section.lineCount->setRange(1, EngineAnalysis::kMaxLines);
     section.lineCount->setToolTip(QStringLiteral("How many lines the engine thinks of at once (UCI engines with a MultiPV option)"));
@@ -185,8 +183,8 @@ void CAnalysisPanel::Redraw() {
     m_redrawTimer.stop();
     ++m_redraws;
     const std::string fen = m_board.CurrentFen();
-    RedrawSide(kWhiteSide, fen);
-    RedrawSide(kBlackSide, fen);
+    RedrawSide(kWhite, fen);
+    RedrawSide(kBlack, fen);
     RedrawGraph();
     if (fen != m_lookedUpFen) {
         m_lookedUpFen = fen;
@@ -240,7 +238,7 @@ void CAnalysisPanel::ActivateLine(int color, int row) {
     const SanLine& line = section.lines[static_cast<std::size_t>(row)];
     if (line.moveCount == 0) return;
     const std::optional<Position> board = ReadFen(m_board.CurrentFen());
-    const Color sideColor = color == kWhiteSide ? Color::White : Color::Black;
+    const Color sideColor = color == kWhite ? Color::White : Color::Black;
     const bool userTurn = board && board->SideToMove() == sideColor && m_board.UserMayMove(color);
     if (userTurn) {
         m_board.PlayUserMove(line.firstMove);

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisBoardPort.h"
 #include "book/PolyglotBook.h"
+#include "core/PieceCode.h"
 #include "engine/AnalysisLine.h"
 #include "tablebase/Tablebases.h"
 
@@ -78,8 +79,8 @@ private:
         // The lines now shown, for double-clicks: their moves in SAN and the positions they reach.
         std::vector<SanLine> lines;
     };
-    SideSection& Section(int color) { return m_sections[color == 2 ? 0 : 1]; }
-    const SideSection& Section(int color) const { return m_sections[color == 2 ? 0 : 1]; }
+    SideSection& Section(int color) { return m_sections[color == kWhite ? 0 : 1]; }
+    const SideSection& Section(int color) const { return m_sections[color == kWhite ? 0 : 1]; }
 
     QGroupBox* BuildSideSection(int color);
     QGroupBox* BuildBookSection();

@@ -74,21 +74,21 @@ struct ReadResult {
     std::size_t end = 0;  // just after the evaluation's last character
 };
 
+// A "+" or "-" where the cursor stands: -1 or 1, and signed_ set; 1 without a sign.
+int ReadSign(Cursor& in, bool& signed_) {
+    if (in.Peek() != '+' && in.Peek() != '-') return 1;
+    const int sign = in.Peek() == '-' ? -1 : 1;
+    signed_ = true;
+    in.Take(in.Peek());
+    return sign;
+}
+
 // "+M5", "-M3", "#5", "#-3", "+#5": the mate's moves with their sign.
 std::optional<int> ReadMate(Cursor& in, bool& signed_) {
-    int sign = 1;
     signed_ = false;
-    if (in.Peek() == '+' || in.Peek() == '-') {
-        sign = in.Peek() == '-' ? -1 : 1;
-        signed_ = true;
-        in.Take(in.Peek());
-    }
+    int sign = ReadSign(in, signed_);
     if (!in.Take('M') && !in.Take('#')) return std::nullopt;
-    if (!signed_ && (in.Peek() == '+' || in.Peek() == '-')) {
-        sign = in.Peek() == '-' ? -1 : 1;
-        signed_ = true;
-        in.Take(in.Peek());
-    }
+    if (!signed_) sign = ReadSign(in, signed_);
     const std::optional<std::int64_t> moves = in.Digits(kMaxEvalMateMoves);
     if (!moves) return std::nullopt;
     return sign * static_cast<int>(*moves);
@@ -96,13 +96,8 @@ std::optional<int> ReadMate(Cursor& in, bool& signed_) {
 
 // "+0.35", "-12.50", "0.35", "+1": pawns, as centipawns.
 std::optional<int> ReadPawns(Cursor& in, bool& signed_, bool& pointed) {
-    int sign = 1;
     signed_ = false;
-    if (in.Peek() == '+' || in.Peek() == '-') {
-        sign = in.Peek() == '-' ? -1 : 1;
-        signed_ = true;
-        in.Take(in.Peek());
-    }
+    const int sign = ReadSign(in, signed_);
     const std::optional<std::int64_t> whole = in.Digits(kMaxEvalCentipawns / 100);
     if (!whole) return std::nullopt;
     std::int64_t centipawns = *whole * 100;

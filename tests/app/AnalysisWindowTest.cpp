@@ -258,9 +258,8 @@ TEST(AnalysisWindow, AFloodOfLinesIsDrawnAFewTimesOnly) {
     Settle(150);
     const int before = panel.RedrawCount();
     for (int i = 0; i < 2000; ++i) panel.ScheduleRedraw();
-    Settle(250);
-    EXPECT_GE(panel.RedrawCount(), before + 1);
-    EXPECT_LE(panel.RedrawCount(), before + 3);
+    ASSERT_TRUE(WaitUntil([&] { return panel.RedrawCount() > before; }));
+    EXPECT_EQ(panel.RedrawCount(), before + 1) << "the whole burst is one drawing";
 }
 
 }  // namespace
