@@ -1,5 +1,6 @@
 #include "core/ChessGame.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quendric {
@@ -25,6 +26,7 @@ void ChessGame::ResetBoard() {
     m_end.reset();
     m_bLifted = false;
     m_nLastMove = -1;
+    if (m_line != nullptr) m_line->LineCleared();
     m_nHistoryIndex = -1;
     m_nStartFlags = 0;
     m_nStartColor = kWhite;
@@ -50,6 +52,10 @@ void ChessGame::ResetBoard() {
         PutOn(6, c, PieceCode{'P', kWhite, kPawn});
         PutOn(7, c, PieceCode{white, kWhite, kBackRankTypes[c]});
     }
+}
+
+void ChessGame::ForgetMovesAfter(int index) {
+    m_nLastMove = std::max(std::min(index, m_nLastMove), m_nHistoryIndex);
 }
 
 bool ChessGame::OfferToSaveGame(Buttons buttons) {

@@ -35,6 +35,11 @@ public:
     void SetMoveTextWriter(const MoveTextWriterPort* writer) { m_moveText = writer; }
     // Who decides that a move ended the game; with none, games never end by the rules.
     void SetGameEndJudge(GameEndJudgePort* judge) { m_endJudge = judge; }
+    // Who follows the recorded line (the keeper of variations); none by default.
+    void SetLineListener(GameLinePort* listener) { m_line = listener; }
+    GameLinePort* LineListener() const { return m_line; }
+    // Redo no longer reaches beyond index (the line was cut there); the position shown stays.
+    void ForgetMovesAfter(int index);
     // How the game ended by the rules, until a move is taken back or a new game starts. Moves
     // from a file or the chess server are judged for mate only: a file may go on after a
     // repetition, and the server decides its games' ends itself.
@@ -265,6 +270,7 @@ private:
     GameHooksPort& m_hooks;
     const MoveTextWriterPort* m_moveText = nullptr;
     GameEndJudgePort* m_endJudge = nullptr;
+    GameLinePort* m_line = nullptr;
     std::optional<GameEnd> m_end;
 
     int m_nTurnColor = kWhite;

@@ -12,6 +12,7 @@
 namespace quendric {
 
 class ChessGame;
+struct Origin;
 
 // How a game ended by the rules: its result ("1-0", "0-1", "1/2-1/2"), the reason as engines are
 // told it ("White mates", "Stalemate", ...) and the message users see ("Checkmate: White wins").
@@ -79,6 +80,21 @@ struct ReplayState {
     bool paused = false;
     // The half-moves shown so far; the next tick shows one more.
     int step = 0;
+};
+
+// Follows the recorded line as it changes, for a keeper of variations and comments beside it.
+// The game calls it on every change of its records; the listener only reads the game.
+class GameLinePort {
+public:
+    virtual ~GameLinePort() = default;
+    // A move is about to be tried as record index; the position before it is on the board.
+    virtual void BeforeMove(const ChessGame& game, int index) = 0;
+    // The move tried is now record index (everything after it is no longer on the line).
+    virtual void MoveRecorded(const ChessGame& game, int index, const Origin& origin) = 0;
+    // The records are gone: a reset, a new game, an emptied board.
+    virtual void LineCleared() = 0;
+    // Manual editing put a piece on the board as record index.
+    virtual void PlacementRecorded(int index) = 0;
 };
 
 // The other subsystems' part in a reset and a new game, and what the game asks of them.

@@ -54,12 +54,16 @@ void CollectionConverter::Begin(const std::string& outputName, const std::string
     m_done = m_written = m_skipped = 0;
     m_streamTotal = streamTotal;
     m_running = Total() > 0;
+    // Positions need none of a game's variations and comments: they are not read then.
+    const GameFileFormat format = FormatOfLastThree(outputName);
+    m_loader.SetReadsTree(format != GameFileFormat::Fen && format != GameFileFormat::Epd);
     if (m_running) m_save.BeginBatch();
 }
 
 void CollectionConverter::Stop() {
     if (!m_running) return;
     m_running = false;
+    m_loader.SetReadsTree(true);
     PutFilesInPlace();
 }
 

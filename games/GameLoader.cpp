@@ -2,7 +2,9 @@
 
 #include "notation/FenPosition.h"
 #include "notation/FenSequenceScript.h"
+#include "games/GameTreeKeeper.h"
 #include "notation/PgnGameScript.h"
+#include "notation/PgnTreeReader.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +18,17 @@ class EmptyScript : public GameLoadScript {
 public:
     bool Next(GameLoadStep&) override { return false; }
 };
+
+// The first game of a text that may hold more: up to the next tag line after its moves.
+std::string_view FirstGameText(std::string_view text) {
+    const std::size_t movetext = SplitPgnGame(text).movetext.data() - text.data();
+    for (std::size_t at = text.find("\n[", movetext); at != std::string_view::npos; at = text.find("\n[", at + 1)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : '\0';
+        // "[%clk ...]" on a line of its own is a mark in a comment, not a tag.
+        if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z')) return text.substr(0, at + 1);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -159,6 +172,8 @@ void GameLoader::ReadPgnThen(const SharedText& text, std::function<void()> next)
         m_timer.RestartClockTimer();
         m_events.Dispatch(FenEvent{fen}, Origin::File);
     }
+    // The variations, comments and glyphs go beside the moves; the script plays the main line.
+    if (GameTreeKeeper* keeper = GameTreeKeeper::Of(m_game); keeper != nullptr && m_readsTree) keeper->Adopt(ReadPgnGameTree(FirstGameText(*text)).read.tree);
     std::unique_ptr<GameLoadScript> moves;
     if (hasMoves) moves = std::move(script);
     else moves = std::make_unique<EmptyScript>();

@@ -47,6 +47,10 @@ public:
     // ReadPgn: the first game's tags and moves; then runs next.
     void ReadPgn(const std::string& text, std::function<void()> next);
 
+    // Whether a game's variations, comments and glyphs are read beside its moves (on by
+    // default); a conversion to positions has no use for them.
+    void SetReadsTree(bool on) { m_readsTree = on; }
+
     // The timer's call when a wait between moves is over.
     void Step();
     // Stops a load that is still playing in (a new game or another load); the moves played stay.
@@ -90,6 +94,7 @@ private:
     // This load plays its moves in without the Interval's waits.
     bool m_withoutWaits = false;
     int m_nActive = 0;
+    bool m_readsTree = true;
 };
 
 }  // namespace quendric

@@ -10,6 +10,7 @@ HeadlessGame::HeadlessGame(std::ostream* messages)
       save(game, tags, settings, prompts, display, dialogs, files) {
     game.SetMoveTextWriter(&writer);
     game.SetGameEndJudge(&judge);
+    game.SetLineListener(&tree);
     game.ResetBoard();
 }
 

@@ -24,6 +24,7 @@ class GameMoveWriter : public MoveTextWriterPort {
 public:
     explicit GameMoveWriter(const ChessGame& game) : m_game(game) {}
     void SetPgnMailFormat(bool on) { m_bPgnMailFormat = on; }
+    bool PgnMailFormat() const { return m_bPgnMailFormat; }
     std::string MoveText(int index) const override { return WriteSan(m_game, index); }
     std::string MoveListLine(int index) const override;
 

@@ -3,6 +3,8 @@
 #include "notation/EvalComment.h"
 #include "notation/FenPosition.h"
 #include "notation/MoveWriter.h"
+#include "notation/PgnTreeWriter.h"
+#include "notation/PositionFen.h"
 
 namespace quendric {
 
@@ -39,11 +41,7 @@ void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings
     }
 }
 
-// With the roster, the seven tags are written whether known or not, and SetUp "1" goes with the
-// FEN tag, as files for other programs need them; without it only the tags that have a value.
-std::string WriteTagsAndMoves(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
-                              bool roster) {
-    std::string out;
+void AppendTags(std::string& out, const GameTags& tags, bool roster) {
     for (const RosterTag& r : kRosterTags) {
         const std::string& value = tags[r.tag];
         if (!value.empty()) AppendPgnTag(out, GameTags::Name(r.tag), value);
@@ -51,6 +49,14 @@ std::string WriteTagsAndMoves(const ChessGame& game, const GameTags& tags, const
     }
     for (GameTag tag : kOtherTags)
         if (!tags[tag].empty()) AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
+}
+
+// With the roster, the seven tags are written whether known or not, and SetUp "1" goes with the
+// FEN tag, as files for other programs need them; without it only the tags that have a value.
+std::string WriteTagsAndMoves(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
+                              bool roster) {
+    std::string out;
+    AppendTags(out, tags, roster);
     const auto appendFen = [&](const std::string& fen) {
         if (roster) AppendPgnTag(out, "SetUp", "1");
         AppendPgnTag(out, "FEN", fen);
@@ -96,6 +102,23 @@ std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const Game
     if (!out.empty() && out.back() != ' ' && out.back() != '\n') out += ' ';
     out += known ? result : "*";
     out += "\r\n";
+    return out;
+}
+
+std::string WritePgnFileWithTree(const ChessGame&, const GameTags& tags, const MoveTree& tree) {
+    std::string out;
+    AppendTags(out, tags, true);
+    if (!(tree.Start() == Position::Start())) {
+        AppendPgnTag(out, "SetUp", "1");
+        AppendPgnTag(out, "FEN", ToFen(tree.Start()));
+    }
+    out += "\r\n";
+    // The file's lines end as the rest of it does.
+    for (char ch : WritePgnMovetext(tree)) {
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    if (out.back() != '\n') out += "\r\n";
     return out;
 }
 

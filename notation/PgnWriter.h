@@ -3,6 +3,7 @@
 #include "core/ChessGame.h"
 #include "notation/GameFileSettings.h"
 #include "core/GameTags.h"
+#include "notation/MoveTree.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ std::string WritePgn(const ChessGame& game, const GameTags& tags, const GameFile
 // before it; then the game termination (the Result tag's value when it is
 // a result, else "*") and CR LF, which other programs need to read the game.
 std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings);
+
+// WritePgnFile for a game with variations, comments, glyphs or marks: the same tags, then the
+// tree's movetext in export form (its result last).
+std::string WritePgnFileWithTree(const ChessGame& game, const GameTags& tags, const MoveTree& tree);
 
 // WritePgn mode 1: appends one move-list line per recorded move, up to m_nLastMove.
 void WritePgnMoveList(const ChessGame& game, const GameFileSettings& settings, std::vector<std::string>& lines);

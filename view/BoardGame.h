@@ -3,6 +3,7 @@
 #include "clock/GameClock.h"
 #include "core/ChessGame.h"
 #include "core/GameEvent.h"
+#include "games/GameTreeKeeper.h"
 #include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
 #include "view/DisplayRelay.h"
@@ -28,6 +29,8 @@ public:
     GameEventHub& Events() { return m_events; }
     DisplayRelay& Display() { return m_display; }
     ViewGameHooks& Hooks() { return m_hooks; }
+    // The variations, comments and marks beside the recorded line.
+    GameTreeKeeper& Tree() { return m_tree; }
     // The view is going: prompts, display and its part in a reset go nowhere from now on.
     void DetachView();
 
@@ -38,6 +41,7 @@ private:
     DisplayRelay m_display;
     ViewGameHooks m_hooks;
     ChessGame m_game;
+    GameTreeKeeper m_tree;
     GameMoveWriter m_moveWriter;
     GameEndJudge m_endJudge;
     GameClock m_clock;

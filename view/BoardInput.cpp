@@ -1,5 +1,7 @@
 #include "view/BoardInput.h"
 
+#include "games/GameTreeKeeper.h"
+
 #include <utility>
 
 namespace quendric {
@@ -79,7 +81,12 @@ void BoardInput::LeftButtonUp(int x, int y) {
     m_game.DropPiece(r, c, choice.type);
 }
 
-void BoardInput::RightButtonDown(int x, int y) {
+void BoardInput::RightButtonDown(int x, int y, char markColor) {
+    m_markColor = 0;
+    if (markColor != 0) {
+        if (GameSquareAt(x, y, m_markRow, m_markCol)) m_markColor = markColor;
+        return;
+    }
     if (!m_game.IsEditing()) {
         m_prompts.ShowStatus(0, "Editing disabled", true);
         return;
@@ -91,6 +98,21 @@ void BoardInput::RightButtonDown(int x, int y) {
     int r = 0;
     int c = 0;
     if (GameSquareAt(x, y, r, c)) m_game.PlacePiece(0, r, c);
+}
+
+void BoardInput::RightButtonUp(int x, int y) {
+    const char color = m_markColor;
+    m_markColor = 0;
+    int r = 0;
+    int c = 0;
+    if (color == 0 || !GameSquareAt(x, y, r, c)) return;
+    GameTreeKeeper* tree = GameTreeKeeper::Of(m_game);
+    const auto square = [](int row, int col) { return Square::At(col, 7 - row); };
+    if (tree == nullptr || !tree->ToggleMark(m_game, color, square(m_markRow, m_markCol), square(r, c))) {
+        m_prompts.ShowStatus(0, "No marks here: the board was set up by hand", false);
+        return;
+    }
+    m_display.Redraw();
 }
 
 void BoardInput::KeyPressed(Key key) {

@@ -27,7 +27,11 @@ public:
     void LeftButtonDown(int x, int y);
     void MouseMove(int x, int y);
     void LeftButtonUp(int x, int y);
-    void RightButtonDown(int x, int y);
+    // Without a mark colour the right button places a piece (manual editing). With one (R, G, Y,
+    // B: the view gives it for Shift, Ctrl and Alt) it marks the position shown: released on the
+    // same square it colours the square, on another it draws an arrow there.
+    void RightButtonDown(int x, int y, char markColor = 0);
+    void RightButtonUp(int x, int y);
     void KeyPressed(Key key);
 
     // An engine plays the side to move (and does not merely analyse).
@@ -50,6 +54,10 @@ private:
     std::function<void()> m_loadNextGame;
     std::function<void()> m_loadPrevGame;
     DragBox m_drag;
+    // The mark being drawn with the right button: its colour (0 for none) and first square.
+    char m_markColor = 0;
+    int m_markRow = -1;
+    int m_markCol = -1;
 };
 
 }  // namespace quendric

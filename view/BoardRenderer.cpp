@@ -1,5 +1,6 @@
 #include "view/BoardRenderer.h"
 
+#include "view/BoardMarksPainter.h"
 #include "view/CanvasDrawing.h"
 #include "view/FontGlyphs.h"
 #include "view/PiecePictures.h"
@@ -28,6 +29,7 @@ void BoardRenderer::DrawCanvas() {
     m_painter.fillRect(0, 0, m_scene.width, m_scene.height, colors::kBackground);
     DrawFrames();
     DrawSquares();
+    if (m_scene.marks != nullptr) DrawBoardMarks(m_painter, *m_scene.marks, m_scene.turned);
     DrawLabels();
     DrawLiftedPiece();
 }

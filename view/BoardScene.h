@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notation/MoveTree.h"
 #include "view/BoardGeometry.h"
 #include "view/BoardStyle.h"
 
@@ -15,6 +16,8 @@ struct BoardScene {
     const BoardStyle* style = nullptr;
     // The piece being dragged, if the mouse is moving one.
     DragBox drag;
+    // The arrows and coloured squares of the move shown; none when null.
+    const MoveMarks* marks = nullptr;
     // Black at the bottom (Flip Board).
     bool turned = false;
     // A conversion of game files is running: the canvas shows its progress instead.

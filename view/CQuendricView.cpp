@@ -1,6 +1,7 @@
 #include "view/CQuendricView.h"
 
 #include "core/LostPieces.h"
+#include "games/MoveListRows.h"
 #include "notation/MoveTextPlayer.h"
 #include "view/BoardPrinter.h"
 #include "view/BoardRenderer.h"
@@ -8,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -36,6 +38,18 @@ quendric::BoardInput::Key InputKey(int key) {
     case Qt::Key_Down: return Key::Down;
     default: return Key::Other;
     }
+}
+
+// The colour of a mark drawn with the right button: Shift green, Ctrl red, Alt yellow, Shift and
+// Ctrl blue; none without them (the right button then places a piece).
+char MarkColorOf(Qt::KeyboardModifiers modifiers) {
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (shift && ctrl) return 'B';
+    if (shift) return 'G';
+    if (ctrl) return 'R';
+    if (modifiers & Qt::AltModifier) return 'Y';
+    return 0;
 }
 
 }  // namespace
@@ -107,6 +121,10 @@ void CQuendricView::EnsureSideControls() {
     m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_moveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_addButton, &QPushButton::clicked, this, &CQuendricView::AddCommentCommand);
+    connect(m_moveList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { GoToRow(m_moveList->row(item)); });
+    connect(m_moveList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { GoToRow(m_moveList->row(item)); });
+    m_moveList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_moveList, &QListWidget::customContextMenuRequested, this, &CQuendricView::ShowMoveListMenu);
     m_moveList->addItems(m_pendingMoveLines);
     if (m_pendingMoveRow >= 0) m_moveList->setCurrentRow(m_pendingMoveRow);
     m_pendingMoveLines.clear();
@@ -186,6 +204,8 @@ void CQuendricView::DrawCanvas() {
     scene.style = &m_style;
     scene.drag = m_input.Drag();
     scene.turned = m_bTurned;
+    const quendric::MoveMarks* marks = m_board.Tree().ShownMarks(m_game);
+    if (marks != nullptr && (!marks->arrows.empty() || !marks->squares.empty())) scene.marks = marks;
     scene.converting = m_bConverting;
     scene.convertingGame = m_nConvertingGame;
     scene.convertingTotal = m_nConvertingTotal;
@@ -206,6 +226,7 @@ void CQuendricView::DrawCanvas() {
         }
         m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName);
         m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_bTurned, m_style);
+        SyncMoveList();
         ShowCurrentComment();
     }
     update();
@@ -230,7 +251,10 @@ void CQuendricView::paintEvent(QPaintEvent*) {
 void CQuendricView::ShowCurrentComment() {
     const int index = m_game.HistoryIndex();
     if (index < 0 || m_commentBox == nullptr) return;
-    const std::string& comment = m_game.Record(index).comment;
+    // A comment typed here is the record's; one read from a file is the move's in the tree.
+    const quendric::MoveNode* node = m_board.Tree().ShownMoveNode(m_game);
+    const std::string& typed = m_game.Record(index).comment;
+    const std::string& comment = typed.empty() && node != nullptr ? node->commentAfter : typed;
     // Only a change of move or comment replaces the box's text, so typing survives a redraw.
     if (index == m_nCommentShownFor && comment == m_strCommentShown) return;
     m_nCommentShownFor = index;
@@ -239,7 +263,13 @@ void CQuendricView::ShowCurrentComment() {
 }
 
 void CQuendricView::AddCommentCommand() {
-    m_comments.AddComment(m_commentBox->toPlainText().toLatin1().toStdString());
+    const std::string text = m_commentBox->toPlainText().toLatin1().toStdString();
+    // A comment that came with the file is edited where it is, so that it is saved as it was.
+    if (quendric::MoveNode* node = m_board.Tree().ShownMoveNode(m_game); node != nullptr && !node->commentAfter.empty()) {
+        node->commentAfter = text;
+        m_board.Tree().NoteChanged();
+    }
+    m_comments.AddComment(text);
     // The box keeps what was typed: it now is the move's comment.
     if (m_game.HistoryIndex() < 0) return;
     m_nCommentShownFor = m_game.HistoryIndex();
@@ -247,6 +277,7 @@ void CQuendricView::AddCommentCommand() {
 }
 
 void CQuendricView::ClearMoveList() {
+    if (m_treeRows) return;
     if (m_moveList != nullptr) m_moveList->clear();
     m_pendingMoveLines.clear();
     m_pendingMoveRow = -1;
@@ -257,6 +288,7 @@ int CQuendricView::MoveListCount() const {
 }
 
 void CQuendricView::AppendMoveListLine(const std::string& line) {
+    if (m_treeRows) return;
     if (m_moveList != nullptr)
         m_moveList->addItem(QString::fromLatin1(line.c_str()));
     else
@@ -264,6 +296,7 @@ void CQuendricView::AppendMoveListLine(const std::string& line) {
 }
 
 void CQuendricView::SelectMoveListEntry(int index) {
+    if (m_treeRows) return;
     if (index < 0 || index >= MoveListCount()) return;
     if (m_moveList != nullptr)
         m_moveList->setCurrentRow(index);
@@ -274,7 +307,7 @@ void CQuendricView::SelectMoveListEntry(int index) {
 void CQuendricView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) m_input.LeftButtonDown(at.x(), at.y());
-    if (event->button() == Qt::RightButton) m_input.RightButtonDown(at.x(), at.y());
+    if (event->button() == Qt::RightButton) m_input.RightButtonDown(at.x(), at.y(), MarkColorOf(event->modifiers()));
 }
 
 void CQuendricView::mouseMoveEvent(QMouseEvent* event) {
@@ -285,14 +318,116 @@ void CQuendricView::mouseMoveEvent(QMouseEvent* event) {
 void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
     // Qt keeps the mouse with the view while a button is down, so a release outside the view
     // arrives here as well and puts the lifted piece back.
-    if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::RightButton) m_input.RightButtonUp(at.x(), at.y());
+    if (event->button() != Qt::LeftButton) return;
     m_input.LeftButtonUp(at.x(), at.y());
 }
 
 void CQuendricView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Down || key == Qt::Key_Up) && EnterVariation(key == Qt::Key_Down ? 1 : -1)) return;
     m_input.KeyPressed(InputKey(event->key()));
     QWidget::keyPressEvent(event);
+}
+
+void CQuendricView::SyncMoveList() {
+    if (m_moveList == nullptr) return;
+    const quendric::GameTreeKeeper& tree = m_board.Tree();
+    if (tree.HasExtras()) {
+        if (!m_treeRows || tree.Revision() != m_treeRowsRevision) FillTreeRows();
+        const int shown = tree.ShownNode(m_game);
+        for (int row = 0; row < m_moveList->count(); ++row) {
+            const QListWidgetItem* item = m_moveList->item(row);
+            if (item->data(Qt::UserRole + 1).toBool() && item->data(Qt::UserRole).toInt() == shown) {
+                if (m_moveList->currentRow() != row) m_moveList->setCurrentRow(row);
+                return;
+            }
+        }
+        m_moveList->setCurrentRow(-1);
+    } else if (m_treeRows) {
+        FillRecordRows();
+    }
+}
+
+void CQuendricView::FillTreeRows() {
+    const quendric::GameTreeKeeper& tree = m_board.Tree();
+    m_treeRows = true;
+    m_treeRowsRevision = tree.Revision();
+    m_moveList->clear();
+    QFont commentFont = m_moveList->font();
+    commentFont.setItalic(true);
+    for (const quendric::MoveListRow& row : quendric::MoveListRows(tree.Tree(), m_board.MoveWriter().PgnMailFormat())) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(row.text.c_str()));
+        item->setData(Qt::UserRole, row.node);
+        const bool move = row.kind == quendric::MoveListRow::Kind::Move;
+        item->setData(Qt::UserRole + 1, move);
+        if (!move) {
+            item->setFont(commentFont);
+            item->setToolTip(QString::fromLatin1(row.text.c_str()).trimmed());
+        }
+        m_moveList->addItem(item);
+    }
+}
+
+void CQuendricView::FillRecordRows() {
+    m_treeRows = false;
+    m_moveList->clear();
+    for (int i = 0; i <= m_game.HistoryIndex(); ++i)
+        m_moveList->addItem(QString::fromLatin1(m_moveWriter.MoveListLine(i).c_str()));
+    m_moveList->setCurrentRow(m_game.HistoryIndex());
+}
+
+int CQuendricView::NodeOfRow(int row) const {
+    if (m_moveList == nullptr || row < 0 || row >= m_moveList->count()) return -1;
+    if (m_treeRows) return m_moveList->item(row)->data(Qt::UserRole).toInt();
+    const std::vector<int>& line = m_board.Tree().LineNodes();
+    return row < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(row)] : -1;
+}
+
+void CQuendricView::GoToRow(int row) {
+    // As Undo and Redo: only while the board is open to moves.
+    if (!m_game.IsEditing() || row < 0) return;
+    const int node = NodeOfRow(row);
+    if (node >= 0 && m_board.Tree().IsActive()) {
+        m_board.Tree().ShowNode(m_game, node);
+    } else if (!m_treeRows) {
+        m_game.GoToMove(row + 1);
+    }
+    Redraw();
+}
+
+bool CQuendricView::EnterVariation(int step) {
+    quendric::GameTreeKeeper& tree = m_board.Tree();
+    if (!m_game.IsEditing() || !tree.HasExtras()) return false;
+    const int target = tree.AlternativeAtShown(m_game, step);
+    if (target < 0) return false;
+    tree.ShowNode(m_game, target);
+    Redraw();
+    return true;
+}
+
+void CQuendricView::ShowMoveListMenu(const QPoint& at) {
+    quendric::GameTreeKeeper& tree = m_board.Tree();
+    const int node = NodeOfRow(m_moveList->indexAt(at).row());
+    if (node <= quendric::MoveTree::kRoot || !tree.IsActive()) return;
+    const bool mayEdit = m_game.IsEditing() && !m_game.PeerConnected();
+    const bool inVariation = tree.IsInVariation(node);
+    QMenu menu(this);
+    QAction* promote = menu.addAction(QStringLiteral("Promote variation"));
+    QAction* mainLine = menu.addAction(QStringLiteral("Make main line"));
+    QAction* deleteVariation = menu.addAction(QStringLiteral("Delete variation"));
+    QAction* deleteFrom = menu.addAction(QStringLiteral("Delete from here"));
+    promote->setEnabled(mayEdit && inVariation);
+    mainLine->setEnabled(mayEdit && inVariation);
+    deleteVariation->setEnabled(mayEdit && inVariation);
+    deleteFrom->setEnabled(mayEdit);
+    QAction* chosen = menu.exec(m_moveList->viewport()->mapToGlobal(at));
+    if (chosen == promote) tree.PromoteVariation(node);
+    else if (chosen == mainLine) tree.MakeMainLine(node);
+    else if (chosen == deleteVariation) tree.DeleteVariation(m_game, node);
+    else if (chosen == deleteFrom) tree.DeleteFrom(m_game, node);
+    Redraw();
 }
 
 void CQuendricView::NewGameCommand() {

@@ -167,6 +167,17 @@ private:
     void EnsureSideControls();
     void LayoutSideControls();
     void ShowCurrentComment();
+    // The move list follows the game's tree when it has variations or comments, and the
+    // records one a row when it has none.
+    void SyncMoveList();
+    void FillTreeRows();
+    void FillRecordRows();
+    // The node a row of the move list stands for (-1 for none).
+    int NodeOfRow(int row) const;
+    void GoToRow(int row);
+    void ShowMoveListMenu(const QPoint& at);
+    // Down and Up: into the next or previous variation that starts at the shown move.
+    bool EnterVariation(int step);
 
     quendric::BoardGame& m_board;
     quendric::ChessGame& m_game;
@@ -212,6 +223,9 @@ private:
     QListWidget* m_moveList = nullptr;
     QStringList m_pendingMoveLines;
     int m_pendingMoveRow = -1;
+    // The move list shows the tree's rows, drawn at that revision of the tree.
+    bool m_treeRows = false;
+    std::uint64_t m_treeRowsRevision = 0;
     int m_nCommentShownFor = -2;
     std::string m_strCommentShown;
 };

@@ -1,0 +1,234 @@
+// The game's tree beside its records: read from a file, kept through play and navigation, edited,
+// shown as move-list rows and written back.
+#include "games/ConvertCommandLine.h"
+#include "games/GameText.h"
+#include "games/GameTreeKeeper.h"
+#include "games/MoveListRows.h"
+#include "notation/GamePosition.h"
+#include "notation/PgnTreeReader.h"
+#include "notation/PositionFen.h"
+#include "tests/games/GameFileFakes.h"
+#include "tests/notation/MoveTreeChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quendric::test {
+namespace {
+
+struct TreeGame : FileTestGame {
+    TreeGame() { game.SetLineListener(&tree); }
+
+    void Load(const std::string& text) { ASSERT_TRUE(loader.LoadGameText(text).Accepted()) << text; }
+    std::string Saved() { return WriteGameText(game, tags, settings, GameFileFormat::Pgn); }
+    std::string Fen() const { return ToFen(*CurrentPosition(game)); }
+    // The node a line of SANs from the start leads to.
+    int Node(const std::string& sans) const { return FindLine(tree.Tree(), sans); }
+
+    GameTreeKeeper tree;
+};
+
+// Files with every kind of annotation: each is read, saved and read again to the same tree.
+TEST(GameTree, AFileSavedAgainKeepsItsWholeTree) {
+    const char* const kGames[] = {
+        "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3 *",
+        "1. e4 (1. d4 d5 2. c4) (1. c4) 1... e5 *",
+        "{Before all} 1. e4 {good} e5 $1 2. Nf3 ?! {[%cal Ge2e4,Rd1h5] [%csl Yd5] [%clk 0:05:00] plan} *",
+        "1. d4 d5 2. c4 e6 (2... dxc4 {the gambit taken} 3. e3 (3. e4 -- 4. Bxc4)) 3. Nc3 1/2-1/2",
+        "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\"]\n40... Kd7 (40... Ke7 41. e4) 41. e4 *",
+        "1. e4 {a comment with a ( and a } ; brace} e5 2. Nf3 !! $14 Nc6 *",
+    };
+    for (const char* text : kGames) {
+        TreeGame t;
+        t.Load(text);
+        const MoveTree read = ReadPgnGameTree(text).read.tree;
+        const std::string saved = t.Saved();
+        const MoveTree again = ReadPgnGameTree(saved).read.tree;
+        EXPECT_TRUE(again == read) << text << "\nsaved:\n" << saved << "\n" << DumpTree(again) << "\nwanted\n"
+                                   << DumpTree(read);
+        // The records are the main line, as the rest of the program has always seen it.
+        EXPECT_EQ(t.game.LastMoveIndex() + 1, static_cast<int>(read.MainLine().size())) << text;
+    }
+}
+
+TEST(GameTree, AGameWithoutAnnotationsIsSavedAsBefore) {
+    TreeGame t;
+    FileTestGame plain;
+    for (FileTestGame* g : {static_cast<FileTestGame*>(&t), &plain}) {
+        PlayMoves(*g, "e4 e5 Nf3");
+        g->game.Record(1).SetComment("typed");
+    }
+    EXPECT_FALSE(t.tree.HasExtras());
+    EXPECT_EQ(t.Saved(), WriteGameText(plain.game, plain.tags, plain.settings, GameFileFormat::Pgn));
+}
+
+TEST(GameTree, ANewMoveKeepsTheOldOnesAsAVariation) {
+    TreeGame t;
+    PlayMoves(t, "e4 e5 Nf3 Nc6");
+    t.game.TakeBack(false);
+    t.game.TakeBack(false);
+    PlayMoves(t, "Bc4");
+    const MoveTree& tree = t.tree.Tree();
+    EXPECT_EQ(MainLineSan(tree), "e4 e5 Bc4");
+    EXPECT_EQ(t.Moves(), "e4 e5 Bc4");
+    ASSERT_GE(t.Node("e4 e5 Nf3 Nc6"), 0) << DumpTree(tree);
+    EXPECT_TRUE(t.tree.IsInVariation(t.Node("e4 e5 Nf3")));
+    EXPECT_TRUE(t.tree.HasExtras());
+
+    // Back again and the same move as a variation's: the variation is followed, nothing is added.
+    t.game.TakeBack(false);
+    const int nodes = tree.Size();
+    PlayMoves(t, "Nf3");
+    EXPECT_EQ(tree.Size(), nodes);
+    EXPECT_EQ(t.tree.ShownNode(t.game), t.Node("e4 e5 Nf3"));
+    EXPECT_EQ(MainLineSan(tree), "e4 e5 Bc4");
+}
+
+TEST(GameTree, WithAPeerTheHistoryStaysOneLine) {
+    TreeGame t;
+    PlayMoves(t, "e4 e5 Nf3 Nc6");
+    t.hooks.peerConnected = true;
+    t.game.TakeBack(false);
+    t.game.TakeBack(false);
+    t.game.SetTurnColor(kWhite);
+    t.game.SetMayMove(true);
+    PlayMoves(t, "Bc4");
+    EXPECT_EQ(t.Node("e4 e5 Nf3"), -1) << DumpTree(t.tree.Tree());
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "e4 e5 Bc4");
+    EXPECT_FALSE(t.tree.HasExtras());
+}
+
+TEST(GameTree, GoingIntoAVariationPlaysItsLineIntoTheRecords) {
+    TreeGame t;
+    t.Load("1. e4 e5 (1... c5 2. Nf3 d6 3. d4) 2. Nf3 Nc6 *");
+    const int d6 = t.Node("e4 c5 Nf3 d6");
+    ASSERT_TRUE(t.tree.ShowNode(t.game, d6));
+    EXPECT_EQ(t.Moves(), "e4 c5 Nf3 d6 d4");
+    EXPECT_EQ(t.game.HistoryIndex(), 3);
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(d6)));
+    EXPECT_EQ(t.tree.ShownNode(t.game), d6);
+    // Down and Up at the first move step through the moves that start from there.
+    t.tree.ShowNode(t.game, t.Node("e4"));
+    EXPECT_EQ(t.tree.AlternativeAtShown(t.game, -1), t.Node("e4 e5"));
+    EXPECT_EQ(t.tree.AlternativeAtShown(t.game, 1), -1);
+
+    // A new move inside the variation, then promoted: it is the main line's own alternative now.
+    t.tree.ShowNode(t.game, t.Node("e4 c5 Nf3"));
+    PlayMoves(t, "Nc6");
+    const int nc6 = t.Node("e4 c5 Nf3 Nc6");
+    ASSERT_GE(nc6, 0);
+    EXPECT_TRUE(t.tree.PromoteVariation(nc6));
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "e4 c5 Nf3 Nc6");
+    EXPECT_FALSE(t.tree.IsInVariation(nc6));
+    EXPECT_EQ(t.Moves(), "e4 c5 Nf3 Nc6") << "promoting changes the order only";
+
+    // Saved and opened again: the tree is as it was left.
+    const std::string saved = t.Saved();
+    TreeGame again;
+    again.Load(saved);
+    EXPECT_TRUE(again.tree.Tree() == t.tree.Tree()) << saved;
+}
+
+TEST(GameTree, DeletingCutsTheRecordsThatWentWithTheMoves) {
+    TreeGame t;
+    t.Load("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 3. Bb5 *");
+    ASSERT_TRUE(t.tree.ShowNode(t.game, t.Node("e4 c5 Nf3")));
+    ASSERT_TRUE(t.tree.DeleteVariation(t.game, t.Node("e4 c5 Nf3")));
+    EXPECT_EQ(t.Node("e4 c5"), -1);
+    EXPECT_EQ(t.Moves(), "e4");
+    EXPECT_EQ(t.tree.ShownNode(t.game), t.Node("e4"));
+
+    t.tree.ShowNode(t.game, t.Node("e4 e5 Nf3 Nc6 Bb5"));
+    ASSERT_TRUE(t.tree.DeleteFrom(t.game, t.Node("e4 e5 Nf3 Nc6")));
+    EXPECT_EQ(t.Moves(), "e4 e5 Nf3");
+    EXPECT_EQ(t.game.HistoryIndex(), 2);
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "e4 e5 Nf3");
+    // The main line cannot be deleted as a variation.
+    EXPECT_FALSE(t.tree.DeleteVariation(t.game, t.Node("e4 e5")));
+}
+
+TEST(GameTree, MakeMainLineTurnsEveryBranchOnTheWay) {
+    TreeGame t;
+    t.Load("1. e4 (1. d4 d5 (1... Nf6 2. c4 (2. Nf3 g6))) 1... e5 *");
+    const int nf3 = t.Node("d4 Nf6 Nf3");
+    t.tree.MakeMainLine(nf3);
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "d4 Nf6 Nf3 g6");
+    // Made main, saved and read: the text's main line is that line.
+    EXPECT_EQ(MainLineSan(ReadPgnGameTree(t.Saved()).read.tree), "d4 Nf6 Nf3 g6");
+}
+
+TEST(GameTree, TypedCommentsFollowTheSaveWithCommentsSetting) {
+    TreeGame t;
+    t.Load("1. e4 {from the file} e5 (1... c5) 2. Nf3 *");
+    t.game.Record(2).SetComment("typed [%csl Rd4]");
+    t.settings.saveWithComments = false;
+    std::string saved = t.Saved();
+    EXPECT_NE(saved.find("{from the file}"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("typed"), std::string::npos) << saved;
+    t.settings.saveWithComments = true;
+    saved = t.Saved();
+    EXPECT_NE(saved.find("typed"), std::string::npos) << saved;
+    const MoveTree again = ReadPgnGameTree(saved).read.tree;
+    EXPECT_EQ(again.Node(FindLine(again, "e4 e5 Nf3")).marks.squares.size(), 1u) << saved;
+}
+
+TEST(GameTree, ManualEditingStopsTheTreeUntilTheNextGame) {
+    TreeGame t;
+    PlayMoves(t, "e4");
+    t.game.SetEditing(true);
+    t.game.PlaceChosenPiece(4, 4, PieceFromLetter('Q'));
+    EXPECT_FALSE(t.tree.IsActive());
+    EXPECT_EQ(t.tree.ShownNode(t.game), -1);
+    t.game.ResetBoard();
+    PlayMoves(t, "d4");
+    EXPECT_TRUE(t.tree.IsActive());
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "d4");
+}
+
+TEST(GameTree, MoveListRowsShowVariationsUnderTheirMove) {
+    const MoveTree tree = ReadPgnGameTree("{Start} 1. e4 e5 (1... c5 $1 2. Nf3 {Open}) 2. Nf3 *").read.tree;
+    std::vector<std::string> texts;
+    for (const MoveListRow& row : MoveListRows(tree, false))
+        texts.push_back((row.kind == MoveListRow::Kind::Comment ? "{" : "") + row.text);
+    const std::vector<std::string> wanted = {
+        "{Start",        "1. e4",        "            e5", "   1... c5!", "   2. Nf3", "{   Open",
+        "2. Nf3",
+    };
+    EXPECT_EQ(texts, wanted);
+    EXPECT_EQ(MoveListRows(tree, true)[1].text, "1.e4");
+    EXPECT_EQ(GlyphText({1, 2, 3, 4, 5, 6, 14}), "!?!!??!??! $14");
+}
+
+// The command line converts to PGN through the same load and save: every game keeps its tree.
+TEST(GameTree, TheCommandLineConvertsToPgnWithTheTree) {
+    const std::vector<std::string> games = {
+        "[Event \"Study\"]\n\n1. e4 e5 (1... c5 {Sicilian} 2. Nf3) 2. Nf3 $1 *\n",
+        "[Event \"Plain\"]\n\n1. d4 d5 2. c4 *\n",
+        "[Event \"Marks\"]\n\n1. e4 {[%cal Ge2e4] [%clk 0:01:00]} 1... c5 (1... e5 2. Nf3) 0-1\n",
+    };
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quendric-treeconvert-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string collection;
+    for (const std::string& game : games) collection += game + "\n";
+    std::ofstream(dir / "games.pgn", std::ios::binary) << collection;
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunConvertCommandLine((dir / "games.pgn").string(), (dir / "t.pgn").string(), out, err), 0) << err.str();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        std::ifstream in(dir / ("t" + std::to_string(i + 1) + ".pgn"), std::ios::binary);
+        std::stringstream written;
+        written << in.rdbuf();
+        EXPECT_TRUE(ReadPgnGameTree(written.str()).read.tree == ReadPgnGameTree(games[i]).read.tree)
+            << games[i] << "\nwritten:\n" << written.str();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quendric::test

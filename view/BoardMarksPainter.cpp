@@ -1,0 +1,67 @@
+#include "view/BoardMarksPainter.h"
+
+#include "view/BoardGeometry.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+
+namespace quendric {
+
+namespace {
+
+constexpr int kSquareAlpha = 110;
+constexpr int kArrowAlpha = 170;
+constexpr qreal kArrowWidth = 7.0;
+constexpr qreal kHeadLength = 16.0;
+constexpr qreal kHeadWidth = 18.0;
+
+// Where a square of the game is drawn: rank 8 on top, unless the board is turned.
+QRectF ShownRect(Square square, bool turned) {
+    int row = 7 - square.rank();
+    int col = square.file();
+    if (turned) {
+        row = 7 - row;
+        col = 7 - col;
+    }
+    const Rect r = board_geometry::SquareRect(row, col);
+    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void DrawArrow(QPainter& painter, const BoardArrow& arrow, bool turned) {
+    const QPointF from = ShownRect(arrow.from, turned).center();
+    const QPointF to = ShownRect(arrow.to, turned).center();
+    const QLineF line(from, to);
+    if (line.length() < 1.0) return;
+    const QPointF along = (to - from) / line.length();
+    const QPointF across(-along.y(), along.x());
+    const QPointF headBase = to - along * kHeadLength;
+    const QColor color = MarkColor(arrow.color, kArrowAlpha);
+    painter.setPen(QPen(color, kArrowWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, headBase);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(QPolygonF({to, headBase + across * (kHeadWidth / 2), headBase - across * (kHeadWidth / 2)}));
+}
+
+}  // namespace
+
+QColor MarkColor(char letter, int alpha) {
+    switch (letter) {
+    case 'R': return QColor(210, 40, 40, alpha);
+    case 'Y': return QColor(235, 200, 0, alpha);
+    case 'B': return QColor(40, 90, 230, alpha);
+    default: return QColor(20, 160, 60, alpha);
+    }
+}
+
+void DrawBoardMarks(QPainter& painter, const MoveMarks& marks, bool turned) {
+    if (marks.arrows.empty() && marks.squares.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const SquareMark& mark : marks.squares) painter.fillRect(ShownRect(mark.square, turned), MarkColor(mark.color, kSquareAlpha));
+    for (const BoardArrow& arrow : marks.arrows) DrawArrow(painter, arrow, turned);
+    painter.restore();
+}
+
+}  // namespace quendric
