@@ -18,15 +18,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUrl>
 #include <QWhatsThis>
 
 #include <vector>
@@ -91,6 +95,9 @@ CMainFrame::CMainFrame(QWidget* parent)
         if (QAction* action = Action(command)) action->setCheckable(m_commands.IsCheckable(command));
     });
     BuildAnalysisDock();
+    setAcceptDrops(true);
+    m_session->Settings().SetOnRecentFilesChanged([this] { ShowRecentFiles(); });
+    ShowRecentFiles();
     FitToView();
     move(kWindowPosition);
     m_view->setFocus();
@@ -101,6 +108,7 @@ CMainFrame::~CMainFrame() {
     // The commands' rules reach into the session: nothing may ask them while it goes.
     disconnect(&m_commands, nullptr, this, nullptr);
     m_view->disconnect(this);
+    m_session->Settings().SetOnRecentFilesChanged({});
     m_session.reset();
     m_view = nullptr;
 }
@@ -120,6 +128,9 @@ void CMainFrame::UpdateCommandStates() {
         it.value()->setEnabled(m_commands.IsEnabled(it.key()));
         if (m_commands.IsCheckable(it.key())) it.value()->setChecked(m_commands.IsChecked(it.key()));
     }
+    // The list opens files as Open does, and is there when Open is.
+    if (m_recentMenu != nullptr)
+        m_recentMenu->setEnabled(!m_recentMenu->isEmpty() && m_commands.IsEnabled(QStringLiteral("Open")));
 }
 
 QAction* CMainFrame::MakeAction(const QString& command, const QString& text, const QString& keys) {
@@ -169,10 +180,63 @@ void CMainFrame::BuildMenus() {
         }
         }
     }
+    BuildRecentFilesMenu(menuBar()->actions().isEmpty() ? nullptr : menuBar()->actions().first()->menu());
     QAction* help = MakeAction(QStringLiteral("ContextHelp"), QStringLiteral("Help"), QStringLiteral("Shift+F1"));
     help->setStatusTip(QStringLiteral("Display help for clicked on buttons, menus and windows"));
     help->setToolTip(QStringLiteral("Help"));
     addAction(help);
+}
+
+void CMainFrame::BuildRecentFilesMenu(QMenu* fileMenu) {
+    QAction* open = Action(QStringLiteral("Open"));
+    if (fileMenu == nullptr || open == nullptr) return;
+    const QList<QAction*> items = fileMenu->actions();
+    const int at = static_cast<int>(items.indexOf(open));
+    QAction* before = at >= 0 && at + 1 < items.size() ? items.at(at + 1) : nullptr;
+    m_recentMenu = new QMenu(QStringLiteral("Rec&ent files"), fileMenu);
+    m_recentMenu->menuAction()->setStatusTip(QStringLiteral("Open one of the last files opened"));
+    fileMenu->insertMenu(before, m_recentMenu);
+}
+
+void CMainFrame::ShowRecentFiles() {
+    if (m_recentMenu == nullptr) return;
+    m_recentMenu->clear();
+    int number = 0;
+    for (const std::string& path : m_session->Settings().RecentFilePaths()) {
+        const QString shown = QString::fromLocal8Bit(path.c_str());
+        QString escaped = shown;
+        escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(escaped));
+        item->setStatusTip(QStringLiteral("Open %1").arg(shown));
+        connect(item, &QAction::triggered, this, [this, path] { m_session->OpenRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(number > 0 && m_commands.IsEnabled(QStringLiteral("Open")));
+}
+
+QString CMainFrame::DroppedFile(const QMimeData* data) const {
+    if (data == nullptr || !data->hasUrls() || !m_commands.IsEnabled(QStringLiteral("Open"))) return QString();
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended: the save question is not asked inside the drag's own
+    // event handling.
+    const std::string path = file.toLocal8Bit().toStdString();
+    QMetaObject::invokeMethod(this, [this, path] { m_session->OpenDroppedFile(path); }, Qt::QueuedConnection);
 }
 
 void CMainFrame::BuildToolBar(bool extended) {

@@ -60,7 +60,8 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
     EXPECT_EQ(Texts(frame.menuBar()->actions()),
               (std::vector<std::string>{"&File", "&Edit", "&White Engine", "&Black Engine", "&ICS", "&Tools", "&View", "&Help"}));
     EXPECT_EQ(Texts(MenuNamed(frame, "&File")->actions()),
-              (std::vector<std::string>{"&New game", "&Open...", "-", "&Save", "S&ave As..", "Save Positio&n", "Save &History", "-", "&Print",
+              (std::vector<std::string>{"&New game", "&Open...", "Rec&ent files", "-", "&Save", "S&ave As..",
+                                        "Save Positio&n", "Save &History", "-", "&Print",
                                         "-", "&Load games", "Load &First Game", "&Reload the game", "Load Pre&v Game",
                                         "Load Ne&xt Game", "Load Las&t Game", "&Goto Game", "&Convert", "-", "E&xit"}));
     QMenu* edit = MenuNamed(frame, "&Edit");
