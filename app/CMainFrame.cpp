@@ -20,6 +20,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include <algorithm>
 #include <vector>
 
 namespace quendric {
@@ -66,7 +68,15 @@ CMainFrame::CMainFrame(QWidget* parent)
       m_view(&m_session->View()) {
     setWindowTitle(QStringLiteral("Quendric by Orvell"));
     setWindowIcon(app_icons::ProgramIcon());
-    setCentralWidget(m_view);
+    // The board keeps its size in the middle when the window is wider than it (for the toolbar).
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch();
+    row->addWidget(m_view);
+    row->addStretch();
+    setCentralWidget(holder);
     m_view->SetStatusPanes(m_panes.get());
     m_view->SetNotificationPort(m_tray);
     m_panes->SetWidths(kNormalWidthsAtStart);
@@ -310,13 +320,13 @@ void CMainFrame::ShowAnalysisPanel(bool show) {
 }
 
 void CMainFrame::FitToView() {
-    // Not resizable, and as wide as the board view (and the analysis panel when it is shown):
-    // the toolbar's last buttons and the menu bar's last menus give way rather than widen the
-    // window.
+    // Not resizable; as wide as the board view (and the analysis panel when it is shown), or as
+    // the whole toolbar when that is wider, so that no button hides behind the toolbar's arrow.
     const int panelWidth = m_analysisDock != nullptr && !m_analysisDock->isHidden() ? kAnalysisWidth : 0;
     if (m_analysisDock != nullptr) m_analysisDock->setFixedWidth(kAnalysisWidth);
     layout()->activate();
-    setFixedSize(m_view->width() + panelWidth, minimumSizeHint().height());
+    const int toolbarWidth = m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0;
+    setFixedSize(std::max(m_view->width() + panelWidth, toolbarWidth), minimumSizeHint().height());
 }
 
 void CMainFrame::HideCommand() { m_tray->HideWindow(); }
