@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QStyle>
 
 #include <optional>
@@ -65,18 +65,90 @@ QIcon KnightOn(const QColor& background, const QColor& border) {
     return QIcon(pixmap);
 }
 
-QIcon Glyph(const QString& text) {
-    QPixmap pixmap(16, 16);
+// The toolbar's own pictures, drawn at 32 pixels and shown at 16, for the commands Qt's styles
+// carry no picture of. Each is what the button does: an envelope sends a message, a gear sets
+// preferences, a server and a computer start the two ends of network play, two arrows turn the
+// board, a clock face shows the game's history.
+QIcon Drawn(const QString& command) {
+    constexpr int kSize = 32;
+    QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(text.size() > 1 ? 9 : 13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(40, 40, 90));
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 40, 90);
+    const QColor paper(236, 236, 244);
+    const QColor accent(60, 120, 200);
+    QPen pen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(paper);
+    if (command == QLatin1String("SendMessage")) {
+        painter.drawRect(QRectF(3, 8, 26, 17));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(16, 18), QPointF(29, 8)}));
+    } else if (command == QLatin1String("Preferences")) {
+        painter.translate(16, 16);
+        painter.setBrush(ink);
+        painter.setPen(Qt::NoPen);
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            painter.drawRect(QRectF(-3, -15, 6, 7));
+            painter.rotate(45);
+        }
+        painter.drawEllipse(QPointF(0, 0), 10.5, 10.5);
+        painter.setBrush(paper);
+        painter.drawEllipse(QPointF(0, 0), 4.5, 4.5);
+    } else if (command == QLatin1String("Server")) {
+        for (int unit = 0; unit < 3; ++unit) {
+            const qreal top = 3 + unit * 9;
+            painter.setBrush(paper);
+            painter.drawRect(QRectF(6, top, 20, 7));
+            painter.setBrush(accent);
+            painter.drawEllipse(QPointF(21, top + 3.5), 1.4, 1.4);
+        }
+    } else if (command == QLatin1String("Client")) {
+        painter.drawRect(QRectF(3, 4, 26, 18));
+        painter.fillRect(QRectF(6.5, 7.5, 19, 11), accent);
+        painter.drawLine(QPointF(16, 22), QPointF(16, 27));
+        painter.drawLine(QPointF(9, 28), QPointF(23, 28));
+    } else if (command == QLatin1String("FlipBoard")) {
+        // A small board between an arrow up and an arrow down.
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                painter.fillRect(QRectF(10 + c * 3, 10 + r * 3, 3, 3), (r + c) % 2 == 0 ? paper : ink);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(QPointF(5, 27), QPointF(5, 5));
+        painter.drawPolyline(QPolygonF({QPointF(1.5, 9), QPointF(5, 4.5), QPointF(8.5, 9)}));
+        painter.drawLine(QPointF(27, 5), QPointF(27, 27));
+        painter.drawPolyline(QPolygonF({QPointF(23.5, 23), QPointF(27, 27.5), QPointF(30.5, 23)}));
+    } else if (command == QLatin1String("History")) {
+        painter.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+        painter.drawLine(QPointF(16, 16), QPointF(16, 8));
+        painter.drawLine(QPointF(16, 16), QPointF(22, 19));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawEllipse(QPointF(16, 16), 2, 2);
+    } else {
+        // A button bound to no command: an empty frame.
+        painter.setPen(QPen(QColor(150, 150, 160), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(6, 6, 20, 20));
+    }
+    painter.end();
     return QIcon(pixmap);
+}
+
+// The desktop's picture of the command when its icon theme has one, else the drawn one.
+QIcon ThemedOrDrawn(const QString& command) {
+    static const QHash<QString, QString> themeNames = {
+        {QStringLiteral("SendMessage"), QStringLiteral("mail-send")},
+        {QStringLiteral("Preferences"), QStringLiteral("preferences-system")},
+        {QStringLiteral("Server"), QStringLiteral("network-server")},
+        {QStringLiteral("Client"), QStringLiteral("computer")},
+        {QStringLiteral("FlipBoard"), QStringLiteral("object-flip-vertical")},
+        {QStringLiteral("History"), QStringLiteral("document-open-recent")},
+    };
+    const QString name = themeNames.value(command);
+    if (name.isEmpty()) return Drawn(command);
+    return QIcon::fromTheme(name, Drawn(command));
 }
 
 // The style's own picture of a standard button, read straight from the pictures Qt carries.
@@ -134,21 +206,12 @@ QIcon ToolbarIcon(const QString& command) {
         {"Hide", {QStyle::SP_TitleBarMinButton, ""}},
         {"Disconnect", {QStyle::SP_DialogCancelButton, "standardbutton-cancel"}},
     };
-    static const QHash<QString, QString> glyphs = {
-        {"SendMessage", QStringLiteral("\u2709")},
-        {"Preferences", QStringLiteral("P")},
-        {"Server", QStringLiteral("Sv")},
-        {"Client", QStringLiteral("Cl")},
-        {"FlipBoard", QStringLiteral("\u21C5")},
-        {"History", QStringLiteral("H")},
-    };
     const auto found = standard.constFind(command);
     if (found != standard.constEnd()) {
         const Picture picture = *found;
         return MadeWhenDrawn([picture] { return StyleIcon(picture.which, picture.name); });
     }
-    const QString glyph = glyphs.value(command);
-    return MadeWhenDrawn([glyph] { return Glyph(glyph); });
+    return MadeWhenDrawn([command] { return ThemedOrDrawn(command); });
 }
 
 }  // namespace app_icons

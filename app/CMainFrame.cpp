@@ -18,17 +18,23 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUrl>
 #include <QWhatsThis>
 
+#include <algorithm>
 #include <vector>
 
 namespace quendric {
@@ -62,7 +68,15 @@ CMainFrame::CMainFrame(QWidget* parent)
       m_view(&m_session->View()) {
     setWindowTitle(QStringLiteral("Quendric by Orvell"));
     setWindowIcon(app_icons::ProgramIcon());
-    setCentralWidget(m_view);
+    // The board keeps its size in the middle when the window is wider than it (for the toolbar).
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch();
+    row->addWidget(m_view);
+    row->addStretch();
+    setCentralWidget(holder);
     m_view->SetStatusPanes(m_panes.get());
     m_view->SetNotificationPort(m_tray);
     m_panes->SetWidths(kNormalWidthsAtStart);
@@ -91,6 +105,9 @@ CMainFrame::CMainFrame(QWidget* parent)
         if (QAction* action = Action(command)) action->setCheckable(m_commands.IsCheckable(command));
     });
     BuildAnalysisDock();
+    setAcceptDrops(true);
+    m_session->Settings().SetOnRecentFilesChanged([this] { ShowRecentFiles(); });
+    ShowRecentFiles();
     FitToView();
     move(kWindowPosition);
     m_view->setFocus();
@@ -101,6 +118,7 @@ CMainFrame::~CMainFrame() {
     // The commands' rules reach into the session: nothing may ask them while it goes.
     disconnect(&m_commands, nullptr, this, nullptr);
     m_view->disconnect(this);
+    m_session->Settings().SetOnRecentFilesChanged({});
     m_session.reset();
     m_view = nullptr;
 }
@@ -120,6 +138,9 @@ void CMainFrame::UpdateCommandStates() {
         it.value()->setEnabled(m_commands.IsEnabled(it.key()));
         if (m_commands.IsCheckable(it.key())) it.value()->setChecked(m_commands.IsChecked(it.key()));
     }
+    // The list opens files as Open does, and is there when Open is.
+    if (m_recentMenu != nullptr)
+        m_recentMenu->setEnabled(!m_recentMenu->isEmpty() && m_commands.IsEnabled(QStringLiteral("Open")));
 }
 
 QAction* CMainFrame::MakeAction(const QString& command, const QString& text, const QString& keys) {
@@ -169,10 +190,63 @@ void CMainFrame::BuildMenus() {
         }
         }
     }
+    BuildRecentFilesMenu(menuBar()->actions().isEmpty() ? nullptr : menuBar()->actions().first()->menu());
     QAction* help = MakeAction(QStringLiteral("ContextHelp"), QStringLiteral("Help"), QStringLiteral("Shift+F1"));
     help->setStatusTip(QStringLiteral("Display help for clicked on buttons, menus and windows"));
     help->setToolTip(QStringLiteral("Help"));
     addAction(help);
+}
+
+void CMainFrame::BuildRecentFilesMenu(QMenu* fileMenu) {
+    QAction* open = Action(QStringLiteral("Open"));
+    if (fileMenu == nullptr || open == nullptr) return;
+    const QList<QAction*> items = fileMenu->actions();
+    const int at = static_cast<int>(items.indexOf(open));
+    QAction* before = at >= 0 && at + 1 < items.size() ? items.at(at + 1) : nullptr;
+    m_recentMenu = new QMenu(QStringLiteral("Rec&ent files"), fileMenu);
+    m_recentMenu->menuAction()->setStatusTip(QStringLiteral("Open one of the last files opened"));
+    fileMenu->insertMenu(before, m_recentMenu);
+}
+
+void CMainFrame::ShowRecentFiles() {
+    if (m_recentMenu == nullptr) return;
+    m_recentMenu->clear();
+    int number = 0;
+    for (const std::string& path : m_session->Settings().RecentFilePaths()) {
+        const QString shown = QString::fromLocal8Bit(path.c_str());
+        QString escaped = shown;
+        escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(escaped));
+        item->setStatusTip(QStringLiteral("Open %1").arg(shown));
+        connect(item, &QAction::triggered, this, [this, path] { m_session->OpenRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(number > 0 && m_commands.IsEnabled(QStringLiteral("Open")));
+}
+
+QString CMainFrame::DroppedFile(const QMimeData* data) const {
+    if (data == nullptr || !data->hasUrls() || !m_commands.IsEnabled(QStringLiteral("Open"))) return QString();
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended: the save question is not asked inside the drag's own
+    // event handling.
+    const std::string path = file.toLocal8Bit().toStdString();
+    QMetaObject::invokeMethod(this, [this, path] { m_session->OpenDroppedFile(path); }, Qt::QueuedConnection);
 }
 
 void CMainFrame::BuildToolBar(bool extended) {
@@ -246,13 +320,13 @@ void CMainFrame::ShowAnalysisPanel(bool show) {
 }
 
 void CMainFrame::FitToView() {
-    // Not resizable, and as wide as the board view (and the analysis panel when it is shown):
-    // the toolbar's last buttons and the menu bar's last menus give way rather than widen the
-    // window.
+    // Not resizable; as wide as the board view (and the analysis panel when it is shown), or as
+    // the whole toolbar when that is wider, so that no button hides behind the toolbar's arrow.
     const int panelWidth = m_analysisDock != nullptr && !m_analysisDock->isHidden() ? kAnalysisWidth : 0;
     if (m_analysisDock != nullptr) m_analysisDock->setFixedWidth(kAnalysisWidth);
     layout()->activate();
-    setFixedSize(m_view->width() + panelWidth, minimumSizeHint().height());
+    const int toolbarWidth = m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0;
+    setFixedSize(std::max(m_view->width() + panelWidth, toolbarWidth), minimumSizeHint().height());
 }
 
 void CMainFrame::HideCommand() { m_tray->HideWindow(); }

@@ -12,6 +12,11 @@
 
 class QAction;
 class QDockWidget;
+class QMenu;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QToolBar;
 
 namespace quendric {
@@ -67,6 +72,8 @@ public:
     void OpenFromCommandLine(const std::string& path);
     // At start: offers the game that a crashed copy of the program left.
     void OfferRecovery();
+    // File > Recent files: one item for each file of the list, newest first.
+    QMenu* RecentFilesMenu() const { return m_recentMenu; }
 
 signals:
     // The window is closing: engines are told to quit.
@@ -75,9 +82,17 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped on the window opens as File > Open or Load games would open it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildRecentFilesMenu(QMenu* fileMenu);
+    void ShowRecentFiles();
+    // The local file a drag brings, or an empty text when it brings none that the window takes.
+    QString DroppedFile(const QMimeData* data) const;
     void BuildToolBar(bool extended);
     void RegisterWindowCommands();
     void FitToView();
@@ -91,6 +106,7 @@ private:
     CQuendricView* m_view;
     QToolBar* m_toolBar = nullptr;
     QDockWidget* m_analysisDock = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QHash<QString, QAction*> m_actions;
     bool m_bExtended = false;
 };

@@ -68,6 +68,15 @@ void CollectionAdapter::LoadGamesCommand() {
     if (IsBusy() || !m_commands.BeginLoadGames()) return;
     m_registry.RequestStateUpdate();
     m_readTimer.start();
+    m_files.FileOpened(m_commands.FilePath());
+}
+
+bool CollectionAdapter::LoadGamesFile(const std::string& path) {
+    if (IsBusy() || !m_commands.BeginLoadFile(path)) return false;
+    m_registry.RequestStateUpdate();
+    m_readTimer.start();
+    m_files.FileOpened(path);
+    return true;
 }
 
 void CollectionAdapter::ReadOn() {

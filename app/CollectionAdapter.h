@@ -43,6 +43,9 @@ public:
     bool GoToGame(const quendric::GameCollection& collection, int& index) override;
 
     void LoadGamesCommand();
+    // Load games without its dialog (a file dropped on the window, or from Recent files).
+    // False when nothing is read: busy, or the file cannot be opened (with its message).
+    bool LoadGamesFile(const std::string& path);
     void ConvertCommand();
     void GameInfoCommand();
 

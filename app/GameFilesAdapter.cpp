@@ -4,6 +4,8 @@
 #include "view/CHistoryDialog.h"
 #include "view/CQuendricView.h"
 
+#include <QFileInfo>
+
 namespace quendric {
 
 GameFilesAdapter::GameFilesAdapter(CCommandRegistry& commands, QWidget* window, CQuendricView& view)
@@ -32,7 +34,7 @@ void GameFilesAdapter::RegisterCommands(CCommandRegistry& commands) {
     commands.SetCommand("NewGame", [this] { NewGameCommand(); });
     // An observer shows the game it watches; it loads none of its own.
     const auto notObserving = [v] { return !v->IsObserving(); };
-    commands.SetCommand("Open", [this] { m_load.Open(); }, notObserving);
+    commands.SetCommand("Open", [this] { OpenCommand(); }, notObserving);
     commands.SetCommand("Paste", [this] { m_load.Paste(); }, notObserving);
     commands.SetCommand("EnterPgnData", [this] { m_load.EnterPgnData(); }, notObserving);
     commands.SetCommand("Save", [this] { m_save.Save(); });
@@ -46,6 +48,25 @@ void GameFilesAdapter::RegisterCommands(CCommandRegistry& commands) {
     commands.SetCommand("CopyEpdPosition", [this] { m_copy.CopyEpdPosition(); });
     commands.SetCommand("History", [this] { HistoryCommand(); });
     commands.SetCommand("Comment", [v] { v->CommentCommand(); });
+}
+
+void GameFilesAdapter::OpenCommand() {
+    const unsigned before = m_fileDialogs.OpenChoices();
+    m_load.Open();
+    if (m_fileDialogs.OpenChoices() != before) FileOpened(m_fileDialogs.LastOpenPath());
+}
+
+bool GameFilesAdapter::OpenWithSaveQuestion(const std::string& path) {
+    if (!m_view.Game().OfferToSaveGame(quendric::Buttons::YesNoCancel)) return false;
+    m_load.OpenFile(path);
+    FileOpened(path);
+    return true;
+}
+
+void GameFilesAdapter::FileOpened(const std::string& path) {
+    // A file that could not be read has had its message; it joins no list.
+    if (!m_onFileOpened || !QFileInfo(QString::fromLocal8Bit(path.c_str())).isFile()) return;
+    m_onFileOpened(path);
 }
 
 void GameFilesAdapter::NewGameCommand() {

@@ -12,7 +12,9 @@
 #include "core/GameTags.h"
 #include "view/CGameFileDialogs.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 class QWidget;
 
@@ -46,6 +48,15 @@ public:
 
     // A file named on the command line, opened as File > Open opens it.
     void OpenFile(const std::string& path) { m_load.OpenFile(path); }
+    // File > Open: the save question, the dialog, the file.
+    void OpenCommand();
+    // A file chosen elsewhere (dropped on the window, or from Recent files): the save question,
+    // then the file as Open opens it. False when the question was cancelled.
+    bool OpenWithSaveQuestion(const std::string& path);
+    // Told of each file opened by Open, Load games, a drop or Recent files (and only of files
+    // that exist).
+    void SetOnFileOpened(std::function<void(const std::string&)> opened) { m_onFileOpened = std::move(opened); }
+    void FileOpened(const std::string& path);
     // ReadPgn of a game text that came from elsewhere (an observer's copy of the game), on a
     // board set up anew.
     void ReadPgnText(const std::string& text);
@@ -75,6 +86,7 @@ private:
     quendric::GameSaveCommands m_save;
     quendric::GameCopyCommands m_copy;
     quendric::GameLoadCommands m_load;
+    std::function<void(const std::string&)> m_onFileOpened;
 };
 
 }  // namespace quendric

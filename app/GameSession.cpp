@@ -13,7 +13,10 @@
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
 #include "engine/CEngines.h"
+#include "games/CollectionReader.h"
 #include "view/CQuendricView.h"
+
+#include <QFileInfo>
 
 namespace quendric {
 
@@ -54,6 +57,7 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     };
     collectionSession.switchOffAutoSave = [this] { m_settings->SwitchOffAutoSave(); };
     m_collections = std::make_unique<CollectionAdapter>(commands, window, *m_view, *m_files, collectionSession);
+    m_files->SetOnFileOpened([this](const std::string& path) { m_settings->RememberOpenedFile(path); });
 }
 
 void GameSession::PlugInEngines(CCommandRegistry& commands) {
@@ -87,6 +91,7 @@ GameSession::~GameSession() {
     m_engines->SetIcsConnected({});
     m_view->Input().SetEnginePort(nullptr);
     m_view->SetActionLog(nullptr);
+    m_files->SetOnFileOpened({});
     m_collections.reset();
     delete m_view;
     m_ics.reset();
@@ -102,6 +107,43 @@ GameSession::~GameSession() {
     m_engines.reset();
     m_settings.reset();
     m_files.reset();
+}
+
+namespace {
+
+// More than one game or position in the file, split as Load games splits it. Reading stops at the
+// second entry, so a large collection is not read twice.
+bool HoldsSeveralEntries(const std::string& path) {
+    quendric::GameCollection entries;
+    quendric::CollectionReader reader;
+    if (!reader.Open(path, entries, false)) return false;
+    while (entries.Count() < 2 && reader.ReadChunk()) {
+    }
+    reader.Close();
+    return entries.Count() > 1;
+}
+
+}  // namespace
+
+void GameSession::OpenDroppedFile(const std::string& path) {
+    if (!QFileInfo(QString::fromLocal8Bit(path.c_str())).isFile()) {
+        m_view->Prompts().MessageBox("Could not open the file " + path);
+        return;
+    }
+    if (HoldsSeveralEntries(path)) {
+        m_collections->LoadGamesFile(path);
+        return;
+    }
+    m_files->OpenWithSaveQuestion(path);
+}
+
+void GameSession::OpenRecentFile(const std::string& path) {
+    if (!QFileInfo(QString::fromLocal8Bit(path.c_str())).isFile()) {
+        m_view->Prompts().MessageBox("The file " + path + " is no longer there; it is taken off the Recent files list.");
+        m_settings->ForgetRecentFile(path);
+        return;
+    }
+    OpenDroppedFile(path);
 }
 
 void GameSession::OfferRecovery() { m_recovery->OfferLeftGame(); }

@@ -54,6 +54,13 @@ public:
     // A game or position file named on the command line: the board is set up, then the file
     // opens as File > Open opens it.
     void OpenFromCommandLine(const std::string& path);
+    // A file dropped on the window: a file of several games or positions is read as Load games
+    // reads it; one game or position (or a file that holds neither, which is refused with the
+    // message Open gives) opens as File > Open opens it, after the same save question.
+    void OpenDroppedFile(const std::string& path);
+    // File > Recent files: the file opens as a dropped one; a file that is gone is said so and
+    // taken off the list.
+    void OpenRecentFile(const std::string& path);
     // At start: offers the game that a copy of the program left when it crashed.
     void OfferRecovery();
 

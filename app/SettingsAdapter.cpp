@@ -79,6 +79,30 @@ void SettingsAdapter::RememberAnalysisPanel(bool shown) {
     if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
 }
 
+void SettingsAdapter::RememberOpenedFile(const std::string& path) {
+    quendric::RecentFiles list = quendric::RecentFiles::From(m_values);
+    list.Add(path);
+    KeepRecentFiles(list);
+}
+
+void SettingsAdapter::ForgetRecentFile(const std::string& path) {
+    quendric::RecentFiles list = quendric::RecentFiles::From(m_values);
+    if (list.Remove(path)) KeepRecentFiles(list);
+}
+
+void SettingsAdapter::KeepRecentFiles(const quendric::RecentFiles& list) {
+    list.Into(m_values);
+    if (m_onRecentChanged) m_onRecentChanged();
+    if (m_file.Folder().empty()) return;
+    // Only the list's keys change in the file: values applied in Preferences but not saved stay
+    // out of it.
+    quendric::SettingsFile file(m_file.Folder());
+    quendric::Settings saved = file.Read();
+    list.Into(saved);
+    const quendric::FileWriteResult written = file.Write(saved);
+    if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
+}
+
 void SettingsAdapter::SwitchOffAutoSave() {
     m_values.autoSave = 0;
     m_autoSave.stop();

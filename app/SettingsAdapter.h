@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/FileActionLog.h"
+#include "app/settings/RecentFiles.h"
 #include "app/settings/Settings.h"
 #include "app/settings/SettingsFile.h"
 #include "app/windows/CStandardDialogs.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -42,6 +44,15 @@ public:
     // View > Analysis: the panel's being shown goes into the file at once, alone (values applied
     // in Preferences but not saved stay out of it).
     void RememberAnalysisPanel(bool shown);
+    // File > Recent files, newest first.
+    std::vector<std::string> RecentFilePaths() const { return quendric::RecentFiles::From(m_values).Paths(); }
+    // A file was opened: it goes first on the list, and the list into the settings file at once,
+    // alone, as the analysis panel's key does.
+    void RememberOpenedFile(const std::string& path);
+    // A file of the list that is gone: it is taken off.
+    void ForgetRecentFile(const std::string& path);
+    // The list changed (the File menu shows it anew).
+    void SetOnRecentFilesChanged(std::function<void()> changed) { m_onRecentChanged = std::move(changed); }
     // Convert's rule: the AutoSave flag is cleared and its timer stopped.
     void SwitchOffAutoSave();
 
@@ -59,6 +70,7 @@ private:
     void ApplyValues(const quendric::Settings& values);
     void RegisterCommands(CCommandRegistry& commands);
     void AutoSaveTick();
+    void KeepRecentFiles(const quendric::RecentFiles& list);
 
     QWidget* m_window;
     CQuendricView& m_view;
@@ -72,6 +84,7 @@ private:
     // The autosave's last try failed and the status line has said so.
     bool m_autoSaveFailing = false;
     std::function<void(const quendric::Settings&)> m_onApply;
+    std::function<void()> m_onRecentChanged;
 };
 
 }  // namespace quendric

@@ -59,7 +59,9 @@ CTimeControlDialog::CTimeControlDialog(const TimeControlValues& values, std::fun
         // The chosen mode is shown, so that OK does what the dialog shows.
         m.first->setChecked(values.mode == m.second);
         const int mode = m.second;
-        connect(m.first, &QRadioButton::clicked, this, [this, mode] {
+        // toggled, not clicked: the keyboard and assistive tools choose a mode without a click.
+        connect(m.first, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (!on) return;
             m_values.mode = mode;
             if (m_modeClicked) m_modeClicked(mode);
         });

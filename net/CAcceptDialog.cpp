@@ -22,8 +22,14 @@ CAcceptDialog::CAcceptDialog(const QString& requestText, TossGenerator& toss, Ga
     groupLayout->addWidget(m_whiteButton);
     groupLayout->addWidget(m_blackButton);
     groupLayout->addWidget(m_tossButton);
-    connect(m_whiteButton, &QRadioButton::clicked, this, [this] { m_choice.Choose(2); });
-    connect(m_blackButton, &QRadioButton::clicked, this, [this] { m_choice.Choose(1); });
+    // toggled, not clicked: the keyboard and assistive tools choose a side without a click. A
+    // toss sets the buttons too, and the choice refuses a side after the toss.
+    connect(m_whiteButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) m_choice.Choose(2);
+    });
+    connect(m_blackButton, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) m_choice.Choose(1);
+    });
     connect(m_tossButton, &QPushButton::clicked, this, &CAcceptDialog::OnToss);
 
     auto* buttons = new QDialogButtonBox(this);

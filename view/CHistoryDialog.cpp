@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quendric {
 
 CHistoryDialog::CHistoryDialog(TextSource textFor, QWidget* parent)
@@ -22,21 +24,25 @@ CHistoryDialog::CHistoryDialog(TextSource textFor, QWidget* parent)
     m_text->setMinimumSize(460, 260);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    // clicked, not toggled: each choice shows its text once, also when chosen again.
-    connect(m_pgn, &QRadioButton::clicked, this, [this] { Show(GameFileFormat::Pgn); });
-    connect(m_fen, &QRadioButton::clicked, this, [this] { Show(GameFileFormat::Fen); });
-    connect(m_epd, &QRadioButton::clicked, this, [this] { Show(GameFileFormat::Epd); });
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(m_pgn);
-    choices->addWidget(m_fen);
-    choices->addWidget(m_epd);
-    choices->addStretch();
-    choices->addWidget(buttons);
+    // The choice shows its text however it is made: mouse, keyboard or an assistive tool.
+    const std::pair<QRadioButton*, GameFileFormat> choices[] = {
+        {m_pgn, GameFileFormat::Pgn}, {m_fen, GameFileFormat::Fen}, {m_epd, GameFileFormat::Epd}};
+    for (const auto& [button, format] : choices) {
+        const GameFileFormat shown = format;
+        connect(button, &QRadioButton::toggled, this, [this, shown](bool on) {
+            if (on) Show(shown);
+        });
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_pgn);
+    row->addWidget(m_fen);
+    row->addWidget(m_epd);
+    row->addStretch();
+    row->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
-    layout->addLayout(choices);
+    layout->addLayout(row);
     m_pgn->setChecked(true);
-    Show(GameFileFormat::Pgn);
 }
 
 void CHistoryDialog::Show(quendric::GameFileFormat format) {

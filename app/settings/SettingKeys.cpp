@@ -36,6 +36,14 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"SyzygyFolder", SettingKind::Text, nullptr, &Settings::syzygyFolder, 0, true},
         {"GaviotaFolder", SettingKind::Text, nullptr, &Settings::gaviotaFolder, 0, true},
         {"EvalComments", SettingKind::Flag, &Settings::evalComments, nullptr, 1, true},
+        {"RecentFile1", SettingKind::Text, nullptr, &Settings::recentFile1, 0, true},
+        {"RecentFile2", SettingKind::Text, nullptr, &Settings::recentFile2, 0, true},
+        {"RecentFile3", SettingKind::Text, nullptr, &Settings::recentFile3, 0, true},
+        {"RecentFile4", SettingKind::Text, nullptr, &Settings::recentFile4, 0, true},
+        {"RecentFile5", SettingKind::Text, nullptr, &Settings::recentFile5, 0, true},
+        {"RecentFile6", SettingKind::Text, nullptr, &Settings::recentFile6, 0, true},
+        {"RecentFile7", SettingKind::Text, nullptr, &Settings::recentFile7, 0, true},
+        {"RecentFile8", SettingKind::Text, nullptr, &Settings::recentFile8, 0, true},
     }};
     return keys;
 }

@@ -41,6 +41,15 @@ struct Settings {
     std::string gaviotaFolder;
     // An engine's move gets its evaluation as its comment ("+0.35/18 1.2s").
     int evalComments = 1;
+    // File > Recent files, newest first; empty: no file in that place.
+    std::string recentFile1;
+    std::string recentFile2;
+    std::string recentFile3;
+    std::string recentFile4;
+    std::string recentFile5;
+    std::string recentFile6;
+    std::string recentFile7;
+    std::string recentFile8;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

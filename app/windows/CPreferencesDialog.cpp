@@ -106,13 +106,16 @@ QWidget* CPreferencesDialog::MakeCheckBoxes() {
                                              "increments; a side whose time runs out loses"));
     for (QCheckBox* check : {autoSaveBox, saveWithCommentsBox, logBox, pgnMailBox, chessClockBox})
         column->addWidget(check);
-    connect(autoSaveBox, &QCheckBox::clicked, this, [this](bool checked) {
+    // toggled, not clicked: the keyboard and assistive tools change the boxes without a click.
+    connect(autoSaveBox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_showing) return;
         m_values.autoSave = checked ? 1 : 0;
         emit autoSaveToggled(checked);
         TakeControls();
         Changed();
     });
-    connect(saveWithCommentsBox, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(saveWithCommentsBox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_showing) return;
         m_values.saveWithComments = checked ? 1 : 0;
         TakeControls();
         Changed();
@@ -127,11 +130,13 @@ QWidget* CPreferencesDialog::MakeUciGroup() {
     startPositionRadio = new QRadioButton(QStringLiteral("Start Position"));
     column->addWidget(fenStringRadio);
     column->addWidget(startPositionRadio);
-    connect(fenStringRadio, &QRadioButton::clicked, this, [this] {
+    connect(fenStringRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on || m_showing) return;
         m_values.uciMove = Settings::kUciFenString;
         Changed();
     });
-    connect(startPositionRadio, &QRadioButton::clicked, this, [this] {
+    connect(startPositionRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on || m_showing) return;
         m_values.uciMove = Settings::kUciStartPosition;
         Changed();
     });
@@ -186,8 +191,12 @@ QWidget* CPreferencesDialog::MakeFontGroup() {
     grid->addWidget(sizeLabel, 1, 1);
     grid->addWidget(fontSizeEdit, 1, 2);
     grid->addWidget(fontButton, 0, 3);
-    connect(defaultBoardRadio, &QRadioButton::clicked, this, [this] { SetBoardMode(Settings::kDefaultBoard); });
-    connect(fontBoardRadio, &QRadioButton::clicked, this, [this] { SetBoardMode(Settings::kFontBoard); });
+    connect(defaultBoardRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_showing) SetBoardMode(Settings::kDefaultBoard);
+    });
+    connect(fontBoardRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_showing) SetBoardMode(Settings::kFontBoard);
+    });
     connect(fontButton, &QPushButton::clicked, this, &CPreferencesDialog::ChooseFont);
     return group;
 }
@@ -247,6 +256,8 @@ QWidget* CPreferencesDialog::MakeButtons() {
 }
 
 void CPreferencesDialog::ShowValues() {
+    // Showing the values is not the user changing them.
+    m_showing = true;
     ShowColors();
     autoSaveBox->setChecked(m_values.autoSave == 1);
     saveWithCommentsBox->setChecked(m_values.saveWithComments == 1);
@@ -266,6 +277,7 @@ void CPreferencesDialog::ShowValues() {
     syzygyFolderEdit->setText(TextFromSetting(m_values.syzygyFolder));
     gaviotaFolderEdit->setText(TextFromSetting(m_values.gaviotaFolder));
     evalCommentsBox->setChecked(m_values.evalComments == 1);
+    m_showing = false;
 }
 
 void CPreferencesDialog::ShowColors() {

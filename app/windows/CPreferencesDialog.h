@@ -16,7 +16,7 @@ namespace quendric {
 // "Preferences": the thirteen settings, the chess clock, and the book, the endgame tables and
 // the evaluation comments of analysis. It holds the values it was given and changes them as
 // the user works: the colour, Browse and Font buttons, the radio buttons and the "Auto Save" and
-// "Save with comments" boxes change them at once (and so survive Cancel); OK and "Apply/Save"
+// "Save with comments" boxes change them at once, however they are operated (and so survive Cancel); OK and "Apply/Save"
 // take every control. Values() gives them, whichever button closed the dialog.
 class CPreferencesDialog : public QDialog {
     Q_OBJECT
@@ -63,7 +63,7 @@ signals:
     // The held values changed (a colour, a radio button, Browse, Font, the two boxes that act
     // at once, OK, Apply/Save): the board is redrawn with them.
     void valuesChanged(const quendric::Settings& values);
-    // "Auto Save" was clicked: true starts the 15-second autosave timer, false stops it.
+    // "Auto Save" was turned on or off (by mouse, keyboard or an assistive tool): true starts the 15-second autosave timer, false stops it.
     void autoSaveToggled(bool on);
     // "Apply/Save": write the values to the settings file; the dialog stays open.
     void applySaveRequested(const quendric::Settings& values);
@@ -90,6 +90,7 @@ private:
 
     Settings m_values;
     StandardDialogsPort& m_ports;
+    bool m_showing = false;
 };
 
 }  // namespace quendric

@@ -66,18 +66,8 @@ void PasteFen(Window& w, const char* fen) {
 
 std::string Fen(Window& w) { return w.frame.Session().Analysis().CurrentFen(); }
 
-// The window tests share one settings folder and may run at the same time: a test that shows
-// the panel through View > Analysis (which writes the file) keeps a folder of its own, and the
-// others show the dock without the command.
-class PrivateSettingsFolder {
-public:
-    PrivateSettingsFolder() : m_old(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8()); }
-    ~PrivateSettingsFolder() { qputenv("XDG_CONFIG_HOME", m_old); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
-};
+// A test that shows the panel through View > Analysis (which writes the settings file) keeps a
+// settings folder of its own (PrivateSettingsFolder); the others show the dock without the command.
 
 void ShowPanel(Window& w) { w.frame.ShowAnalysisPanel(true); }
 

@@ -15,11 +15,14 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quendric::test {
 namespace {
@@ -60,7 +63,8 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
     EXPECT_EQ(Texts(frame.menuBar()->actions()),
               (std::vector<std::string>{"&File", "&Edit", "&White Engine", "&Black Engine", "&ICS", "&Tools", "&View", "&Help"}));
     EXPECT_EQ(Texts(MenuNamed(frame, "&File")->actions()),
-              (std::vector<std::string>{"&New game", "&Open...", "-", "&Save", "S&ave As..", "Save Positio&n", "Save &History", "-", "&Print",
+              (std::vector<std::string>{"&New game", "&Open...", "Rec&ent files", "-", "&Save", "S&ave As..",
+                                        "Save Positio&n", "Save &History", "-", "&Print",
                                         "-", "&Load games", "Load &First Game", "&Reload the game", "Load Pre&v Game",
                                         "Load Ne&xt Game", "Load Las&t Game", "&Goto Game", "&Convert", "-", "E&xit"}));
     QMenu* edit = MenuNamed(frame, "&Edit");
@@ -245,9 +249,8 @@ TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
     for (int pane = 0; pane < 6; ++pane) EXPECT_EQ(frame.Panes().PaneWidth(pane), widths[pane]);
 }
 
-// The window is as wide as the board and cannot be widened, so the compact menu bar and
-// toolbar must still show every menu and every button bound to a command, in both layouts, on
-// one line each. (The normal layout's unbound buttons give way at its end.)
+// The window cannot be widened, so the compact menu bar and toolbar must show every menu and
+// every button bound to a command, in both layouts, on one line each.
 TEST(MainFrame, EveryMenuAndToolbarButtonFitsTheWindowInBothLayouts) {
     CMainFrame frame;
     frame.show();
@@ -294,6 +297,54 @@ TEST(MainFrame, EveryBoundToolbarButtonShowsAPictureInBothLayouts) {
     frame.Action("ExtendedView")->trigger();
     check("extended");
     EXPECT_NE(frame.Action("Undo")->icon().pixmap(16, 16).toImage(), frame.Action("Redo")->icon().pixmap(16, 16).toImage());
+}
+
+// The first window shows the whole toolbar, the buttons bound to nothing included: none is left
+// behind the toolbar's arrow, and the board stays in the middle of the wider window.
+TEST(MainFrame, TheFirstWindowShowsTheWholeToolbar) {
+    CMainFrame frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    QToolBar* bar = frame.ToolBar();
+    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->isVisible()) << "toolbar " << bar->width() << " wide in a window " << frame.width() << " wide";
+    int hidden = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator()) continue;
+        QWidget* button = bar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        if (!button->isVisible() || button->geometry().right() > bar->width()) ++hidden;
+    }
+    EXPECT_EQ(hidden, 0);
+    EXPECT_GE(frame.width(), bar->sizeHint().width());
+    const QPoint boardAt = frame.View()->mapTo(&frame, QPoint(0, 0));
+    EXPECT_LE(std::abs(boardAt.x() - (frame.width() - frame.View()->width()) / 2), 1) << boardAt.x();
+}
+
+// Each bound button shows a picture of its own (no two alike, no letters standing for a
+// word) and says what it does when the mouse rests on it.
+TEST(MainFrame, EveryToolbarButtonHasItsOwnPictureAndTip) {
+    CMainFrame frame;
+    frame.show();
+    for (bool extended : {false, true}) {
+        if (extended) frame.Action("ExtendedView")->trigger();
+        std::vector<std::pair<std::string, QImage>> pictures;
+        for (QAction* action : frame.ToolBar()->actions()) {
+            if (action->isSeparator() || action->text().isEmpty()) continue;
+            const std::string name = action->text().remove(QLatin1Char('&')).toStdString();
+            EXPECT_FALSE(action->toolTip().isEmpty()) << name;
+            const QImage picture = action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            for (const auto& [other, seen] : pictures) {
+                // The first and last game buttons share the move buttons' pictures by design.
+                const bool kin = (name == "Load First Game" && other == "Move First") ||
+                                 (name == "Load Last Game" && other == "Move Last");
+                if (!kin) EXPECT_NE(picture, seen) << name << " looks like " << other;
+            }
+            pictures.emplace_back(name, picture);
+        }
+    }
 }
 
 TEST(MainFrame, ClosingTellsTheEnginesToQuit) {

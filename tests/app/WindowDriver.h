@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <deque>
@@ -65,6 +66,19 @@ std::shared_ptr<bool> WhenDialogOpens(std::function<void(Dialog&)> answer) {
     poll->start();
     return done;
 }
+
+// The window tests share one settings folder and may run at the same time: a test that writes
+// the settings file and reads it back keeps a folder of its own while this lives.
+class PrivateSettingsFolder {
+public:
+    PrivateSettingsFolder() : m_old(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8()); }
+    ~PrivateSettingsFolder() { qputenv("XDG_CONFIG_HOME", m_old); }
+    QString Path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
 
 // Writes a file with the given bytes.
 void WriteFile(const std::string& path, const std::string& bytes);
