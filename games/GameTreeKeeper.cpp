@@ -3,6 +3,7 @@
 #include "core/GameEvent.h"
 #include "notation/EvalComment.h"
 #include "notation/GamePosition.h"
+#include "notation/SanMoves.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,6 +31,7 @@ GameTreeKeeper* GameTreeKeeper::Of(const ChessGame& game) { return dynamic_cast<
 
 void GameTreeKeeper::Restart() {
     ++m_revision;
+    m_lastNode = -1;
     m_tree = MoveTree();
     m_line.clear();
     m_active = true;
@@ -39,6 +41,7 @@ void GameTreeKeeper::Restart() {
 
 void GameTreeKeeper::Stop() {
     ++m_revision;
+    m_lastNode = -1;
     m_active = false;
     m_line.clear();
     m_tree = MoveTree();
@@ -55,6 +58,7 @@ void GameTreeKeeper::PlacementRecorded(int) {
 
 void GameTreeKeeper::Adopt(MoveTree tree) {
     ++m_revision;
+    m_lastNode = -1;
     m_tree = std::move(tree);
     m_line.clear();
     m_active = true;
@@ -73,6 +77,7 @@ void GameTreeKeeper::BeforeMove(const ChessGame& game, int index) {
     const bool sameStart = m_active && m_startKnown && m_tree.Start() == *start;
     if (!sameStart) {
         ++m_revision;
+        m_lastNode = -1;
         m_tree = MoveTree(*start);
         m_active = true;
         m_startKnown = true;
@@ -102,8 +107,11 @@ void GameTreeKeeper::MoveRecorded(const ChessGame& game, int index, const Origin
     if (node < 0) {
         const bool oneLine = KeepsOneLine(game, origin);
         // The nodes before oldNext keep their numbers when it goes: parents come first.
-        if (oneLine && oldNext >= 0) parent = m_tree.DeleteFrom(oldNext);
-        node = m_tree.AddMove(parent, move);
+        if (oneLine && oldNext >= 0) {
+            parent = m_tree.DeleteFrom(oldNext);
+            m_lastNode = -1;
+        }
+        node = AddMove(parent, move);
         if (node < 0) {
             Stop();
             return;
@@ -117,6 +125,18 @@ void GameTreeKeeper::MoveRecorded(const ChessGame& game, int index, const Origin
     }
     m_line.push_back(node);
     ++m_revision;
+}
+
+int GameTreeKeeper::AddMove(int parent, Move move) {
+    // A game played on move after move adds each move after the one before: its position is
+    // kept, so that a long game is not replayed from the start for every move.
+    Position pos = parent == m_lastNode && m_lastNode >= 0 ? m_lastPosition : m_tree.PositionAt(parent);
+    if (!pos.Problem().empty() || !pos.IsLegal(move)) return -1;
+    const int node = m_tree.AddCheckedMove(parent, move, false, ToSan(pos, move));
+    pos.Play(move);
+    m_lastPosition = std::move(pos);
+    m_lastNode = node;
+    return node;
 }
 
 int GameTreeKeeper::ShownNode(const ChessGame& game) const {
@@ -227,6 +247,7 @@ int GameTreeKeeper::AlternativeAtShown(const ChessGame& game, int step) const {
 }
 
 void GameTreeKeeper::Rematch(ChessGame& game, int showNode) {
+    m_lastNode = -1;
     // Every record whose move the tree still has keeps its place; the rest of the line goes.
     std::vector<int> line;
     int parent = MoveTree::kRoot;

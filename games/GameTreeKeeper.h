@@ -80,6 +80,8 @@ public:
 private:
     void Restart();
     void Stop();
+    // A new child of parent for a legal move; -1 for an illegal one.
+    int AddMove(int parent, Move move);
     // The child of parent that plays move, or -1.
     int ChildWithMove(int parent, Move move) const;
     // Records and line nodes are matched again after the tree changed shape, and the records
@@ -93,6 +95,9 @@ private:
     bool m_startKnown = false;
     // A tree read from a file, waiting for the first move to show it starts where the game does.
     bool m_adopted = false;
+    // The position after the node added last, for the next move added after it.
+    int m_lastNode = -1;
+    Position m_lastPosition;
     std::uint64_t m_revision = 1;
     mutable std::uint64_t m_extrasRevision = 0;
     mutable bool m_extras = false;

@@ -46,6 +46,7 @@ public:
     ~CQuendricView() override;
 
     quendric::ChessGame& Game() { return m_game; }
+    quendric::BoardGame& Board() { return m_board; }
     const quendric::ChessGame& Game() const { return m_game; }
     quendric::GameClock& Clock() { return m_clock; }
     quendric::BoardInput& Input() { return m_input; }
