@@ -74,14 +74,20 @@ public:
     // key=value words up to the next option.
     std::vector<std::pair<std::string, std::string>> Pairs(const std::string& option) {
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (const std::string& word : Values()) {
+        // Up to the first word that is no key=value: the next option, or a file name.
+        while (!AtEnd() && !IsOptionWord(m_words[m_at])) {
+            const std::string& word = m_words[m_at];
             const auto eq = word.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                if (word == "ponder") pairs.emplace_back("ponder", "");
-                else Fail(option + ": expected key=value, got \"" + word + "\"");
-                continue;
+            if (word == "ponder") {
+                pairs.emplace_back("ponder", "");
+            } else if (eq == std::string::npos) {
+                break;
+            } else if (eq == 0) {
+                Fail(option + ": expected key=value, got \"" + word + "\"");
+            } else {
+                pairs.emplace_back(word.substr(0, eq), word.substr(eq + 1));
             }
-            pairs.emplace_back(word.substr(0, eq), word.substr(eq + 1));
+            ++m_at;
         }
         return pairs;
     }
@@ -372,6 +378,28 @@ MatchOptionsRead ParseMatchOptions(const std::vector<std::string>& arguments) {
     return {options, {}};
 }
 
+MergeOptionsRead ParseMergeOptions(const std::vector<std::string>& arguments) {
+    MergeOptions merge;
+    MatchOptions options;
+    Reader reader(arguments);
+    while (!reader.AtEnd() && !reader.Failed()) {
+        const std::string word = reader.Take();
+        if (word == "-sprt") {
+            ParseSprt(reader, options);
+            merge.sprt = options.sprt;
+        } else if (word == "-repeat") {
+            merge.repeat = true;
+        } else if (IsOptionWord(word)) {
+            reader.Fail("unknown option \"" + word + "\" for --match-merge");
+        } else {
+            merge.files.push_back(word);
+        }
+    }
+    if (!reader.Failed() && merge.files.empty()) reader.Fail("--match-merge needs the PGN files of the match");
+    if (reader.Failed()) return {std::nullopt, reader.Error()};
+    return {merge, {}};
+}
+
 const char* MatchUsage() {
     return "       quendric --match -engine name=N cmd=PATH proto=uci|xboard [KEY=VALUE]... -engine ...\n"
            "                        [-each KEY=VALUE...] [-games N] [-rounds N] [-repeat] [-concurrency N]\n"
@@ -384,7 +412,7 @@ const char* MatchUsage() {
            "                        [-wait MS] [-stall MS] [-shard I/N]\n"
            "         engine keys: dir=D arg=A option.NAME=VALUE tc=MOVES/TIME+INC st=S depth=D nodes=N\n"
            "                      restart=on|off timemargin=MS ponder\n"
-           "       quendric --match-merge [-sprt ...] A.pgn B.pgn ...\n";
+           "       quendric --match-merge [-repeat] [-sprt ...] A.pgn B.pgn ...\n";
 }
 
 }  // namespace quendric

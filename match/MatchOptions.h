@@ -97,6 +97,18 @@ struct MatchOptionsRead {
 // The arguments after "--match".
 MatchOptionsRead ParseMatchOptions(const std::vector<std::string>& arguments);
 
+// The arguments after "--match-merge": [-repeat] [-sprt ...] and the PGN files.
+struct MergeOptions {
+    bool repeat = false;
+    std::optional<SprtConfig> sprt;
+    std::vector<std::string> files;
+};
+struct MergeOptionsRead {
+    std::optional<MergeOptions> options;
+    std::string error;
+};
+MergeOptionsRead ParseMergeOptions(const std::vector<std::string>& arguments);
+
 // The usage lines of --match, for the help text.
 const char* MatchUsage();
 

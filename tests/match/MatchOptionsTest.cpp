@@ -171,7 +171,8 @@ TEST(MatchOptionsTest, BadOptionsAreRefusedWithTheirReason) {
         {two + " -shard 1", "-shard needs I/N"},
         {two + " -games 3 -repeat", "must be even"},
         {two + " -engine cmd=c tc=10 nodes=-1", "not a whole number"},
-        {two + " -each tc", "key=value"},
+        {two + " -each tc", "unknown option \"tc\""},
+        {two + " -each =5", "key=value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

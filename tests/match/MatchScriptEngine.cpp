@@ -1,0 +1,119 @@
+// A UCI engine for the match tests that knows the rules: it plays its scripted moves first, then
+// the first legal move of the position, and misbehaves on request.
+//
+//   quendric_match_engine [--moves m1,m2,...] [--score CP] [--sleep-at N MS] [--crash-at N]
+//                         [--exit-at N] [--stall-at N] [--no-readyok] [--pid-dir DIR]
+//
+// --moves      its first answers, sent as they are (legal or not)
+// --score CP   an "info" line with this score (side to move's view) before every answer
+// --sleep-at N MS, --crash-at N, --exit-at N, --stall-at N
+//              at its N-th answer (from 1, counted over all games): sleeps before answering,
+//              aborts, exits, or never answers
+// --no-readyok never answers "isready"
+// --pid-dir    writes an empty file named after its process id there
+#include "core/Position.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using quendric::Position;
+
+struct Script {
+    std::vector<std::string> moves;
+    bool hasScore = false;
+    int score = 0;
+    long sleepAt = -1, sleepMs = 0, crashAt = -1, exitAt = -1, stallAt = -1;
+    bool noReadyOk = false;
+};
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');)
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+Position ReadPosition(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;  // "position"
+    in >> word;
+    Position pos = Position::Start();
+    if (word == "fen") {
+        std::string fen, part;
+        while (in >> part && part != "moves") fen += (fen.empty() ? "" : " ") + part;
+        if (const auto read = quendric::ReadFen(fen)) pos = *read;
+        word = part;
+    } else {
+        in >> word;
+    }
+    if (word == "moves")
+        for (std::string move; in >> move;)
+            if (const auto m = quendric::ParseCoordinate(pos, move)) pos.Play(*m);
+    return pos;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Script script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--moves") script.moves = Split(next());
+        else if (a == "--score") script.hasScore = true, script.score = std::atoi(next().c_str());
+        else if (a == "--sleep-at") script.sleepAt = std::atol(next().c_str()), script.sleepMs = std::atol(next().c_str());
+        else if (a == "--crash-at") script.crashAt = std::atol(next().c_str());
+        else if (a == "--exit-at") script.exitAt = std::atol(next().c_str());
+        else if (a == "--stall-at") script.stallAt = std::atol(next().c_str());
+        else if (a == "--no-readyok") script.noReadyOk = true;
+        else if (a == "--pid-dir") std::ofstream(next() + "/" + std::to_string(getpid()));
+    }
+    Position pos = Position::Start();
+    long answers = 0;
+    std::size_t scripted = 0;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "uci") {
+            std::cout << "id name ScriptEngine\nuciok" << std::endl;
+        } else if (line == "isready") {
+            if (!script.noReadyOk) std::cout << "readyok" << std::endl;
+        } else if (line == "ucinewgame") {
+            scripted = 0;
+        } else if (line.rfind("position", 0) == 0) {
+            pos = ReadPosition(line);
+        } else if (line.rfind("go", 0) == 0) {
+            ++answers;
+            if (answers == script.crashAt) std::abort();
+            if (answers == script.exitAt) return 0;
+            if (answers == script.stallAt) continue;
+            if (answers == script.sleepAt) std::this_thread::sleep_for(std::chrono::milliseconds(script.sleepMs));
+            std::string move;
+            if (scripted < script.moves.size()) {
+                move = script.moves[scripted++];
+            } else {
+                const quendric::MoveList moves = pos.LegalMoves();
+                move = moves.empty() ? "0000" : quendric::ToCoordinate(moves[0]);
+            }
+            if (script.hasScore) std::cout << "info depth 5 score cp " << script.score << " time 1 pv " << move << "\n";
+            std::cout << "bestmove " << move << std::endl;
+        } else if (line == "quit") {
+            return 0;
+        }
+    }
+    return 0;
+}
