@@ -116,7 +116,12 @@ void CMatchEngine::OnLine(const std::string& line) {
     }
     switch (reply.kind) {
     case EngineReply::Kind::Thinking:
-        if (reply.thinking && reply.thinking->score && reply.thinking->multiPv == 1) m_lastThinking = reply.thinking;
+        // The newest exact score; a bound only while there is none (a search cut short by its
+        // node or time limit often ends on one).
+        if (reply.thinking && reply.thinking->score && reply.thinking->multiPv == 1 &&
+            (reply.thinking->score->bound == ScoreBound::Exact || !m_lastThinking ||
+             m_lastThinking->score->bound != ScoreBound::Exact))
+            m_lastThinking = reply.thinking;
         break;
     case EngineReply::Kind::Move:
         if (m_bThinking) {

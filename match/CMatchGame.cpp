@@ -140,7 +140,7 @@ void CMatchGame::OnMove(Color mover, const std::string& text, const std::optiona
     }
     std::optional<MoveEvaluation> evaluation;
     std::optional<MoverScore> moverScore;
-    if (thinking && thinking->score && thinking->score->bound == ScoreBound::Exact) {
+    if (thinking && thinking->score) {
         const AnalysisScore& s = *thinking->score;
         const int sign = mover == Color::White ? 1 : -1;
         MoveEvaluation e;

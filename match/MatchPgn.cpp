@@ -60,7 +60,7 @@ std::string Trimmed(std::string out) {
 
 }  // namespace
 
-std::string DurationText(std::int64_t ms) {
+std::string GameDurationText(std::int64_t ms) {
     const std::int64_t s = ms < 0 ? 0 : ms / 1000;
     char text[40];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
@@ -86,7 +86,7 @@ std::string MatchGamePgn(const MatchGameRecord& game, const MatchGameInfo& info,
     if (!minimal) {
         AppendPgnTag(tags, "TimeControl", info.timeControl);
         AppendPgnTag(tags, "PlyCount", std::to_string(game.Moves().size()));
-        AppendPgnTag(tags, "GameDuration", DurationText(info.durationMs));
+        AppendPgnTag(tags, "GameDuration", GameDurationText(info.durationMs));
         AppendPgnTag(tags, "Termination", info.end.termination.empty() ? "unterminated" : info.end.termination);
     }
     std::string out = Trimmed(tags) + "\n";

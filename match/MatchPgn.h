@@ -27,6 +27,6 @@ std::string MatchGamePgn(const MatchGameRecord& game, const MatchGameInfo& info,
 std::string MatchGameEpd(const MatchGameRecord& game, const MatchGameInfo& info);
 
 // "01:02:03".
-std::string DurationText(std::int64_t ms);
+std::string GameDurationText(std::int64_t ms);
 
 }  // namespace quendric
