@@ -1,5 +1,6 @@
 #include "tests/match/MatchHarness.h"
 
+#include "book/BookMaker.h"
 #include "match/MatchCommandLine.h"
 
 #include <fstream>
@@ -209,6 +210,28 @@ TEST_F(MatchRunTest, OpeningsAreRepeatedWithColoursSwappedAndShardsAddUpToTheWho
     EXPECT_EQ(merged.str(), whole.out.substr(from, end - from));
     EXPECT_NE(merged.str().find("SPRT: llr"), std::string::npos);
     ExpectNoEngineLeft();
+}
+
+TEST_F(MatchRunTest, BookMovesArePlayedFirstUpToTheBooksDepth) {
+    std::string games;
+    for (int i = 0; i < 3; ++i) games += "[Result \"1/2-1/2\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 1/2-1/2\n\n";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunMakeBookCommandLine(Write("book.pgn", games), Path("book.bin"), BookLimits{20, 3}, out, err), 0) << err.str();
+    const MatchRun run = RunMatch(Engine("W", "--score 0") + Engine("B", "--score 0") + " -book file=" + Path("book.bin") +
+                                  " depth=3 -maxmoves 4 -pgnout " + Path("g.pgn"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string pgn = ReadText(Path("g.pgn"));
+    EXPECT_NE(pgn.find("\n1. e4 {book} e5 {book} 2. Nf3 {book} "), std::string::npos) << pgn;
+    EXPECT_EQ(pgn.find("Nc6 {book}"), std::string::npos) << pgn;
+    // A book that is not one is refused before any engine starts.
+    Write("bad.bin", "short");
+    const MatchOptionsRead bad = ParseMatchOptions(MatchWords(Engine("W", "") + Engine("B", "") + " -book file=" + Path("bad.bin")));
+    ASSERT_TRUE(bad.options.has_value());
+    std::ostringstream o, e;
+    CMatchRunner runner(*bad.options, o, e);
+    EXPECT_FALSE(runner.Prepare());
+    EXPECT_NE(e.str().find("quendric: "), std::string::npos);
+    EXPECT_EQ(EnginesStarted(), 2);
 }
 
 }  // namespace
