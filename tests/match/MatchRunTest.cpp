@@ -212,6 +212,37 @@ TEST_F(MatchRunTest, OpeningsAreRepeatedWithColoursSwappedAndShardsAddUpToTheWho
     ExpectNoEngineLeft();
 }
 
+TEST_F(MatchRunTest, TablesAdjudicateSmallEndingsAndTheFinalPositionsGoToTheEpdFile) {
+    const std::string tables = QUENDRIC_SYZYGY_DATA;
+    if (!fs::exists(fs::path(tables) / "KQvK.rtbw")) GTEST_SKIP() << "no Syzygy tables at " << tables;
+    struct Case {
+        const char* fen;
+        const char* move;
+        const char* options;
+        const char* finished;
+        const char* epd;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/3QK3 w - -", "d1d2", "", "1-0 {White wins by adjudication: SyzygyTB}",
+         "4k3/8/8/8/8/8/3Q4/4K3 b - - hmvc 1; fmvn 1; c0 \"1-0\";"},
+        {"4k3/8/r7/8/8/8/8/R3K3 w - -", "a1b1", "", "1/2-1/2 {Draw by adjudication: SyzygyTB}",
+         "4k3/8/r7/8/8/8/8/1R2K3 b - - hmvc 1; fmvn 1; c0 \"1/2-1/2\";"},
+        // Four pieces are more than -tbpieces allows: the game goes on to the move limit.
+        {"4k3/8/r7/8/8/8/8/R3K3 w - -", "a1b1", "-tbpieces 3 -maxmoves 1", "1/2-1/2 {Draw by adjudication: move limit}",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        fs::remove(Path("out.epd"));
+        const MatchRun run = RunMatch(Engine("W", std::string("--moves ") + c.move) + Engine("B", "") + " -tb " + tables +
+                                      " " + c.options + " -epdout " + Path("out.epd") + " -openings format=epd file=" +
+                                      Write("o.epd", std::string(c.fen) + "\n"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("Finished game 1 (W vs B): ") + c.finished), std::string::npos) << run.out;
+        if (c.epd) EXPECT_EQ(ReadText(Path("out.epd")), std::string(c.epd) + "\n");
+    }
+}
+
 TEST_F(MatchRunTest, BookMovesArePlayedFirstUpToTheBooksDepth) {
     std::string games;
     for (int i = 0; i < 3; ++i) games += "[Result \"1/2-1/2\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 1/2-1/2\n\n";
