@@ -1,5 +1,7 @@
 #include "match/CMatchEngine.h"
 
+#include "notation/SanMoves.h"
+
 #include <utility>
 
 namespace quendric {
@@ -75,14 +77,26 @@ void CMatchEngine::PrepareGame(const Position& start, std::function<void()> read
 void CMatchEngine::Go(const Position& start, const std::vector<std::string>& moves, const ClockReading& clocks) {
     m_lastThinking.reset();
     m_bThinking = true;
+    m_bPondering = false;
     Write(m_protocol->Go(m_config, start, moves, clocks));
+}
+
+void CMatchEngine::Ponder(const Position& start, const std::vector<std::string>& moves, const Position& now,
+                          const ClockReading& clocks) {
+    if (!m_config.ponder || m_ponderMove.empty() || !IsRunning() || !ParseCoordinate(now, m_ponderMove)) return;
+    std::vector<std::string> withGuess = moves;
+    withGuess.push_back(m_ponderMove);
+    const std::vector<std::string> lines = m_protocol->Ponder(m_config, start, withGuess, clocks);
+    m_bPondering = !lines.empty();
+    Write(lines);
 }
 
 void CMatchEngine::StopThinking() {
     m_waitingFor.reset();
     m_replyTimer.stop();
-    if (m_bThinking && IsRunning()) Write(m_protocol->Stop());
+    if ((m_bThinking || m_bPondering) && IsRunning()) Write(m_protocol->Stop());
     m_bThinking = false;
+    m_bPondering = false;
 }
 
 void CMatchEngine::Quit() {
@@ -126,6 +140,7 @@ void CMatchEngine::OnLine(const std::string& line) {
     case EngineReply::Kind::Move:
         if (m_bThinking) {
             m_bThinking = false;
+            m_ponderMove = reply.ponder;
             if (m_onMove) m_onMove(reply.text, m_lastThinking);
         }
         break;

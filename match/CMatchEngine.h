@@ -41,6 +41,10 @@ public:
     // The engine's move is delivered to the move handler; no time limit here (the game keeps
     // the clock).
     void Go(const Position& start, const std::vector<std::string>& moves, const ClockReading& clocks);
+    // Thinks on the opponent's time about the reply it expected with its last move, when its
+    // configuration asks for it and the reply is legal in the game's position.
+    void Ponder(const Position& start, const std::vector<std::string>& moves, const Position& now,
+                const ClockReading& clocks);
     // The game is over for this engine.
     void StopThinking();
     // "quit", then the process is ended.
@@ -61,6 +65,8 @@ private:
     bool m_bHandshakeDone = false;
     bool m_bFailed = false;
     bool m_bThinking = false;
+    bool m_bPondering = false;
+    std::string m_ponderMove;  // the reply its last move expected
     std::optional<EngineReply::Kind> m_waitingFor;
     std::function<void()> m_onReply;
     std::optional<AnalysisLine> m_lastThinking;

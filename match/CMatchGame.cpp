@@ -164,6 +164,17 @@ void CMatchGame::OnMove(Color mover, const std::string& text, const std::optiona
         Finish(*end);
         return;
     }
+    if (engine->Config().ponder) {
+        // The clocks as they will stand when its guess comes true.
+        const TimeControl& otherTc = Engine(~mover)->Config().timeControl;
+        ClockReading clocks;
+        clocks.ownMs = clock.remainingMs;
+        clocks.otherMs = m_clocks[ColorIndex(~mover)].remainingMs;
+        clocks.ownIncrementMs = tc.incrementMs;
+        clocks.otherIncrementMs = otherTc.incrementMs;
+        if (tc.kind == TimeControl::Kind::Classical && tc.moves > 0) clocks.movesToGo = tc.moves - clock.movesMade % tc.moves;
+        engine->Ponder(m_record.Start(), m_record.CoordinateMoves(), m_record.Current(), clocks);
+    }
     NextTurn();
 }
 

@@ -33,8 +33,6 @@ CMatchRunner::~CMatchRunner() {
 
 bool CMatchRunner::Prepare() {
     std::string error;
-    for (const EngineConfig& e : m_options.engines)
-        if (e.ponder) m_err << "Warning: " << e.name << " does not ponder: matches do not use pondering yet\n";
     if (m_options.openings) {
         m_openings = MatchOpenings::Read(*m_options.openings, m_options.seed, error);
         if (!m_openings) {

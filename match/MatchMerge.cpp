@@ -67,6 +67,16 @@ int RunMatchMerge(const MergeOptions& options, std::ostream& out, std::ostream& 
         names.push_back(name);
         return static_cast<int>(names.size() - 1);
     };
+    // The first engine of a pairing has White in its odd-numbered games (the schedule's first
+    // game of a pairing, and every other one after it); a part may lack the very first game.
+    std::map<std::pair<int, int>, int> firstOf;
+    for (const ResultRow& row : rows) {
+        const int w = indexOf(row.white);
+        const int b = indexOf(row.black);
+        const auto key = std::minmax(w, b);
+        const bool odd = row.round % 2 == 1;
+        if (odd && firstOf.count(key) == 0) firstOf[key] = w;
+    }
     std::vector<Pairing> pairings;
     std::map<std::pair<int, int>, int> pairingOf;
     std::vector<std::pair<int, bool>> placed;  // pairing, first engine is White
@@ -77,7 +87,9 @@ int RunMatchMerge(const MergeOptions& options, std::ostream& out, std::ostream& 
         auto found = pairingOf.find(key);
         if (found == pairingOf.end()) {
             found = pairingOf.emplace(key, static_cast<int>(pairings.size())).first;
-            pairings.push_back({w, b});
+            const auto first = firstOf.find(key);
+            const int firstEngine = first != firstOf.end() ? first->second : w;
+            pairings.push_back({firstEngine, firstEngine == w ? b : w});
         }
         placed.emplace_back(found->second, pairings[static_cast<std::size_t>(found->second)].first == w);
     }

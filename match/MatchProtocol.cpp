@@ -57,12 +57,35 @@ public:
 
     std::vector<std::string> Go(const EngineConfig& config, const Position& start, const std::vector<std::string>& moves,
                                 const ClockReading& clocks) override {
+        if (m_ponderMoves) {
+            const bool hit = moves.size() == m_ponderMoves && m_ponderMove == moves.back();
+            m_ponderMoves = 0;
+            if (hit) return {"ponderhit"};
+            // A wrong guess: the search is stopped and its move, still to come, is not the answer.
+            ++m_discard;
+            std::vector<std::string> lines{"stop"};
+            for (std::string& line : Search(config, start, moves, clocks, false)) lines.push_back(std::move(line));
+            return lines;
+        }
+        return Search(config, start, moves, clocks, false);
+    }
+
+    std::vector<std::string> Ponder(const EngineConfig& config, const Position& start,
+                                    const std::vector<std::string>& moves, const ClockReading& clocks) override {
+        if (moves.empty()) return {};
+        m_ponderMoves = moves.size();
+        m_ponderMove = moves.back();
+        return Search(config, start, moves, clocks, true);
+    }
+
+    std::vector<std::string> Search(const EngineConfig& config, const Position& start,
+                                    const std::vector<std::string>& moves, const ClockReading& clocks, bool ponder) {
         std::string position = start == Position::Start() ? "position startpos" : "position fen " + ToFen(start);
         if (!moves.empty()) {
             position += " moves";
             for (const std::string& m : moves) position += " " + m;
         }
-        std::string go = "go";
+        std::string go = ponder ? "go ponder" : "go";
         const TimeControl& tc = config.timeControl;
         const bool whiteToMove = ((moves.size() % 2 == 0) == (start.SideToMove() == Color::White));
         if (tc.kind == TimeControl::Kind::Classical) {
@@ -80,11 +103,15 @@ public:
         }
         if (config.depth > 0) go += " depth " + std::to_string(config.depth);
         if (config.nodes > 0) go += " nodes " + std::to_string(config.nodes);
-        if (go == "go") go += " infinite";
+        if (go == "go" || go == "go ponder") go += " infinite";
         return {position, go};
     }
 
-    std::vector<std::string> Stop() override { return {"stop"}; }
+    std::vector<std::string> Stop() override {
+        if (m_ponderMoves) ++m_discard;
+        m_ponderMoves = 0;
+        return {"stop"};
+    }
 
     EngineReply Read(const std::string& raw) override {
         const std::string line = Trim(raw);
@@ -92,10 +119,18 @@ public:
         if (line == "uciok") {
             reply.kind = EngineReply::Kind::HandshakeDone;
         } else if (line == "readyok") {
+            // Whatever was stopped has answered before this.
+            m_discard = 0;
             reply.kind = EngineReply::Kind::Ready;
         } else if (Starts(line, "bestmove")) {
+            if (m_discard > 0) {
+                --m_discard;
+                return reply;
+            }
             reply.kind = EngineReply::Kind::Move;
             reply.text = WordAfter(line, 8);
+            const auto ponder = line.find(" ponder ");
+            if (ponder != std::string::npos) reply.ponder = WordAfter(line, ponder + 7);
         } else if (Starts(line, "info")) {
             EngineStatus status;
             if (auto row = ReadUciInfoLine(line, status)) {
@@ -108,6 +143,11 @@ public:
         }
         return reply;
     }
+
+private:
+    std::size_t m_ponderMoves = 0;  // the moves of the position pondered on, its guess the last
+    std::string m_ponderMove;
+    int m_discard = 0;              // moves of stopped searches still to come
 };
 
 class XboardProtocol : public MatchProtocol {
@@ -124,7 +164,8 @@ public:
     std::vector<std::string> NewGame(const EngineConfig& config, const Position& start) override {
         m_known = 0;
         m_forced = true;
-        std::vector<std::string> lines{"new", "force", "post", "easy"};
+        // An xboard engine ponders by itself once told "hard".
+        std::vector<std::string> lines{"new", "force", "post", config.ponder ? "hard" : "easy"};
         const TimeControl& tc = config.timeControl;
         if (tc.kind == TimeControl::Kind::Classical)
             lines.push_back("level " + std::to_string(tc.moves) + " " + XboardMinutes(tc.baseMs) + " " +

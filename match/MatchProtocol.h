@@ -27,6 +27,7 @@ struct EngineReply {
     enum class Kind { None, HandshakeDone, Ready, Move, Thinking, Resign, Claim, Name };
     Kind kind = Kind::None;
     std::string text;                    // Move: the move text; Claim: "1-0", "0-1" or "1/2-1/2"; Name
+    std::string ponder;                  // Move: the reply the engine expects, when it names one
     std::optional<AnalysisLine> thinking;  // Thinking
 };
 
@@ -42,6 +43,13 @@ public:
     // The engine is to move after the moves (coordinates) played from the game's start.
     virtual std::vector<std::string> Go(const EngineConfig& config, const Position& start,
                                         const std::vector<std::string>& moves, const ClockReading& clocks) = 0;
+    // After its move the engine thinks on the opponent's time about the reply it expects, the
+    // last of moves. Empty when the protocol leaves pondering to the engine.
+    virtual std::vector<std::string> Ponder(const EngineConfig& config, const Position& start,
+                                            const std::vector<std::string>& moves, const ClockReading& clocks) {
+        (void)config, (void)start, (void)moves, (void)clocks;
+        return {};
+    }
     // The game is over: the engine stops thinking.
     virtual std::vector<std::string> Stop() = 0;
     virtual EngineReply Read(const std::string& line) = 0;

@@ -2,6 +2,9 @@
 
 #include "book/BookMaker.h"
 #include "match/MatchCommandLine.h"
+#include "notation/PgnText.h"
+#include "notation/PgnTreeReader.h"
+#include "notation/SanMoves.h"
 
 #include <fstream>
 
@@ -241,6 +244,41 @@ TEST_F(MatchRunTest, TablesAdjudicateSmallEndingsAndTheFinalPositionsGoToTheEpdF
         EXPECT_NE(run.out.find(std::string("Finished game 1 (W vs B): ") + c.finished), std::string::npos) << run.out;
         if (c.epd) EXPECT_EQ(ReadText(Path("out.epd")), std::string(c.epd) + "\n");
     }
+}
+
+TEST_F(MatchRunTest, APonderingEngineIsToldOfHitsAndMissesAndItsStoppedSearchIsNotPlayed) {
+    // White guesses Black's first legal reply; Black's scripted moves differ from it at first.
+    const std::string line = Engine("W", "--ponder --log " + Path("w.log"), "tc=10+0.1 ponder") +
+                             Engine("B", "--ponder --moves h7h5,h5h4 --log " + Path("b.log"), "tc=10+0.1 ponder") +
+                             " -maxmoves 8 -pgnout " + Path("g.pgn");
+    const MatchRun run = RunMatch(line);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Finished game 1 (W vs B): 1/2-1/2 {Draw by adjudication: move limit}"), std::string::npos)
+        << run.out;
+    const std::string log = ReadText(Path("w.log"));
+    EXPECT_NE(log.find("go ponder wtime"), std::string::npos) << log;
+    EXPECT_NE(log.find("\nponderhit\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\nstop\nposition startpos moves "), std::string::npos) << log;
+    // White played the first legal move of every real position, never the move of a search
+    // it was told to stop (the last legal move of the guessed position).
+    const std::string pgn = ReadText(Path("g.pgn"));
+    Position pos = Position::Start();
+    const std::string movetext = CleanPgnText(std::string(SplitPgnGame(pgn).movetext));
+    PgnTokenizer tokens(movetext);
+    int whiteMoves = 0;
+    for (std::string token; tokens.Next(token);) {
+        const auto move = ParseSan(pos, token);
+        if (!move) continue;  // move numbers and the result
+        if (pos.SideToMove() == Color::White) {
+            EXPECT_EQ(*move, pos.LegalMoves()[0]) << token;
+            ++whiteMoves;
+        }
+        pos.Play(*move);
+    }
+    EXPECT_EQ(whiteMoves, 8) << pgn;
+    // Black's guesses of White's first legal moves come true.
+    EXPECT_NE(ReadText(Path("b.log")).find("\nponderhit\n"), std::string::npos);
+    ExpectNoEngineLeft();
 }
 
 TEST_F(MatchRunTest, BookMovesArePlayedFirstUpToTheBooksDepth) {

@@ -3,6 +3,7 @@
 //
 //   quendric_match_engine [--moves m1,m2,...] [--score CP] [--sleep-at N MS] [--crash-at N]
 //                         [--exit-at N] [--stall-at N] [--no-readyok] [--pid-dir DIR]
+//                         [--ponder] [--log FILE]
 //
 // --moves      its first answers, sent as they are (legal or not)
 // --score CP   an "info" line with this score (side to move's view) before every answer
@@ -11,6 +12,9 @@
 //              aborts, exits, or never answers
 // --no-readyok never answers "isready"
 // --pid-dir    writes an empty file named after its process id there
+// --ponder     names the first legal reply as its ponder move; "go ponder" is answered only at
+//              "ponderhit" (the move of that position) or "stop" (a move of the pondered one)
+// --log FILE   appends every line it receives
 #include "core/Position.h"
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
@@ -36,6 +40,8 @@ struct Script {
     int score = 0;
     long sleepAt = -1, sleepMs = 0, crashAt = -1, exitAt = -1, stallAt = -1;
     bool noReadyOk = false;
+    bool ponder = false;
+    std::string log;
 };
 
 std::vector<std::string> Split(const std::string& text) {
@@ -81,14 +87,52 @@ int main(int argc, char* argv[]) {
         else if (a == "--stall-at") script.stallAt = std::atol(next().c_str());
         else if (a == "--no-readyok") script.noReadyOk = true;
         else if (a == "--pid-dir") std::ofstream(next() + "/" + std::to_string(getpid()));
+        else if (a == "--ponder") script.ponder = true;
+        else if (a == "--log") script.log = next();
     }
     Position pos = Position::Start();
     long answers = 0;
     std::size_t scripted = 0;
     std::string line;
+    bool pondering = false;
+    auto answer = [&]() {
+        std::string move;
+        if (scripted < script.moves.size()) {
+            move = script.moves[scripted++];
+        } else {
+            const quendric::MoveList moves = pos.LegalMoves();
+            move = moves.empty() ? "0000" : quendric::ToCoordinate(moves[0]);
+        }
+        if (script.hasScore) std::cout << "info depth 5 score cp " << script.score << " time 1 pv " << move << "\n";
+        std::string guess;
+        if (script.ponder) {
+            if (const auto m = quendric::ParseCoordinate(pos, move)) {
+                Position after = pos;
+                after.Play(*m);
+                const quendric::MoveList replies = after.LegalMoves();
+                if (!replies.empty()) guess = " ponder " + quendric::ToCoordinate(replies[0]);
+            }
+        }
+        std::cout << "bestmove " << move << guess << std::endl;
+    };
+    std::ofstream log;
+    if (!script.log.empty()) log.open(script.log, std::ios::app);
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == "uci") {
+        if (log.is_open()) log << line << std::endl;
+        if (line.rfind("go ponder", 0) == 0) {
+            pondering = true;
+        } else if (line == "ponderhit" && pondering) {
+            pondering = false;
+            ++answers;
+            answer();
+        } else if (line == "stop" && pondering) {
+            // The search of the guessed position ends with a move of that position.
+            pondering = false;
+            const quendric::MoveList moves = pos.LegalMoves();
+            std::cout << "bestmove " << (moves.empty() ? "0000" : quendric::ToCoordinate(moves[moves.size() - 1]))
+                      << std::endl;
+        } else if (line == "uci") {
             std::cout << "id name ScriptEngine\nuciok" << std::endl;
         } else if (line == "isready") {
             if (!script.noReadyOk) std::cout << "readyok" << std::endl;
@@ -102,15 +146,7 @@ int main(int argc, char* argv[]) {
             if (answers == script.exitAt) return 0;
             if (answers == script.stallAt) continue;
             if (answers == script.sleepAt) std::this_thread::sleep_for(std::chrono::milliseconds(script.sleepMs));
-            std::string move;
-            if (scripted < script.moves.size()) {
-                move = script.moves[scripted++];
-            } else {
-                const quendric::MoveList moves = pos.LegalMoves();
-                move = moves.empty() ? "0000" : quendric::ToCoordinate(moves[0]);
-            }
-            if (script.hasScore) std::cout << "info depth 5 score cp " << script.score << " time 1 pv " << move << "\n";
-            std::cout << "bestmove " << move << std::endl;
+            answer();
         } else if (line == "quit") {
             return 0;
         }
