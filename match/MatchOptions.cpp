@@ -295,7 +295,7 @@ void Check(MatchOptions& options, Reader& reader) {
             if (options.engines[i].name == options.engines[j].name)
                 reader.Fail("two engines are named \"" + options.engines[i].name + "\": give them name=");
     if (options.repeat && options.games % 2 != 0 && options.games > 1)
-        reader.Fail("-repeat plays each opening twice: -games must be even");
+        reader.Fail("-repeat plays each opening twice: -games must be even (or 1, pairing the rounds)");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ std::vector<Pairing> Pairings(const MatchOptions& options) {
 
 std::vector<ScheduledGame> WholeSchedule(const MatchOptions& options) {
     std::vector<ScheduledGame> games;
-    const std::vector<Pairing> pairs = Pairings(options);
+    const std::vector<Pairing> pairings = Pairings(options);
+    const std::vector<Pairing>& pairs = pairings;
     int number = 0;
     int slot = 0;
     for (int round = 0; round < options.rounds; ++round) {
@@ -29,10 +30,17 @@ std::vector<ScheduledGame> WholeSchedule(const MatchOptions& options) {
                 const bool firstIsWhite = (round * options.games + g) % 2 == 0;
                 game.white = firstIsWhite ? pairs[p].first : pairs[p].second;
                 game.black = firstIsWhite ? pairs[p].second : pairs[p].first;
-                const bool paired = options.repeat && g + 1 < options.games && g % 2 == 0;
-                game.pairedWithNext = paired;
-                game.openingSlot = slot;
-                if (!(options.repeat && g % 2 == 0 && paired)) ++slot;
+                if (options.repeat && options.games == 1) {
+                    // One game a round: the rounds go in pairs, each pair's pairing from one opening.
+                    const int pairs = static_cast<int>(pairings.size());
+                    game.openingSlot = (round / 2) * pairs + p;
+                    game.pairedWithNext = pairs == 1 && round % 2 == 0 && round + 1 < options.rounds;
+                } else {
+                    const bool paired = options.repeat && g + 1 < options.games && g % 2 == 0;
+                    game.pairedWithNext = paired;
+                    game.openingSlot = slot;
+                    if (!paired) ++slot;
+                }
                 games.push_back(game);
             }
         }

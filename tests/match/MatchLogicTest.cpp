@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 namespace quendric::test {
 namespace {
@@ -48,6 +49,8 @@ TEST(MatchScheduleTest, ColoursAlternateAndRepeatedOpeningsShareASlot) {
         {TwoEngines(1, 3, false), {{0, 1, 0}, {1, 0, 1}, {0, 1, 2}}},
         {three, {{0, 1, 0}, {0, 2, 1}, {1, 2, 2}, {1, 0, 3}, {2, 0, 4}, {2, 1, 5}}},
         {gauntlet, {{0, 1, 0}, {1, 0, 0}, {0, 2, 1}, {2, 0, 1}}},
+        // One game a round with -repeat: the rounds go in pairs.
+        {TwoEngines(1, 5, true), {{0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {1, 0, 1}, {0, 1, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.size());
@@ -63,8 +66,8 @@ TEST(MatchScheduleTest, ColoursAlternateAndRepeatedOpeningsShareASlot) {
 }
 
 TEST(MatchScheduleTest, ShardsCoverTheWholeOnceWithoutSplittingPairs) {
-    for (const bool repeat : {false, true}) {
-        const auto whole = WholeSchedule(TwoEngines(2, 7, repeat));  // 14 games, 7 pairs
+    for (const auto& [games, rounds, repeat] : {std::tuple{2, 7, false}, std::tuple{2, 7, true}, std::tuple{1, 14, true}}) {
+        const auto whole = WholeSchedule(TwoEngines(games, rounds, repeat));  // 14 games, 7 pairs
         for (int count : {1, 2, 3, 5, 14, 20}) {
             SCOPED_TRACE(std::to_string(count) + (repeat ? " repeat" : ""));
             std::set<int> seen;
