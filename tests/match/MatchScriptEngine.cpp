@@ -15,6 +15,8 @@
 // --ponder     names the first legal reply as its ponder move; "go ponder" is answered only at
 //              "ponderhit" (the move of that position) or "stop" (a move of the pondered one)
 // --log FILE   appends every line it receives
+// --junk N     N rounds of junk before every answer: a 200 KB line, control and high bytes,
+//              numbers out of range, words that only start like commands
 #include "core/Position.h"
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
@@ -42,6 +44,7 @@ struct Script {
     bool noReadyOk = false;
     bool ponder = false;
     std::string log;
+    long junk = 0;
 };
 
 std::vector<std::string> Split(const std::string& text) {
@@ -89,6 +92,7 @@ int main(int argc, char* argv[]) {
         else if (a == "--pid-dir") std::ofstream(next() + "/" + std::to_string(getpid()));
         else if (a == "--ponder") script.ponder = true;
         else if (a == "--log") script.log = next();
+        else if (a == "--junk") script.junk = std::atol(next().c_str());
     }
     Position pos = Position::Start();
     long answers = 0;
@@ -96,6 +100,16 @@ int main(int argc, char* argv[]) {
     std::string line;
     bool pondering = false;
     auto answer = [&]() {
+        for (long i = 0; i < script.junk; ++i) {
+            std::cout << std::string(200000, 'x') << "\n";
+            std::string bytes;
+            for (int b = 1; b < 256; ++b)
+                if (b != '\n') bytes += static_cast<char>(b);
+            std::cout << bytes << "\n"
+                      << "info depth 99999999999999 score cp 99999999999999999999 pv zz\n"
+                      << "info score mate\ninfo depth 3 score cp\nbestmovee2e4\nbestmoves\nreadyokay\n"
+                      << "info depth -5 seldepth 1e9 score lowerbound pv " << std::string(5000, 'a') << "\n";
+        }
         std::string move;
         if (scripted < script.moves.size()) {
             move = script.moves[scripted++];
