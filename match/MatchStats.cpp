@@ -13,7 +13,8 @@ constexpr double kZ95 = 1.959963984540054;
 double EloOf(double score) {
     if (score <= 0.0) return -std::numeric_limits<double>::infinity();
     if (score >= 1.0) return std::numeric_limits<double>::infinity();
-    return -400.0 * std::log10(1.0 / score - 1.0);
+    const double elo = -400.0 * std::log10(1.0 / score - 1.0);
+    return elo == 0.0 ? 0.0 : elo;  // never "-0.0"
 }
 
 double ScoreOf(double elo) { return 1.0 / (1.0 + std::pow(10.0, -elo / 400.0)); }

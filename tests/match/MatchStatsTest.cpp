@@ -40,7 +40,8 @@ TEST(MatchStatsTest, OneSidedResultsHaveNoFiniteElo) {
     ASSERT_TRUE(all.has_value());
     EXPECT_TRUE(std::isinf(all->elo) && all->elo > 0);
     EXPECT_EQ(EloLine(Score{4, 0, 0}).rfind("Elo difference: inf +/- nan", 0), 0u);
-    EXPECT_NEAR(EstimateElo(Score{0, 0, 6})->elo, 0.0, 1e-9);
+    EXPECT_EQ(EloLine(Score{0, 0, 6}), "Elo difference: 0.0 +/- 0.0, LOS: 50.0 %, DrawRatio: 100.0 %");
+    EXPECT_EQ(EloLine(Score{3, 3, 0}).rfind("Elo difference: 0.0 +/- ", 0), 0u);
 }
 
 // python3: n (s1-s0)(2m-s0-s1) / (2 var) over the outcomes, s = 1/(1+10^(-elo/400))
