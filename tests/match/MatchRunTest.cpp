@@ -6,6 +6,7 @@
 #include "notation/PgnTreeReader.h"
 #include "notation/SanMoves.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace quendric::test {
@@ -283,6 +284,22 @@ TEST_F(MatchRunTest, APonderingEngineIsToldOfHitsAndMissesAndItsStoppedSearchIsN
     // Black's guesses of White's first legal moves come true.
     EXPECT_NE(ReadText(Path("b.log")).find("\nponderhit\n"), std::string::npos);
     ExpectNoEngineLeft();
+}
+
+TEST_F(MatchRunTest, TheMatchStopsOnceTheSequentialTestHasDecided) {
+    // A loses each game with White (an illegal first move) and mates with Black: one point a
+    // pair, against elo1 = 50 with wide error rates H0 comes within a few games.
+    const MatchRun run = RunMatch(Engine("A", "--moves e7e5,d8h4") + Engine("B", "--moves f2f3,g2g4") +
+                                  " -games 100 -sprt elo0=0 elo1=50 alpha=0.45 beta=0.45 -ratinginterval 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t decided = run.out.find("SPRT: H0 was accepted\n");
+    ASSERT_NE(decided, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Started game", decided), std::string::npos) << run.out;
+    EXPECT_LT(std::count(run.out.begin(), run.out.end(), '\n'), 60) << run.out;
+    // The last SPRT line before the decision is at or beyond the lower bound (-100%).
+    const std::size_t line = run.out.rfind("SPRT: llr ", decided);
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_LE(std::stod(run.out.substr(run.out.find('(', line) + 1)), -100.0) << run.out.substr(line, 80);
 }
 
 TEST_F(MatchRunTest, BookMovesArePlayedFirstUpToTheBooksDepth) {
