@@ -173,7 +173,7 @@ bool CMatchRunner::StartGame(Board& board, const ScheduledGame& scheduled) {
 void CMatchRunner::OnGameOver(Board& board, const GameOver& over) {
     CMatchGame* game = board.game;
     board.game = nullptr;
-    const ScheduledGame& s = board.scheduled;
+    const ScheduledGame s = board.scheduled;
     const std::string& whiteName = m_options.engines[static_cast<std::size_t>(s.white)].name;
     const std::string& blackName = m_options.engines[static_cast<std::size_t>(s.black)].name;
     const auto& latencies = game->MoveLatenciesUs();
