@@ -101,9 +101,13 @@ CMatchEngine* CMatchRunner::EngineFor(Board& board, int index) {
 void CMatchRunner::RetireEngine(Board& board, int index) {
     const auto found = board.engines.find(index);
     if (found == board.engines.end()) return;
-    if (onEngineStopping && found->second->ProcessId() != 0) onEngineStopping(found->second->ProcessId());
-    delete found->second;
+    CMatchEngine* engine = found->second;
     board.engines.erase(found);
+    if (onEngineStopping && engine->ProcessId() != 0) onEngineStopping(engine->ProcessId());
+    // Told to quit now and killed after its grace time, without holding up the other boards'
+    // games; the object goes once the process surely has (or with the runner).
+    engine->Quit();
+    QTimer::singleShot(CEngineProcess::kQuitGraceMs + 1000, engine, &QObject::deleteLater);
 }
 
 GameSetup CMatchRunner::SetupFor(const ScheduledGame& scheduled) {

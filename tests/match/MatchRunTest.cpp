@@ -167,6 +167,14 @@ TEST_F(MatchRunTest, InterruptingPrintsTheScoreSoFarAndEndsEveryEngine) {
     ExpectNoEngineLeft();
 }
 
+TEST_F(MatchRunTest, EnginesThatIgnoreQuitAreEndedAllTheSame) {
+    const MatchRun run = RunMatch(Engine("W", "--ignore-quit --score 0") + Engine("B", "--ignore-quit --score 0") +
+                                  " -games 3 -maxmoves 2 -each restart=on");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(EnginesStarted(), 6);
+    ExpectNoEngineLeft();
+}
+
 TEST_F(MatchRunTest, AnEngineThatCannotStartEndsTheMatchWithItsReason) {
     const MatchRun run =
         RunMatch(Engine("W", "") + " -engine name=X cmd=" + Path("missing-engine") + " proto=uci tc=10");

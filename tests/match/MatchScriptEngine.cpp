@@ -15,6 +15,7 @@
 // --ponder     names the first legal reply as its ponder move; "go ponder" is answered only at
 //              "ponderhit" (the move of that position) or "stop" (a move of the pondered one)
 // --log FILE   appends every line it receives
+// --ignore-quit  "quit" and the end of input are ignored (the program must end it)
 // --junk N     N rounds of junk before every answer: a 200 KB line, control and high bytes,
 //              numbers out of range, words that only start like commands
 #include "core/Position.h"
@@ -45,6 +46,7 @@ struct Script {
     bool ponder = false;
     std::string log;
     long junk = 0;
+    bool ignoreQuit = false;
 };
 
 std::vector<std::string> Split(const std::string& text) {
@@ -93,6 +95,7 @@ int main(int argc, char* argv[]) {
         else if (a == "--ponder") script.ponder = true;
         else if (a == "--log") script.log = next();
         else if (a == "--junk") script.junk = std::atol(next().c_str());
+        else if (a == "--ignore-quit") script.ignoreQuit = true;
     }
     Position pos = Position::Start();
     long answers = 0;
@@ -161,9 +164,10 @@ int main(int argc, char* argv[]) {
             if (answers == script.stallAt) continue;
             if (answers == script.sleepAt) std::this_thread::sleep_for(std::chrono::milliseconds(script.sleepMs));
             answer();
-        } else if (line == "quit") {
+        } else if (line == "quit" && !script.ignoreQuit) {
             return 0;
         }
     }
+    while (script.ignoreQuit) pause();
     return 0;
 }
