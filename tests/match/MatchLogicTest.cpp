@@ -81,7 +81,9 @@ TEST(MatchScheduleTest, ShardsCoverTheWholeOnceWithoutSplittingPairs) {
                     EXPECT_EQ(g.openingSlot, whole[static_cast<std::size_t>(g.number - 1)].openingSlot);
                 }
                 // A shard never ends between the two games of an opening.
-                if (!part.empty()) EXPECT_FALSE(part.back().pairedWithNext) << i;
+                if (!part.empty()) {
+                    EXPECT_FALSE(part.back().pairedWithNext) << i;
+                }
             }
             EXPECT_EQ(seen.size(), whole.size());
             EXPECT_LE(largest - smallest, repeat ? 2u : 1u);

@@ -108,7 +108,9 @@ TEST_F(MatchRunTest, GamesEndByTheRulesAdjudicationsAndFaults) {
         EXPECT_NE(pgn.find("[Result \"" + result + "\"]"), std::string::npos) << pgn;
         EXPECT_NE(pgn.find("[Termination \"" + c.termination + "\"]"), std::string::npos) << pgn;
         EXPECT_NE(pgn.find(c.finished.substr(c.finished.find('{'))), std::string::npos) << pgn;
-        if (!c.openingFen.empty()) EXPECT_NE(pgn.find("[SetUp \"1\"]"), std::string::npos) << pgn;
+        if (!c.openingFen.empty()) {
+            EXPECT_NE(pgn.find("[SetUp \"1\"]"), std::string::npos) << pgn;
+        }
         EXPECT_EQ(run.status, 0) << run.err;
     }
     ExpectNoEngineLeft();
@@ -255,7 +257,9 @@ TEST_F(MatchRunTest, TablesAdjudicateSmallEndingsAndTheFinalPositionsGoToTheEpdF
                                       Write("o.epd", std::string(c.fen) + "\n"));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find(std::string("Finished game 1 (W vs B): ") + c.finished), std::string::npos) << run.out;
-        if (c.epd) EXPECT_EQ(ReadText(Path("out.epd")), std::string(c.epd) + "\n");
+        if (c.epd) {
+            EXPECT_EQ(ReadText(Path("out.epd")), std::string(c.epd) + "\n");
+        }
     }
 }
 
