@@ -173,7 +173,11 @@ public:
         else if (tc.kind == TimeControl::Kind::PerMove)
             lines.push_back("st " + XboardSeconds(tc.perMoveMs));
         if (config.depth > 0) lines.push_back("sd " + std::to_string(config.depth));
-        if (config.nodes > 0) lines.push_back("nps " + std::to_string(config.nodes));
+        if (config.nodes > 0) {
+            // xboard counts nodes as time: at N nodes a second, one second a move is N nodes.
+            if (tc.kind != TimeControl::Kind::Classical && tc.kind != TimeControl::Kind::PerMove) lines.push_back("st 1");
+            lines.push_back("nps " + std::to_string(config.nodes));
+        }
         if (!(start == Position::Start())) lines.push_back("setboard " + ToFen(start));
         lines.push_back(Ping());
         return lines;

@@ -190,6 +190,11 @@ TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
     EXPECT_EQ(xb->NewGame(config, start),
               (std::vector<std::string>{"new", "force", "post", "easy", "level 40 1:30 2", "sd 9",
                                         "setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "ping 1"}));
+    EngineConfig nodes;
+    nodes.nodes = 4000;
+    EXPECT_EQ(xb->NewGame(nodes, Position::Start()),
+              (std::vector<std::string>{"new", "force", "post", "easy", "st 1", "nps 4000", "ping 2"}));
+    xb->NewGame(config, start);
     // The engine plays Black: the first move in force mode, then go.
     EXPECT_EQ(xb->Go(config, start, {"e2e4"}, {12345, 9990, 0, 0, 0}),
               (std::vector<std::string>{"time 1234", "otim 999", "e2e4", "go"}));
