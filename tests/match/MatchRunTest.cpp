@@ -147,7 +147,7 @@ TEST_F(MatchRunTest, EnginesAreStartedOncePerBoardUnlessRestarted) {
 
 TEST_F(MatchRunTest, ATournamentKeepsOnlyTheEnginesOfTheGameInPlay) {
     const MatchRun run = RunMatch(Engine("A", "--score 0") + Engine("B", "--score 0") + Engine("C", "--score 0") +
-                                  " -games 2 -maxmoves 2");
+                                  " -games 2 -maxmoves 2 -wait 20");
     EXPECT_EQ(run.status, 0);
     for (const char* score : {"Score of A vs B: 0 - 0 - 2", "Score of A vs C: 0 - 0 - 2", "Score of B vs C: 0 - 0 - 2"})
         EXPECT_NE(run.out.find(score), std::string::npos) << run.out;
