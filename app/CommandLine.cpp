@@ -64,6 +64,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
     } else if (first == "--make-book") {
         ParseMakeBook(arguments, line);
+    } else if (first == "--match" || first == "--match-merge") {
+        line.mode = first == "--match" ? Mode::Match : Mode::MatchMerge;
+        line.rest.assign(arguments.begin() + 1, arguments.end());
     } else if (first.size() > 1 && first[0] == '-' && first != "--") {
         line.mode = Mode::Error;
         line.error = "unknown option " + first;
@@ -79,6 +82,8 @@ const char* CommandLine::Usage() {
     return "Usage: quendric [FILE]\n"
            "       quendric --convert IN OUT\n"
            "       quendric --make-book GAMES BOOK [--max-ply N] [--min-games N]\n"
+           "       quendric --match -engine ... -engine ... [OPTIONS]   (see README.md, Engine matches)\n"
+           "       quendric --match-merge [-repeat] [-sprt ...] PGN...\n"
            "       quendric --help\n"
            "\n"
            "  FILE                 open a PGN, FEN or EPD file in the window\n"
@@ -94,6 +99,9 @@ const char* CommandLine::Usage() {
            "                       (--min-games, 3 unless given), weighted by their wins and draws\n"
            "                       for the side that played them. No window is opened. Exit\n"
            "                       status 0 when the book was written.\n"
+           "  --match ...          play a match or tournament between engines without a window and\n"
+           "                       print its score, Elo difference and SPRT state\n"
+           "  --match-merge PGN... the combined score of a match played in parts (-shard I/N)\n"
            "  -h, --help           show this help\n";
 }
 

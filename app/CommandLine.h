@@ -8,7 +8,7 @@ namespace quendric {
 // What the program was asked to do by its arguments. Read before any window or display exists,
 // so that the work without a window runs with no display at all.
 struct CommandLine {
-    enum class Mode { Window, Convert, MakeBook, Help, Error };
+    enum class Mode { Window, Convert, MakeBook, Match, MatchMerge, Help, Error };
     Mode mode = Mode::Window;
     // Window: the game file to open (may be empty). Convert: the collection and the output name.
     // MakeBook: the games, the book to write, and the plies and games it keeps.
@@ -17,6 +17,8 @@ struct CommandLine {
     std::string output;
     int maxPly = 1024;
     int minGames = 3;
+    // Match and MatchMerge: the arguments after --match or --match-merge, read by match/.
+    std::vector<std::string> rest;
     // Error: what was wrong with the arguments.
     std::string error;
 

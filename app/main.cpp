@@ -4,6 +4,7 @@
 #include "app/SessionBusAutolaunch.h"
 #include "games/ConvertCommandLine.h"
 #include "book/BookMaker.h"
+#include "match/MatchCommandLine.h"
 #include "view/CQuendricView.h"
 
 #include <QApplication>
@@ -61,6 +62,10 @@ int RunProgram(int argc, char* argv[]) {
     case CommandLine::Mode::MakeBook:
         return RunMakeBookCommandLine(line.input, line.output, BookLimits{line.maxPly, line.minGames},
                                       std::cout, std::cerr);
+    case CommandLine::Mode::Match:
+        return RunMatchCommandLine(argc, argv, line.rest, std::cout, std::cerr);
+    case CommandLine::Mode::MatchMerge:
+        return RunMatchMergeCommandLine(line.rest, std::cout, std::cerr);
     case CommandLine::Mode::Window:
         break;
     }
