@@ -223,6 +223,10 @@ bool GameTreeKeeper::ShowNode(ChessGame& game, int node) {
     }
     const bool shown = played > target;
     game.GoToMove(static_cast<int>(shown ? target + 1 : played));
+    // The moves played in were not the user's: no frame or status line names the last of them.
+    game.ClearLastMoveMarkers();
+    const int at = ShownNode(game);
+    game.Prompts().ShowStatus(0, at > MoveTree::kRoot ? "MOVE: " + m_tree.Node(at).san : std::string(), true);
     return shown;
 }
 

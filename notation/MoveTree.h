@@ -65,6 +65,8 @@ public:
     const MoveNode& Node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
     MoveNode& Node(int index) { return m_nodes[static_cast<std::size_t>(index)]; }
     bool IsValid(int index) const { return index >= 0 && index < Size(); }
+    // Room for this many nodes, made at once.
+    void Reserve(std::size_t nodes) { m_nodes.reserve(nodes); }
 
     // The comment before the first move of the game.
     const std::string& GameComment() const { return m_nodes[0].commentAfter; }

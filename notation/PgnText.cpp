@@ -191,7 +191,7 @@ std::string PgnTokenizer::ReadRestOfLine() {
     return m_text.substr(start, (at == std::string::npos ? m_text.size() : at) - start);
 }
 
-std::size_t ReadPgnTagValue(const std::string& text, std::size_t from, std::string& value) {
+std::size_t ReadPgnTagValue(std::string_view text, std::size_t from, std::string& value) {
     value.clear();
     const std::size_t found = text.find('\n', from);
     const std::size_t lineEnd = found == std::string::npos ? text.size() : found;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quendric {
 
@@ -47,6 +48,6 @@ bool IsPgnSpace(char ch);
 // that did not escape it, or never closed) is read as it stands up to the first quote followed
 // by "]" or by the line end, else up to the "]" or the line end. Returns the index just past the tag: past its "]", or the
 // line end (not passed over) when it has none. Any text is safe.
-std::size_t ReadPgnTagValue(const std::string& text, std::size_t from, std::string& value);
+std::size_t ReadPgnTagValue(std::string_view text, std::size_t from, std::string& value);
 
 }  // namespace quendric

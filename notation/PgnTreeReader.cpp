@@ -69,6 +69,9 @@ public:
     TreeReader(const Position& start, std::string_view text, PgnTreeRead& out)
         : m_text(text), m_out(out), m_tree(out.tree), m_playable(start.Problem().empty()) {
         m_tree = MoveTree(start);
+        // About one node for every seven characters of plain movetext ("12. Nf3 "): the nodes
+        // are not moved again and again as the tree grows.
+        m_tree.Reserve(text.size() / 7 + 1);
         Level top;
         top.pos = start;
         m_levels.reserve(16);
@@ -389,7 +392,7 @@ PgnTreeRead ReadPgnMovetext(const Position& start, std::string_view movetext) {
 
 PgnGameParts SplitPgnGame(std::string_view text) {
     PgnGameParts parts;
-    const std::string whole(text);
+    const std::string_view whole = text;
     std::size_t at = 0;
     bool lineStart = true;
     while (at < whole.size()) {
@@ -410,7 +413,7 @@ PgnGameParts SplitPgnGame(std::string_view text) {
             ++nameEnd;
         std::string value;
         const std::size_t next = ReadPgnTagValue(whole, nameEnd, value);
-        parts.tags.emplace_back(whole.substr(at + 1, nameEnd - at - 1), std::move(value));
+        parts.tags.emplace_back(std::string(whole.substr(at + 1, nameEnd - at - 1)), std::move(value));
         at = next > at ? next : at + 1;
         lineStart = false;
     }
