@@ -1,6 +1,7 @@
 #include "match/MatchProtocol.h"
 
 #include "engine/AnalysisLineReader.h"
+#include "engine/XboardEngine.h"
 #include "notation/PositionFen.h"
 
 #include <algorithm>
@@ -178,7 +179,16 @@ public:
             if (tc.kind != TimeControl::Kind::Classical && tc.kind != TimeControl::Kind::PerMove) lines.push_back("st 1");
             lines.push_back("nps " + std::to_string(config.nodes));
         }
-        if (!(start == Position::Start())) lines.push_back("setboard " + ToFen(start));
+        if (!(start == Position::Start())) {
+            // An engine that does not announce setboard is given the position in edit mode
+            // (after the "new" and "force" above), as the protocol's first version has it.
+            if (m_setboard) {
+                lines.push_back("setboard " + ToFen(start));
+            } else {
+                const CommandLines edit = xboard::EditCommands(ToFen(start));
+                lines.insert(lines.end(), edit.begin() + 2, edit.end());
+            }
+        }
         lines.push_back(Ping());
         return lines;
     }
@@ -273,6 +283,7 @@ private:
                 continue;  // done is not answered
             }
             if (name == "usermove") m_usermove = value == "1";
+            if (name == "setboard") m_setboard = value == "1";
             if (name == "myname" && reply.kind == EngineReply::Kind::None) {
                 reply.kind = EngineReply::Kind::Name;
                 reply.text = value;
@@ -283,6 +294,7 @@ private:
 
     int m_ping = 0;
     bool m_usermove = false;
+    bool m_setboard = false;
     bool m_forced = true;
     std::size_t m_known = 0;
     std::vector<std::string> m_answers;

@@ -187,9 +187,10 @@ TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
     config.timeControl = *ParseTimeControl("40/1:30+2");
     config.depth = 9;
     const Position start = *ReadFen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+    // Without the setboard feature the position goes in edit mode.
     EXPECT_EQ(xb->NewGame(config, start),
-              (std::vector<std::string>{"new", "force", "post", "easy", "level 40 1:30 2", "sd 9",
-                                        "setboard 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "ping 1"}));
+              (std::vector<std::string>{"new", "force", "post", "easy", "level 40 1:30 2", "sd 9", "edit", "#",
+                                        "c", "Ke8", "c", "Pe2", "Ke1", ".", "ping 1"}));
     EngineConfig nodes;
     nodes.nodes = 4000;
     EXPECT_EQ(xb->NewGame(nodes, Position::Start()),
@@ -210,6 +211,10 @@ TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
     config.timeControl = {};
     EXPECT_EQ(xb->Go(config, start, {"e2e4", "e8d8", "e1d1", "d8e8", "d1c1"}, {}),
               (std::vector<std::string>{"usermove d1c1", "go"}));
+    // An engine that announces setboard is given the position with it.
+    xb->Read("feature setboard=1");
+    const std::vector<std::string> withSetboard = xb->NewGame(config, *ReadFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
+    EXPECT_EQ(withSetboard[withSetboard.size() - 2], "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
 }
 
 TEST(MatchProtocolTest, RepliesOfBothProtocolsAndJunk) {
