@@ -31,7 +31,20 @@ void BoardRenderer::DrawCanvas() {
     DrawSquares();
     if (m_scene.marks != nullptr) DrawBoardMarks(m_painter, *m_scene.marks, m_scene.turned);
     DrawLabels();
+    DrawKeyCursor();
     DrawLiftedPiece();
+}
+
+void BoardRenderer::DrawKeyCursor() {
+    if (m_scene.cursorRow < 0 || m_scene.cursorRow > 7 || m_scene.cursorCol < 0 || m_scene.cursorCol > 7) return;
+    const QRect area = ToQRect(board_geometry::SquareRect(m_scene.cursorRow, m_scene.cursorCol));
+    // A frame three pixels wide inside the square, clear of the last move's one-pixel frame.
+    constexpr int kWidth = 3;
+    const QRect inner = area.adjusted(1, 1, -1, -1);
+    m_painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), kWidth), colors::kKeyCursor);
+    m_painter.fillRect(QRect(inner.left(), inner.bottom() - kWidth + 1, inner.width(), kWidth), colors::kKeyCursor);
+    m_painter.fillRect(QRect(inner.left(), inner.top(), kWidth, inner.height()), colors::kKeyCursor);
+    m_painter.fillRect(QRect(inner.right() - kWidth + 1, inner.top(), kWidth, inner.height()), colors::kKeyCursor);
 }
 
 void BoardRenderer::DrawConversion() {

@@ -20,6 +20,9 @@ struct BoardScene {
     const MoveMarks* marks = nullptr;
     // Black at the bottom (Flip Board).
     bool turned = false;
+    // The keyboard cursor's square as shown (row 0 at the top); -1 while the cursor is off.
+    int cursorRow = -1;
+    int cursorCol = -1;
     // A conversion of game files is running: the canvas shows its progress instead.
     bool converting = false;
     int convertingGame = 0;
