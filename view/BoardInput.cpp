@@ -16,7 +16,7 @@ void BoardInput::SetGameBrowsing(std::function<void()> loadNext, std::function<v
 }
 
 bool BoardInput::GameSquareAt(int x, int y, int& row, int& col) const {
-    if (!board_geometry::HitSquare(x, y, row, col)) return false;
+    if (!m_geometry.HitSquare(x, y, row, col)) return false;
     if (m_display.IsBoardTurned()) {
         row = 7 - row;
         col = 7 - col;
@@ -67,7 +67,9 @@ void BoardInput::LeftButtonDown(int x, int y) {
 
 void BoardInput::MouseMove(int x, int y) {
     if (!m_game.IsLifted() || EngineToMove()) return;
-    m_drag.rect = Rect{x - 25, y - 25, x + 25, y + 25};
+    // The dragged piece's box: a little larger than a square (50 pixels for 40-pixel squares).
+    const int half = m_geometry.SquareSize() * 5 / 8;
+    m_drag.rect = Rect{x - half, y - half, x + half, y + half};
     m_drag.set = true;
     m_display.Redraw();
 }

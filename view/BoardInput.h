@@ -24,6 +24,10 @@ public:
     // Up and Down browse the loaded games (the game-collection commands).
     void SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev);
 
+    // Where the view draws the squares; the mouse is read with it.
+    void SetGeometry(const BoardGeometry& geometry) { m_geometry = geometry; }
+    const BoardGeometry& Geometry() const { return m_geometry; }
+
     void LeftButtonDown(int x, int y);
     void MouseMove(int x, int y);
     void LeftButtonUp(int x, int y);
@@ -73,6 +77,7 @@ private:
     std::function<void()> m_loadNextGame;
     std::function<void()> m_loadPrevGame;
     DragBox m_drag;
+    BoardGeometry m_geometry;
     // The mark being drawn with the right button: its colour (0 for none) and first square.
     char m_markColor = 0;
     int m_markRow = -1;

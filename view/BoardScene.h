@@ -14,6 +14,8 @@ struct BoardScene {
     bool showLetters = true;
     bool showNumbers = true;
     const BoardStyle* style = nullptr;
+    // Where the squares are, for the view's size.
+    BoardGeometry geometry;
     // The piece being dragged, if the mouse is moving one.
     DragBox drag;
     // The arrows and coloured squares of the move shown; none when null.

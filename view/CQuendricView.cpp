@@ -27,6 +27,9 @@ namespace {
 constexpr int kCanvasShownWidth = 377;
 constexpr int kCanvasShownHeight = 400;
 constexpr int kClockPeriodMs = 1000;
+// The extended view's side panels: the move list on the right, the comment box below.
+constexpr int kSidePanelWidth = CQuendricView::kExtendedWidth - CQuendricView::kNormalWidth;
+constexpr int kCommentHeight = CQuendricView::kExtendedHeight - CQuendricView::kNormalHeight;
 // The chess clock shows tenths, and a flag falls within a tenth of a second.
 constexpr int kChessClockPeriodMs = 100;
 
@@ -199,7 +202,10 @@ void CQuendricView::Redraw() {
 
 void CQuendricView::DrawCanvas() {
     if (m_canvas.size() != size()) m_canvas = QImage(size(), QImage::Format_RGB32);
+    m_input.SetGeometry(quendric::BoardGeometry::Fitting(m_bExtended ? width() - kSidePanelWidth : width(),
+                                                         m_bExtended ? height() - kCommentHeight : height()));
     quendric::BoardScene scene;
+    scene.geometry = m_input.Geometry();
     scene.width = width();
     scene.height = height();
     scene.extended = m_bExtended;
@@ -399,8 +405,8 @@ void CQuendricView::OpenMoveEntry(const QString& text) {
         m_moveEntry->installEventFilter(this);
     }
     // Across the middle of the board, over the fourth and fifth ranks.
-    const quendric::Rect top = quendric::board_geometry::SquareRect(3, 0);
-    const quendric::Rect bottom = quendric::board_geometry::SquareRect(4, 7);
+    const quendric::Rect top = Geometry().SquareRect(3, 0);
+    const quendric::Rect bottom = Geometry().SquareRect(4, 7);
     const int height = m_moveEntry->sizeHint().height();
     m_moveEntry->setGeometry(top.left, (top.top + bottom.bottom - height) / 2, bottom.right - top.left, height);
     m_moveEntry->setText(text);

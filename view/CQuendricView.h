@@ -51,6 +51,8 @@ public:
     quendric::GameClock& Clock() { return m_clock; }
     quendric::BoardInput& Input() { return m_input; }
     quendric::BoardStyle& Style() { return m_style; }
+    // Where the squares are drawn, for the view's present size.
+    const quendric::BoardGeometry& Geometry() const { return m_input.Geometry(); }
     const quendric::MoveTextWriterPort& MoveWriter() const { return m_moveWriter; }
     // PGNMailFormat: no space after the move numbers of the move list.
     void SetPgnMailFormat(bool on) { m_board.MoveWriter().SetPgnMailFormat(on); }

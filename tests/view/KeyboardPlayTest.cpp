@@ -140,8 +140,8 @@ TEST(KeyboardPlay, TheCursorIsDrawnAsAFrameOnlyWhileItIsOn) {
     ViewHarness h;
     const auto frameOn = [&](const std::string& square) {
         const QPoint centre = h.Centre(square);
-        const QRect area(centre.x() - board_geometry::kSquareSize / 2, centre.y() - board_geometry::kSquareSize / 2,
-                         board_geometry::kSquareSize, board_geometry::kSquareSize);
+        const int side = h.view.Geometry().SquareSize();
+        const QRect area(centre.x() - side / 2, centre.y() - side / 2, side, side);
         return CountColor(h.Grab(), area, colors::kKeyCursor);
     };
     EXPECT_EQ(CountColor(h.Grab(), h.Grab().rect(), colors::kKeyCursor), 0);
