@@ -20,6 +20,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -110,6 +112,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     ShowRecentFiles();
     FitToView();
     move(kWindowPosition);
+    m_placedGeometry = GeometryText();
+    RestoreGeometry();
     m_view->setFocus();
     UpdateCommandStates();
 }
@@ -349,7 +353,34 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+std::string CMainFrame::GeometryText() const {
+    return QStringLiteral("%1,%2,%3,%4").arg(x()).arg(y()).arg(width()).arg(height()).toStdString();
+}
+
+void CMainFrame::RestoreGeometry() {
+    const QStringList fields = QString::fromStdString(m_session->Settings().Values().windowGeometry).split(QLatin1Char(','));
+    if (fields.size() != 4) return;
+    int numbers[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        bool ok = false;
+        numbers[k] = fields[k].trimmed().toInt(&ok);
+        if (!ok) return;
+    }
+    const QRect place(numbers[0], numbers[1], numbers[2], numbers[3]);
+    if (place.width() <= 0 || place.height() <= 0) return;
+    // A place on a screen that is gone (unplugged since) would hide the window: the program's
+    // own place is kept then. The title bar's middle must be on a screen.
+    if (QGuiApplication::screenAt(QPoint(place.center().x(), place.top() + 10)) == nullptr) return;
+    // The size as far as the window's limits allow (today the board sets it).
+    resize(place.size());
+    move(place.topLeft());
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    const std::string geometry = GeometryText();
+    // A window never moved keeps a file without the key as it was.
+    if (geometry != m_placedGeometry || !m_session->Settings().Values().windowGeometry.empty())
+        m_session->Settings().RememberWindowGeometry(geometry);
     m_tray->RemoveIcon();
     m_session->Engines().QuitAll();
     emit closing();

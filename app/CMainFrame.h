@@ -88,6 +88,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Where the program itself put the window; a window closed there leaves the file alone.
+    std::string m_placedGeometry;
     void BuildMenus();
     void BuildRecentFilesMenu(QMenu* fileMenu);
     void ShowRecentFiles();
@@ -96,6 +98,10 @@ private:
     void BuildToolBar(bool extended);
     void RegisterWindowCommands();
     void FitToView();
+    // The window's place as the settings file keeps it: "x,y,width,height".
+    std::string GeometryText() const;
+    // Back where it was when it last closed, when that place is on a screen there now.
+    void RestoreGeometry();
     void BuildAnalysisDock();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 

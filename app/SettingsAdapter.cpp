@@ -79,6 +79,17 @@ void SettingsAdapter::RememberAnalysisPanel(bool shown) {
     if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
 }
 
+void SettingsAdapter::RememberWindowGeometry(const std::string& geometry) {
+    if (geometry == m_values.windowGeometry) return;
+    m_values.windowGeometry = geometry;
+    if (m_file.Folder().empty()) return;
+    quendric::SettingsFile file(m_file.Folder());
+    quendric::Settings saved = file.Read();
+    saved.windowGeometry = geometry;
+    const quendric::FileWriteResult written = file.Write(saved);
+    if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
+}
+
 void SettingsAdapter::RememberOpenedFile(const std::string& path) {
     quendric::RecentFiles list = quendric::RecentFiles::From(m_values);
     list.Add(path);

@@ -44,6 +44,9 @@ public:
     // View > Analysis: the panel's being shown goes into the file at once, alone (values applied
     // in Preferences but not saved stay out of it).
     void RememberAnalysisPanel(bool shown);
+    // The window closes: its place ("x,y,width,height") goes into the file alone, as the
+    // analysis panel's key does, and only when it moved or changed size.
+    void RememberWindowGeometry(const std::string& geometry);
     // File > Recent files, newest first.
     std::vector<std::string> RecentFilePaths() const { return quendric::RecentFiles::From(m_values).Paths(); }
     // A file was opened: it goes first on the list, and the list into the settings file at once,

@@ -204,8 +204,8 @@ bool PlayMoveText(ChessGame& game, std::string text, int side, Origin origin) {
     return game.PlayMove(move, origin) == 0;
 }
 
-void EnterMove(ChessGame& game, const std::string& text) {
-    PlayMoveText(game, text, game.TurnColor() == kWhite ? kWhite : kBlack);
+bool EnterMove(ChessGame& game, const std::string& text) {
+    return PlayMoveText(game, text, game.TurnColor() == kWhite ? kWhite : kBlack);
 }
 
 }  // namespace quendric

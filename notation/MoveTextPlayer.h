@@ -20,7 +20,7 @@ bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targ
 // capture such as exd5, or else whatever stands on the square named by the first two characters.
 PieceCode PromotionLetter(const ChessGame& game, const std::string& text, int side);
 
-// Edit > Enter Move: plays the typed text for the side whose turn it is.
-void EnterMove(ChessGame& game, const std::string& text);
+// Edit > Enter Move: plays the typed text for the side whose turn it is; true when it was a move.
+bool EnterMove(ChessGame& game, const std::string& text);
 
 }  // namespace quendric

@@ -2,6 +2,7 @@
 
 #include "games/GameTreeKeeper.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quendric {
@@ -15,7 +16,7 @@ void BoardInput::SetGameBrowsing(std::function<void()> loadNext, std::function<v
 }
 
 bool BoardInput::GameSquareAt(int x, int y, int& row, int& col) const {
-    if (!board_geometry::HitSquare(x, y, row, col)) return false;
+    if (!m_geometry.HitSquare(x, y, row, col)) return false;
     if (m_display.IsBoardTurned()) {
         row = 7 - row;
         col = 7 - col;
@@ -28,36 +29,47 @@ bool BoardInput::EngineToMove() const {
     return m_engines->IsEngineSide(turn) && !m_engines->IsAnalyzeOnly(turn);
 }
 
-void BoardInput::LeftButtonDown(int x, int y) {
+bool BoardInput::MayLift() {
     if (m_clock.IsPaused()) {
         m_prompts.MessageBox("Enable Clock(Ctrl+K) to (re)start the game");
-        return;
+        return false;
     }
     m_notice->StopReceivedNotice();
     if (!m_game.MayMove()) {
         m_prompts.ShowStatus(0, "Your opponnent's turn to move", false);
-        return;
+        return false;
     }
     m_prompts.ShowStatus(0, "It is your turn to move", false);
     if (m_game.Replay().running) {
         m_prompts.ShowStatus(0, "Replay is in progress", true);
-        return;
+        return false;
     }
     if (EngineToMove()) {
         m_prompts.ShowStatus(0, "Engine is playing", false);
-        return;
+        return false;
     }
+    return true;
+}
+
+void BoardInput::LiftAt(int row, int col) {
+    if (m_game.At(row, col).m_nColor != m_game.TurnColor()) return;
+    m_game.LiftPiece(row, col);
+    m_drag.set = false;
+}
+
+void BoardInput::LeftButtonDown(int x, int y) {
+    if (!MayLift()) return;
     int r = 0;
     int c = 0;
     if (!GameSquareAt(x, y, r, c)) return;
-    if (m_game.At(r, c).m_nColor != m_game.TurnColor()) return;
-    m_game.LiftPiece(r, c);
-    m_drag.set = false;
+    LiftAt(r, c);
 }
 
 void BoardInput::MouseMove(int x, int y) {
     if (!m_game.IsLifted() || EngineToMove()) return;
-    m_drag.rect = Rect{x - 25, y - 25, x + 25, y + 25};
+    // The dragged piece's box: a little larger than a square (50 pixels for 40-pixel squares).
+    const int half = m_geometry.SquareSize() * 5 / 8;
+    m_drag.rect = Rect{x - half, y - half, x + half, y + half};
     m_drag.set = true;
     m_display.Redraw();
 }
@@ -67,6 +79,10 @@ void BoardInput::LeftButtonUp(int x, int y) {
     int r = -1;
     int c = -1;
     if (!GameSquareAt(x, y, r, c)) r = c = -1;
+    DropAt(r, c);
+}
+
+void BoardInput::DropAt(int r, int c) {
     if (!m_game.DropWouldPromote(r, c)) {
         m_game.DropPiece(r, c);
         return;
@@ -79,6 +95,48 @@ void BoardInput::LeftButtonUp(int x, int y) {
         return;
     }
     m_game.DropPiece(r, c, choice.type);
+}
+
+void BoardInput::StartCursor() {
+    m_cursorOn = true;
+    const int side = m_game.TurnColor() == kBlack ? kBlack : kWhite;
+    m_cursorRow = side == kWhite ? 7 : 0;
+    m_cursorCol = 4;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (m_game.At(r, c).m_nType == kKing && m_game.At(r, c).m_nColor == side) {
+                m_cursorRow = r;
+                m_cursorCol = c;
+            }
+    m_display.Redraw();
+}
+
+void BoardInput::StopCursor() {
+    if (!m_cursorOn) return;
+    m_cursorOn = false;
+    if (m_game.IsLifted()) m_game.PutLiftedPieceBack();
+    m_display.Redraw();
+}
+
+void BoardInput::MoveCursor(int right, int down) {
+    if (!m_cursorOn) return;
+    const int turn = m_display.IsBoardTurned() ? -1 : 1;
+    m_cursorRow = std::clamp(m_cursorRow + down * turn, 0, 7);
+    m_cursorCol = std::clamp(m_cursorCol + right * turn, 0, 7);
+    m_display.Redraw();
+}
+
+void BoardInput::CursorSelect() {
+    if (!m_cursorOn) return;
+    if (!m_game.IsLifted()) {
+        if (MayLift()) LiftAt(m_cursorRow, m_cursorCol);
+    } else if (m_game.LiftedRow() == m_cursorRow && m_game.LiftedCol() == m_cursorCol) {
+        // The same square again: the piece goes back, as a click without a move.
+        m_game.PutLiftedPieceBack();
+    } else {
+        DropAt(m_cursorRow, m_cursorCol);
+    }
+    m_display.Redraw();
 }
 
 void BoardInput::RightButtonDown(int x, int y, char markColor) {

@@ -24,6 +24,10 @@ public:
     // Up and Down browse the loaded games (the game-collection commands).
     void SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev);
 
+    // Where the view draws the squares; the mouse is read with it.
+    void SetGeometry(const BoardGeometry& geometry) { m_geometry = geometry; }
+    const BoardGeometry& Geometry() const { return m_geometry; }
+
     void LeftButtonDown(int x, int y);
     void MouseMove(int x, int y);
     void LeftButtonUp(int x, int y);
@@ -34,12 +38,31 @@ public:
     void RightButtonUp(int x, int y);
     void KeyPressed(Key key);
 
+    // The keyboard cursor: Space or Enter on the board switches it on, on the side to move's king
+    // (or its e-file square when there is none); the arrows then move it over the squares as shown,
+    // and each Space or Enter lifts the piece under it or drops the lifted one there, with the
+    // checks of the mouse. Escape switches it off and puts a lifted piece back.
+    bool CursorOn() const { return m_cursorOn; }
+    void StartCursor();
+    void StopCursor();
+    // Steps as shown on the screen: right and down are positive, whichever way the board is turned.
+    void MoveCursor(int right, int down);
+    void CursorSelect();
+    // The cursor's square in the game's rows and columns (row 0 is the eighth rank).
+    int CursorRow() const { return m_cursorRow; }
+    int CursorCol() const { return m_cursorCol; }
+
     // An engine plays the side to move (and does not merely analyse).
     bool EngineToMove() const;
     // The box of the piece the mouse drags, for the drawing.
     const DragBox& Drag() const { return m_drag; }
 
 private:
+    // The checks before a piece may be lifted, with the mouse or the keys; their messages shown.
+    bool MayLift();
+    void LiftAt(int row, int col);
+    // Drops the lifted piece on a game square (-1 for off the board), asking for a promotion piece.
+    void DropAt(int row, int col);
     // The game's square under a point of the view, whichever way the board is shown.
     bool GameSquareAt(int x, int y, int& row, int& col) const;
 
@@ -54,10 +77,14 @@ private:
     std::function<void()> m_loadNextGame;
     std::function<void()> m_loadPrevGame;
     DragBox m_drag;
+    BoardGeometry m_geometry;
     // The mark being drawn with the right button: its colour (0 for none) and first square.
     char m_markColor = 0;
     int m_markRow = -1;
     int m_markCol = -1;
+    bool m_cursorOn = false;
+    int m_cursorRow = 7;
+    int m_cursorCol = 4;
 };
 
 }  // namespace quendric

@@ -17,20 +17,20 @@ constexpr qreal kHeadLength = 16.0;
 constexpr qreal kHeadWidth = 18.0;
 
 // Where a square of the game is drawn: rank 8 on top, unless the board is turned.
-QRectF ShownRect(Square square, bool turned) {
+QRectF ShownRect(Square square, bool turned, const BoardGeometry& geometry) {
     int row = 7 - square.rank();
     int col = square.file();
     if (turned) {
         row = 7 - row;
         col = 7 - col;
     }
-    const Rect r = board_geometry::SquareRect(row, col);
+    const Rect r = geometry.SquareRect(row, col);
     return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void DrawArrow(QPainter& painter, const BoardArrow& arrow, bool turned) {
-    const QPointF from = ShownRect(arrow.from, turned).center();
-    const QPointF to = ShownRect(arrow.to, turned).center();
+void DrawArrow(QPainter& painter, const BoardArrow& arrow, bool turned, const BoardGeometry& geometry) {
+    const QPointF from = ShownRect(arrow.from, turned, geometry).center();
+    const QPointF to = ShownRect(arrow.to, turned, geometry).center();
     const QLineF line(from, to);
     if (line.length() < 1.0) return;
     const QPointF along = (to - from) / line.length();
@@ -55,12 +55,12 @@ QColor MarkColor(char letter, int alpha) {
     }
 }
 
-void DrawBoardMarks(QPainter& painter, const MoveMarks& marks, bool turned) {
+void DrawBoardMarks(QPainter& painter, const MoveMarks& marks, bool turned, const BoardGeometry& geometry) {
     if (marks.arrows.empty() && marks.squares.empty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const SquareMark& mark : marks.squares) painter.fillRect(ShownRect(mark.square, turned), MarkColor(mark.color, kSquareAlpha));
-    for (const BoardArrow& arrow : marks.arrows) DrawArrow(painter, arrow, turned);
+    for (const SquareMark& mark : marks.squares) painter.fillRect(ShownRect(mark.square, turned, geometry), MarkColor(mark.color, kSquareAlpha));
+    for (const BoardArrow& arrow : marks.arrows) DrawArrow(painter, arrow, turned, geometry);
     painter.restore();
 }
 

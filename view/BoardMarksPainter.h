@@ -3,6 +3,7 @@
 // The arrows and coloured squares of the shown move, drawn over the board.
 
 #include "notation/MoveTree.h"
+#include "view/BoardGeometry.h"
 
 #include <QColor>
 #include <QPainter>
@@ -13,6 +14,6 @@ namespace quendric {
 QColor MarkColor(char letter, int alpha);
 
 // turned: Black at the bottom, as the board is drawn.
-void DrawBoardMarks(QPainter& painter, const MoveMarks& marks, bool turned);
+void DrawBoardMarks(QPainter& painter, const MoveMarks& marks, bool turned, const BoardGeometry& geometry = {});
 
 }  // namespace quendric

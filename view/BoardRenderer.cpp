@@ -29,9 +29,22 @@ void BoardRenderer::DrawCanvas() {
     m_painter.fillRect(0, 0, m_scene.width, m_scene.height, colors::kBackground);
     DrawFrames();
     DrawSquares();
-    if (m_scene.marks != nullptr) DrawBoardMarks(m_painter, *m_scene.marks, m_scene.turned);
+    if (m_scene.marks != nullptr) DrawBoardMarks(m_painter, *m_scene.marks, m_scene.turned, m_scene.geometry);
     DrawLabels();
+    DrawKeyCursor();
     DrawLiftedPiece();
+}
+
+void BoardRenderer::DrawKeyCursor() {
+    if (m_scene.cursorRow < 0 || m_scene.cursorRow > 7 || m_scene.cursorCol < 0 || m_scene.cursorCol > 7) return;
+    const QRect area = ToQRect(m_scene.geometry.SquareRect(m_scene.cursorRow, m_scene.cursorCol));
+    // A frame three pixels wide inside the square, clear of the last move's one-pixel frame.
+    constexpr int kWidth = 3;
+    const QRect inner = area.adjusted(1, 1, -1, -1);
+    m_painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), kWidth), colors::kKeyCursor);
+    m_painter.fillRect(QRect(inner.left(), inner.bottom() - kWidth + 1, inner.width(), kWidth), colors::kKeyCursor);
+    m_painter.fillRect(QRect(inner.left(), inner.top(), kWidth, inner.height()), colors::kKeyCursor);
+    m_painter.fillRect(QRect(inner.right() - kWidth + 1, inner.top(), kWidth, inner.height()), colors::kKeyCursor);
 }
 
 void BoardRenderer::DrawConversion() {
@@ -58,8 +71,8 @@ void BoardRenderer::DrawFrames() {
 }
 
 void BoardRenderer::DrawSquares() {
-    const int dragX = m_scene.drag.rect.left + 25;
-    const int dragY = m_scene.drag.rect.top + 25;
+    const int dragX = (m_scene.drag.rect.left + m_scene.drag.rect.right) / 2;
+    const int dragY = (m_scene.drag.rect.top + m_scene.drag.rect.bottom) / 2;
     // Rows and columns as shown; a turned board shows the game's square (7 - r, 7 - c) there.
     const bool turned = m_scene.turned;
     for (int r = 0; r < 8; ++r) {
@@ -67,7 +80,7 @@ void BoardRenderer::DrawSquares() {
             const int gameRow = turned ? 7 - r : r;
             const int gameCol = turned ? 7 - c : c;
             const BoardSquare& square = m_game.At(gameRow, gameCol);
-            const QRect area = ToQRect(board_geometry::SquareRect(r, c));
+            const QRect area = ToQRect(m_scene.geometry.SquareRect(r, c));
             const QColor& color = m_style.SquareColor(BoardStyle::SquareShade(gameRow, gameCol));
             if (m_game.IsLastMoveSquare(gameRow, gameCol)) {
                 m_painter.fillRect(area, colors::kLastMove);
@@ -89,7 +102,7 @@ bool BoardRenderer::DrawPiece(const BoardSquare& square, const QRect& area, cons
     if (m_style.UsesFont()) {
         DrawGlyph(area, square.m_nLetter, background, true);
     } else {
-        const int size = board_geometry::kSquareSize - 15;
+        const int size = m_scene.geometry.SquareSize() - 15;
         m_painter.drawImage(area.left() + kPictureInset, area.top() + kPictureInset,
                             PiecePictures::Instance().Ink(square.m_nLetter, size));
     }
@@ -106,13 +119,14 @@ void BoardRenderer::DrawGlyph(const QRect& box, int letter, const QColor& backgr
 }
 
 void BoardRenderer::DrawLabels() {
-    const int s = board_geometry::kSquareSize;
+    const int s = m_scene.geometry.SquareSize();
+    const int first = m_scene.geometry.Origin() + s / 4;
     const bool flipped = m_scene.turned;
     const int bottomY = m_scene.extended ? m_scene.height - 65 : m_scene.height - 21;
     const int rightX = m_scene.extended ? m_scene.width - 240 : m_scene.width - 20;
     m_painter.setFont(CanvasFont());
     for (int i = 0; i < 8; ++i) {
-        const int at = s * (i + 1);
+        const int at = first + s * i;
         if (m_scene.showLetters) {
             const QString file(QChar(flipped ? 'h' - i : 'a' + i));
             DrawCellText(m_painter, at, 5, file, colors::kLabelBackground);
@@ -136,7 +150,7 @@ void BoardRenderer::DrawLiftedPiece() {
         DrawGlyph(drag, from.m_nLetter, m_dragBackground, false);
         return;
     }
-    const int size = board_geometry::kSquareSize - 15;
+    const int size = m_scene.geometry.SquareSize() - 15;
     const QRect box(drag.left() + kPictureInset, drag.top() + kPictureInset, size, size);
     m_painter.fillRect(box, m_dragBackground);
     m_painter.drawImage(box.topLeft(), PiecePictures::Instance().Ink(from.m_nLetter, size));

@@ -25,6 +25,7 @@ private:
     bool DrawPiece(const BoardSquare& square, const QRect& area, const QColor& background);
     void DrawLabels();
     void DrawLiftedPiece();
+    void DrawKeyCursor();
     void DrawGlyph(const QRect& box, int letter, const QColor& background, bool centred);
 
     QPainter& m_painter;

@@ -46,6 +46,7 @@ const QColor kLastMove(0, 0, 255);
 const QColor kLearningMark(255, 0, 0);
 const QColor kLabelBackground(192, 192, 192);
 const QColor kPanelPicture(224, 218, 190);
+const QColor kKeyCursor(255, 128, 0);
 }  // namespace colors
 
 }  // namespace quendric

@@ -3,11 +3,14 @@
 #include "core/LostPieces.h"
 #include "games/MoveListRows.h"
 #include "notation/MoveTextPlayer.h"
+#include "view/BoardDescription.h"
 #include "view/BoardPrinter.h"
 #include "view/BoardRenderer.h"
 #include "view/SidePanelRenderer.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,6 +27,9 @@ namespace {
 constexpr int kCanvasShownWidth = 377;
 constexpr int kCanvasShownHeight = 400;
 constexpr int kClockPeriodMs = 1000;
+// The extended view's side panels: the move list on the right, the comment box below.
+constexpr int kSidePanelWidth = CQuendricView::kExtendedWidth - CQuendricView::kNormalWidth;
+constexpr int kCommentHeight = CQuendricView::kExtendedHeight - CQuendricView::kNormalHeight;
 // The chess clock shows tenths, and a flag falls within a tenth of a second.
 constexpr int kChessClockPeriodMs = 100;
 
@@ -74,6 +80,7 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
     m_hooks.SetRestartClockTimers([this] { RestartClockTimers(); });
     setFixedSize(kNormalWidth, kNormalHeight);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Chess board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_elapsedTimer.setInterval(kClockPeriodMs);
     m_countdownTimer.setInterval(kClockPeriodMs);
@@ -195,7 +202,10 @@ void CQuendricView::Redraw() {
 
 void CQuendricView::DrawCanvas() {
     if (m_canvas.size() != size()) m_canvas = QImage(size(), QImage::Format_RGB32);
+    m_input.SetGeometry(quendric::BoardGeometry::Fitting(m_bExtended ? width() - kSidePanelWidth : width(),
+                                                         m_bExtended ? height() - kCommentHeight : height()));
     quendric::BoardScene scene;
+    scene.geometry = m_input.Geometry();
     scene.width = width();
     scene.height = height();
     scene.extended = m_bExtended;
@@ -204,6 +214,10 @@ void CQuendricView::DrawCanvas() {
     scene.style = &m_style;
     scene.drag = m_input.Drag();
     scene.turned = m_bTurned;
+    if (m_input.CursorOn()) {
+        scene.cursorRow = m_bTurned ? 7 - m_input.CursorRow() : m_input.CursorRow();
+        scene.cursorCol = m_bTurned ? 7 - m_input.CursorCol() : m_input.CursorCol();
+    }
     const quendric::MoveMarks* marks = m_board.Tree().ShownMarks(m_game);
     if (marks != nullptr && (!marks->arrows.empty() || !marks->squares.empty())) scene.marks = marks;
     scene.converting = m_bConverting;
@@ -229,8 +243,22 @@ void CQuendricView::DrawCanvas() {
         SyncMoveList();
         ShowCurrentComment();
     }
+    if (!m_bConverting) UpdateAccessibleDescription();
     update();
     emit redrawn();
+}
+
+void CQuendricView::UpdateAccessibleDescription() {
+    const int index = m_game.HistoryIndex();
+    const std::string lastMove = index >= 0 ? m_moveWriter.MoveText(index) : std::string();
+    const bool cursor = m_input.CursorOn();
+    const QString text = QString::fromStdString(quendric::DescribeBoard(
+        m_game, lastMove, cursor ? m_input.CursorRow() : -1, cursor ? m_input.CursorCol() : -1));
+    if (text == accessibleDescription()) return;
+    setAccessibleDescription(text);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    emit accessibleDescriptionChanged(text);
 }
 
 void CQuendricView::paintEvent(QPaintEvent*) {
@@ -325,10 +353,95 @@ void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CQuendricView::keyPressEvent(QKeyEvent* event) {
+    if (CursorKey(*event)) return;
+    const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    const QString text = event->text();
+    // A move is typed from its first letter: a file for a pawn, a piece, or O for castling.
+    if (plain && text.size() == 1 && QStringLiteral("abcdefghNBRQKO").contains(text.at(0))) {
+        OpenMoveEntry(text);
+        return;
+    }
     const int key = event->key();
     if ((key == Qt::Key_Down || key == Qt::Key_Up) && EnterVariation(key == Qt::Key_Down ? 1 : -1)) return;
     m_input.KeyPressed(InputKey(event->key()));
     QWidget::keyPressEvent(event);
+}
+
+bool CQuendricView::CursorKey(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_input.CursorOn())
+            m_input.CursorSelect();
+        else
+            m_input.StartCursor();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_input.CursorOn()) return false;
+        m_input.StopCursor();
+        return true;
+    default: break;
+    }
+    // Without the cursor the arrows keep their meaning: Undo, Redo, the games and the variations.
+    if (!m_input.CursorOn()) return false;
+    switch (event.key()) {
+    case Qt::Key_Left: m_input.MoveCursor(-1, 0); return true;
+    case Qt::Key_Right: m_input.MoveCursor(1, 0); return true;
+    case Qt::Key_Up: m_input.MoveCursor(0, -1); return true;
+    case Qt::Key_Down: m_input.MoveCursor(0, 1); return true;
+    default: return false;
+    }
+}
+
+void CQuendricView::OpenMoveEntry(const QString& text) {
+    if (m_moveEntry == nullptr) {
+        m_moveEntry = new QLineEdit(this);
+        m_moveEntry->setAccessibleName(QStringLiteral("Move"));
+        m_moveEntry->setPlaceholderText(QStringLiteral("Move (e4, Nf3, O-O, e2e4)"));
+        // Its Enter and Escape are taken in eventFilter: a line edit passes Enter on to the
+        // board, which would switch the cursor on.
+        m_moveEntry->installEventFilter(this);
+    }
+    // Across the middle of the board, over the fourth and fifth ranks.
+    const quendric::Rect top = Geometry().SquareRect(3, 0);
+    const quendric::Rect bottom = Geometry().SquareRect(4, 7);
+    const int height = m_moveEntry->sizeHint().height();
+    m_moveEntry->setGeometry(top.left, (top.top + bottom.bottom - height) / 2, bottom.right - top.left, height);
+    m_moveEntry->setText(text);
+    m_moveEntry->show();
+    m_moveEntry->raise();
+    m_moveEntry->setFocus(Qt::OtherFocusReason);
+}
+
+void CQuendricView::CloseMoveEntry() {
+    if (m_moveEntry == nullptr) return;
+    m_moveEntry->hide();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CQuendricView::PlayEnteredMove() {
+    const std::string text = m_moveEntry->text().trimmed().toStdString();
+    CloseMoveEntry();
+    if (text.empty()) return;
+    if (!quendric::EnterMove(m_game, text))
+        m_promptRelay.ShowStatus(0, "Not a move on this board: " + text, false);
+}
+
+bool CQuendricView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_moveEntry && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            CloseMoveEntry();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PlayEnteredMove();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CQuendricView::SyncMoveList() {

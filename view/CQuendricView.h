@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QListWidget;
 class QPrinter;
 class QPushButton;
@@ -51,6 +52,8 @@ public:
     quendric::GameClock& Clock() { return m_clock; }
     quendric::BoardInput& Input() { return m_input; }
     quendric::BoardStyle& Style() { return m_style; }
+    // Where the squares are drawn, for the view's present size.
+    const quendric::BoardGeometry& Geometry() const { return m_input.Geometry(); }
     const quendric::MoveTextWriterPort& MoveWriter() const { return m_moveWriter; }
     // PGNMailFormat: no space after the move numbers of the move list.
     void SetPgnMailFormat(bool on) { m_board.MoveWriter().SetPgnMailFormat(on); }
@@ -114,6 +117,9 @@ public:
         EnsureSideControls();
         return m_addButton;
     }
+    // The small line over the board where a move typed on the board is written; null until the
+    // first letter is typed.
+    QLineEdit* MoveEntry() const { return m_moveEntry; }
     QTimer& ElapsedTimer() { return m_elapsedTimer; }
     QTimer& CountdownTimer() { return m_countdownTimer; }
 
@@ -153,6 +159,8 @@ public slots:
 signals:
     // The board was drawn anew: menu and toolbar states may have changed.
     void redrawn();
+    // The board's words for screen readers changed (screen readers get their own event).
+    void accessibleDescriptionChanged(const QString& description);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -161,11 +169,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Draws the board, or the progress screen while converting, and shows it.
     void DrawCanvas();
     void EnsureSideControls();
+    // Space, Enter, Escape and the arrows for the keyboard cursor; true when the key was its.
+    bool CursorKey(const QKeyEvent& event);
+    // A letter that begins a move opens the move entry with it.
+    void OpenMoveEntry(const QString& text);
+    void CloseMoveEntry();
+    void PlayEnteredMove();
+    // The board in words for screen readers, told to them when it changes.
+    void UpdateAccessibleDescription();
     void LayoutSideControls();
     void ShowCurrentComment();
     // The move list follows the game's tree when it has variations or comments, and the
@@ -222,6 +239,7 @@ private:
     QTextEdit* m_commentBox = nullptr;
     QPushButton* m_addButton = nullptr;
     QListWidget* m_moveList = nullptr;
+    QLineEdit* m_moveEntry = nullptr;
     QStringList m_pendingMoveLines;
     int m_pendingMoveRow = -1;
     // The move list shows the tree's rows, drawn at that revision of the tree.

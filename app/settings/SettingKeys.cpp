@@ -44,6 +44,7 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"RecentFile6", SettingKind::Text, nullptr, &Settings::recentFile6, 0, true},
         {"RecentFile7", SettingKind::Text, nullptr, &Settings::recentFile7, 0, true},
         {"RecentFile8", SettingKind::Text, nullptr, &Settings::recentFile8, 0, true},
+        {"WindowGeometry", SettingKind::Text, nullptr, &Settings::windowGeometry, 0, true},
     }};
     return keys;
 }

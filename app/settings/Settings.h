@@ -50,6 +50,9 @@ struct Settings {
     std::string recentFile6;
     std::string recentFile7;
     std::string recentFile8;
+    // Where the main window was when it last closed: "x,y,width,height" of its frame on the
+    // desktop; empty: the desktop places it.
+    std::string windowGeometry;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

@@ -46,7 +46,7 @@ QPoint DisplayedCentre(const CQuendricView& view, const std::string& square) {
         r = 7 - r;
         c = 7 - c;
     }
-    const Rect rect = board_geometry::SquareRect(r, c);
+    const Rect rect = view.Geometry().SquareRect(r, c);
     return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace quendric {
 namespace {
 
@@ -32,6 +35,37 @@ TEST(BoardGeometry, APointHitsTheSquareWhoseCircleHoldsIt) {
         int r = -1, c = -1;
         EXPECT_EQ(board_geometry::HitSquare(k.x, k.y, r, c), k.hit) << k.x << "," << k.y;
         if (k.hit) EXPECT_EQ(std::make_pair(r, c), std::make_pair(k.r, k.c)) << k.x << "," << k.y;
+    }
+}
+
+TEST(BoardGeometry, TheLargestBoardThatFitsKeepsItsMarginsAndIsNeverSmallerThanTheFirst) {
+    struct Case { int width, height, square, origin; };
+    for (const Case& k : {Case{380, 380, 40, 30}, Case{600, 380, 40, 30}, Case{760, 800, 80, 60},
+                          Case{570, 1000, 60, 45}, Case{1000, 475, 50, 37}, Case{200, 150, 40, 30}}) {
+        const BoardGeometry g = BoardGeometry::Fitting(k.width, k.height);
+        EXPECT_EQ(g, BoardGeometry(k.origin, k.square)) << k.width << "x" << k.height;
+        if (k.square > 40) EXPECT_LE(g.Extent(), std::min(k.width, k.height)) << k.width << "x" << k.height;
+    }
+    EXPECT_EQ(BoardGeometry(), BoardGeometry::Fitting(380, 380)) << "the first size is the 380-pixel view's";
+}
+
+TEST(BoardGeometry, AtEverySizeASquaresCentreHitsItAndItsCornerNothing) {
+    for (int side : {40, 41, 57, 60, 80, 97}) {
+        const BoardGeometry g(side * 3 / 4, side);
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                const Rect rect = g.SquareRect(r, c);
+                EXPECT_EQ(rect.right - rect.left, side);
+                int hitRow = -1, hitCol = -1;
+                ASSERT_TRUE(g.HitSquare((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, hitRow, hitCol))
+                    << side << ": " << r << "," << c;
+                EXPECT_EQ(std::make_pair(hitRow, hitCol), std::make_pair(r, c)) << side;
+                EXPECT_FALSE(g.HitSquare(rect.left + 1, rect.top + 1, hitRow, hitCol)) << side << ": corner";
+            }
+        }
+        int r = -1, c = -1;
+        EXPECT_FALSE(g.HitSquare(g.Origin() + 8 * side + side / 2, g.Origin() + side / 2, r, c)) << "right of h8";
+        EXPECT_FALSE(g.HitSquare(g.Origin() - side / 2, g.Origin() + side / 2, r, c)) << "left of a8";
     }
 }
 

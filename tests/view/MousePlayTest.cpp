@@ -207,7 +207,7 @@ TEST(MousePlay, TurnPromptsAndPressesThatPickNothingUp) {
     EXPECT_EQ(h.prompts.LastStatus(0), "It is your turn to move");
     EXPECT_FALSE(h.Game().IsLifted()) << "White pieces are not Black's to lift";
     // A press in the corner of a square, outside its circle, lifts nothing either.
-    const Rect d7 = board_geometry::SquareRect(1, 3);
+    const Rect d7 = h.view.Geometry().SquareRect(1, 3);
     h.Press(QPoint(d7.left + 2, d7.top + 2));
     EXPECT_FALSE(h.Game().IsLifted());
     h.Press(h.Centre("d7"));
