@@ -120,7 +120,7 @@ void GameTreeKeeper::MoveRecorded(const ChessGame& game, int index, const Origin
             // The new move takes the place of the one it replaces, which stays as its variation.
             std::vector<int>& siblings = m_tree.Node(parent).children;
             const auto at = std::find(siblings.begin(), siblings.end(), oldNext);
-            std::rotate(at, siblings.end() - 1, siblings.end());
+            if (at != siblings.end()) std::rotate(at, siblings.end() - 1, siblings.end());
         }
     }
     m_line.push_back(node);
@@ -182,7 +182,8 @@ bool GameTreeKeeper::HasExtras() const {
     if (!m_active) return false;
     if (m_extrasRevision == m_revision) return m_extras;
     m_extrasRevision = m_revision;
-    m_extras = !m_tree.GameComment().empty() || m_tree.Node(MoveTree::kRoot).children.size() > 1;
+    const MoveNode& root = m_tree.Node(MoveTree::kRoot);
+    m_extras = !m_tree.GameComment().empty() || !root.marks.Empty() || root.children.size() > 1;
     for (int i = 1; i < m_tree.Size() && !m_extras; ++i) {
         const MoveNode& node = m_tree.Node(i);
         m_extras = node.children.size() > 1 || node.nullMove || !node.commentBefore.empty() ||
