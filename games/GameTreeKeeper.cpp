@@ -66,6 +66,26 @@ void GameTreeKeeper::Adopt(MoveTree tree) {
     m_adopted = true;
 }
 
+bool GameTreeKeeper::Rejoin(const ChessGame& game, MoveTree tree) {
+    std::vector<int> line;
+    int parent = MoveTree::kRoot;
+    for (int i = 0; i <= game.LastMoveIndex(); ++i) {
+        int found = -1;
+        for (int child : tree.Node(parent).children)
+            if (!tree.Node(child).nullMove && tree.Node(child).move == RecordMove(game, i)) found = child;
+        if (found < 0) return false;
+        line.push_back(found);
+        parent = found;
+    }
+    m_tree = std::move(tree);
+    m_line = std::move(line);
+    m_active = m_startKnown = true;
+    m_adopted = false;
+    m_lastNode = -1;
+    ++m_revision;
+    return true;
+}
+
 void GameTreeKeeper::BeforeMove(const ChessGame& game, int index) {
     if (index != 0) return;
     // The first move: the tree starts from the position it is played from.

@@ -29,6 +29,10 @@ public:
     // Kept when its start is the position the first move is played from.
     void Adopt(MoveTree tree);
 
+    // A tree kept elsewhere (the recovery file) put back beside records that were played in
+    // without it. False, and nothing changed, when it does not hold every recorded move.
+    bool Rejoin(const ChessGame& game, MoveTree tree);
+
     // Whether the tree follows the records: not after manual editing, or a move the tree
     // cannot hold (one played with legal-move checking off).
     bool IsActive() const { return m_active; }

@@ -1,9 +1,13 @@
 #include "games/RecoveryText.h"
 
+#include "games/GameTreeKeeper.h"
 #include "games/HeadlessGame.h"
 #include "notation/FenPosition.h"
 #include "notation/MoveWriter.h"
+#include "notation/PgnTreeReader.h"
+#include "notation/PgnTreeWriter.h"
 #include "notation/PgnWriter.h"
+#include "notation/PositionFen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +18,7 @@ namespace quendric {
 namespace {
 
 const char kCurrentPlyTag[] = "CurrentPly";
+const char kTreeTag[] = "Variations";
 const char kInitialPosition[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // A comment longer than the history keeps is cut as the Comment box cuts it.
 constexpr std::size_t kMaxComment = 1023;
@@ -80,6 +85,8 @@ public:
                 sawPly = true;
             } else if (name == "FEN") {
                 game.startFen = value;
+            } else if (name == kTreeTag) {
+                game.tree = value;
             } else if (GameTags::Find(name, tag)) {
                 game.tags[tag] = value;
             }
@@ -224,6 +231,9 @@ std::string WriteRecoveryText(const ChessGame& game, const GameTags& tags) {
         AppendPgnTag(out, "FEN", start);
     }
     AppendPgnTag(out, kCurrentPlyTag, std::to_string(game.HistoryIndex() + 1));
+    // Variations and comments from a file ride along as one line of movetext.
+    if (const GameTreeKeeper* keeper = GameTreeKeeper::Of(game); keeper != nullptr && keeper->HasExtras())
+        AppendPgnTag(out, kTreeTag, WritePgnMovetext(keeper->Tree()));
     std::vector<std::string> moves, comments;
     for (int i = 0; i < game.RecordedMoves(); ++i) {
         moves.push_back(WriteSan(game, i));
@@ -254,6 +264,12 @@ bool RestoreRecoveredGame(const std::string& text, GameLoader& loader, ChessGame
     for (std::size_t i = 0; i < recovered.comments.size(); ++i)
         game.Record(static_cast<int>(i)).comment = recovered.comments[i];
     if (recovered.currentPly < game.RecordedMoves()) game.GoToMove(recovered.currentPly);
+    if (GameTreeKeeper* keeper = GameTreeKeeper::Of(game); keeper != nullptr && !recovered.tree.empty()) {
+        // A tree that does not hold the recorded moves is left out; the game itself is whole.
+        const std::optional<Position> start =
+            recovered.startFen.empty() ? std::optional<Position>(Position::Start()) : ReadFen(recovered.startFen);
+        if (start) keeper->Rejoin(game, ReadPgnMovetext(*start, recovered.tree).tree);
+    }
     return true;
 }
 

@@ -24,6 +24,9 @@ struct RecoveredGame {
     std::vector<std::string> comments;
     // The number of moves played on the board (the rest were taken back and may be redone).
     int currentPly = 0;
+    // The movetext of the game's variations and comments beside its records; empty when it
+    // has none.
+    std::string tree;
 };
 
 // The recovery text of the game.

@@ -2,6 +2,7 @@
 // shown as move-list rows and written back.
 #include "games/ConvertCommandLine.h"
 #include "games/GameText.h"
+#include "games/RecoveryText.h"
 #include "games/GameTreeKeeper.h"
 #include "games/MoveListRows.h"
 #include "notation/GamePosition.h"
@@ -202,6 +203,26 @@ TEST(GameTree, MoveListRowsShowVariationsUnderTheirMove) {
     EXPECT_EQ(texts, wanted);
     EXPECT_EQ(MoveListRows(tree, true)[1].text, "1.e4");
     EXPECT_EQ(GlyphText({1, 2, 3, 4, 5, 6, 14}), "!?!!??!??! $14");
+}
+
+// After a crash the restored game has its variations and comments again, on the line shown.
+TEST(GameTree, TheRecoveryFileKeepsTheTree) {
+    TreeGame t;
+    t.Load("1. e4 {Open} e5 (1... c5 2. Nf3 {a \"quoted\" word} d6) 2. Nf3 $2 *");
+    ASSERT_TRUE(t.tree.ShowNode(t.game, t.Node("e4 c5 Nf3")));
+    const std::string text = WriteRecoveryText(t.game, t.tags);
+    TreeGame restored;
+    ASSERT_TRUE(RestoreRecoveredGame(text, restored.loader, restored.game, restored.tags)) << text;
+    EXPECT_TRUE(restored.tree.Tree() == t.tree.Tree()) << text << DumpTree(restored.tree.Tree());
+    EXPECT_EQ(restored.Moves(), "e4 c5 Nf3 d6");
+    EXPECT_EQ(restored.tree.ShownNode(restored.game), restored.Node("e4 c5 Nf3"));
+    // A tree that does not hold the recorded moves is left out, and the game is restored.
+    std::string foreign = text;
+    foreign.replace(foreign.find("[Variations \"") + 13, 4, "1. d4");
+    TreeGame other;
+    ASSERT_TRUE(RestoreRecoveredGame(foreign, other.loader, other.game, other.tags)) << foreign;
+    EXPECT_EQ(other.Moves(), "e4 c5 Nf3 d6");
+    EXPECT_FALSE(other.tree.HasExtras());
 }
 
 // The command line converts to PGN through the same load and save: every game keeps its tree.
