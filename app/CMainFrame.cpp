@@ -70,15 +70,17 @@ CMainFrame::CMainFrame(QWidget* parent)
       m_view(&m_session->View()) {
     setWindowTitle(QStringLiteral("Quendric by Orvell"));
     setWindowIcon(app_icons::ProgramIcon());
-    // The board keeps its size in the middle when the window is wider than it (for the toolbar).
+    // The view stays in the middle when the window is wider than it (for the toolbar). The
+    // normal view takes the window's height and as much of its width.
     auto* holder = new QWidget(this);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addStretch();
-    row->addWidget(m_view);
+    row->addWidget(m_view, 1);
     row->addStretch();
     setCentralWidget(holder);
+    holder->installEventFilter(this);
     m_view->SetStatusPanes(m_panes.get());
     m_view->SetNotificationPort(m_tray);
     m_panes->SetWidths(kNormalWidthsAtStart);
@@ -324,13 +326,26 @@ void CMainFrame::ShowAnalysisPanel(bool show) {
 }
 
 void CMainFrame::FitToView() {
-    // Not resizable; as wide as the board view (and the analysis panel when it is shown), or as
-    // the whole toolbar when that is wider, so that no button hides behind the toolbar's arrow.
+    // As wide as the board view (and the analysis panel when it is shown), or as the whole
+    // toolbar when that is wider, so that no button hides behind the toolbar's arrow. That is
+    // the normal view's smallest size, from which the window may be made larger; the extended
+    // view has one size.
     const int panelWidth = m_analysisDock != nullptr && !m_analysisDock->isHidden() ? kAnalysisWidth : 0;
     if (m_analysisDock != nullptr) m_analysisDock->setFixedWidth(kAnalysisWidth);
     layout()->activate();
     const int toolbarWidth = m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0;
-    setFixedSize(std::max(m_view->width() + panelWidth, toolbarWidth), minimumSizeHint().height());
+    const int viewWidth = m_bExtended ? m_view->width() : m_view->minimumWidth();
+    const QSize smallest(std::max(viewWidth + panelWidth, toolbarWidth), minimumSizeHint().height());
+    if (m_bExtended) {
+        setFixedSize(smallest);
+        return;
+    }
+    // Back from the extended view, or not yet shown, the window takes that smallest size; a
+    // window the user made larger keeps its size as far as the new limit allows.
+    const bool wasFixed = minimumSize() == maximumSize();
+    setMinimumSize(smallest);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(wasFixed || !isVisible() ? smallest : size().expandedTo(smallest));
 }
 
 void CMainFrame::HideCommand() { m_tray->HideWindow(); }
@@ -339,6 +354,17 @@ void CMainFrame::PrintCommand() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) m_view->PrintTo(printer);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == centralWidget() && m_view != nullptr && !m_bExtended) {
+        const int widest = std::max(CQuendricView::kNormalWidth, centralWidget()->height());
+        if (m_view->maximumWidth() != widest) {
+            m_view->setMaximumWidth(widest);
+            centralWidget()->layout()->activate();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -371,7 +397,7 @@ void CMainFrame::RestoreGeometry() {
     // A place on a screen that is gone (unplugged since) would hide the window: the program's
     // own place is kept then. The title bar's middle must be on a screen.
     if (QGuiApplication::screenAt(QPoint(place.center().x(), place.top() + 10)) == nullptr) return;
-    // The size as far as the window's limits allow (today the board sets it).
+    // The size as far as the window's limits allow (the normal view's smallest size).
     resize(place.size());
     move(place.topLeft());
 }

@@ -86,6 +86,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The middle of the window resized: the normal view is kept square, as high as it is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where the program itself put the window; a window closed there leaves the file alone.

@@ -3,6 +3,7 @@
 #include "view/BoardMarksPainter.h"
 #include "view/CanvasDrawing.h"
 #include "view/FontGlyphs.h"
+#include "view/PieceOutlines.h"
 #include "view/PiecePictures.h"
 
 #include <QFontMetrics>
@@ -15,6 +16,13 @@ const BoardStyle kDefaultStyle;
 constexpr int kPictureInset = 7;
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+// The one-bit pictures are drawn as they are only on 40-pixel squares of a screen that shows
+// one pixel a pixel; any other size draws the outlines, which stay sharp.
+bool DrawsPictures(const QPainter& painter, int squareSize) {
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    return squareSize == board_geometry::kSquareSize && ratio == 1.0;
+}
 
 }  // namespace
 
@@ -64,10 +72,17 @@ void BoardRenderer::DrawFrames() {
     if (m_scene.extended) {
         DrawFramedRect(m_painter, 4, 4, w - 225, h - 48, colors::kOuterFrame);
         DrawFramedRect(m_painter, 21, 21, w - 241, h - 66, colors::kInnerFrame);
-    } else {
-        DrawFramedRect(m_painter, 4, 4, w - 4, h - 4, colors::kOuterFrame);
-        DrawFramedRect(m_painter, 21, 21, w - 21, h - 21, colors::kInnerFrame);
+        return;
     }
+    // Round the board as it is drawn: the outer frame a tenth of a square in from the margin's
+    // edge, the inner one 9/40 of a square outside the squares (4 and 21 pixels at 40 pixels).
+    const BoardGeometry& g = m_scene.geometry;
+    const int s = g.SquareSize();
+    const int extent = g.Extent();
+    const int outer = s / 10;
+    const int inner = g.Origin() - s * 9 / 40;
+    DrawFramedRect(m_painter, outer, outer, extent - outer, extent - outer, colors::kOuterFrame);
+    DrawFramedRect(m_painter, inner, inner, extent - inner, extent - inner, colors::kInnerFrame);
 }
 
 void BoardRenderer::DrawSquares() {
@@ -91,7 +106,10 @@ void BoardRenderer::DrawSquares() {
             if (m_scene.drag.set && area.contains(dragX, dragY)) m_dragBackground = color;
             if (BoardStyle::ShowsPieceOn(m_game, gameRow, gameCol) && !DrawPiece(square, area, color)) break;
             if (m_game.IsLearning() && m_game.IsTargetSquare(gameRow, gameCol))
-                m_painter.fillRect(area.adjusted(15, 15, -15, -15), colors::kLearningMark);
+            {
+                const int inset = m_scene.geometry.SquareSize() * 15 / 40;
+                m_painter.fillRect(area.adjusted(inset, inset, -inset, -inset), colors::kLearningMark);
+            }
         }
     }
 }
@@ -101,11 +119,14 @@ bool BoardRenderer::DrawPiece(const BoardSquare& square, const QRect& area, cons
     if (square.m_nLetter < 1) return false;
     if (m_style.UsesFont()) {
         DrawGlyph(area, square.m_nLetter, background, true);
-    } else {
-        const int size = m_scene.geometry.SquareSize() - 15;
-        m_painter.drawImage(area.left() + kPictureInset, area.top() + kPictureInset,
-                            PiecePictures::Instance().Ink(square.m_nLetter, size));
+        return true;
     }
+    if (!DrawsPictures(m_painter, m_scene.geometry.SquareSize()) &&
+        PieceOutlines::Instance().Draw(m_painter, QRectF(area), square.m_nLetter))
+        return true;
+    const int size = m_scene.geometry.SquareSize() - 15;
+    m_painter.drawImage(area.left() + kPictureInset, area.top() + kPictureInset,
+                        PiecePictures::Instance().Ink(square.m_nLetter, size));
     return true;
 }
 
@@ -119,22 +140,26 @@ void BoardRenderer::DrawGlyph(const QRect& box, int letter, const QColor& backgr
 }
 
 void BoardRenderer::DrawLabels() {
-    const int s = m_scene.geometry.SquareSize();
-    const int first = m_scene.geometry.Origin() + s / 4;
+    const BoardGeometry& g = m_scene.geometry;
+    const int s = g.SquareSize();
+    const int first = g.Origin() + s / 4;
     const bool flipped = m_scene.turned;
-    const int bottomY = m_scene.extended ? m_scene.height - 65 : m_scene.height - 21;
-    const int rightX = m_scene.extended ? m_scene.width - 240 : m_scene.width - 20;
+    // In the margins, at the places they have at 40 pixels scaled with the square.
+    const int topY = 5 * s / 40;
+    const int leftX = 10 * s / 40;
+    const int bottomY = m_scene.extended ? m_scene.height - 65 : g.Extent() - 21 * s / 40;
+    const int rightX = m_scene.extended ? m_scene.width - 240 : g.Extent() - 20 * s / 40;
     m_painter.setFont(CanvasFont());
     for (int i = 0; i < 8; ++i) {
         const int at = first + s * i;
         if (m_scene.showLetters) {
             const QString file(QChar(flipped ? 'h' - i : 'a' + i));
-            DrawCellText(m_painter, at, 5, file, colors::kLabelBackground);
+            DrawCellText(m_painter, at, topY, file, colors::kLabelBackground);
             DrawCellText(m_painter, at, bottomY, file, colors::kLabelBackground);
         }
         if (m_scene.showNumbers) {
             const QString rank(QChar(flipped ? '1' + i : '8' - i));
-            DrawCellText(m_painter, 10, at, rank, colors::kLabelBackground);
+            DrawCellText(m_painter, leftX, at, rank, colors::kLabelBackground);
             DrawCellText(m_painter, rightX, at, rank, colors::kLabelBackground);
         }
     }
@@ -152,6 +177,13 @@ void BoardRenderer::DrawLiftedPiece() {
     }
     const int size = m_scene.geometry.SquareSize() - 15;
     const QRect box(drag.left() + kPictureInset, drag.top() + kPictureInset, size, size);
+    if (!DrawsPictures(m_painter, m_scene.geometry.SquareSize()) && PieceOutlines::Instance().HasOutline(from.m_nLetter)) {
+        // The figure a square high, centred where the mouse holds it.
+        const int s = m_scene.geometry.SquareSize();
+        const QPointF centre((drag.left() + drag.right() + 1) / 2.0, (drag.top() + drag.bottom() + 1) / 2.0);
+        PieceOutlines::Instance().Draw(m_painter, QRectF(centre.x() - s / 2.0, centre.y() - s / 2.0, s, s), from.m_nLetter);
+        return;
+    }
     m_painter.fillRect(box, m_dragBackground);
     m_painter.drawImage(box.topLeft(), PiecePictures::Instance().Ink(from.m_nLetter, size));
 }

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -78,7 +79,8 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
     m_promptRelay.SetTarget(m_ownPrompts);
     m_board.Display().SetTarget(this);
     m_hooks.SetRestartClockTimers([this] { RestartClockTimers(); });
-    setFixedSize(kNormalWidth, kNormalHeight);
+    SetViewLimits();
+    resize(kNormalWidth, kNormalHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Chess board"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -176,9 +178,23 @@ void CQuendricView::RestartClockTimers() {
 
 void CQuendricView::SetExtendedView(bool extended) {
     m_bExtended = extended;
-    setFixedSize(extended ? kExtendedWidth : kNormalWidth, extended ? kExtendedHeight : kNormalHeight);
+    SetViewLimits();
+    resize(extended ? kExtendedWidth : kNormalWidth, extended ? kExtendedHeight : kNormalHeight);
     LayoutSideControls();
     Redraw();
+}
+
+void CQuendricView::SetViewLimits() {
+    if (m_bExtended) {
+        // The side panels and the comment box are laid out for one size.
+        setFixedSize(kExtendedWidth, kExtendedHeight);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return;
+    }
+    // The normal view grows with the window, and the board with it (the window keeps it square).
+    setMinimumSize(kNormalWidth, kNormalHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void CQuendricView::SetPlayerNames(const QString& white, const QString& black) {
@@ -201,7 +217,11 @@ void CQuendricView::Redraw() {
 }
 
 void CQuendricView::DrawCanvas() {
-    if (m_canvas.size() != size()) m_canvas = QImage(size(), QImage::Format_RGB32);
+    if (!CanvasFits()) {
+        const qreal ratio = CanvasPixelRatio();
+        m_canvas = QImage(size() * ratio, QImage::Format_RGB32);
+        m_canvas.setDevicePixelRatio(ratio);
+    }
     m_input.SetGeometry(quendric::BoardGeometry::Fitting(m_bExtended ? width() - kSidePanelWidth : width(),
                                                          m_bExtended ? height() - kCommentHeight : height()));
     quendric::BoardScene scene;
@@ -248,6 +268,23 @@ void CQuendricView::DrawCanvas() {
     emit redrawn();
 }
 
+qreal CQuendricView::CanvasPixelRatio() const { return m_canvasRatio > 0 ? m_canvasRatio : devicePixelRatioF(); }
+
+bool CQuendricView::CanvasFits() const {
+    return !m_canvas.isNull() && m_canvas.devicePixelRatio() == CanvasPixelRatio() &&
+           m_canvas.deviceIndependentSize().toSize() == size();
+}
+
+void CQuendricView::SetCanvasPixelRatio(qreal ratio) {
+    m_canvasRatio = ratio;
+    DrawCanvas();
+}
+
+void CQuendricView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!CanvasFits()) Redraw();
+}
+
 void CQuendricView::UpdateAccessibleDescription() {
     const int index = m_game.HistoryIndex();
     const std::string lastMove = index >= 0 ? m_moveWriter.MoveText(index) : std::string();
@@ -262,14 +299,18 @@ void CQuendricView::UpdateAccessibleDescription() {
 }
 
 void CQuendricView::paintEvent(QPaintEvent*) {
-    if (m_canvas.size() != size()) DrawCanvas();
+    if (!CanvasFits()) DrawCanvas();
     QPainter painter(this);
     painter.fillRect(rect(), quendric::colors::kBackground);
     if (m_bConverting) {
         painter.drawImage(0, 0, m_canvas);
         return;
     }
-    painter.drawImage(QPoint(0, 0), m_canvas, QRect(0, 0, kCanvasShownWidth, kCanvasShownHeight));
+    // The canvas's last three columns have always been left to the background.
+    const QRect shown = m_bExtended ? QRect(0, 0, kCanvasShownWidth, kCanvasShownHeight) : QRect(0, 0, width() - 3, height());
+    const qreal ratio = m_canvas.devicePixelRatio();
+    painter.drawImage(QRectF(shown), m_canvas,
+                      QRectF(shown.left() * ratio, shown.top() * ratio, shown.width() * ratio, shown.height() * ratio));
     if (m_bExtended) {
         painter.drawImage(378, 1, m_headerPanel);
         painter.drawImage(378, 300, m_lostPanel);

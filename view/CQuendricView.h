@@ -80,6 +80,10 @@ public:
     // Welcome line, side controls, board reset; done once, when the view is first shown.
     void InitialUpdate();
     void SetExtendedView(bool extended);
+    // The canvas is drawn for this many device pixels a pixel; 0 (the default) follows the
+    // screen the view is on.
+    void SetCanvasPixelRatio(qreal ratio);
+    const QImage& Canvas() const { return m_canvas; }
     bool IsExtendedView() const { return m_bExtended; }
     bool ShowsLetters() const { return m_bShowLetters; }
     bool ShowsNumbers() const { return m_bShowNumbers; }
@@ -164,6 +168,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -174,6 +179,9 @@ protected:
 private:
     // Draws the board, or the progress screen while converting, and shows it.
     void DrawCanvas();
+    void SetViewLimits();
+    qreal CanvasPixelRatio() const;
+    bool CanvasFits() const;
     void EnsureSideControls();
     // Space, Enter, Escape and the arrows for the keyboard cursor; true when the key was its.
     bool CursorKey(const QKeyEvent& event);
@@ -231,6 +239,7 @@ private:
     std::function<bool()> m_observing;
 
     QImage m_canvas;
+    qreal m_canvasRatio = 0;
     QImage m_headerPanel;
     QImage m_lostPanel;
     QTimer m_elapsedTimer;

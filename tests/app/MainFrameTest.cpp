@@ -323,6 +323,45 @@ TEST(MainFrame, TheFirstWindowShowsTheWholeToolbar) {
     EXPECT_LE(std::abs(boardAt.x() - (frame.width() - frame.View()->width()) / 2), 1) << boardAt.x();
 }
 
+// The normal window can be made larger, never smaller than at first, and the board grows with
+// it; the extended view keeps one size, and leaving it gives back the smallest normal window.
+TEST(MainFrame, TheNormalWindowGrowsAndTheBoardWithIt) {
+    CMainFrame frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    const QSize first = frame.size();
+    EXPECT_EQ(frame.minimumSize(), first);
+    EXPECT_EQ(frame.View()->Geometry().SquareSize(), 40);
+
+    frame.resize(first + QSize(300, 300));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.size(), first + QSize(300, 300));
+    const QSize grown = frame.View()->size();
+    EXPECT_EQ(grown, QSize(380 + 300, 380 + 300)) << "as high as the window lets it, and as wide";
+    const QPoint viewAt = frame.View()->mapTo(&frame, QPoint(0, 0));
+    EXPECT_LE(std::abs(viewAt.x() - (frame.width() - grown.width()) / 2), 1) << "in the middle";
+    EXPECT_EQ(frame.View()->Geometry(), BoardGeometry::Fitting(grown.width(), grown.height()));
+    EXPECT_GT(frame.View()->Geometry().SquareSize(), 60);
+    // The grabbed view shows the larger board: the far corners of a1 (dark) and h1 (light).
+    const QImage image = frame.View()->grab().toImage();
+    const Rect a1 = frame.View()->Geometry().SquareRect(7, 0);
+    const Rect h1 = frame.View()->Geometry().SquareRect(7, 7);
+    EXPECT_EQ(image.pixelColor(a1.right - 3, a1.bottom - 3), QColor(64, 128, 128));
+    EXPECT_EQ(image.pixelColor(h1.right - 3, h1.bottom - 3), QColor(192, 192, 192));
+
+    frame.resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.size(), first) << "never smaller than the first window";
+
+    frame.Action("ExtendedView")->trigger();
+    EXPECT_EQ(frame.View()->size(), QSize(600, 425));
+    EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "the extended view has one size";
+    frame.Action("ExtendedView")->trigger();
+    EXPECT_EQ(frame.size(), first);
+    EXPECT_EQ(frame.View()->Geometry().SquareSize(), 40);
+}
+
 // Each bound button shows a picture of its own (no two alike, no letters standing for a
 // word) and says what it does when the mouse rests on it.
 TEST(MainFrame, EveryToolbarButtonHasItsOwnPictureAndTip) {
