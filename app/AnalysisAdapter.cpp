@@ -27,9 +27,19 @@ std::string AnalysisAdapter::DefaultBookFile() { return IfPresent("/usr/share/ga
 
 std::string AnalysisAdapter::DefaultGaviotaFolder() { return IfPresent("/usr/share/gaviotatb/gtb4"); }
 
-AnalysisAdapter::AnalysisAdapter(CQuendricView& view, CEngines& engines)
-    : m_view(view), m_engines(engines), m_panel(new CAnalysisPanel(engines.Pair(), *this)) {
-    QObject::connect(&view, &CQuendricView::redrawn, m_panel, &CAnalysisPanel::ScheduleRedraw);
+AnalysisAdapter::AnalysisAdapter(CQuendricView& view, CEngines& engines) : m_view(view), m_engines(engines) {}
+
+CAnalysisPanel* AnalysisAdapter::Panel() {
+    if (m_panel.isNull()) MakePanel();
+    return m_panel;
+}
+
+void AnalysisAdapter::MakePanel() {
+    m_panel = new CAnalysisPanel(m_engines.Pair(), *this);
+    QObject::connect(&m_view, &CQuendricView::redrawn, m_panel, &CAnalysisPanel::ScheduleRedraw);
+    if (!m_applied) return;
+    m_panel->SetBookFile(m_bookFile);
+    m_panel->SetTablebaseFolders(m_syzygyFolder, m_gaviotaFolder);
 }
 
 AnalysisAdapter::~AnalysisAdapter() {
@@ -41,12 +51,12 @@ void AnalysisAdapter::ApplySettings(const Settings& values) {
     const std::string book = values.bookFile.empty() ? DefaultBookFile() : values.bookFile;
     const std::string gaviota = values.gaviotaFolder.empty() ? DefaultGaviotaFolder() : values.gaviotaFolder;
     if (!m_applied || book != m_bookFile) {
-        m_panel->SetBookFile(book);
+        if (m_panel) m_panel->SetBookFile(book);
         m_engineBook = PolyglotBook();
         if (!book.empty()) m_engineBook.Open(book);
     }
     m_engines.Pair().SetBook([this](const std::string& fen) { return EngineBookMove(fen); }, values.bookMoves);
-    if (!m_applied || values.syzygyFolder != m_syzygyFolder || gaviota != m_gaviotaFolder)
+    if (m_panel && (!m_applied || values.syzygyFolder != m_syzygyFolder || gaviota != m_gaviotaFolder))
         m_panel->SetTablebaseFolders(values.syzygyFolder, gaviota);
     m_bookFile = book;
     m_syzygyFolder = values.syzygyFolder;

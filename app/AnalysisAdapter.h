@@ -24,8 +24,12 @@ public:
     AnalysisAdapter(const AnalysisAdapter&) = delete;
     AnalysisAdapter& operator=(const AnalysisAdapter&) = delete;
 
-    CAnalysisPanel* Panel() const { return m_panel; }
-    // The book file and the table folders; each is opened again only when it changed.
+    // The panel is made when it is first wanted (shown, or asked for), not at start: building
+    // its tables and opening the endgame tables would delay the first window.
+    CAnalysisPanel* Panel();
+    bool HasPanel() const { return !m_panel.isNull(); }
+    // The book file and the table folders; each is opened again only when it changed (the panel's
+    // wait until the panel is made).
     void ApplySettings(const Settings& values);
 
     // Debian's places, used when the settings name none.
@@ -45,6 +49,8 @@ public:
     std::optional<std::string> EngineBookMove(const std::string& fen);
 
 private:
+    void MakePanel();
+
     CQuendricView& m_view;
     CEngines& m_engines;
     // The dock the window makes takes the panel as its child; the session deletes it first, while

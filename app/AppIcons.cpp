@@ -136,21 +136,6 @@ QIcon Drawn(const QString& command) {
     return QIcon(pixmap);
 }
 
-// The desktop's picture of the command when its icon theme has one, else the drawn one.
-QIcon ThemedOrDrawn(const QString& command) {
-    static const QHash<QString, QString> themeNames = {
-        {QStringLiteral("SendMessage"), QStringLiteral("mail-send")},
-        {QStringLiteral("Preferences"), QStringLiteral("preferences-system")},
-        {QStringLiteral("Server"), QStringLiteral("network-server")},
-        {QStringLiteral("Client"), QStringLiteral("computer")},
-        {QStringLiteral("FlipBoard"), QStringLiteral("object-flip-vertical")},
-        {QStringLiteral("History"), QStringLiteral("document-open-recent")},
-    };
-    const QString name = themeNames.value(command);
-    if (name.isEmpty()) return Drawn(command);
-    return QIcon::fromTheme(name, Drawn(command));
-}
-
 // The style's own picture of a standard button, read straight from the pictures Qt carries.
 // Asking the style would first search the desktop's icon theme, and reading the theme's index
 // costs more than building the rest of the window. A Qt without those pictures gets the style's.
@@ -211,7 +196,10 @@ QIcon ToolbarIcon(const QString& command) {
         const Picture picture = *found;
         return MadeWhenDrawn([picture] { return StyleIcon(picture.which, picture.name); });
     }
-    return MadeWhenDrawn([command] { return ThemedOrDrawn(command); });
+    // Our own pictures rather than the desktop theme's: looking a name up in the theme reads its
+    // index first, which would cost the first window a few milliseconds, and the drawn ones look
+    // the same on every desktop.
+    return MadeWhenDrawn([command] { return Drawn(command); });
 }
 
 }  // namespace app_icons

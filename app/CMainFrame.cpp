@@ -306,10 +306,18 @@ void CMainFrame::BuildAnalysisDock() {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_session->Analysis().Panel());
     m_analysisDock->setWidget(scroll);
     addDockWidget(Qt::RightDockWidgetArea, m_analysisDock);
-    m_analysisDock->setVisible(m_session->Settings().Values().analysisPanel == 1);
+    const bool shown = m_session->Settings().Values().analysisPanel == 1;
+    // A hidden dock gets its panel when it is first shown.
+    if (shown) PutPanelInDock();
+    m_analysisDock->setVisible(shown);
+}
+
+void CMainFrame::PutPanelInDock() {
+    auto* scroll = static_cast<QScrollArea*>(m_analysisDock->widget());
+    CAnalysisPanel* panel = m_session->Analysis().Panel();
+    if (scroll->widget() != panel) scroll->setWidget(panel);
 }
 
 void CMainFrame::AnalysisCommand() {
@@ -319,6 +327,7 @@ void CMainFrame::AnalysisCommand() {
 }
 
 void CMainFrame::ShowAnalysisPanel(bool show) {
+    if (show) PutPanelInDock();
     m_analysisDock->setVisible(show);
     if (show) m_session->Analysis().Panel()->Redraw();
     FitToView();

@@ -105,6 +105,7 @@ private:
     // Back where it was when it last closed, when that place is on a screen there now.
     void RestoreGeometry();
     void BuildAnalysisDock();
+    void PutPanelInDock();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
     CCommandRegistry m_commands;

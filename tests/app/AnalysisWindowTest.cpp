@@ -81,8 +81,10 @@ TEST(AnalysisWindow, ViewAnalysisShowsThePanelAndTheSettingsFileRemembersIt) {
         EXPECT_TRUE(dock->isHidden()) << "hidden at first";
         EXPECT_FALSE(w.Checked("Analysis"));
         narrow = w.frame.width();
+        EXPECT_FALSE(w.frame.Session().Analysis().HasPanel()) << "a hidden panel is not built at start";
         w.Run("Analysis");
         EXPECT_FALSE(dock->isHidden());
+        EXPECT_TRUE(dock->isAncestorOf(&Panel(w))) << "the panel is made in the dock when first shown";
         EXPECT_TRUE(w.Checked("Analysis"));
         EXPECT_GT(w.frame.width(), narrow) << "the window makes room for the panel";
         EXPECT_NE(ReadFile(SettingsPath()).find("AnalysisPanel=1"), std::string::npos) << ReadFile(SettingsPath());
@@ -90,6 +92,7 @@ TEST(AnalysisWindow, ViewAnalysisShowsThePanelAndTheSettingsFileRemembersIt) {
     Window again;
     QDockWidget* dock = again.frame.AnalysisDock();
     EXPECT_FALSE(dock->isHidden()) << "remembered from the last run";
+    EXPECT_TRUE(again.frame.Session().Analysis().HasPanel() && dock->isAncestorOf(&Panel(again)));
     again.Run("Analysis");
     EXPECT_TRUE(dock->isHidden());
     EXPECT_FALSE(again.Checked("Analysis"));
