@@ -9,8 +9,10 @@
 #include "view/CQuendricView.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,6 +185,35 @@ TEST_F(GameFilesWindow, FoolsMateByMouseEndsTheGameAndIsSavedWithItsResult) {
     const std::string text = ReadFile(saved);
     EXPECT_NE(text.find("[Result \"0-1\"]\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("1. f3 e5 2. g4 Qh4# 0-1\r\n"), std::string::npos) << text;
+}
+
+// The same mate with the keyboard alone. Each key goes to the widget that has the window's focus,
+// as a keyboard's do: the board, or the move entry a typed letter opens on it.
+TEST_F(GameFilesWindow, FoolsMateWithTheKeyboardAloneInTheWindow) {
+    w.View().setFocus();
+    const auto press = [this](int key, const QString& text) {
+        QWidget* target = w.frame.focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(QEvent::KeyPress, key, text.isEmpty() || !text[0].isUpper() ? Qt::NoModifier : Qt::ShiftModifier, text);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    // A move typed on the board: letters, then Enter.
+    const auto type = [&](const std::string& move) {
+        for (char ch : move) press(QChar::fromLatin1(ch).toUpper().unicode(), QString(QChar::fromLatin1(ch)));
+        press(Qt::Key_Return, QStringLiteral("\r"));
+    };
+    type("f3");
+    type("e7e5");
+    // g2-g4 with the cursor: it comes on at White's king, e1.
+    for (int key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
+        press(key, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    EXPECT_EQ(w.LetterAt("g4"), 'P');
+    type("Qh4");
+    EXPECT_EQ(w.Placement(), "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR");
+    EXPECT_TRUE(w.HasMessage("Checkmate: Black wins"));
+    EXPECT_TRUE(w.Game().IsOver());
+    EXPECT_NE(w.View().accessibleDescription().indexOf(QStringLiteral("last move Qh4")), -1)
+        << w.View().accessibleDescription().toStdString();
 }
 
 TEST_F(GameFilesWindow, AFileThatCannotBeOpenedGivesItsMessage) {
