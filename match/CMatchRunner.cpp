@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -241,10 +242,21 @@ void CMatchRunner::PrintRatings(int pairing) {
 }
 
 void CMatchRunner::Write(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << text;
-    file.flush();
-    if (!file && !m_bWriteFailed) {
+    // Each game is appended whole or not at all: a game cut off by a full disk would leave a file
+    // that every later game is appended to, and that readers choke on.
+    std::error_code error;
+    const std::uintmax_t sizeBefore = std::filesystem::file_size(path, error);
+    const bool existed = !error;
+    bool written = false;
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::app);
+        file << text;
+        file.flush();
+        written = static_cast<bool>(file);
+    }
+    if (written) return;
+    std::filesystem::resize_file(path, existed ? sizeBefore : 0, error);
+    if (!m_bWriteFailed) {
         m_bWriteFailed = true;
         m_err << "Could not write " << path << "\n";
     }

@@ -5,6 +5,7 @@
 #include "notation/PgnText.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/SanMoves.h"
+#include "tests/support/FailingDisks.h"
 
 #include <algorithm>
 #include <fstream>
@@ -182,6 +183,38 @@ TEST_F(MatchRunTest, AnEngineThatCannotStartEndsTheMatchWithItsReason) {
         RunMatch(Engine("W", "") + " -engine name=X cmd=" + Path("missing-engine") + " proto=uci tc=10");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Could not start engine X"), std::string::npos) << run.err;
+    ExpectNoEngineLeft();
+}
+
+// The Result tag's value and whether the game's text ends with it: a game cut off does not.
+bool EndsWithItsResult(const std::string& game) {
+    const std::size_t tag = game.find("[Result \"");
+    if (tag == std::string::npos) return false;
+    const std::size_t from = tag + 9;
+    const std::string result = game.substr(from, game.find('"', from) - from);
+    const std::size_t last = game.find_last_not_of("\r\n ");
+    return last != std::string::npos && last + 1 >= result.size() && game.compare(last + 1 - result.size(), result.size(), result) == 0;
+}
+
+// A disk that fills up during a match leaves whole games in the PGN file, never part of one, and
+// the match says it could not write.
+TEST_F(MatchRunTest, AGameThatDoesNotFitLeavesNoPartOfItInThePgnFile) {
+    const std::string engines = Engine("A", "--score 0") + Engine("B", "--score 0") + " -maxmoves 12";
+    const MatchRun one = RunMatch(engines + " -games 1 -pgnout " + Path("one.pgn"));
+    ASSERT_EQ(one.status, 0) << one.err;
+    const long gameSize = static_cast<long>(ReadText(Path("one.pgn")).size());
+    ASSERT_GT(gameSize, 200);
+    ASSERT_TRUE(EndsWithItsResult(ReadText(Path("one.pgn"))));
+
+    const std::string pgn = Path("full.pgn");
+    MatchRun run;
+    WithFileSizeLimit(gameSize + gameSize / 2, [&] { run = RunMatch(engines + " -games 4 -pgnout " + pgn); });
+    EXPECT_NE(run.err.find("Could not write " + pgn), std::string::npos) << run.err;
+    const std::string text = ReadText(pgn);
+    const auto games = SplitPgnFileGames(text);
+    ASSERT_EQ(games.size(), 1u) << text;
+    EXPECT_TRUE(EndsWithItsResult(std::string(games[0]))) << text;
+    EXPECT_EQ(text.find("[Event ", 1), std::string::npos) << "nothing of a second game";
     ExpectNoEngineLeft();
 }
 
