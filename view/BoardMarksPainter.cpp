@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSquareAlpha = 110;
 constexpr int kArrowAlpha = 170;
+// The arrow's sizes for 40-pixel squares; they grow with the squares.
 constexpr qreal kArrowWidth = 7.0;
 constexpr qreal kHeadLength = 16.0;
 constexpr qreal kHeadWidth = 18.0;
@@ -35,13 +36,15 @@ void DrawArrow(QPainter& painter, const BoardArrow& arrow, bool turned, const Bo
     if (line.length() < 1.0) return;
     const QPointF along = (to - from) / line.length();
     const QPointF across(-along.y(), along.x());
-    const QPointF headBase = to - along * kHeadLength;
+    const qreal scale = static_cast<qreal>(geometry.SquareSize()) / board_geometry::kSquareSize;
+    const qreal headWidth = kHeadWidth * scale;
+    const QPointF headBase = to - along * (kHeadLength * scale);
     const QColor color = MarkColor(arrow.color, kArrowAlpha);
-    painter.setPen(QPen(color, kArrowWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(color, kArrowWidth * scale, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from, headBase);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    painter.drawPolygon(QPolygonF({to, headBase + across * (kHeadWidth / 2), headBase - across * (kHeadWidth / 2)}));
+    painter.drawPolygon(QPolygonF({to, headBase + across * (headWidth / 2), headBase - across * (headWidth / 2)}));
 }
 
 }  // namespace

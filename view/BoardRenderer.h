@@ -9,7 +9,9 @@
 namespace quendric {
 
 // Draws the board canvas from the game state: the frames, the squares with their pieces, the
-// last-move frame, the Learning marks, the coordinate labels and the lifted piece.
+// last-move frame, the Learning marks, the coordinate labels and the lifted piece. All of them
+// follow the scene's geometry, in the normal and the extended view alike; at the first size
+// (40-pixel squares, one pixel a pixel) they keep the pixels they have always had.
 class BoardRenderer {
 public:
     BoardRenderer(QPainter& painter, const ChessGame& game, const BoardScene& scene);
@@ -26,6 +28,8 @@ private:
     void DrawLabels();
     void DrawLiftedPiece();
     void DrawKeyCursor();
+    // A piece of the font board in the box; at the first size from the box's top, centred across
+    // or at its left, and at any other size grown with the square and centred both ways.
     void DrawGlyph(const QRect& box, int letter, const QColor& background, bool centred);
 
     QPainter& m_painter;

@@ -18,12 +18,20 @@ struct BoardStyle {
     QColor darkColor{64, 128, 128};
     int boardMode = kPictureBoard;
     QString fontFaceName;
-    int fontSize = 0;  // points
+    int fontSize = 0;  // points, for 40-pixel squares
+    static constexpr int kFontSquareSize = 40;
 
     bool UsesFont() const { return boardMode == kFontBoard; }
-    QFont BoardFont() const {
+    // The chess font for squares of that many pixels: the size set is the one for 40-pixel
+    // squares, and the glyphs grow with the squares.
+    QFont BoardFont(int squareSize = kFontSquareSize) const {
         QFont font(fontFaceName);
-        if (fontSize > 0) font.setPointSize(fontSize);
+        if (squareSize == kFontSquareSize) {
+            if (fontSize > 0) font.setPointSize(fontSize);
+        } else {
+            const qreal points = fontSize > 0 ? fontSize : font.pointSizeF();
+            if (points > 0) font.setPointSizeF(points * squareSize / kFontSquareSize);
+        }
         font.setStyleStrategy(QFont::NoAntialias);
         return font;
     }

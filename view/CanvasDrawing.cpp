@@ -4,9 +4,9 @@
 
 namespace quendric {
 
-QFont CanvasFont() {
+QFont CanvasFont(int pixelSize) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(pixelSize);
     // Crisp one-colour text, as on the rest of the board.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
