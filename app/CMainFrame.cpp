@@ -335,9 +335,14 @@ void CMainFrame::FitToView() {
     // size of the new one; a window the user made larger keeps its size as far as the new limit
     // allows.
     const bool atSmallest = !isVisible() || size() == minimumSize();
+    // The view's new limits reach the window's layout now, not at the next turn of the event
+    // loop.
+    centralWidget()->updateGeometry();
     layout()->activate();
     const int toolbarWidth = m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0;
-    const QSize smallest(std::max(m_view->minimumWidth() + panelWidth, toolbarWidth), minimumSizeHint().height());
+    // The layout's own smallest width counts the separator beside the panel.
+    const QSize hint = minimumSizeHint();
+    const QSize smallest(std::max({m_view->minimumWidth() + panelWidth, toolbarWidth, hint.width()}), hint.height());
     setMinimumSize(smallest);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(atSmallest ? smallest : size().expandedTo(smallest));

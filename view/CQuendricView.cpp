@@ -205,6 +205,16 @@ CQuendricView::ExtendedLayout CQuendricView::ExtendedLayout::For(int width, int 
     return layout;
 }
 
+quendric::BoardGeometry CQuendricView::Geometry() const {
+    return m_bExtended ? ExtendedLayout::For(width(), height()).board : quendric::BoardGeometry::Fitting(width(), height());
+}
+
+void CQuendricView::FollowSize() {
+    // A hidden view is resized without a resize event: the board is laid out again before the
+    // mouse or a key is taken on it.
+    if (!CanvasFits()) DrawCanvas();
+}
+
 int CQuendricView::UsefulWidth(int height) const {
     // The extended view's board is as large as the height allows at 24 pixels across for 17
     // down (15 squares for 85/8).
@@ -275,8 +285,7 @@ void CQuendricView::DrawCanvas() {
         m_canvas = QImage(size() * ratio, QImage::Format_RGB32);
         m_canvas.setDevicePixelRatio(ratio);
     }
-    const ExtendedLayout layout = ExtendedLayout::For(width(), height());
-    m_input.SetGeometry(m_bExtended ? layout.board : quendric::BoardGeometry::Fitting(width(), height()));
+    m_input.SetGeometry(Geometry());
     quendric::BoardScene scene;
     scene.geometry = m_input.Geometry();
     scene.width = width();
@@ -312,6 +321,7 @@ void CQuendricView::DrawCanvas() {
             m_strBlackName = QString::fromLatin1(names.second.c_str());
         }
         // Drawn for the screen's pixels, as the canvas is.
+        const ExtendedLayout layout = ExtendedLayout::For(width(), height());
         const qreal ratio = CanvasPixelRatio();
         m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName,
                                                             {layout.header.size(), layout.Scale(), ratio});
@@ -432,17 +442,20 @@ void CQuendricView::SelectMoveListEntry(int index) {
 }
 
 void CQuendricView::mousePressEvent(QMouseEvent* event) {
+    FollowSize();
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) m_input.LeftButtonDown(at.x(), at.y());
     if (event->button() == Qt::RightButton) m_input.RightButtonDown(at.x(), at.y(), MarkColorOf(event->modifiers()));
 }
 
 void CQuendricView::mouseMoveEvent(QMouseEvent* event) {
+    FollowSize();
     const QPoint at = event->position().toPoint();
     m_input.MouseMove(at.x(), at.y());
 }
 
 void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
+    FollowSize();
     // Qt keeps the mouse with the view while a button is down, so a release outside the view
     // arrives here as well and puts the lifted piece back.
     const QPoint at = event->position().toPoint();
@@ -452,6 +465,7 @@ void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CQuendricView::keyPressEvent(QKeyEvent* event) {
+    FollowSize();
     if (CursorKey(*event)) return;
     const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     const QString text = event->text();

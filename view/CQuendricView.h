@@ -74,7 +74,7 @@ public:
     quendric::BoardInput& Input() { return m_input; }
     quendric::BoardStyle& Style() { return m_style; }
     // Where the squares are drawn, for the view's present size.
-    const quendric::BoardGeometry& Geometry() const { return m_input.Geometry(); }
+    quendric::BoardGeometry Geometry() const;
     const quendric::MoveTextWriterPort& MoveWriter() const { return m_moveWriter; }
     // PGNMailFormat: no space after the move numbers of the move list.
     void SetPgnMailFormat(bool on) { m_board.MoveWriter().SetPgnMailFormat(on); }
@@ -205,6 +205,7 @@ private:
     void SetViewLimits();
     qreal CanvasPixelRatio() const;
     bool CanvasFits() const;
+    void FollowSize();
     void EnsureSideControls();
     // Space, Enter, Escape and the arrows for the keyboard cursor; true when the key was its.
     bool CursorKey(const QKeyEvent& event);
