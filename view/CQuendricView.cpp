@@ -183,7 +183,7 @@ CQuendricView::ExtendedLayout CQuendricView::ExtendedLayout::For(int width, int 
     width = std::max(width, kExtendedWidth);
     height = std::max(height, kExtendedHeight);
     // Across: the board with its margins (9.5 squares) and the side column (5.5); down: the
-    // board and the comment row (9/8 of a square).
+    // board and the comment row (9/8 of a square). Width to spare widens the side column.
     const int square = std::max(quendric::board_geometry::kSquareSize, std::min(width / 15, height * 8 / 85));
     ExtendedLayout layout;
     layout.board = quendric::BoardGeometry(square * 3 / 4, square);
@@ -200,8 +200,9 @@ CQuendricView::ExtendedLayout CQuendricView::ExtendedLayout::For(int width, int 
     layout.lostPieces = QRect(side, lostTop, sideWidth, height - lostTop);
     const int buttonWidth = layout.Scaled(51);
     const int buttonLeft = layout.canvasShown.width() - buttonWidth;
+    // Height to spare goes to the comment box; the button keeps its own at the top of the row.
     layout.commentBox = QRect(0, extent, buttonLeft - 1, height - extent);
-    layout.addButton = QRect(buttonLeft, extent, buttonWidth, height - extent);
+    layout.addButton = QRect(buttonLeft, extent, buttonWidth, std::min(height - extent, layout.Scaled(45)));
     return layout;
 }
 

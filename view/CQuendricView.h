@@ -48,7 +48,7 @@ public:
     // board's square over the 40 pixels of the first size, so that 600x425 gives the first
     // places. The board takes the largest square that leaves room for the side column (5.5
     // squares) and the comment row (9/8 of a square); width to spare widens the side column and
-    // height to spare heightens the comment row.
+    // height to spare heightens the move list and the comment box.
     struct ExtendedLayout {
         static ExtendedLayout For(int width, int height);
         // A length of the first size at this one.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace quendric::test {
@@ -172,10 +173,12 @@ TEST(ExtendedScaling, TheControlsFillTheSideColumnAndCommentRowClearOfTheBoard) 
         EXPECT_EQ(layout.lostPieces.bottom(), view.bottom()) << Describe(s);
         EXPECT_EQ(list.left(), layout.header.left()) << Describe(s);
         EXPECT_EQ(list.width(), layout.header.width()) << Describe(s);
-        // The comment row runs under the board to the bottom, the button at its end.
+        // The comment box runs under the board to the bottom, the button at its end.
         EXPECT_GE(comment.top(), board.bottom()) << Describe(s);
         EXPECT_EQ(comment.bottom(), view.bottom()) << Describe(s);
         EXPECT_EQ(add.left(), comment.right() + 2) << Describe(s);
+        EXPECT_EQ(add.top(), comment.top()) << Describe(s);
+        EXPECT_EQ(add.height(), std::min(comment.height(), 45 * h.view.Geometry().SquareSize() / 40)) << Describe(s);
         EXPECT_GE(add.width(), 51 * h.view.Geometry().SquareSize() / 40) << Describe(s);
         // Their texts grow with the board.
         const qreal scale = h.view.Geometry().SquareSize() / 40.0;
