@@ -2,6 +2,7 @@
 // side column and the comment row all follow one scale, and the mouse follows the board.
 #include "tests/view/ViewHarness.h"
 #include "view/BoardGeometry.h"
+#include "view/BoardStyle.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -241,6 +242,32 @@ TEST(ExtendedScaling, TheSidePicturesAreDrawnAtTheLargerSize) {
             if (c != QColor(Qt::black) && c != kPanelPicture) ++grey;
         }
         EXPECT_GT(grey, 0) << Describe(s) << ": the figure's edges are smoothed";
+    }
+}
+
+// The font board draws the lost pieces as glyphs, in a font grown with the view.
+TEST(ExtendedScaling, TheFontBoardsLostPiecesGrowWithTheView) {
+    QRect first;
+    for (const Scale& s : {Scale{600, 425, 1}, Scale{960, 680, 1}, Scale{960, 680, 2}}) {
+        ViewHarness h;
+        h.view.Style().boardMode = BoardStyle::kFontBoard;
+        h.view.Style().fontFaceName = "DejaVu Sans";
+        SizeView(h, s);
+        h.Drag("e2", "e4");
+        h.Drag("d7", "d5");
+        h.Drag("e4", "d5");
+        const Layout layout = Layout::For(s.width, s.height);
+        const qreal grow = layout.Scale() * s.ratio;
+        const QRect lost = Device(layout.lostPieces, s.ratio);
+        // Grid row 2, column 0 and the cells right and left of it: the glyph may reach past its cell.
+        const QRect around(lost.left(), lost.top() + qRound(69 * grow), qRound(52 * grow), qRound(25 * grow));
+        const QRect glyph = ColorBox(Render(h.view, s.ratio), around, Qt::black);
+        ASSERT_TRUE(glyph.isValid()) << Describe(s);
+        if (!first.isValid()) {
+            first = glyph;
+            continue;
+        }
+        EXPECT_NEAR(glyph.height(), first.height() * grow, 2 * grow) << Describe(s);
     }
 }
 
