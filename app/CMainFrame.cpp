@@ -335,26 +335,38 @@ void CMainFrame::ShowAnalysisPanel(bool show) {
 }
 
 void CMainFrame::FitToView() {
-    // As wide as the board view (and the analysis panel when it is shown), or as the whole
-    // toolbar when that is wider, so that no button hides behind the toolbar's arrow. That is
-    // the normal view's smallest size, from which the window may be made larger; the extended
-    // view has one size.
+    // As wide as the board view at its smallest (and the analysis panel when it is shown), or as
+    // the whole toolbar when that is wider, so that no button hides behind the toolbar's arrow.
+    // That is the view's smallest size, from which the window may be made larger.
     const int panelWidth = m_analysisDock != nullptr && !m_analysisDock->isHidden() ? kAnalysisWidth : 0;
     if (m_analysisDock != nullptr) m_analysisDock->setFixedWidth(kAnalysisWidth);
+    // A window at the smallest size of the view it showed, or not yet shown, takes the smallest
+    // size of the new one; a window the user made larger keeps its size as far as the new limit
+    // allows.
+    const bool atSmallest = !isVisible() || size() == minimumSize();
+    // The view's new limits reach the window's layout now, not at the next turn of the event
+    // loop.
+    centralWidget()->updateGeometry();
     layout()->activate();
     const int toolbarWidth = m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0;
-    const int viewWidth = m_bExtended ? m_view->width() : m_view->minimumWidth();
-    const QSize smallest(std::max(viewWidth + panelWidth, toolbarWidth), minimumSizeHint().height());
-    if (m_bExtended) {
-        setFixedSize(smallest);
-        return;
-    }
-    // Back from the extended view, or not yet shown, the window takes that smallest size; a
-    // window the user made larger keeps its size as far as the new limit allows.
-    const bool wasFixed = minimumSize() == maximumSize();
+    // The layout's own smallest width counts the separator beside the panel.
+    const QSize hint = minimumSizeHint();
+    const QSize smallest(std::max({m_view->minimumWidth() + panelWidth, toolbarWidth, hint.width()}), hint.height());
     setMinimumSize(smallest);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(wasFixed || !isVisible() ? smallest : size().expandedTo(smallest));
+    resize(atSmallest ? smallest : size().expandedTo(smallest));
+    LimitViewWidth();
+}
+
+void CMainFrame::LimitViewWidth() {
+    // The view takes the window's height and no more width than it uses there; the rest is
+    // left on both sides of it. That keeps the normal board square and the extended view's
+    // board as large as the height allows, with the side column beside it.
+    if (m_view == nullptr || centralWidget() == nullptr) return;
+    const int widest = m_view->UsefulWidth(centralWidget()->height());
+    if (m_view->maximumWidth() == widest) return;
+    m_view->setMaximumWidth(widest);
+    centralWidget()->layout()->activate();
 }
 
 void CMainFrame::HideCommand() { m_tray->HideWindow(); }
@@ -366,13 +378,7 @@ void CMainFrame::PrintCommand() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == centralWidget() && m_view != nullptr && !m_bExtended) {
-        const int widest = std::max(CQuendricView::kNormalWidth, centralWidget()->height());
-        if (m_view->maximumWidth() != widest) {
-            m_view->setMaximumWidth(widest);
-            centralWidget()->layout()->activate();
-        }
-    }
+    if (event->type() == QEvent::Resize && watched == centralWidget()) LimitViewWidth();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -406,7 +412,7 @@ void CMainFrame::RestoreGeometry() {
     // A place on a screen that is gone (unplugged since) would hide the window: the program's
     // own place is kept then. The title bar's middle must be on a screen.
     if (QGuiApplication::screenAt(QPoint(place.center().x(), place.top() + 10)) == nullptr) return;
-    // The size as far as the window's limits allow (the normal view's smallest size).
+    // The size as far as the window's limits allow (the smallest size of the view shown).
     resize(place.size());
     move(place.topLeft());
 }

@@ -86,7 +86,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // The middle of the window resized: the normal view is kept square, as high as it is.
+    // The middle of the window resized: the view takes its height, and the width it uses there.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,6 +100,7 @@ private:
     void BuildToolBar(bool extended);
     void RegisterWindowCommands();
     void FitToView();
+    void LimitViewWidth();
     // The window's place as the settings file keeps it: "x,y,width,height".
     std::string GeometryText() const;
     // Back where it was when it last closed, when that place is on a screen there now.

@@ -20,17 +20,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace quendric {
 
 namespace {
 
-// Only this much of the canvas is shown; the side panels sit to its right.
-constexpr int kCanvasShownWidth = 377;
-constexpr int kCanvasShownHeight = 400;
 constexpr int kClockPeriodMs = 1000;
-// The extended view's side panels: the move list on the right, the comment box below.
-constexpr int kSidePanelWidth = CQuendricView::kExtendedWidth - CQuendricView::kNormalWidth;
-constexpr int kCommentHeight = CQuendricView::kExtendedHeight - CQuendricView::kNormalHeight;
 // The chess clock shows tenths, and a flag falls within a tenth of a second.
 constexpr int kChessClockPeriodMs = 100;
 
@@ -148,13 +144,83 @@ void CQuendricView::LayoutSideControls() {
         if (!m_bExtended) return;
         EnsureSideControls();
     }
-    m_commentBox->setGeometry(0, 380, 325, 45);
-    m_addButton->setGeometry(326, 380, 51, 45);
-    m_moveList->setGeometry(378, 78, 220, 222);
+    const ExtendedLayout layout = ExtendedLayout::For(width(), height());
+    m_commentBox->setGeometry(layout.commentBox);
+    m_addButton->setGeometry(layout.addButton);
+    m_moveList->setGeometry(layout.moveList);
+    ScaleSideFonts(m_bExtended ? layout.Scale() : m_sideFontScale);
     // They belong to the extended view's area; the normal view has no room for them.
     m_commentBox->setVisible(m_bExtended);
     m_addButton->setVisible(m_bExtended);
     m_moveList->setVisible(m_bExtended && !m_bConverting);
+}
+
+void CQuendricView::ScaleSideFonts(qreal scale) {
+    if (scale == m_sideFontScale) return;
+    m_sideFontScale = scale;
+    QFont font;
+    if (scale != 1) {
+        // The window's font grown with the board; at the first size they keep the window's own.
+        font = this->font();
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * scale));
+    }
+    for (QWidget* control : {static_cast<QWidget*>(m_commentBox), static_cast<QWidget*>(m_addButton),
+                             static_cast<QWidget*>(m_moveList)})
+        control->setFont(font);
+    // The comment rows of a tree carry a font of their own, the list's in italics.
+    QFont commentFont = m_moveList->font();
+    commentFont.setItalic(true);
+    for (int row = 0; row < m_moveList->count(); ++row) {
+        QListWidgetItem* item = m_moveList->item(row);
+        if (item->data(Qt::UserRole + 1).isValid() && !item->data(Qt::UserRole + 1).toBool()) item->setFont(commentFont);
+    }
+}
+
+CQuendricView::ExtendedLayout CQuendricView::ExtendedLayout::For(int width, int height) {
+    width = std::max(width, kExtendedWidth);
+    height = std::max(height, kExtendedHeight);
+    // Across: the board with its margins (9.5 squares) and the side column (5.5); down: the
+    // board and the comment row (9/8 of a square). Width to spare widens the side column.
+    const int square = std::max(quendric::board_geometry::kSquareSize, std::min(width / 15, height * 8 / 85));
+    ExtendedLayout layout;
+    layout.board = quendric::BoardGeometry(square * 3 / 4, square);
+    const int extent = layout.board.Extent();
+    // As in the normal view, the canvas's last three columns are left to the background; the
+    // side column begins over the last two of them.
+    layout.canvasShown = QRect(0, 0, extent - 3, std::min(height, extent + layout.Scaled(20)));
+    const int side = extent - 2;
+    const int sideWidth = width - side - 2;
+    layout.header = QRect(side, 1, sideWidth, layout.Scaled(77));
+    const int lostTop = height - layout.Scaled(125);
+    const int listTop = layout.header.bottom() + 1;
+    layout.moveList = QRect(side, listTop, sideWidth, lostTop - listTop);
+    layout.lostPieces = QRect(side, lostTop, sideWidth, height - lostTop);
+    const int buttonWidth = layout.Scaled(51);
+    const int buttonLeft = layout.canvasShown.width() - buttonWidth;
+    // Height to spare goes to the comment box; the button keeps its own at the top of the row.
+    layout.commentBox = QRect(0, extent, buttonLeft - 1, height - extent);
+    layout.addButton = QRect(buttonLeft, extent, buttonWidth, std::min(height - extent, layout.Scaled(45)));
+    return layout;
+}
+
+quendric::BoardGeometry CQuendricView::Geometry() const {
+    return m_bExtended ? ExtendedLayout::For(width(), height()).board : quendric::BoardGeometry::Fitting(width(), height());
+}
+
+void CQuendricView::FollowSize() {
+    // A hidden view is resized without a resize event: the board is laid out again before the
+    // mouse or a key is taken on it.
+    if (!CanvasFits()) DrawCanvas();
+}
+
+int CQuendricView::UsefulWidth(int height) const {
+    // The extended view's board is as large as the height allows at 24 pixels across for 17
+    // down (15 squares for 85/8).
+    if (m_bExtended) return std::max(kExtendedWidth, height * 24 / 17);
+    return std::max(kNormalWidth, height);
 }
 
 void CQuendricView::InitialUpdate() {
@@ -185,14 +251,12 @@ void CQuendricView::SetExtendedView(bool extended) {
 }
 
 void CQuendricView::SetViewLimits() {
-    if (m_bExtended) {
-        // The side panels and the comment box are laid out for one size.
-        setFixedSize(kExtendedWidth, kExtendedHeight);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        return;
-    }
-    // The normal view grows with the window, and the board with it (the window keeps it square).
-    setMinimumSize(kNormalWidth, kNormalHeight);
+    // Both views grow with the window, and the board with them; the window keeps them no wider
+    // than they use (UsefulWidth).
+    if (m_bExtended)
+        setMinimumSize(kExtendedWidth, kExtendedHeight);
+    else
+        setMinimumSize(kNormalWidth, kNormalHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -222,8 +286,7 @@ void CQuendricView::DrawCanvas() {
         m_canvas = QImage(size() * ratio, QImage::Format_RGB32);
         m_canvas.setDevicePixelRatio(ratio);
     }
-    m_input.SetGeometry(quendric::BoardGeometry::Fitting(m_bExtended ? width() - kSidePanelWidth : width(),
-                                                         m_bExtended ? height() - kCommentHeight : height()));
+    m_input.SetGeometry(Geometry());
     quendric::BoardScene scene;
     scene.geometry = m_input.Geometry();
     scene.width = width();
@@ -258,8 +321,13 @@ void CQuendricView::DrawCanvas() {
             m_strWhiteName = QString::fromLatin1(names.first.c_str());
             m_strBlackName = QString::fromLatin1(names.second.c_str());
         }
-        m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName);
-        m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_bTurned, m_style);
+        // Drawn for the screen's pixels, as the canvas is.
+        const ExtendedLayout layout = ExtendedLayout::For(width(), height());
+        const qreal ratio = CanvasPixelRatio();
+        m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName,
+                                                            {layout.header.size(), layout.Scale(), ratio});
+        m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_bTurned, m_style,
+                                                              {layout.lostPieces.size(), layout.Scale(), ratio});
         SyncMoveList();
         ShowCurrentComment();
     }
@@ -307,13 +375,14 @@ void CQuendricView::paintEvent(QPaintEvent*) {
         return;
     }
     // The canvas's last three columns have always been left to the background.
-    const QRect shown = m_bExtended ? QRect(0, 0, kCanvasShownWidth, kCanvasShownHeight) : QRect(0, 0, width() - 3, height());
+    const ExtendedLayout layout = ExtendedLayout::For(width(), height());
+    const QRect shown = m_bExtended ? layout.canvasShown : QRect(0, 0, width() - 3, height());
     const qreal ratio = m_canvas.devicePixelRatio();
     painter.drawImage(QRectF(shown), m_canvas,
                       QRectF(shown.left() * ratio, shown.top() * ratio, shown.width() * ratio, shown.height() * ratio));
     if (m_bExtended) {
-        painter.drawImage(378, 1, m_headerPanel);
-        painter.drawImage(378, 300, m_lostPanel);
+        painter.drawImage(layout.header.topLeft(), m_headerPanel);
+        painter.drawImage(layout.lostPieces.topLeft(), m_lostPanel);
     }
 }
 
@@ -374,17 +443,20 @@ void CQuendricView::SelectMoveListEntry(int index) {
 }
 
 void CQuendricView::mousePressEvent(QMouseEvent* event) {
+    FollowSize();
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) m_input.LeftButtonDown(at.x(), at.y());
     if (event->button() == Qt::RightButton) m_input.RightButtonDown(at.x(), at.y(), MarkColorOf(event->modifiers()));
 }
 
 void CQuendricView::mouseMoveEvent(QMouseEvent* event) {
+    FollowSize();
     const QPoint at = event->position().toPoint();
     m_input.MouseMove(at.x(), at.y());
 }
 
 void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
+    FollowSize();
     // Qt keeps the mouse with the view while a button is down, so a release outside the view
     // arrives here as well and puts the lifted piece back.
     const QPoint at = event->position().toPoint();
@@ -394,6 +466,7 @@ void CQuendricView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CQuendricView::keyPressEvent(QKeyEvent* event) {
+    FollowSize();
     if (CursorKey(*event)) return;
     const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     const QString text = event->text();

@@ -12,6 +12,7 @@
 #include "view/TextDialogsRelay.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -43,6 +44,26 @@ public:
     static constexpr int kExtendedWidth = 600;
     static constexpr int kExtendedHeight = 425;
 
+    // Where the extended view puts its parts at a size. Everything follows one scale: the
+    // board's square over the 40 pixels of the first size, so that 600x425 gives the first
+    // places. The board takes the largest square that leaves room for the side column (5.5
+    // squares) and the comment row (9/8 of a square); width to spare widens the side column and
+    // height to spare heightens the move list and the comment box.
+    struct ExtendedLayout {
+        static ExtendedLayout For(int width, int height);
+        // A length of the first size at this one.
+        int Scaled(int length) const { return length * board.SquareSize() / quendric::board_geometry::kSquareSize; }
+        qreal Scale() const { return board.SquareSize() / qreal(quendric::board_geometry::kSquareSize); }
+
+        quendric::BoardGeometry board;
+        QRect canvasShown;  // the part of the canvas shown; the side column sits to its right
+        QRect header;       // the players' names over the move list
+        QRect moveList;
+        QRect lostPieces;
+        QRect commentBox;
+        QRect addButton;
+    };
+
     explicit CQuendricView(quendric::BoardGame& board, QWidget* parent = nullptr);
     ~CQuendricView() override;
 
@@ -53,7 +74,7 @@ public:
     quendric::BoardInput& Input() { return m_input; }
     quendric::BoardStyle& Style() { return m_style; }
     // Where the squares are drawn, for the view's present size.
-    const quendric::BoardGeometry& Geometry() const { return m_input.Geometry(); }
+    quendric::BoardGeometry Geometry() const;
     const quendric::MoveTextWriterPort& MoveWriter() const { return m_moveWriter; }
     // PGNMailFormat: no space after the move numbers of the move list.
     void SetPgnMailFormat(bool on) { m_board.MoveWriter().SetPgnMailFormat(on); }
@@ -80,6 +101,8 @@ public:
     // Welcome line, side controls, board reset; done once, when the view is first shown.
     void InitialUpdate();
     void SetExtendedView(bool extended);
+    // The widest the view makes use of at that height: more width only adds background.
+    int UsefulWidth(int height) const;
     // The canvas is drawn for this many device pixels a pixel; 0 (the default) follows the
     // screen the view is on.
     void SetCanvasPixelRatio(qreal ratio);
@@ -182,6 +205,7 @@ private:
     void SetViewLimits();
     qreal CanvasPixelRatio() const;
     bool CanvasFits() const;
+    void FollowSize();
     void EnsureSideControls();
     // Space, Enter, Escape and the arrows for the keyboard cursor; true when the key was its.
     bool CursorKey(const QKeyEvent& event);
@@ -192,6 +216,8 @@ private:
     // The board in words for screen readers, told to them when it changes.
     void UpdateAccessibleDescription();
     void LayoutSideControls();
+    // The move list, the comment box and the button take a font scaled with the board.
+    void ScaleSideFonts(qreal scale);
     void ShowCurrentComment();
     // The move list follows the game's tree when it has variations or comments, and the
     // records one a row when it has none.
@@ -242,6 +268,7 @@ private:
     qreal m_canvasRatio = 0;
     QImage m_headerPanel;
     QImage m_lostPanel;
+    qreal m_sideFontScale = 1;
     QTimer m_elapsedTimer;
     QTimer m_countdownTimer;
     QTimer m_chessClockTimer;

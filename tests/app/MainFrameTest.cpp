@@ -324,7 +324,7 @@ TEST(MainFrame, TheFirstWindowShowsTheWholeToolbar) {
 }
 
 // The normal window can be made larger, never smaller than at first, and the board grows with
-// it; the extended view keeps one size, and leaving it gives back the smallest normal window.
+// it; leaving the extended view's smallest window gives back the smallest normal window.
 TEST(MainFrame, TheNormalWindowGrowsAndTheBoardWithIt) {
     CMainFrame frame;
     frame.show();
@@ -356,7 +356,7 @@ TEST(MainFrame, TheNormalWindowGrowsAndTheBoardWithIt) {
 
     frame.Action("ExtendedView")->trigger();
     EXPECT_EQ(frame.View()->size(), QSize(600, 425));
-    EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "the extended view has one size";
+    EXPECT_EQ(frame.minimumSize(), frame.size()) << "the extended view's smallest window";
     frame.Action("ExtendedView")->trigger();
     EXPECT_EQ(frame.size(), first);
     EXPECT_EQ(frame.View()->Geometry().SquareSize(), 40);
