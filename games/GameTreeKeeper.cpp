@@ -19,6 +19,28 @@ Move RecordMove(const ChessGame& game, int index) {
     return ToMove(BoardMove{r.fromRow, r.fromCol, r.toRow, r.toCol, promotion ? r.destination.type : kNoPiece});
 }
 
+// The child of parent that plays move, or -1.
+int ChildWithMove(const MoveTree& tree, int parent, Move move) {
+    for (int child : tree.Node(parent).children) {
+        const MoveNode& node = tree.Node(child);
+        if (!node.nullMove && node.move == move) return child;
+    }
+    return -1;
+}
+
+// The nodes of the records' moves, down from the tree's root for as long as it has them.
+std::vector<int> LineOfRecords(const MoveTree& tree, const ChessGame& game) {
+    std::vector<int> line;
+    int parent = MoveTree::kRoot;
+    for (int i = 0; i <= game.LastMoveIndex(); ++i) {
+        const int child = ChildWithMove(tree, parent, RecordMove(game, i));
+        if (child < 0) break;
+        line.push_back(child);
+        parent = child;
+    }
+    return line;
+}
+
 // A peer or the chess server expects the history as one line: no variations are made there.
 bool KeepsOneLine(const ChessGame& game, const Origin& origin) {
     return game.PeerConnected() || game.IcsEchoPending() || origin.source == Origin::Source::Peer ||
@@ -67,16 +89,8 @@ void GameTreeKeeper::Adopt(MoveTree tree) {
 }
 
 bool GameTreeKeeper::Rejoin(const ChessGame& game, MoveTree tree) {
-    std::vector<int> line;
-    int parent = MoveTree::kRoot;
-    for (int i = 0; i <= game.LastMoveIndex(); ++i) {
-        int found = -1;
-        for (int child : tree.Node(parent).children)
-            if (!tree.Node(child).nullMove && tree.Node(child).move == RecordMove(game, i)) found = child;
-        if (found < 0) return false;
-        line.push_back(found);
-        parent = found;
-    }
+    std::vector<int> line = LineOfRecords(tree, game);
+    if (static_cast<int>(line.size()) != game.LastMoveIndex() + 1) return false;
     m_tree = std::move(tree);
     m_line = std::move(line);
     m_active = m_startKnown = true;
@@ -105,14 +119,6 @@ void GameTreeKeeper::BeforeMove(const ChessGame& game, int index) {
     m_adopted = false;
 }
 
-int GameTreeKeeper::ChildWithMove(int parent, Move move) const {
-    for (int child : m_tree.Node(parent).children) {
-        const MoveNode& node = m_tree.Node(child);
-        if (!node.nullMove && node.move == move) return child;
-    }
-    return -1;
-}
-
 void GameTreeKeeper::MoveRecorded(const ChessGame& game, int index, const Origin& origin) {
     if (!m_active || !m_startKnown) return;
     if (index < 0 || index > static_cast<int>(m_line.size())) {
@@ -123,7 +129,7 @@ void GameTreeKeeper::MoveRecorded(const ChessGame& game, int index, const Origin
     const int oldNext = index < static_cast<int>(m_line.size()) ? m_line[static_cast<std::size_t>(index)] : -1;
     m_line.resize(static_cast<std::size_t>(index));
     const Move move = RecordMove(game, index);
-    int node = ChildWithMove(parent, move);
+    int node = ChildWithMove(m_tree, parent, move);
     if (node < 0) {
         const bool oneLine = KeepsOneLine(game, origin);
         // The nodes before oldNext keep their numbers when it goes: parents come first.
@@ -274,15 +280,7 @@ int GameTreeKeeper::AlternativeAtShown(const ChessGame& game, int step) const {
 void GameTreeKeeper::Rematch(ChessGame& game, int showNode) {
     m_lastNode = -1;
     // Every record whose move the tree still has keeps its place; the rest of the line goes.
-    std::vector<int> line;
-    int parent = MoveTree::kRoot;
-    for (int i = 0; i <= game.LastMoveIndex(); ++i) {
-        const int child = ChildWithMove(parent, RecordMove(game, i));
-        if (child < 0) break;
-        line.push_back(child);
-        parent = child;
-    }
-    m_line = std::move(line);
+    m_line = LineOfRecords(m_tree, game);
     ++m_revision;
     const int kept = static_cast<int>(m_line.size());
     if (game.HistoryIndex() >= kept) game.GoToMove(kept);

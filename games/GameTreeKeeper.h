@@ -86,8 +86,6 @@ private:
     void Stop();
     // A new child of parent for a legal move; -1 for an illegal one.
     int AddMove(int parent, Move move);
-    // The child of parent that plays move, or -1.
-    int ChildWithMove(int parent, Move move) const;
     // Records and line nodes are matched again after the tree changed shape, and the records
     // cut where the tree no longer has their moves.
     void Rematch(ChessGame& game, int showNode);
