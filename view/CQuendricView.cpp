@@ -144,7 +144,7 @@ void CQuendricView::LayoutSideControls() {
         if (!m_bExtended) return;
         EnsureSideControls();
     }
-    const ExtendedLayout layout = ExtendedLayout::For(width(), height());
+    const quendric::ExtendedLayout layout = quendric::ExtendedLayout::For(width(), height());
     m_commentBox->setGeometry(layout.commentBox);
     m_addButton->setGeometry(layout.addButton);
     m_moveList->setGeometry(layout.moveList);
@@ -179,35 +179,8 @@ void CQuendricView::ScaleSideFonts(qreal scale) {
     }
 }
 
-CQuendricView::ExtendedLayout CQuendricView::ExtendedLayout::For(int width, int height) {
-    width = std::max(width, kExtendedWidth);
-    height = std::max(height, kExtendedHeight);
-    // Across: the board with its margins (9.5 squares) and the side column (5.5); down: the
-    // board and the comment row (9/8 of a square). Width to spare widens the side column.
-    const int square = std::max(quendric::board_geometry::kSquareSize, std::min(width / 15, height * 8 / 85));
-    ExtendedLayout layout;
-    layout.board = quendric::BoardGeometry(square * 3 / 4, square);
-    const int extent = layout.board.Extent();
-    // As in the normal view, the canvas's last three columns are left to the background; the
-    // side column begins over the last two of them.
-    layout.canvasShown = QRect(0, 0, extent - 3, std::min(height, extent + layout.Scaled(20)));
-    const int side = extent - 2;
-    const int sideWidth = width - side - 2;
-    layout.header = QRect(side, 1, sideWidth, layout.Scaled(77));
-    const int lostTop = height - layout.Scaled(125);
-    const int listTop = layout.header.bottom() + 1;
-    layout.moveList = QRect(side, listTop, sideWidth, lostTop - listTop);
-    layout.lostPieces = QRect(side, lostTop, sideWidth, height - lostTop);
-    const int buttonWidth = layout.Scaled(51);
-    const int buttonLeft = layout.canvasShown.width() - buttonWidth;
-    // Height to spare goes to the comment box; the button keeps its own at the top of the row.
-    layout.commentBox = QRect(0, extent, buttonLeft - 1, height - extent);
-    layout.addButton = QRect(buttonLeft, extent, buttonWidth, std::min(height - extent, layout.Scaled(45)));
-    return layout;
-}
-
 quendric::BoardGeometry CQuendricView::Geometry() const {
-    return m_bExtended ? ExtendedLayout::For(width(), height()).board : quendric::BoardGeometry::Fitting(width(), height());
+    return m_bExtended ? quendric::ExtendedLayout::For(width(), height()).board : quendric::BoardGeometry::Fitting(width(), height());
 }
 
 void CQuendricView::FollowSize() {
@@ -217,9 +190,7 @@ void CQuendricView::FollowSize() {
 }
 
 int CQuendricView::UsefulWidth(int height) const {
-    // The extended view's board is as large as the height allows at 24 pixels across for 17
-    // down (15 squares for 85/8).
-    if (m_bExtended) return std::max(kExtendedWidth, height * 24 / 17);
+    if (m_bExtended) return quendric::ExtendedLayout::UsefulWidth(height);
     return std::max(kNormalWidth, height);
 }
 
@@ -322,7 +293,7 @@ void CQuendricView::DrawCanvas() {
             m_strBlackName = QString::fromLatin1(names.second.c_str());
         }
         // Drawn for the screen's pixels, as the canvas is.
-        const ExtendedLayout layout = ExtendedLayout::For(width(), height());
+        const quendric::ExtendedLayout layout = quendric::ExtendedLayout::For(width(), height());
         const qreal ratio = CanvasPixelRatio();
         m_headerPanel = quendric::SidePanelRenderer::Header(m_strWhiteName, m_strBlackName,
                                                             {layout.header.size(), layout.Scale(), ratio});
@@ -375,7 +346,7 @@ void CQuendricView::paintEvent(QPaintEvent*) {
         return;
     }
     // The canvas's last three columns have always been left to the background.
-    const ExtendedLayout layout = ExtendedLayout::For(width(), height());
+    const quendric::ExtendedLayout layout = quendric::ExtendedLayout::For(width(), height());
     const QRect shown = m_bExtended ? layout.canvasShown : QRect(0, 0, width() - 3, height());
     const qreal ratio = m_canvas.devicePixelRatio();
     painter.drawImage(QRectF(shown), m_canvas,

@@ -9,6 +9,7 @@
 #include "view/CViewDialogs.h"
 #include "view/CWindowPrompts.h"
 #include "view/NotificationPort.h"
+#include "view/ExtendedLayout.h"
 #include "view/TextDialogsRelay.h"
 
 #include <QImage>
@@ -41,28 +42,9 @@ class CQuendricView : public QWidget, public quendric::GameDisplayPort {
 public:
     static constexpr int kNormalWidth = 380;
     static constexpr int kNormalHeight = 380;
-    static constexpr int kExtendedWidth = 600;
-    static constexpr int kExtendedHeight = 425;
+    static constexpr int kExtendedWidth = quendric::ExtendedLayout::kFirstWidth;
+    static constexpr int kExtendedHeight = quendric::ExtendedLayout::kFirstHeight;
 
-    // Where the extended view puts its parts at a size. Everything follows one scale: the
-    // board's square over the 40 pixels of the first size, so that 600x425 gives the first
-    // places. The board takes the largest square that leaves room for the side column (5.5
-    // squares) and the comment row (9/8 of a square); width to spare widens the side column and
-    // height to spare heightens the move list and the comment box.
-    struct ExtendedLayout {
-        static ExtendedLayout For(int width, int height);
-        // A length of the first size at this one.
-        int Scaled(int length) const { return length * board.SquareSize() / quendric::board_geometry::kSquareSize; }
-        qreal Scale() const { return board.SquareSize() / qreal(quendric::board_geometry::kSquareSize); }
-
-        quendric::BoardGeometry board;
-        QRect canvasShown;  // the part of the canvas shown; the side column sits to its right
-        QRect header;       // the players' names over the move list
-        QRect moveList;
-        QRect lostPieces;
-        QRect commentBox;
-        QRect addButton;
-    };
 
     explicit CQuendricView(quendric::BoardGame& board, QWidget* parent = nullptr);
     ~CQuendricView() override;

@@ -16,7 +16,7 @@
 namespace quendric::test {
 namespace {
 
-using Layout = CQuendricView::ExtendedLayout;
+using Layout = ExtendedLayout;
 
 const QColor kLight(192, 192, 192);
 const QColor kDark(64, 128, 128);
