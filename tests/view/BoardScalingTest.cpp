@@ -1,5 +1,6 @@
 // The board at other sizes than its first one and on screens of more than one pixel a pixel:
 // the squares, the pieces, the frames and the mouse all follow the view's size.
+#include "tests/view/ScaledViews.h"
 #include "tests/view/ViewHarness.h"
 #include "view/BoardGeometry.h"
 #include "view/BoardStyle.h"
@@ -19,31 +20,15 @@ const QColor kBackground(216, 207, 169);
 const QColor kOuterFrame(192, 192, 192);
 const QColor kInnerFrame(205, 177, 207);
 
-struct Scale {
-    int width;
-    int height;
-    qreal ratio;
-};
-
 // The first size on sharper screens, and larger views, square or not.
 const Scale kScales[] = {
     {380, 380, 1.5}, {380, 380, 2},   {475, 475, 1},   {475, 475, 1.5}, {475, 475, 2},   {600, 520, 1},
     {600, 520, 2},   {520, 700, 1.5}, {760, 760, 1},   {760, 760, 2},   {1001, 997, 1.5},
 };
 
-std::string Describe(const Scale& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.ratio);
-}
-
 void SizeView(ViewHarness& h, const Scale& s) {
     h.view.resize(s.width, s.height);
     h.view.SetCanvasPixelRatio(s.ratio);
-}
-
-// The canvas pixel under a point given in the view's own pixels.
-QColor CanvasAt(const QImage& canvas, qreal x, qreal y) {
-    const qreal r = canvas.devicePixelRatio();
-    return canvas.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r));
 }
 
 std::string SquareName(int row, int col) {

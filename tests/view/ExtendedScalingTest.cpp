@@ -1,5 +1,6 @@
 // The extended view at other sizes than its first one and on sharper screens: the board, the
 // side column and the comment row all follow one scale, and the mouse follows the board.
+#include "tests/view/ScaledViews.h"
 #include "tests/view/ViewHarness.h"
 #include "view/BoardGeometry.h"
 #include "view/BoardStyle.h"
@@ -22,12 +23,6 @@ const QColor kLight(192, 192, 192);
 const QColor kDark(64, 128, 128);
 const QColor kPanelPicture(224, 218, 190);
 
-struct Scale {
-    int width;
-    int height;
-    qreal ratio;
-};
-
 // The first size on sharper screens; larger views in the first proportions, with width to
 // spare and with height to spare.
 const Scale kScales[] = {
@@ -35,19 +30,10 @@ const Scale kScales[] = {
     {1000, 560, 1},  {700, 700, 1}, {1201, 851, 1.5}, {650, 900, 2},
 };
 
-std::string Describe(const Scale& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.ratio);
-}
-
 void SizeView(ViewHarness& h, const Scale& s) {
     h.view.SetExtendedView(true);
     h.view.resize(s.width, s.height);
     h.view.SetCanvasPixelRatio(s.ratio);
-}
-
-QColor CanvasAt(const QImage& canvas, qreal x, qreal y) {
-    const qreal r = canvas.devicePixelRatio();
-    return canvas.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r));
 }
 
 // The whole view as a screen of that pixel ratio shows it: the canvas and the side pictures
