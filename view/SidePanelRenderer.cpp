@@ -31,10 +31,6 @@ int At(int length, qreal scale) { return qRound(length * scale); }
 
 }  // namespace
 
-QImage SidePanelRenderer::Header(const QString& whiteName, const QString& blackName) {
-    return Header(whiteName, blackName, Size{QSize(kPanelWidth, kHeaderHeight)});
-}
-
 QImage SidePanelRenderer::Header(const QString& whiteName, const QString& blackName, const Size& size) {
     QImage panel = EmptyPanel(size);
     QPainter painter(&panel);
@@ -44,10 +40,6 @@ QImage SidePanelRenderer::Header(const QString& whiteName, const QString& blackN
     DrawCellText(painter, x, At(30, size.scale), QStringLiteral("Black:--  ") + blackName, colors::kLabelBackground);
     DrawCellText(painter, x, At(60, size.scale), QStringLiteral("Move history:--"), colors::kLabelBackground);
     return panel;
-}
-
-QImage SidePanelRenderer::LostPieces(const std::vector<PieceCode>& lost, bool flipped, const BoardStyle& style) {
-    return LostPieces(lost, flipped, style, Size{QSize(kPanelWidth, kLostPiecesHeight)});
 }
 
 QImage SidePanelRenderer::LostPieces(const std::vector<PieceCode>& lost, bool flipped, const BoardStyle& style,

@@ -15,10 +15,6 @@ namespace quendric {
 // list, and the lost pieces.
 class SidePanelRenderer {
 public:
-    static constexpr int kPanelWidth = 220;
-    static constexpr int kHeaderHeight = 77;
-    static constexpr int kLostPiecesHeight = 175;
-
     // How big a panel is drawn: its size in pixels, the scale of its texts and pieces (1 at the
     // first size of the view) and the device pixels a pixel of the screen it goes to.
     struct Size {
@@ -27,12 +23,9 @@ public:
         qreal ratio = 1;
     };
 
-    // Without a size: the first size, one pixel a pixel.
-    static QImage Header(const QString& whiteName, const QString& blackName);
     static QImage Header(const QString& whiteName, const QString& blackName, const Size& size);
     // White's pieces fill grid rows 0 and 1 and Black's rows 2 and 3; the other way round on a
     // turned board.
-    static QImage LostPieces(const std::vector<PieceCode>& lost, bool flipped, const BoardStyle& style);
     static QImage LostPieces(const std::vector<PieceCode>& lost, bool flipped, const BoardStyle& style,
                              const Size& size);
 };
