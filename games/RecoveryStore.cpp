@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <chrono>
@@ -126,11 +127,14 @@ int RecoveryStore::ClaimOwnFiles() {
     std::filesystem::create_directories(m_folder, error);
     if (error) return error.value();
     // The process number and the time keep apart the files of copies running at once and of a
-    // crashed copy whose process number came round again.
+    // crashed copy whose process number came round again; the count, two stores of one process
+    // made in the same millisecond.
+    static std::atomic<unsigned> storesMade{0};
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    const std::string stem = m_folder + "/" + kPrefix + std::to_string(::getpid()) + "-" + std::to_string(now);
+    const std::string stem = m_folder + "/" + kPrefix + std::to_string(::getpid()) + "-" + std::to_string(now) + "-" +
+                             std::to_string(storesMade++);
     m_lockFd = LockWithoutWaiting(stem + kLockSuffix);
     if (m_lockFd < 0) return errno != 0 ? errno : EAGAIN;
     m_lockPath = stem + kLockSuffix;
