@@ -178,6 +178,22 @@ TEST_F(MatchRunTest, EnginesThatIgnoreQuitAreEndedAllTheSame) {
     ExpectNoEngineLeft();
 }
 
+// An engine started by a wrapper script that does not pass "quit" on: ending the script alone
+// would leave the engine running.
+TEST_F(MatchRunTest, AnEngineBehindAWrapperScriptDoesNotOutliveTheMatch) {
+    const std::string script = Path("wrapper.sh");
+    std::ofstream(script) << "#!/bin/sh\n\"" QUENDRIC_MATCH_ENGINE "\" \"$@\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    std::string line;
+    for (const char* name : {"W", "B"})
+        line += std::string(" -engine name=") + name + " cmd=" + script + " proto=uci tc=10+0.1 arg=--ignore-quit arg=--score arg=0 arg=--pid-dir arg=" +
+                Path("pids");
+    const MatchRun run = RunMatch(line + " -games 2 -maxmoves 2");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(EnginesStarted(), 2);
+    ExpectNoEngineLeft();
+}
+
 TEST_F(MatchRunTest, AnEngineThatCannotStartEndsTheMatchWithItsReason) {
     const MatchRun run =
         RunMatch(Engine("W", "") + " -engine name=X cmd=" + Path("missing-engine") + " proto=uci tc=10");
