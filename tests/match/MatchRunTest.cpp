@@ -5,6 +5,7 @@
 #include "notation/PgnText.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/SanMoves.h"
+#include "tests/support/EventLoopWaits.h"
 #include "tests/support/FailingDisks.h"
 
 #include <algorithm>
@@ -191,6 +192,13 @@ TEST_F(MatchRunTest, AnEngineBehindAWrapperScriptDoesNotOutliveTheMatch) {
     const MatchRun run = RunMatch(line + " -games 2 -maxmoves 2");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(EnginesStarted(), 2);
+    // They are no children of the program: the kill reaches them a moment later.
+    const auto allGone = [this] {
+        for (const auto& entry : fs::directory_iterator(m_dir / "pids"))
+            if (ProcessAlive(std::stoll(entry.path().filename().string()))) return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(allGone, 5000));
     ExpectNoEngineLeft();
 }
 
