@@ -83,8 +83,6 @@ bool CEngineProcess::Load(const std::string& commandLine) {
         delete process;
         return false;
     }
-    // Set from both sides, so that the group exists whichever runs first.
-    ::setpgid(static_cast<pid_t>(process->processId()), static_cast<pid_t>(process->processId()));
     if (m_process != nullptr) RetireProcess(m_bReading);
     ++m_nGeneration;
     m_process = process;
