@@ -1,5 +1,6 @@
 #include "match/CMatchRunner.h"
 
+#include "games/SafeFileWriter.h"
 #include "match/MatchPgn.h"
 #include "tablebase/SyzygyTables.h"
 
@@ -26,19 +27,7 @@ bool AppendWhole(const std::string& path, const std::string& text, std::string& 
     }
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
-    std::size_t done = 0;
-    int error = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-    }
+    const int error = WriteAll(fd, text);
     if (error == 0) {
         if (::close(fd) == 0) return true;
         reason = std::strerror(errno);

@@ -233,7 +233,8 @@ TEST_F(MatchRunTest, AGameThatDoesNotFitLeavesNoPartOfItInThePgnFile) {
     const std::string pgn = Path("full.pgn");
     MatchRun run;
     WithFileSizeLimit(gameSize + gameSize / 2, [&] { run = RunMatch(engines + " -games 4 -pgnout " + pgn); });
-    EXPECT_NE(run.err.find("Could not write " + pgn), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Could not write " + pgn + ": File too large\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 1);
     const std::string text = ReadText(pgn);
     const auto games = SplitPgnFileGames(text);
     ASSERT_EQ(games.size(), 1u) << text;
