@@ -280,15 +280,16 @@ void CMatchRunner::PrintRatings(int pairing) {
 
 void CMatchRunner::Write(const std::string& path, const std::string& text) {
     std::string reason;
-    if (AppendWhole(path, text, reason) || !m_writeFailure.empty()) return;
-    m_writeFailure = "Could not write " + path + ": " + reason;
-    m_err << m_writeFailure << "\n" << std::flush;
+    if (AppendWhole(path, text, reason) || m_writeFailures.count(path) > 0) return;
+    const std::string& said = m_writeFailures[path] = "Could not write " + path + ": " + reason;
+    m_err << said << "\n" << std::flush;
 }
 
-void CMatchRunner::RepeatWriteFailure() {
+void CMatchRunner::RepeatWriteFailures() {
     // Said again at the end, where a long match's user looks, and the match did not succeed.
-    if (m_writeFailure.empty()) return;
-    m_err << m_writeFailure << "\n" << std::flush;
+    if (m_writeFailures.empty()) return;
+    for (const auto& [path, said] : m_writeFailures) m_err << said << "\n";
+    m_err << std::flush;
     if (m_exitCode == 0) m_exitCode = 1;
 }
 
@@ -304,7 +305,7 @@ void CMatchRunner::EndIfIdle() {
         PrintRatings(static_cast<int>(p));
     }
     m_out << "Finished match\n" << std::flush;
-    RepeatWriteFailure();
+    RepeatWriteFailures();
     for (auto& board : m_boards) {
         std::vector<int> indices;
         for (const auto& [index, engine] : board->engines) indices.push_back(index);

@@ -59,7 +59,7 @@ private:
     GameSetup SetupFor(const ScheduledGame& scheduled);
     void OnGameOver(Board& board, const GameOver& over);
     void Write(const std::string& path, const std::string& text);
-    void RepeatWriteFailure();
+    void RepeatWriteFailures();
     void PrintRatings(int pairing);
     void EndIfIdle();
 
@@ -79,8 +79,8 @@ private:
     int m_exitCode = 0;
     bool m_bStopping = false;
     bool m_bEnded = false;
-    // The first failure to write a game file, as printed.
-    std::string m_writeFailure;
+    // The first failure to write each game file, as printed (by path).
+    std::map<std::string, std::string> m_writeFailures;
     std::function<bool()> m_interruptPending;
     std::vector<std::int64_t> m_latenciesUs;
 };

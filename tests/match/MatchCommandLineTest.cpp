@@ -176,6 +176,13 @@ TEST_F(MatchCommandLineTest, AGameFileThatCannotBeWrittenFailsTheMatchWithItsRea
         EXPECT_EQ(err.rfind(said), err.size() - said.size()) << "said again last: " << err;
         EXPECT_NE(first, err.size() - said.size()) << "said twice: " << err;
     }
+    // Both files at once: each is named with its reason.
+    const std::string pgn = (m_dir / "pgnout.txt").string(), epd = (m_dir / "epdout.txt").string();
+    StartAsOrdinaryUser("--match" + Engine("A") + Engine("B") + " -games 1 -maxmoves 2 -pgnout " + pgn + " -epdout " + epd);
+    ASSERT_TRUE(m_process.waitForFinished(20000));
+    const std::string err = m_process.readAllStandardError().toStdString();
+    EXPECT_EQ(m_process.exitCode(), 1) << err;
+    for (const std::string& path : {pgn, epd}) EXPECT_NE(err.find("Could not write " + path + ": Permission denied\n"), std::string::npos) << err;
 }
 
 }  // namespace
