@@ -7,10 +7,21 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <utility>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace quendric {
+namespace {
+
+// Every process of an engine's group: the engine a wrapper script started as well as the script.
+void KillGroup(qint64 group) {
+    if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
+}
+
+}  // namespace
 
 CEngineProcess::CEngineProcess(QObject* parent) : QObject(parent) {}
 
@@ -18,13 +29,17 @@ CEngineProcess::~CEngineProcess() {
     m_onLine = nullptr;
     m_onEnd = nullptr;
     if (m_process != nullptr) RetireProcess(m_bReading);
-    for (QProcess* process : m_quitting) {
-        disconnect(process, nullptr, this, nullptr);
-        if (!process->waitForFinished(kQuitGraceMs)) {
-            process->kill();
-            process->waitForFinished(1000);
+    for (const Quitting& quitting : m_quitting) {
+        if (QProcess* process = quitting.process) {
+            disconnect(process, nullptr, this, nullptr);
+            if (!process->waitForFinished(kQuitGraceMs)) {
+                KillGroup(quitting.group);
+                process->kill();
+                process->waitForFinished(1000);
+            }
+            delete process;
         }
-        delete process;
+        KillGroup(quitting.group);
     }
 }
 
@@ -43,8 +58,12 @@ bool CEngineProcess::Load(const std::string& commandLine) {
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setWorkingDirectory(QFileInfo(path).absolutePath());
-    // Should this program die without ending its engines, the kernel ends them.
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // A group of its own: the terminal's Ctrl+C is for this program, which ends its engines
+    // itself. Should this program die without ending them, the kernel ends the engine.
+    process->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
     connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
         if (process == m_process) ReadOutput();
     });
@@ -52,7 +71,8 @@ bool CEngineProcess::Load(const std::string& commandLine) {
         if (process == m_process) {
             OnFinished(EngineEnd{status == QProcess::CrashExit, exitCode});
         } else {
-            m_quitting.erase(std::remove(m_quitting.begin(), m_quitting.end(), process), m_quitting.end());
+            for (Quitting& quitting : m_quitting)
+                if (quitting.process == process) quitting.process = nullptr;
             process->deleteLater();
         }
     });
@@ -66,6 +86,7 @@ bool CEngineProcess::Load(const std::string& commandLine) {
     if (m_process != nullptr) RetireProcess(m_bReading);
     ++m_nGeneration;
     m_process = process;
+    m_group = process->processId();
     m_bLoaded = true;
     m_bReading = false;
     m_strCommandLine = commandLine;
@@ -153,6 +174,8 @@ void CEngineProcess::OnFinished(const EngineEnd& end) {
     if (process != m_process) return;  // closed while its last lines were handled
     m_process = nullptr;
     process->deleteLater();
+    // Nothing a wrapper script of the engine left behind stays.
+    KillGroup(std::exchange(m_group, 0));
     const bool wasLoaded = m_bLoaded;
     ++m_nGeneration;
     m_bLoaded = m_bReading = false;
@@ -217,10 +240,19 @@ void CEngineProcess::RetireProcess(bool sayQuit) {
     // Nothing it writes now is wanted: an engine flooding through its grace time would
     // otherwise pile its output up in memory. Writing to the closed pipe ends it sooner.
     process->closeReadChannel(QProcess::StandardOutput);
-    m_quitting.push_back(process);
-    QTimer::singleShot(kQuitGraceMs, process, [process] {
-        if (process->state() != QProcess::NotRunning) process->kill();
-    });
+    const qint64 group = std::exchange(m_group, 0);
+    m_quitting.push_back({process, group});
+    QTimer::singleShot(kQuitGraceMs, this, [this, group] { EndQuitting(group); });
+}
+
+void CEngineProcess::EndQuitting(qint64 group) {
+    const auto found = std::find_if(m_quitting.begin(), m_quitting.end(),
+                                    [group](const Quitting& quitting) { return quitting.group == group; });
+    if (found == m_quitting.end()) return;
+    if (found->process != nullptr && found->process->state() != QProcess::NotRunning) found->process->kill();
+    // Also when the script itself obeyed: the engine it started may not have.
+    KillGroup(group);
+    m_quitting.erase(found);
 }
 
 void CEngineProcess::Quit() {

@@ -16,9 +16,11 @@ class QTimer;
 
 namespace quendric {
 
-// One engine child process on pipes: started from its own folder without a shell, its output
-// (standard output and error together) read as it arrives and cut into lines, its transcript,
-// and its end noticed at once. Everything runs on the thread that owns the object.
+// One engine child process on pipes: started from its own folder without a shell, in a process
+// group of its own (a Ctrl+C in the terminal reaches only this program, and ending the engine
+// ends whatever a wrapper script of it started), its output (standard output and error together)
+// read as it arrives and cut into lines, its transcript, and its end noticed at once. Everything
+// runs on the thread that owns the object.
 class CEngineProcess : public QObject, public EngineProcessPort {
     Q_OBJECT
 
@@ -79,8 +81,16 @@ private:
     void Write(const std::string& text);
 
     QProcess* m_process = nullptr;
-    // Processes told to quit, kept until they end.
-    std::vector<QProcess*> m_quitting;
+    // The process group of m_process (its process id), 0 when none.
+    qint64 m_group = 0;
+    // An engine told to quit: its process (null once it ended) and its process group, which
+    // is ended with it when the grace time is up.
+    struct Quitting {
+        QProcess* process;
+        qint64 group;
+    };
+    void EndQuitting(qint64 group);
+    std::vector<Quitting> m_quitting;
     bool m_bLoaded = false;
     bool m_bReading = false;
     std::string m_strCommandLine;

@@ -95,10 +95,11 @@ private:
     GamePromptsPort& m_prompts;
     EngineDialogsPort& m_dialogs;
     GameTrack m_track;
+    // Before the sides, which read it for each search.
+    TimeControlValues m_timeControl;
     EngineSide m_white;
     EngineSide m_black;
     EngineLevel m_level;
-    TimeControlValues m_timeControl;
     EngineAnalysis m_whiteAnalysis;
     EngineAnalysis m_blackAnalysis;
     std::function<void(int)> m_analysisChanged;

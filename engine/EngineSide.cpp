@@ -17,8 +17,9 @@ std::unique_ptr<ProtocolEngine> MakeProtocolEngine(int protocol, EngineSide& sid
 
 }  // namespace
 
-EngineSide::EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track)
-    : m_color(color), m_link(link), m_game(game), m_track(track),
+EngineSide::EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track,
+                       const TimeControlValues& timeControl)
+    : m_color(color), m_link(link), m_game(game), m_track(track), m_timeControl(timeControl),
       m_protocol(MakeProtocolEngine(m_state.m_nProtocol, *this)) {}
 
 EngineSide::~EngineSide() = default;
@@ -85,6 +86,7 @@ void EngineSide::OnStarted() {
     // The protocol number is a public field of the state: a start follows it however it was set.
     SetProtocol(m_state.m_nProtocol);
     m_bThinking = false;
+    m_serverClock.reset();
     m_protocol->OnStarted();
 }
 
@@ -133,6 +135,7 @@ void EngineSide::Halt() {
 }
 
 void EngineSide::NewGame() {
+    m_serverClock.reset();
     if (!IsReading()) return;
     const bool analysing = m_protocol->StopAnalysis();
     m_protocol->NewGame();
@@ -165,6 +168,7 @@ void EngineSide::SendLevel(const EngineLevel& level) { Write(m_protocol->LevelCo
 void EngineSide::SendTimeControl(const TimeControlValues& values) { Write(m_protocol->TimeControlCommands(values)); }
 
 void EngineSide::SendClockTimes(int ownSeconds, int otherSeconds) {
+    m_serverClock = m_color == kWhite ? ServerSeconds{ownSeconds, otherSeconds} : ServerSeconds{otherSeconds, ownSeconds};
     Write(m_protocol->ClockTimeCommands(ownSeconds, otherSeconds));
 }
 

@@ -13,13 +13,21 @@
 
 namespace quendric {
 
+// The remaining times a chess server gave last, in seconds.
+struct ServerSeconds {
+    int white = 0;
+    int black = 0;
+};
+
 // One side's engine in a game: its state, and what it has been told of the game. It is told
 // positions and moves so that it is asked to think only when its own colour is to move, and it
 // can tell whether a move it sends answers the position now on the board. What the engine is
 // sent, and how its lines read, is the part of its protocol (XboardEngine, UciEngine).
 class EngineSide {
 public:
-    EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track);
+    // timeControl is Edit > Time Control's values, read when a search starts.
+    EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track,
+               const TimeControlValues& timeControl);
     ~EngineSide();
 
     int Color() const { return m_color; }
@@ -29,6 +37,9 @@ public:
     const EngineProcessPort& Link() const { return m_link; }
     const EngineGamePort& Game() const { return m_game; }
     const GameTrack& Track() const { return m_track; }
+    const TimeControlValues& TimeControl() const { return m_timeControl; }
+    // The times of the chess server's last clock report in this game, if any.
+    const std::optional<ServerSeconds>& ServerClock() const { return m_serverClock; }
     bool IsReading() const { return m_link.IsReading(); }
     int Protocol() const { return m_state.m_nProtocol; }
     // The protocol chosen for the engine (a click in the protocol dialog counts even when it is
@@ -120,6 +131,8 @@ private:
     EngineProcessPort& m_link;
     EngineGamePort& m_game;
     const GameTrack& m_track;
+    const TimeControlValues& m_timeControl;
+    std::optional<ServerSeconds> m_serverClock;
     EngineState m_state;
     int m_nUciMove = kUciFenString;
     std::unique_ptr<ProtocolEngine> m_protocol;

@@ -4,6 +4,7 @@
 #include "engine/EngineLineParser.h"
 #include "engine/EngineSide.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -39,7 +40,12 @@ std::string PositionCommand(int uciMoveSetting, const UciGameText& game) {
     return line;
 }
 
-std::string GoCommand() { return "go btime 300000 wtime 300000"; }
+std::string GoCommand(const TimeControlValues& v) {
+    if (v.infinite) return AnalyzeCommand();
+    const auto ms = [](int seconds) { return std::to_string(ScaledTime(seconds, 1000)); };
+    if (v.mode == TimeControlValues::kExactSeconds) return "go movetime " + ms(v.movetime);
+    return "go wtime " + ms(v.wtime) + " btime " + ms(v.btime) + " winc " + ms(v.winc) + " binc " + ms(v.binc);
+}
 
 std::string GoCommand(const ClockTimes& times) {
     const auto ms = [](std::int64_t value) { return std::to_string(value < 0 ? 0 : value); };
@@ -73,17 +79,6 @@ bool OffersMultiPv(const std::vector<std::string>& optionLines) {
 }
 
 std::string AnalyzeCommand() { return "go infinite"; }
-
-CommandLines TimeControlCommands(const TimeControlValues& v) {
-    if (v.infinite) return {"infinite"};
-    return {CommandText("wtime %d", ScaledTime(v.wtime, 1000)), CommandText("btime %d", ScaledTime(v.btime, 1000)),
-            CommandText("winc %d", ScaledTime(v.winc, 1000)), CommandText("binc %d", ScaledTime(v.binc, 1000))};
-}
-
-CommandLines ClockTimeCommands(int whiteSeconds, int blackSeconds) {
-    return {CommandText("wtime %d", ScaledTime(whiteSeconds, 1000)),
-            CommandText("btime %d", ScaledTime(blackSeconds, 1000))};
-}
 
 EngineNotice ReadLine(int side, const std::string& line) {
     if (StartsWithKeyword(line, "bestmove ")) {
@@ -140,7 +135,17 @@ void UciEngine::StartThinking() {
     StopSearches();
     m_side.Write(PositionLine());
     const std::optional<ClockTimes> times = m_side.Game().ChessClockTimes();
-    m_side.Write(times ? uci::GoCommand(*times) : uci::GoCommand());
+    if (times) {
+        m_side.Write(uci::GoCommand(*times));
+    } else {
+        // A chess server's clock, where it reports one, stands for the dialog's times.
+        TimeControlValues values = m_side.TimeControl();
+        if (const auto& server = m_side.ServerClock()) {
+            values.wtime = std::max(0, server->white);
+            values.btime = std::max(0, server->black);
+        }
+        m_side.Write(uci::GoCommand(values));
+    }
     ++m_nOpenSearches;
     ++m_nUnstopped;
     m_side.MarkThinking(fen);
@@ -202,11 +207,6 @@ bool UciEngine::StopAnalysis() {
     StopSearches();
     m_bAnalysing = false;
     return true;
-}
-
-CommandLines UciEngine::ClockTimeCommands(int ownSeconds, int otherSeconds) const {
-    if (m_side.Color() == kWhite) return uci::ClockTimeCommands(ownSeconds, otherSeconds);
-    return uci::ClockTimeCommands(otherSeconds, ownSeconds);
 }
 
 CommandLines UciEngine::MultiPvCommands(int count) const {

@@ -27,8 +27,10 @@ CommandLines StartupCommands();
 // startpos moves ..." from the initial position, else "position fen <start> moves ...", and the
 // current position alone where the start or the moves are not known or do not lead to it.
 std::string PositionCommand(int uciMoveSetting, const UciGameText& game);
-// The search command after a position: the same times for every move.
-std::string GoCommand();
+// The search command after a position, as Edit > Time Control says (times in milliseconds):
+// "go infinite" when Infinite is checked, "go movetime M" in the exact-seconds mode, else
+// "go wtime W btime B winc I binc J".
+std::string GoCommand(const TimeControlValues& values);
 // "go wtime W btime B winc I binc I [movestogo N]" with the chess clock's times.
 std::string GoCommand(const ClockTimes& times);
 std::string NewGameCommand();
@@ -41,10 +43,6 @@ std::string MultiPvCommand(int count);
 bool OffersMultiPv(const std::vector<std::string>& optionLines);
 // "go infinite": a search that ends only on "stop", for analysis.
 std::string AnalyzeCommand();
-// "infinite", or "wtime", "btime", "winc", "binc" in milliseconds.
-CommandLines TimeControlCommands(const TimeControlValues& values);
-// "wtime" and "btime" in milliseconds: White's time, then Black's.
-CommandLines ClockTimeCommands(int whiteSeconds, int blackSeconds);
 
 // "bestmove X [ponder Y]", "id name", "id author", "option ...", "uciok", "readyok", and the lines
 // both protocols share.
@@ -81,10 +79,9 @@ public:
 
     CommandLines PonderCommands(bool on) const override { return uci::PonderCommands(on); }
     CommandLines LevelCommands(const EngineLevel&) const override { return {}; }
-    CommandLines TimeControlCommands(const TimeControlValues& values) const override {
-        return uci::TimeControlCommands(values);
-    }
-    CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) const override;
+    // UCI has no command of its own for these: the time control goes with each "go".
+    CommandLines TimeControlCommands(const TimeControlValues&) const override { return {}; }
+    CommandLines ClockTimeCommands(int, int) const override { return {}; }
     EngineNotice ReadLine(const std::string& line) const override;
 
 private:

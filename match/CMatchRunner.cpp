@@ -1,16 +1,47 @@
 #include "match/CMatchRunner.h"
 
+#include "games/SafeFileWriter.h"
 #include "match/MatchPgn.h"
 #include "tablebase/SyzygyTables.h"
 
 #include <QDate>
 #include <QTimer>
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quendric {
+namespace {
+
+// Appends text to the file whole or not at all: a game cut off by a full disk would leave a
+// file that every later game is appended to, and that readers choke on. The reason when not.
+bool AppendWhole(const std::string& path, const std::string& text, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    const int error = WriteAll(fd, text);
+    if (error == 0) {
+        if (::close(fd) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+    // Should the cut fail too, the reason of the write is still the one to give.
+    const int cut = sized ? ::ftruncate(fd, before.st_size) : 0;
+    (void)cut;
+    ::close(fd);
+    reason = std::strerror(error);
+    return false;
+}
+
+}  // namespace
 
 CMatchRunner::CMatchRunner(MatchOptions options, std::ostream& out, std::ostream& err, QObject* parent)
     : QObject(parent), m_options(std::move(options)), m_out(out), m_err(err) {
@@ -178,6 +209,12 @@ bool CMatchRunner::StartGame(Board& board, const ScheduledGame& scheduled) {
 void CMatchRunner::OnGameOver(Board& board, const GameOver& over) {
     CMatchGame* game = board.game;
     board.game = nullptr;
+    if (over.failed && m_interruptPending && m_interruptPending()) {
+        // The engine ended with the interruption, not in the game: nothing to score.
+        game->deleteLater();
+        Interrupt();
+        return;
+    }
     const ScheduledGame s = board.scheduled;
     const std::string& whiteName = m_options.engines[static_cast<std::size_t>(s.white)].name;
     const std::string& blackName = m_options.engines[static_cast<std::size_t>(s.black)].name;
@@ -242,24 +279,18 @@ void CMatchRunner::PrintRatings(int pairing) {
 }
 
 void CMatchRunner::Write(const std::string& path, const std::string& text) {
-    // Each game is appended whole or not at all: a game cut off by a full disk would leave a file
-    // that every later game is appended to, and that readers choke on.
-    std::error_code error;
-    const std::uintmax_t sizeBefore = std::filesystem::file_size(path, error);
-    const bool existed = !error;
-    bool written = false;
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::app);
-        file << text;
-        file.flush();
-        written = static_cast<bool>(file);
-    }
-    if (written) return;
-    std::filesystem::resize_file(path, existed ? sizeBefore : 0, error);
-    if (!m_bWriteFailed) {
-        m_bWriteFailed = true;
-        m_err << "Could not write " << path << "\n";
-    }
+    std::string reason;
+    if (AppendWhole(path, text, reason) || m_writeFailures.count(path) > 0) return;
+    const std::string& said = m_writeFailures[path] = "Could not write " + path + ": " + reason;
+    m_err << said << "\n" << std::flush;
+}
+
+void CMatchRunner::RepeatWriteFailures() {
+    // Said again at the end, where a long match's user looks, and the match did not succeed.
+    if (m_writeFailures.empty()) return;
+    for (const auto& [path, said] : m_writeFailures) m_err << said << "\n";
+    m_err << std::flush;
+    if (m_exitCode == 0) m_exitCode = 1;
 }
 
 void CMatchRunner::EndIfIdle() {
@@ -274,6 +305,7 @@ void CMatchRunner::EndIfIdle() {
         PrintRatings(static_cast<int>(p));
     }
     m_out << "Finished match\n" << std::flush;
+    RepeatWriteFailures();
     for (auto& board : m_boards) {
         std::vector<int> indices;
         for (const auto& [index, engine] : board->engines) indices.push_back(index);

@@ -30,10 +30,14 @@ public:
     // Reads the openings, the book and the tables; false after a message on err.
     bool Prepare();
     // Plays the match; finished gets the exit status (0 done, 1 an engine failed or could not
-    // start, 130 interrupted) after every engine has been ended.
+    // start or a game file could not be written, 130 interrupted) after every engine has been
+    // ended.
     void Run(std::function<void(int)> finished);
     // Ctrl+C: the games in progress are dropped, the score so far printed, the engines ended.
     void Interrupt();
+    // Whether an interruption is on its way: an engine that ends then is no loss, and its game
+    // is dropped with the others in progress.
+    void SetInterruptPending(std::function<bool()> pending) { m_interruptPending = std::move(pending); }
 
     // For the benchmark: every move's time from request to arrival, and the engines' process
     // ids of the games played.
@@ -55,6 +59,7 @@ private:
     GameSetup SetupFor(const ScheduledGame& scheduled);
     void OnGameOver(Board& board, const GameOver& over);
     void Write(const std::string& path, const std::string& text);
+    void RepeatWriteFailures();
     void PrintRatings(int pairing);
     void EndIfIdle();
 
@@ -74,7 +79,9 @@ private:
     int m_exitCode = 0;
     bool m_bStopping = false;
     bool m_bEnded = false;
-    bool m_bWriteFailed = false;
+    // The first failure to write each game file, as printed (by path).
+    std::map<std::string, std::string> m_writeFailures;
+    std::function<bool()> m_interruptPending;
     std::vector<std::int64_t> m_latenciesUs;
 };
 

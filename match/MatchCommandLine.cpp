@@ -1,21 +1,12 @@
 #include "match/MatchCommandLine.h"
 
+#include "match/CInterruptWatch.h"
 #include "match/CMatchRunner.h"
 #include "match/MatchMerge.h"
 
 #include <QCoreApplication>
-#include <QTimer>
-
-#include <csignal>
 
 namespace quendric {
-namespace {
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void OnInterrupt(int) { g_interrupted = 1; }
-
-}  // namespace
 
 int RunMatchCommandLine(int argc, char* argv[], const std::vector<std::string>& arguments, std::ostream& out,
                         std::ostream& err) {
@@ -27,26 +18,16 @@ int RunMatchCommandLine(int argc, char* argv[], const std::vector<std::string>& 
     QCoreApplication app(argc, argv);
     CMatchRunner runner(*read.options, out, err);
     if (!runner.Prepare()) return 1;
-    g_interrupted = 0;
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-    // A signal handler may only set a flag; the event loop looks at it.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &runner, [&runner] {
-        if (g_interrupted) {
-            g_interrupted = 0;
-            runner.Interrupt();
-        }
-    });
-    watch.start(50);
+    // An engine that ends after the signal (killed with this program's group, say) ended
+    // because of it, not by losing: the runner asks before it counts a failure.
+    runner.SetInterruptPending([] { return CInterruptWatch::Pending(); });
+    const CInterruptWatch watch([&runner] { runner.Interrupt(); });
     int status = 0;
     runner.Run([&status](int code) {
         status = code;
         QCoreApplication::exit(code);
     });
     app.exec();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     return status;
 }
 

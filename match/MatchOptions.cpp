@@ -7,8 +7,9 @@
 namespace quendric {
 namespace {
 
+// A negative number ("-games -1") is a value, wrong or not, and no option.
 bool IsOptionWord(const std::string& word) {
-    return word.size() > 1 && word[0] == '-' && word.find('=') == std::string::npos;
+    return word.size() > 1 && word[0] == '-' && (word[1] < '0' || word[1] > '9') && word.find('=') == std::string::npos;
 }
 
 std::optional<long long> ParseWhole(const std::string& text, long long low, long long high) {

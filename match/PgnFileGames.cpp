@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace quendric {
 
@@ -32,6 +33,21 @@ std::vector<std::string_view> SplitPgnFileGames(std::string_view text) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes) {
+    // Looked at before it is opened: a folder is no file, and a pipe or device would block
+    // or never end.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = "Could not read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = "Could not read " + path + ": " + std::strerror(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "Could not read " + path + ": not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "Could not read " + path + ": " + std::strerror(errno);
@@ -39,7 +55,11 @@ bool ReadWholeFile(const std::string& path, std::string& text, std::string& erro
     }
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > maxBytes) {
+    if (size < 0) {
+        error = "Could not read " + path + ": read error";
+        return false;
+    }
+    if (static_cast<std::size_t>(size) > maxBytes) {
         error = "Could not read " + path + ": the file is too large";
         return false;
     }

@@ -10,7 +10,8 @@ namespace quendric {
 // tag line). Text before the first tag is dropped. Any bytes are safe.
 std::vector<std::string_view> SplitPgnFileGames(std::string_view text);
 
-// The whole of a file, or false with a message (missing, unreadable, larger than maxBytes).
+// The whole of a regular file, or false with a message that says why (missing, a folder, not a
+// regular file, unreadable, larger than maxBytes).
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error,
                    std::size_t maxBytes = 512u * 1024u * 1024u);
 

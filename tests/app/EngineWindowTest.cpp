@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace quendric::test {
 namespace {
@@ -83,6 +86,36 @@ TEST(EngineWindow, AFileThatEndsAtOnceGivesBlackBackToTheHuman) {
     int told = 0;
     for (const std::string& m : w.prompts.messages) told += m.rfind("Black engine ", 0) == 0;
     EXPECT_EQ(told, 1);
+}
+
+// An engine started through a wrapper script: Close ends what the script started too, not
+// only the script (which obeys "quit" here and leaves its helper behind).
+TEST(EngineWindow, ClosingAnEngineEndsWhatItsWrapperScriptStarted) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("quendric_wrapper_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path script = dir / "wrapped-engine";
+    std::ofstream(script) << "#!/bin/sh\nsleep 600 &\necho $! > '" << (dir / "helper").string() << "'\n"
+                          << "while read l; do case \"$l\" in uci) echo uciok;; isready) echo readyok;; quit) exit 0;; esac; done\n";
+    fs::permissions(script, fs::perms::owner_all);
+    Window w;
+    CEngines& engines = w.frame.Session().Engines();
+    ScriptedEngineDialogs dialogs;
+    engines.SetDialogs(&dialogs);
+    dialogs.files.push_back(script.string());
+    dialogs.protocols.push_back(kUci2);
+    w.Run("BlackAsEngine");
+    w.Run("BlackLoad");
+    w.Run("BlackStart");
+    ASSERT_TRUE(WaitUntil([&] { return engines.Process(kBlack).Log().find("uciok") != std::string::npos; }))
+        << engines.Process(kBlack).Log();
+    pid_t helper = 0;
+    std::ifstream(dir / "helper") >> helper;
+    ASSERT_GT(helper, 0);
+    w.Run("BlackClose");
+    EXPECT_TRUE(WaitUntil([helper] { return ::kill(helper, 0) != 0; }, 5000)) << "the helper outlived its engine";
+    if (::kill(helper, 0) == 0) ::kill(helper, SIGKILL);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -273,14 +273,49 @@ TEST_F(EngineMenusTest, TimeControlClickCountsEvenOnCancelAndOkSendsEachSidesCom
     t.dialogs.timeControl.minutes = 7;
     t.menus.TimeControlCommand();  // the incremental mode stays chosen
     EXPECT_EQ(t.black.Take(), (Lines{"level 0 2 12"}));
-    EXPECT_EQ(t.white.Take(), (Lines{"wtime 300000", "btime 300000", "winc 12000", "binc 12000"}));
+    // UCI has no such command: its next search says the time control.
+    EXPECT_TRUE(t.white.Take().empty());
     EXPECT_EQ(t.clock.minutes, 7);
 
     t.dialogs.timeControlClick = TimeControlValues::kExactSeconds;
     t.dialogs.timeControl.infinite = true;
     t.menus.TimeControlCommand();
     EXPECT_EQ(t.black.Take(), (Lines{"st 1"}));
-    EXPECT_EQ(t.white.Take(), (Lines{"infinite"}));
+    EXPECT_TRUE(t.white.Take().empty());
+}
+
+// What the dialog says reaches the UCI engine's next search, as one line it reads, whichever
+// mode was chosen; with the chess clock off.
+TEST_F(EngineMenusTest, TheTimeControlReachesAUciEnginesSearches) {
+    struct Case {
+        int mode;
+        bool infinite;
+        const char* go;
+    };
+    const Case cases[] = {
+        {TimeControlValues::kConventional, false, "go wtime 90000 btime 45000 winc 2000 binc 3000"},
+        {TimeControlValues::kIncremental, false, "go wtime 90000 btime 45000 winc 2000 binc 3000"},
+        {TimeControlValues::kExactSeconds, false, "go movetime 5000"},
+        {TimeControlValues::kIncremental, true, "go infinite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.go);
+        EngineTestGame game;
+        game.StartEngine(kBlack, kUci2);
+        game.dialogs.timeControlClick = c.mode;
+        game.dialogs.timeControl.wtime = 90;
+        game.dialogs.timeControl.btime = 45;
+        game.dialogs.timeControl.winc = 2;
+        game.dialogs.timeControl.binc = 3;
+        game.dialogs.timeControl.movetime = 5;
+        game.dialogs.timeControl.infinite = c.infinite;
+        game.menus.TimeControlCommand();
+        game.black.Take();
+        ASSERT_EQ(game.Move("e2", "e4"), 0);
+        const Lines sent = game.black.Take();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1], c.go);
+    }
 }
 
 // Every item of a side's menu, enabled and checked, in menu order.

@@ -201,6 +201,24 @@ TEST_F(EngineProcessTest, NoEngineOutlivesItsObjectStartedOrNot) {
     EXPECT_TRUE(ProcessGone(reading));
 }
 
+// A line handler may open a message box, whose event loop runs while the engine's output is
+// being read; the engine ends meanwhile and its process object must outlive the reading.
+TEST_F(EngineProcessTest, AnEngineEndingWhileAHandlerHasABoxOpenIsSafe) {
+    engine.SetLineHandler([this](const std::string& line) {
+        lines.push_back(line);
+        if (line != "first") return;
+        EXPECT_TRUE(WaitUntil([this] { return ends > 0; }, 5000));
+        Spin(50);  // long enough for anything deleted later in the box's loop to go
+    });
+    ASSERT_TRUE(engine.Load(Script("short", "echo first; sleep 0.3; echo last; exit 3")));
+    engine.StartReading();
+    ASSERT_TRUE(WaitUntil([&] { return ends > 0; }));
+    Spin(50);
+    EXPECT_EQ(lines, (Lines{"first", "last"}));
+    EXPECT_EQ(lastEnd.exitStatus, 3);
+    EXPECT_FALSE(engine.IsLoaded());
+}
+
 TEST_F(EngineProcessTest, AnEndedEngineCanBeLoadedAgain) {
     ASSERT_TRUE(engine.Load(Script("once", "echo once")));
     engine.StartReading();

@@ -11,7 +11,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kGo = "go btime 300000 wtime 300000";
+// The search line with the Time Control defaults.
+const std::string kGo = "go wtime 300000 btime 300000 winc 12000 binc 12000";
 
 class EngineRules : public testing::Test {
 protected:

@@ -32,7 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-const std::string kGo = "go btime 300000 wtime 300000";
+// The search line with the Time Control defaults.
+const std::string kGo = "go wtime 300000 btime 300000 winc 12000 binc 12000";
 
 // Every label of a dialog names the field it stands for.
 void ExpectLabelsTied(QWidget& dialog) {

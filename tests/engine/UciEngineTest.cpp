@@ -83,7 +83,6 @@ TEST(UciLines, AnyBytesAndAnyLengthAreSafe) {
 
 TEST(UciCommands, TheTextsOfEachCommand) {
     EXPECT_EQ(uci::StartupCommands(), Lines{"uci"});
-    EXPECT_EQ(uci::GoCommand(), "go btime 300000 wtime 300000");
     EXPECT_EQ(uci::NewGameCommand(), "ucinewgame");
     EXPECT_EQ(uci::PonderCommands(true), Lines{"setoption name Ponder value true"});
     EXPECT_EQ(uci::PonderCommands(false), Lines{"setoption name Ponder value false"});
@@ -116,22 +115,34 @@ TEST(UciCommands, PositionLinesAreRealUci) {
     for (const Case& c : cases) EXPECT_EQ(uci::PositionCommand(c.setting, c.game), c.line);
 }
 
-TEST(UciCommands, ClockTimesFromAChessServerInMilliseconds) {
-    EXPECT_EQ(uci::ClockTimeCommands(90, 120), (Lines{"wtime 90000", "btime 120000"}));
-    EXPECT_EQ(uci::ClockTimeCommands(120, 90), (Lines{"wtime 120000", "btime 90000"}));
-    // A server's huge number does not overflow.
-    EXPECT_EQ(uci::ClockTimeCommands(2000000000, 0)[0], "wtime 2000000000");
-}
-
-TEST(UciCommands, TimeControlIsTheSameInEveryMode) {
-    TimeControlValues v;  // the defaults
-    for (int mode : {TimeControlValues::kConventional, TimeControlValues::kExactSeconds,
-                     TimeControlValues::kIncremental}) {
-        v.mode = mode;
-        EXPECT_EQ(uci::TimeControlCommands(v), (Lines{"wtime 300000", "btime 300000", "winc 12000", "binc 12000"}));
+// The search line for each Time Control mode: one line a UCI engine reads, in milliseconds.
+TEST(UciCommands, TheSearchLineFollowsTheTimeControl) {
+    struct Case {
+        int mode;
+        bool infinite;
+        int wtime, btime, winc, binc, movetime;
+        const char* line;
+    };
+    const Case cases[] = {
+        {TimeControlValues::kConventional, false, 300, 300, 12, 12, 20, "go wtime 300000 btime 300000 winc 12000 binc 12000"},
+        {TimeControlValues::kIncremental, false, 60, 90, 2, 3, 20, "go wtime 60000 btime 90000 winc 2000 binc 3000"},
+        {TimeControlValues::kExactSeconds, false, 300, 300, 12, 12, 7, "go movetime 7000"},
+        {TimeControlValues::kExactSeconds, true, 300, 300, 12, 12, 7, "go infinite"},
+        {TimeControlValues::kConventional, true, 300, 300, 12, 12, 20, "go infinite"},
+        // The dialog allows a million seconds: the milliseconds stay a valid number.
+        {TimeControlValues::kConventional, false, 1000000, 0, 0, 0, 20, "go wtime 1000000000 btime 0 winc 0 binc 0"},
+    };
+    for (const Case& c : cases) {
+        TimeControlValues v;
+        v.mode = c.mode;
+        v.infinite = c.infinite;
+        v.wtime = c.wtime;
+        v.btime = c.btime;
+        v.winc = c.winc;
+        v.binc = c.binc;
+        v.movetime = c.movetime;
+        EXPECT_EQ(uci::GoCommand(v), c.line) << c.line;
     }
-    v.infinite = true;
-    EXPECT_EQ(uci::TimeControlCommands(v), (Lines{"infinite"}));
 }
 
 // One operation on a started UCI engine side and the exact lines it writes.
@@ -148,7 +159,8 @@ struct OperationCase {
 
 void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.what; }
 
-const std::string kGo = "go btime 300000 wtime 300000";
+// The search line with the Time Control defaults.
+const std::string kGo = "go wtime 300000 btime 300000 winc 12000 binc 12000";
 const std::string kInitial = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const std::string kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
 const std::string kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
@@ -241,13 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& t, EngineSide&) { t.LoadFen("4k3/8/8/8/8/8/8/8 w - - 0 1"); }, {"stop"}},
         OperationCase{"no level", W, kUci1, Nothing,
                       [](auto&, EngineSide& s) { s.SendLevel(EngineLevel{60, 15, 5}); }, Lines{}},
+        // UCI has no command for these: they reach the engine with its next search.
         OperationCase{"time control", W, kUci2, Nothing,
-                      [](auto&, EngineSide& s) { s.SendTimeControl(TimeControlValues{}); },
-                      {"wtime 300000", "btime 300000", "winc 12000", "binc 12000"}},
+                      [](auto&, EngineSide& s) { s.SendTimeControl(TimeControlValues{}); }, Lines{}},
         OperationCase{"clock times of White's engine", W, kUci2, Nothing,
-                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, {"wtime 120000", "btime 90000"}},
-        OperationCase{"clock times of Black's engine", B, kUci1, Nothing,
-                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, {"wtime 90000", "btime 120000"}}));
+                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, Lines{}},
+        OperationCase{"clock times of White's engine, then its turn", W, kUci2,
+                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); },
+                      [](auto&, EngineSide& s) { s.MoveNow(); },
+                      {"position fen " + kInitial, "go wtime 120000 btime 90000 winc 12000 binc 12000"}},
+        OperationCase{"clock times of Black's engine, then its turn", B, kUci1,
+                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, HumanPlaysE4,
+                      {"position fen " + kAfterE4, "go wtime 90000 btime 120000 winc 12000 binc 12000"}}));
 
 }  // namespace
 }  // namespace quendric

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <unistd.h>
 
 namespace quendric::test {
 namespace {
@@ -31,6 +32,32 @@ protected:
             m_process.waitForFinished(5000);
         }
         fs::remove_all(m_dir);
+    }
+    // The program as a terminal's shell starts it: the leader of a process group of its own,
+    // which the terminal's Ctrl+C goes to as a whole.
+    void StartAsForegroundJob(const std::string& arguments) {
+        m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        Start(arguments);
+        m_process.setChildProcessModifier({});
+    }
+    // The program as a user who may not write to files of others (root gives up its rights).
+    void StartAsOrdinaryUser(const std::string& arguments) {
+        m_process.setChildProcessModifier([] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(125);
+        });
+        Start(arguments);
+        m_process.setChildProcessModifier({});
+    }
+    std::string ReadUntil(const std::string& text) {
+        std::string out;
+        while (out.find(text) == std::string::npos) {
+            if (!m_process.waitForReadyRead(20000)) {
+                ADD_FAILURE() << "no " << text << " in " << out << m_process.readAllStandardError().toStdString();
+                break;
+            }
+            out += m_process.readAllStandardOutput().toStdString();
+        }
+        return out;
     }
     void Start(const std::string& arguments) {
         QStringList list;
@@ -97,6 +124,65 @@ TEST_F(MatchCommandLineTest, CtrlCPrintsTheScoreSoFarAndEndsEveryEngine) {
     EXPECT_EQ(m_process.readAllStandardOutput().toStdString().rfind(
                   "Score of A vs B: 0 - 0 - " + std::to_string(finished) + "  [0.500] " + std::to_string(finished) + "\n", 0),
               0u);
+}
+
+// Ctrl+C in a terminal signals the whole process group: the engines must not die of it first and
+// have the games in progress scored as their losses. Every game played is a draw by the move
+// limit, so any other result was made up.
+TEST_F(MatchCommandLineTest, ASignalToTheWholeProcessGroupScoresNoGameInProgress) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const std::string pgn = (m_dir / ("games" + std::to_string(signal) + ".pgn")).string();
+        StartAsForegroundJob("--match" + Engine("A") + Engine("B") + " -games 100000 -maxmoves 3 -concurrency 2 -pgnout " +
+                             pgn);
+        std::string out = ReadUntil("Finished game 2 ");
+        ::kill(-static_cast<pid_t>(m_process.processId()), signal);
+        ASSERT_TRUE(m_process.waitForFinished(20000));
+        out += m_process.readAllStandardOutput().toStdString();
+        const std::string err = m_process.readAllStandardError().toStdString();
+        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_process.exitCode(), 130) << err;
+        for (const char* madeUp : {"1-0", "0-1", "crashed", "disconnects"})
+            EXPECT_EQ(out.find(madeUp), std::string::npos) << madeUp << " in " << out;
+        const std::size_t at = out.find("Interrupted\nScore of A vs B: 0 - 0 - ");
+        ASSERT_NE(at, std::string::npos) << out.substr(out.size() > 400 ? out.size() - 400 : 0);
+        const int finished = std::stoi(out.substr(out.find("] ", at) + 2));
+        const std::string games = ReadText(pgn);
+        EXPECT_EQ(static_cast<int>(SplitPgnFileGames(games).size()), finished);
+        EXPECT_EQ(games.find("[Result \"1-0\"]"), std::string::npos);
+        EXPECT_EQ(games.find("[Result \"0-1\"]"), std::string::npos);
+        for (const auto& entry : fs::directory_iterator(m_dir / "pids"))
+            EXPECT_FALSE(ProcessAlive(std::stoll(entry.path().filename().string()))) << entry.path();
+    }
+}
+
+// A game file that cannot be written is said with its reason when it happens and again at the
+// end, and the match does not end as a success.
+TEST_F(MatchCommandLineTest, AGameFileThatCannotBeWrittenFailsTheMatchWithItsReason) {
+    fs::permissions(m_dir / "pids", fs::perms::all);
+    for (const char* option : {"-pgnout", "-epdout"}) {
+        SCOPED_TRACE(option);
+        const std::string out = (m_dir / (std::string(option + 1) + ".txt")).string();
+        std::ofstream(out) << "";
+        fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        StartAsOrdinaryUser("--match" + Engine("A") + Engine("B") + " -games 2 -maxmoves 2 " + option + " " + out);
+        ASSERT_TRUE(m_process.waitForFinished(20000));
+        const std::string err = m_process.readAllStandardError().toStdString();
+        EXPECT_EQ(m_process.exitCode(), 1) << err;
+        EXPECT_NE(m_process.readAllStandardOutput().toStdString().find("Finished game 2 "), std::string::npos);
+        const std::string said = "Could not write " + out + ": Permission denied\n";
+        const std::size_t first = err.find(said);
+        ASSERT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.rfind(said), err.size() - said.size()) << "said again last: " << err;
+        EXPECT_NE(first, err.size() - said.size()) << "said twice: " << err;
+    }
+    // Both files at once: each is named with its reason.
+    const std::string pgn = (m_dir / "pgnout.txt").string(), epd = (m_dir / "epdout.txt").string();
+    StartAsOrdinaryUser("--match" + Engine("A") + Engine("B") + " -games 1 -maxmoves 2 -pgnout " + pgn + " -epdout " + epd);
+    ASSERT_TRUE(m_process.waitForFinished(20000));
+    const std::string err = m_process.readAllStandardError().toStdString();
+    EXPECT_EQ(m_process.exitCode(), 1) << err;
+    for (const std::string& path : {pgn, epd}) EXPECT_NE(err.find("Could not write " + path + ": Permission denied\n"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace quendric::test {
@@ -353,6 +354,27 @@ TEST(MatchOpeningsTest, ReadsPgnAndEpdSkippingWhatIsNoOpening) {
     OpeningSource empty{(dir / "empty.epd").string(), OpeningSource::Format::Epd, false, 8, 1};
     EXPECT_FALSE(MatchOpenings::Read(empty, 1, error).has_value());
     EXPECT_NE(error.find("No opening found"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// An openings file that cannot be read says its real reason, and nothing waits for a pipe.
+TEST(MatchOpeningsTest, AnOpeningsFileThatCannotBeReadSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("quendric_openings_bad_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder.pgn");
+    ASSERT_EQ(::mkfifo((dir / "pipe.pgn").c_str(), 0600), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"folder.pgn", ": Is a directory"},
+        {"missing.pgn", ": No such file or directory"},
+        {"pipe.pgn", ": not a regular file"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / name).string();
+        std::string error;
+        EXPECT_FALSE(MatchOpenings::Read({path, OpeningSource::Format::Pgn, false, 8, 1}, 1, error).has_value());
+        EXPECT_EQ(error, "Could not read " + path + reason);
+    }
     fs::remove_all(dir);
 }
 

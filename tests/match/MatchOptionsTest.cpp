@@ -147,6 +147,8 @@ TEST(MatchOptionsTest, BadOptionsAreRefusedWithTheirReason) {
         {"-engine cmd=a tc=10 -engine cmd=a tc=10", "two engines are named"},
         {two + " -games", "-games needs a value"},
         {two + " -games 0", "not a whole number"},
+        {two + " -games -1", "-games: \"-1\" is not a whole number from 1 to "},
+        {two + " -maxmoves -5", "-maxmoves: \"-5\" is not a whole number"},
         {two + " -games ten", "not a whole number"},
         {two + " -concurrency 999", "not a whole number"},
         {two + " -tournament swiss", "round-robin or gauntlet"},

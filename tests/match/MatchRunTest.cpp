@@ -5,6 +5,7 @@
 #include "notation/PgnText.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/SanMoves.h"
+#include "tests/support/EventLoopWaits.h"
 #include "tests/support/FailingDisks.h"
 
 #include <algorithm>
@@ -178,6 +179,29 @@ TEST_F(MatchRunTest, EnginesThatIgnoreQuitAreEndedAllTheSame) {
     ExpectNoEngineLeft();
 }
 
+// An engine started by a wrapper script that does not pass "quit" on: ending the script alone
+// would leave the engine running.
+TEST_F(MatchRunTest, AnEngineBehindAWrapperScriptDoesNotOutliveTheMatch) {
+    const std::string script = Path("wrapper.sh");
+    std::ofstream(script) << "#!/bin/sh\n\"" QUENDRIC_MATCH_ENGINE "\" \"$@\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    std::string line;
+    for (const char* name : {"W", "B"})
+        line += std::string(" -engine name=") + name + " cmd=" + script + " proto=uci tc=10+0.1 arg=--ignore-quit arg=--score arg=0 arg=--pid-dir arg=" +
+                Path("pids");
+    const MatchRun run = RunMatch(line + " -games 2 -maxmoves 2");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(EnginesStarted(), 2);
+    // They are no children of the program: the kill reaches them a moment later.
+    const auto allGone = [this] {
+        for (const auto& entry : fs::directory_iterator(m_dir / "pids"))
+            if (ProcessAlive(std::stoll(entry.path().filename().string()))) return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(allGone, 5000));
+    ExpectNoEngineLeft();
+}
+
 TEST_F(MatchRunTest, AnEngineThatCannotStartEndsTheMatchWithItsReason) {
     const MatchRun run =
         RunMatch(Engine("W", "") + " -engine name=X cmd=" + Path("missing-engine") + " proto=uci tc=10");
@@ -209,7 +233,8 @@ TEST_F(MatchRunTest, AGameThatDoesNotFitLeavesNoPartOfItInThePgnFile) {
     const std::string pgn = Path("full.pgn");
     MatchRun run;
     WithFileSizeLimit(gameSize + gameSize / 2, [&] { run = RunMatch(engines + " -games 4 -pgnout " + pgn); });
-    EXPECT_NE(run.err.find("Could not write " + pgn), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Could not write " + pgn + ": File too large\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 1);
     const std::string text = ReadText(pgn);
     const auto games = SplitPgnFileGames(text);
     ASSERT_EQ(games.size(), 1u) << text;
