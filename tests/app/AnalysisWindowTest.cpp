@@ -165,6 +165,7 @@ TEST(AnalysisWindow, TheEndgameSectionGivesTheMateDistanceOfARookEndingFromGavio
 // Black's engine analyses while the user plays: its rows are always of the board's position.
 TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     if (!HaveDebianEngine("stockfish")) GTEST_SKIP() << "stockfish is not installed (scripts/install-deps.sh installs it)";
+    PrivateSettingsFolder folder;  // the previewed line goes into the settings file
     Window w;
     CEngines& engines = w.frame.Session().Engines();
     ScriptedEngineDialogs dialogs;
@@ -191,6 +192,8 @@ TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     panel.ActivateLine(kBlack, 0);
     EXPECT_FALSE(panel.Preview()->isHidden());
     EXPECT_EQ(panel.PreviewLine()->text().toStdString(), LineTexts(rows)[0]);
+    EXPECT_NE(ReadFile(SettingsPath()).find("PreviewPosition=" + ToFen(panel.Preview()->Shown()) + "\r\n"),
+              std::string::npos) << "kept for the next run";
 
     w.Drag("e2", "e4");
     ASSERT_EQ(w.Game().HistoryIndex(), 0);
