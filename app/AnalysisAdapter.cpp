@@ -1,6 +1,7 @@
 #include "app/AnalysisAdapter.h"
 
 #include "analysis/CAnalysisPanel.h"
+#include "app/settings/SettingsFile.h"
 #include "engine/CEngines.h"
 #include "notation/MoveTextPlayer.h"
 #include "notation/PositionFen.h"
@@ -23,7 +24,7 @@ std::string IfPresent(const char* path) {
 
 // A line as long as the settings file keeps a value: cut after a whole move, with "..." to say so.
 std::string ShortenedToKeep(const std::string& line) {
-    constexpr std::size_t kLongest = 99;
+    constexpr std::size_t kLongest = SettingsFile::kValueLimit;
     if (line.size() <= kLongest) return line;
     const std::size_t space = line.rfind(' ', kLongest - 4);
     return line.substr(0, space == std::string::npos || space == 0 ? kLongest - 4 : space) + " ...";

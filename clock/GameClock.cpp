@@ -197,6 +197,8 @@ void GameClock::Dispatch(const GameEvent& event, Origin origin) {
         if (m_chess.Running() != ChessClock::kNeither) m_chess.CompleteMove(ClockSide(mover), m_wall->NowMs());
         RememberTimesAfter(m_game.HistoryIndex());
     }
+    // A move after the flag (the game reopened another way) leaves nothing to give back.
+    if (move != nullptr) m_flagged = ChessClock::kNeither;
     // Only an Undo that took a move back reopens the game; one at the start changes nothing.
     if (std::holds_alternative<UndoEvent>(event) && m_flagged != ChessClock::kNeither && !m_game.IsOver())
         GiveFlaggedSideItsTimeBack();
