@@ -206,7 +206,8 @@ TEST_F(SettingsWindow, TheScoreViewAndThePreviewAreKeptForTheNextRunOnceChosen) 
         CAnalysisPanel& panel = *w.frame.Session().Analysis().Panel();
         EXPECT_EQ(panel.CurrentScoreView(), ScoreView::White);
         EXPECT_TRUE(panel.Preview()->isHidden());
-        EXPECT_EQ(ReadFile(path).find("ScoreFrom"), std::string::npos) << "nothing chosen, nothing kept";
+        for (const char* key : {"ScoreFrom", "PreviewPosition", "PreviewLine"})
+            EXPECT_EQ(ReadFile(path).find(key), std::string::npos) << key << ": nothing chosen, nothing kept";
 
         QTest::keyClick(panel.ScoreViewBox(), Qt::Key_Down);
         ASSERT_EQ(panel.CurrentScoreView(), ScoreView::SideToMove);
