@@ -76,6 +76,7 @@ CAnalysisPanel::CAnalysisPanel(EnginePair& engines, AnalysisBoardPort& board, QW
     m_scoreView->addItem(QStringLiteral("Side to move"));
     viewLabel->setBuddy(m_scoreView);
     connect(m_scoreView, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Redraw(); });
+    connect(m_scoreView, qOverload<int>(&QComboBox::activated), this, [this] { emit scoreViewChosen(CurrentScoreView()); });
     viewRow->addWidget(viewLabel);
     viewRow->addWidget(m_scoreView);
     viewRow->addStretch();
@@ -244,8 +245,13 @@ void CAnalysisPanel::ActivateLine(int color, int row) {
         m_board.PlayUserMove(line.firstMove);
         return;
     }
-    m_preview->SetPosition(line.end);
-    m_previewLine->setText(QString::fromStdString(line.text));
+    ShowPreview(line.end, line.text);
+    emit previewShown(ToFen(line.end), line.text);
+}
+
+void CAnalysisPanel::ShowPreview(const Position& position, const std::string& line) {
+    m_preview->SetPosition(position);
+    m_previewLine->setText(QString::fromStdString(line));
     m_previewLine->show();
     m_preview->show();
 }

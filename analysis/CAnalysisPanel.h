@@ -55,6 +55,7 @@ public:
     QLabel* Header(int color) const { return Section(color).header; }
     QSpinBox* LineCount(int color) const { return Section(color).lineCount; }
     QGroupBox* SideBox(int color) const { return Section(color).box; }
+    QComboBox* ScoreViewBox() const { return m_scoreView; }
     QTableWidget* BookTable() const { return m_bookTable; }
     QLabel* BookStatus() const { return m_bookStatus; }
     QLabel* TablebaseText() const { return m_tablebaseText; }
@@ -66,9 +67,15 @@ public:
     // A double-click on a line of color's table: its first move is played when the user may
     // move for that side now, else the line is shown on the preview board.
     void ActivateLine(int color, int row);
+    // The preview board shows position, with the line's text above it.
+    void ShowPreview(const Position& position, const std::string& line);
 
 signals:
     void redrawn();
+    // The user chose where scores are seen from.
+    void scoreViewChosen(quendric::ScoreView view);
+    // A line went onto the preview board: the FEN it ends in and its text.
+    void previewShown(const std::string& fen, const std::string& line);
 
 private:
     struct SideSection {

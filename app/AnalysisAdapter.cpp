@@ -1,6 +1,7 @@
 #include "app/AnalysisAdapter.h"
 
 #include "analysis/CAnalysisPanel.h"
+#include "app/settings/SettingsFile.h"
 #include "engine/CEngines.h"
 #include "notation/MoveTextPlayer.h"
 #include "notation/PositionFen.h"
@@ -21,6 +22,14 @@ std::string IfPresent(const char* path) {
     return std::filesystem::exists(path, error) ? std::string(path) : std::string();
 }
 
+// A line as long as the settings file keeps a value: cut after a whole move, with "..." to say so.
+std::string ShortenedToKeep(const std::string& line) {
+    constexpr std::size_t kLongest = SettingsFile::kValueLimit;
+    if (line.size() <= kLongest) return line;
+    const std::size_t space = line.rfind(' ', kLongest - 4);
+    return line.substr(0, space == std::string::npos || space == 0 ? kLongest - 4 : space) + " ...";
+}
+
 }  // namespace
 
 std::string AnalysisAdapter::DefaultBookFile() { return IfPresent("/usr/share/games/gnuchess/book.bin"); }
@@ -37,9 +46,30 @@ CAnalysisPanel* AnalysisAdapter::Panel() {
 void AnalysisAdapter::MakePanel() {
     m_panel = new CAnalysisPanel(m_engines.Pair(), *this);
     QObject::connect(&m_view, &CQuendricView::redrawn, m_panel, &CAnalysisPanel::ScheduleRedraw);
+    m_panel->SetScoreView(m_scoreFrom == 1 ? ScoreView::SideToMove : ScoreView::White);
+    // A preview whose position cannot be read (a file edited by hand) is not shown.
+    if (const std::optional<Position> preview = ReadFen(m_previewPosition))
+        m_panel->ShowPreview(*preview, m_previewLine);
+    RememberPanelChoices();
     if (!m_applied) return;
     m_panel->SetBookFile(m_bookFile);
     m_panel->SetTablebaseFolders(m_syzygyFolder, m_gaviotaFolder);
+}
+
+void AnalysisAdapter::RememberPanelChoices() {
+    QObject::connect(m_panel, &CAnalysisPanel::scoreViewChosen, m_panel, [this](ScoreView view) {
+        m_scoreFrom = view == ScoreView::SideToMove ? 1 : 0;
+        if (m_remember) m_remember([scoreFrom = m_scoreFrom](Settings& values) { values.scoreFrom = scoreFrom; });
+    });
+    QObject::connect(m_panel, &CAnalysisPanel::previewShown, m_panel, [this](const std::string& fen, const std::string& line) {
+        m_previewPosition = fen;
+        m_previewLine = ShortenedToKeep(line);
+        if (m_remember)
+            m_remember([fen, kept = m_previewLine](Settings& values) {
+                values.previewPosition = fen;
+                values.previewLine = kept;
+            });
+    });
 }
 
 AnalysisAdapter::~AnalysisAdapter() {
@@ -61,6 +91,11 @@ void AnalysisAdapter::ApplySettings(const Settings& values) {
     m_bookFile = book;
     m_syzygyFolder = values.syzygyFolder;
     m_gaviotaFolder = gaviota;
+    if (!m_applied) {
+        m_scoreFrom = values.scoreFrom;
+        m_previewPosition = values.previewPosition;
+        m_previewLine = values.previewLine;
+    }
     m_applied = true;
 }
 

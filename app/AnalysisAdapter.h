@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -29,8 +30,12 @@ public:
     CAnalysisPanel* Panel();
     bool HasPanel() const { return !m_panel.isNull(); }
     // The book file and the table folders; each is opened again only when it changed (the panel's
-    // wait until the panel is made).
+    // wait until the panel is made). The panel is made with the "Score from" and the preview of
+    // the values first applied.
     void ApplySettings(const Settings& values);
+    // Where the user's choices in the panel ("Score from", the line previewed) are kept.
+    using SettingsChange = std::function<void(Settings&)>;
+    void SetRemember(std::function<void(const SettingsChange&)> remember) { m_remember = std::move(remember); }
 
     // Debian's places, used when the settings name none.
     static std::string DefaultBookFile();
@@ -50,6 +55,8 @@ public:
 
 private:
     void MakePanel();
+    // The user's "Score from" and previewed line go into the settings as they are chosen.
+    void RememberPanelChoices();
 
     CQuendricView& m_view;
     CEngines& m_engines;
@@ -62,6 +69,11 @@ private:
     std::string m_syzygyFolder;
     std::string m_gaviotaFolder;
     bool m_applied = false;
+    // What the panel starts with.
+    int m_scoreFrom = 0;
+    std::string m_previewPosition;
+    std::string m_previewLine;
+    std::function<void(const SettingsChange&)> m_remember;
     std::mt19937 m_random{std::random_device{}()};
 };
 

@@ -12,7 +12,9 @@
 #include "app/ReplayAdapter.h"
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
+#include "app/settings/TimeControlText.h"
 #include "engine/CEngines.h"
+#include "engine/GameClockForEngines.h"
 #include "games/CollectionReader.h"
 #include "view/CQuendricView.h"
 
@@ -60,9 +62,29 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     m_files->SetOnFileOpened([this](const std::string& path) { m_settings->RememberOpenedFile(path); });
 }
 
+namespace {
+
+// The time control the settings keep, as Time Control's OK sets it (no engine is loaded yet).
+void ApplyTimeControl(CEngines& engines, GameClock& clock, const TimeControlValues& values) {
+    engines.Pair().TimeControl() = values;
+    GameClockForEngines clocks(clock);
+    clocks.SetTimeControlMode(values.mode);
+    clocks.SetConventionalMinutes(values.minutes);
+    clocks.SetClockControl(values);
+}
+
+}  // namespace
+
 void GameSession::PlugInEngines(CCommandRegistry& commands) {
-    for (const quendric::EngineMenuCommand& command : m_engines->Commands())
+    if (const std::optional<TimeControlValues> kept = ReadTimeControlText(m_settings->Values().timeControl))
+        ApplyTimeControl(*m_engines, m_board.Clock(), *kept);
+    for (quendric::EngineMenuCommand command : m_engines->Commands()) {
+        // Edit > Time Control: what it leaves set (a mode clicked counts even when cancelled) is
+        // kept for the next run, once it differs from what was there.
+        if (command.name == "TimeControl") command.run = [this, run = command.run] { RunTimeControlCommand(run); };
         commands.SetCommand(QString::fromStdString(command.name), command.run, command.enabled, command.checked);
+    }
+    m_analysis->SetRemember([this](const AnalysisAdapter::SettingsChange& change) { m_settings->Remember(change); });
     m_board.Clock().SetEnginePort(&m_engines->Port());
     m_engines->SetActionLog([this](const std::string& text) { m_settings->LogAction(text); });
     // The default engines and the UCI move option come from the settings, now and after each change.
@@ -75,6 +97,13 @@ void GameSession::PlugInEngines(CCommandRegistry& commands) {
     };
     takeSettings(m_settings->Values());
     m_settings->SetOnApply(takeSettings);
+}
+
+void GameSession::RunTimeControlCommand(const std::function<void()>& run) {
+    const std::string before = TimeControlText(m_engines->Pair().TimeControl());
+    run();
+    const std::string after = TimeControlText(m_engines->Pair().TimeControl());
+    if (after != before) m_settings->Remember([&after](quendric::Settings& values) { values.timeControl = after; });
 }
 
 GameSession::~GameSession() {

@@ -2,6 +2,7 @@
 
 #include "view/BoardGame.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,8 @@ public:
 
 private:
     void PlugInEngines(CCommandRegistry& commands);
+    // Edit > Time Control, with what it leaves set kept in the settings file.
+    void RunTimeControlCommand(const std::function<void()>& run);
 
     quendric::BoardGame m_board;
     // A child widget of the window, deleted first: it plugs itself into the game.

@@ -69,25 +69,25 @@ void SettingsAdapter::LogAction(const std::string& text) {
     m_log.LogAction(text);
 }
 
-void SettingsAdapter::RememberAnalysisPanel(bool shown) {
-    m_values.analysisPanel = shown ? 1 : 0;
+void SettingsAdapter::Remember(const SettingsChange& change) {
+    change(m_values);
     if (m_file.Folder().empty()) return;
+    // Only the changed keys go into the file: values applied in Preferences but not saved stay
+    // out of it.
     quendric::SettingsFile file(m_file.Folder());
     quendric::Settings saved = file.Read();
-    saved.analysisPanel = m_values.analysisPanel;
+    change(saved);
     const quendric::FileWriteResult written = file.Write(saved);
     if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
 }
 
+void SettingsAdapter::RememberAnalysisPanel(bool shown) {
+    Remember([shown](quendric::Settings& values) { values.analysisPanel = shown ? 1 : 0; });
+}
+
 void SettingsAdapter::RememberWindowGeometry(const std::string& geometry) {
     if (geometry == m_values.windowGeometry) return;
-    m_values.windowGeometry = geometry;
-    if (m_file.Folder().empty()) return;
-    quendric::SettingsFile file(m_file.Folder());
-    quendric::Settings saved = file.Read();
-    saved.windowGeometry = geometry;
-    const quendric::FileWriteResult written = file.Write(saved);
-    if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
+    Remember([&geometry](quendric::Settings& values) { values.windowGeometry = geometry; });
 }
 
 void SettingsAdapter::RememberOpenedFile(const std::string& path) {
@@ -102,16 +102,8 @@ void SettingsAdapter::ForgetRecentFile(const std::string& path) {
 }
 
 void SettingsAdapter::KeepRecentFiles(const quendric::RecentFiles& list) {
-    list.Into(m_values);
+    Remember([&list](quendric::Settings& values) { list.Into(values); });
     if (m_onRecentChanged) m_onRecentChanged();
-    if (m_file.Folder().empty()) return;
-    // Only the list's keys change in the file: values applied in Preferences but not saved stay
-    // out of it.
-    quendric::SettingsFile file(m_file.Folder());
-    quendric::Settings saved = file.Read();
-    list.Into(saved);
-    const quendric::FileWriteResult written = file.Write(saved);
-    if (!written) m_view.Prompts().ShowStatus(0, quendric::CouldNotSaveMessage(file.Path(), written), true);
 }
 
 void SettingsAdapter::SwitchOffAutoSave() {

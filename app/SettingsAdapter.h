@@ -41,8 +41,12 @@ public:
     void SetDialogPorts(quendric::StandardDialogsPort* ports) { m_ports = ports != nullptr ? ports : &m_ownPorts; }
     quendric::FileActionLog& LogFile() { return m_log; }
     QTimer& AutoSaveTimer() { return m_autoSave; }
-    // View > Analysis: the panel's being shown goes into the file at once, alone (values applied
-    // in Preferences but not saved stay out of it).
+    using SettingsChange = std::function<void(quendric::Settings&)>;
+    // A value the user set outside Preferences (the time control, the analysis panel's choices):
+    // changed in the values and at once in the file, alone (values applied in Preferences but
+    // not saved stay out of it). Nothing is applied.
+    void Remember(const SettingsChange& change);
+    // View > Analysis: the panel's being shown goes into the file at once, alone.
     void RememberAnalysisPanel(bool shown);
     // The window closes: its place ("x,y,width,height") goes into the file alone, as the
     // analysis panel's key does, and only when it moved or changed size.

@@ -35,6 +35,12 @@ void ChessClock::CompleteMove(Side side, std::int64_t nowMs) {
     }
 }
 
+void ChessClock::SetRemainingMs(Side side, std::int64_t ms, std::int64_t nowMs) {
+    if (side == kNeither) return;
+    m_remainingMs[side] = std::max<std::int64_t>(0, ms);
+    if (side == m_running) m_runningSinceMs = nowMs;
+}
+
 std::int64_t ChessClock::RemainingMs(Side side, std::int64_t nowMs) const {
     if (side == kNeither) return 0;
     std::int64_t left = m_remainingMs[side];

@@ -51,6 +51,8 @@ public:
     // the next move's time is given to it. The clock stops; Run the next side.
     void CompleteMove(Side side, std::int64_t nowMs);
 
+    // side has ms left from nowMs on (a side given its time back); a running side runs on from it.
+    void SetRemainingMs(Side side, std::int64_t ms, std::int64_t nowMs);
     // What side has left at nowMs; never below zero.
     std::int64_t RemainingMs(Side side, std::int64_t nowMs) const;
     // The side running whose time is up at nowMs, or kNeither.

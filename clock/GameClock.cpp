@@ -1,5 +1,6 @@
 #include "clock/GameClock.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quendric {
@@ -143,6 +144,8 @@ void GameClock::SetClockControl(const ClockControl& control) {
 
 void GameClock::ResetChessClock() {
     m_chess.Reset();
+    m_timesAfterMove.clear();
+    m_flagged = ChessClock::kNeither;
     SyncChessClock();
     if (ChessClockCounts()) ShowChessClocks();
 }
@@ -167,6 +170,7 @@ void GameClock::FineTick() {
     ShowChessClocks();
     if (flagged == ChessClock::kNeither) return;
     m_chess.Run(ChessClock::kNeither, m_wall->NowMs());
+    m_flagged = flagged;
     m_game.EndOnTime(flagged == ChessClock::kWhiteSide ? kWhite : kBlack);
 }
 
@@ -191,9 +195,39 @@ void GameClock::Dispatch(const GameEvent& event, Origin origin) {
         const int mover = m_game.Record(m_game.HistoryIndex()).moved.color;
         // Only a clock that ran pays for the move: a move made while paused costs nothing.
         if (m_chess.Running() != ChessClock::kNeither) m_chess.CompleteMove(ClockSide(mover), m_wall->NowMs());
+        RememberTimesAfter(m_game.HistoryIndex());
     }
+    // A move after the flag (the game reopened another way) leaves nothing to give back.
+    if (move != nullptr) m_flagged = ChessClock::kNeither;
+    // Only an Undo that took a move back reopens the game; one at the start changes nothing.
+    if (std::holds_alternative<UndoEvent>(event) && m_flagged != ChessClock::kNeither && !m_game.IsOver())
+        GiveFlaggedSideItsTimeBack();
     SyncChessClock();
     ShowChessClocks();
+}
+
+void GameClock::RememberTimesAfter(int index) {
+    // A move played over a longer line cuts it: the times of the moves after it are gone.
+    m_timesAfterMove.resize(static_cast<std::size_t>(index) + 1);
+    const std::int64_t now = m_wall->NowMs();
+    m_timesAfterMove.back() = std::array<std::int64_t, 2>{m_chess.RemainingMs(ChessClock::kWhiteSide, now),
+                                                         m_chess.RemainingMs(ChessClock::kBlackSide, now)};
+}
+
+void GameClock::GiveFlaggedSideItsTimeBack() {
+    const ChessClock::Side side = m_flagged;
+    m_flagged = ChessClock::kNeither;
+    // The flagged side's clock did not run while the undone move was thought of: its time after
+    // that move (or the newest move before it played on the clock) is the time it had then.
+    const int undone = m_game.HistoryIndex() + 1;
+    std::int64_t ms = m_chess.Control().periodMs;
+    for (int i = std::min(undone, static_cast<int>(m_timesAfterMove.size()) - 1); i >= 0; --i) {
+        if (const auto& times = m_timesAfterMove[static_cast<std::size_t>(i)]) {
+            ms = (*times)[side];
+            break;
+        }
+    }
+    m_chess.SetRemainingMs(side, ms, m_wall->NowMs());
 }
 
 }  // namespace quendric

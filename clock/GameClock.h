@@ -6,9 +6,11 @@
 #include "clock/ChessClock.h"
 #include "clock/WallClockPort.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quendric {
 
@@ -66,7 +68,9 @@ public:
     // What side (2 White, 1 Black) has left on the chess clock now.
     std::int64_t RemainingMs(int color) const;
     // Moves change the chess clock's side (and give the increment); anything else that changes
-    // the side to move or the pause only changes which clock runs.
+    // the side to move or the pause only changes which clock runs. The first Undo after a flag
+    // gives the flagged side back the time it had at the undone move, so that the reopened game
+    // goes on instead of ending again at once.
     void Dispatch(const GameEvent& event, Origin origin) override;
 
     // "%d:%d:%d": hours modulo 24, minutes and seconds modulo 60, no leading zeros.
@@ -94,6 +98,9 @@ private:
     // 2 White, 1 Black, 0 nobody.
     int SideToMove() const;
     void TellWinBoard2Engine(const std::string& line);
+    // Both sides' times right after the move at index was played on the chess clock.
+    void RememberTimesAfter(int index);
+    void GiveFlaggedSideItsTimeBack();
 
     ChessGame& m_game;
     bool m_paused = true;
@@ -105,6 +112,11 @@ private:
     EnginePort* m_engines = &m_noEngines;
     bool m_chessClockOn = false;
     ChessClock m_chess;
+    // By history index: the times after each move played on the chess clock (none for moves read
+    // from a file or the chess server).
+    std::vector<std::optional<std::array<std::int64_t, 2>>> m_timesAfterMove;
+    // The side whose flag fell, until the next Undo or reset.
+    ChessClock::Side m_flagged = ChessClock::kNeither;
 };
 
 }  // namespace quendric

@@ -1,5 +1,6 @@
 #include "notation/PositionCheck.h"
 
+#include "core/Bitboards.h"
 #include "core/GameTags.h"
 #include "core/Position.h"
 #include "notation/PgnGameScript.h"
@@ -153,6 +154,41 @@ std::string PgnHead(const std::string& text, std::size_t from) {
     return text.substr(from, std::min(at, text.size()) - from);
 }
 
+std::string Counted(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+// Each missing pawn may have become one piece beyond the starting set; no side ever has more
+// than its 16 men or 8 pawns.
+std::optional<std::string> MaterialProblem(const Position& pos, Color side) {
+    const std::string name = side == Color::White ? "White" : "Black";
+    const int men = bitboards::PopCount(pos.Pieces(side));
+    if (men > 16) return name + " has " + std::to_string(men) + " men";
+    const int pawns = bitboards::PopCount(pos.Pieces(side, PieceType::Pawn));
+    if (pawns > 8) return name + " has " + std::to_string(pawns) + " pawns";
+    struct Kind {
+        PieceType type;
+        int atStart;
+        const char* one;
+        const char* many;
+    };
+    static const Kind kKinds[] = {{PieceType::Queen, 1, "queen", "queens"},
+                                  {PieceType::Rook, 2, "rook", "rooks"},
+                                  {PieceType::Bishop, 2, "bishop", "bishops"},
+                                  {PieceType::Knight, 2, "knight", "knights"}};
+    int promoted = 0;
+    std::vector<std::string> beyondStart;
+    for (const Kind& kind : kKinds) {
+        const int count = bitboards::PopCount(pos.Pieces(side, kind.type));
+        if (count <= kind.atStart) continue;
+        promoted += count - kind.atStart;
+        beyondStart.push_back(Counted(count, kind.one, kind.many));
+    }
+    if (promoted <= 8 - pawns) return std::nullopt;
+    beyondStart.push_back(Counted(pawns, "pawn", "pawns"));
+    std::string list = beyondStart.front();
+    for (std::size_t i = 1; i < beyondStart.size(); ++i) list += (i + 1 == beyondStart.size() ? " and " : ", ") + beyondStart[i];
+    return name + " has " + list + ": more than promotions allow";
+}
+
 GameTextCheck CheckPosition(const std::string& line) {
     GameTextCheck check;
     if (const std::optional<std::string> problem = ValidatePosition(line)) {
@@ -196,6 +232,8 @@ std::optional<std::string> ValidatePosition(const std::string& line) {
     }
     const std::string problem = pos.Problem();
     if (!problem.empty()) return problem;
+    for (Color side : {Color::White, Color::Black})
+        if (std::optional<std::string> material = MaterialProblem(pos, side)) return material;
     return std::nullopt;
 }
 

@@ -21,7 +21,9 @@ namespace quendric {
 //   fifth field that starts with a digit (or a sign) is the halfmove clock and must be a number,
 //   as must the move number after it; one that starts with a letter is an EPD operation;
 // - exactly one king of each side, no pawn on the first or last rank, and the side not to move
-//   not in check.
+//   not in check;
+// - no side with more than 16 men or 8 pawns, nor with more pieces beyond the starting set
+//   (queens beyond 1, rooks, bishops and knights beyond 2) than it has pawns missing.
 std::optional<std::string> ValidatePosition(const std::string& line);
 
 // "Not a valid position: <reason>".

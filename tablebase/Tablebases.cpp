@@ -6,6 +6,15 @@
 
 namespace quendric {
 
+namespace {
+
+// A win or a loss without its distance; a draw needs none.
+bool WantsDistance(const TablebaseResult& result) {
+    return result.outcome != TablebaseOutcome::Draw && !result.distance;
+}
+
+}  // namespace
+
 TablebaseProbe Tablebases::Probe(const Position& position) const {
     // Most positions of a game have more pieces than any table: one short answer for both.
     const int largest = std::max(m_syzygy.LargestPieceCount(), m_gaviota.LargestPieceCount());
@@ -14,8 +23,14 @@ TablebaseProbe Tablebases::Probe(const Position& position) const {
         return TablebaseProbe::NotInTables(std::to_string(pieces) + " pieces: the tables hold at most " +
                                            std::to_string(largest));
     TablebaseProbe syzygy = m_syzygy.IsOpen() ? m_syzygy.Probe(position) : TablebaseProbe::Failed("");
-    if (syzygy.status == ProbeStatus::Found) return syzygy;
+    if (syzygy.status == ProbeStatus::Found && !WantsDistance(syzygy.result)) return syzygy;
     TablebaseProbe gaviota = m_gaviota.IsOpen() ? m_gaviota.Probe(position) : TablebaseProbe::Failed("");
+    if (syzygy.status == ProbeStatus::Found) {
+        // Syzygy without its DTZ files knows only win, draw or loss: Gaviota's distance to mate
+        // says more, as long as both see the same outcome.
+        const bool agrees = gaviota.status == ProbeStatus::Found && gaviota.result.outcome == syzygy.result.outcome;
+        return agrees && gaviota.result.distance ? gaviota : syzygy;
+    }
     if (gaviota.status == ProbeStatus::Found) return gaviota;
     if (!m_syzygy.IsOpen() && !m_gaviota.IsOpen()) return TablebaseProbe::Failed("No endgame tables are open");
     // Say why from the tables that are open; one may be closed, then only the other speaks.

@@ -7,7 +7,8 @@
 
 namespace quendric {
 
-// Asks Syzygy first (more pieces), then Gaviota (distance to mate).
+// Asks Syzygy first (more pieces), then Gaviota: for the positions Syzygy does not hold, and
+// for the distance to mate of a win or loss when Syzygy has no DTZ to give.
 class Tablebases {
 public:
     bool OpenSyzygy(const std::string& folder) { return m_syzygy.Open(folder); }

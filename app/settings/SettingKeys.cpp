@@ -45,6 +45,10 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"RecentFile7", SettingKind::Text, nullptr, &Settings::recentFile7, 0, true},
         {"RecentFile8", SettingKind::Text, nullptr, &Settings::recentFile8, 0, true},
         {"WindowGeometry", SettingKind::Text, nullptr, &Settings::windowGeometry, 0, true},
+        {"TimeControl", SettingKind::Text, nullptr, &Settings::timeControl, 0, true},
+        {"ScoreFrom", SettingKind::Number, &Settings::scoreFrom, nullptr, 1, true},
+        {"PreviewPosition", SettingKind::Text, nullptr, &Settings::previewPosition, 0, true},
+        {"PreviewLine", SettingKind::Text, nullptr, &Settings::previewLine, 0, true},
     }};
     return keys;
 }

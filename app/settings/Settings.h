@@ -53,6 +53,15 @@ struct Settings {
     // Where the main window was when it last closed: "x,y,width,height" of its frame on the
     // desktop; empty: the desktop places it.
     std::string windowGeometry;
+    // Edit > Time Control as "mode,moves,minutes,base minutes,increment,exact seconds,wtime,btime,
+    // winc,binc,movetime,infinite" (TimeControlText.h); empty: the initial control.
+    std::string timeControl;
+    // The analysis panel's "Score from": 0 White, 1 the side to move.
+    int scoreFrom = 0;
+    // The line last shown on the analysis panel's preview board: the FEN it ends in and its moves;
+    // empty: no preview.
+    std::string previewPosition;
+    std::string previewLine;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

@@ -135,9 +135,37 @@ TEST(AnalysisWindow, TheBookAndTheEndgameTablesAnswerForTheBoardsPosition) {
     EXPECT_EQ(panel.TablebaseText()->text(), QStringLiteral("No endgame tables"));
 }
 
+// Syzygy's tables without DTZ know K+R v K only as a win; Debian's Gaviota tables, used when the
+// settings name none, give the mate's distance in the section.
+TEST(AnalysisWindow, TheEndgameSectionGivesTheMateDistanceOfARookEndingFromGaviota) {
+    const std::string syzygy = std::string(QUENDRIC_SHARED_DATA) + "/syzygy";
+    const std::string gaviota = AnalysisAdapter::DefaultGaviotaFolder();
+    if (!std::filesystem::exists(syzygy + "/KRvK.rtbw") || gaviota.empty() ||
+        !std::filesystem::exists(gaviota + "/krk.gtb.cp4"))
+        GTEST_SKIP() << "needs the Syzygy tables at " << syzygy << " and Debian's gaviotatb";
+    Window w;
+    CAnalysisPanel& panel = Panel(w);
+    Settings values = w.frame.Session().Settings().Values();
+    ASSERT_TRUE(values.gaviotaFolder.empty());
+    values.syzygyFolder = syzygy;
+    w.frame.Session().Settings().Apply(values);
+    const std::pair<const char*, const char*> cases[] = {
+        {"8/8/8/4k3/8/8/8/R3K3 w - - 0 1", "Win, mate in 14"},
+        {"8/8/8/4k3/8/8/8/R3K3 b - - 0 1", "Loss, mated in 14"},
+        {"k7/8/1K6/8/8/8/8/7R w - - 0 1", "Win, mate in 1"},
+        {"8/8/3k4/8/2b5/8/8/R5K1 w - - 0 1", "Draw"},
+    };
+    for (const auto& [fen, text] : cases) {
+        PasteFen(w, fen);
+        panel.Redraw();
+        EXPECT_EQ(panel.TablebaseText()->text().toStdString(), text) << fen;
+    }
+}
+
 // Black's engine analyses while the user plays: its rows are always of the board's position.
 TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     if (!HaveDebianEngine("stockfish")) GTEST_SKIP() << "stockfish is not installed (scripts/install-deps.sh installs it)";
+    PrivateSettingsFolder folder;  // the previewed line goes into the settings file
     Window w;
     CEngines& engines = w.frame.Session().Engines();
     ScriptedEngineDialogs dialogs;
@@ -164,6 +192,8 @@ TEST(AnalysisWindow, StockfishAnalysingFollowsTheBoardThroughMovesAndUndo) {
     panel.ActivateLine(kBlack, 0);
     EXPECT_FALSE(panel.Preview()->isHidden());
     EXPECT_EQ(panel.PreviewLine()->text().toStdString(), LineTexts(rows)[0]);
+    EXPECT_NE(ReadFile(SettingsPath()).find("PreviewPosition=" + ToFen(panel.Preview()->Shown()) + "\r\n"),
+              std::string::npos) << "kept for the next run";
 
     w.Drag("e2", "e4");
     ASSERT_EQ(w.Game().HistoryIndex(), 0);

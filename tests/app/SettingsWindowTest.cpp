@@ -8,11 +8,17 @@
 #include "app/windows/CAboutDialog.h"
 #include "app/windows/CLogDialog.h"
 #include "app/windows/CPreferencesDialog.h"
+#include "analysis/CPreviewBoard.h"
+#include "app/settings/SettingsFile.h"
+#include "engine/CEngines.h"
+#include "notation/PositionFen.h"
+#include "tests/engine/EngineFakes.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/settings/ScriptedDialogPorts.h"
 #include "view/CQuendricView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDir>
@@ -22,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +160,73 @@ TEST_F(SettingsWindow, TheAnalysisFieldsReachThePanelAndTheEngines) {
         panel.Redraw();
         EXPECT_TRUE(panel.TablebaseText()->text().startsWith(QStringLiteral("Win"))) << panel.TablebaseText()->text().toStdString();
     }
+}
+
+// Edit > Time Control is kept for the next run once it changed, and the next run starts with it.
+TEST_F(SettingsWindow, TheTimeControlIsKeptForTheNextRunOnceSet) {
+    const std::string path = SettingsFile::DefaultFolder() + "/" + SettingsFile::kFileName;
+    {
+        Window w;
+        ScriptedEngineDialogs dialogs;
+        w.frame.Session().Engines().SetDialogs(&dialogs);
+        dialogs.timeControl = TimeControlValues{};
+        w.Run("TimeControl");
+        EXPECT_EQ(ReadFile(path).find("TimeControl"), std::string::npos) << "OK with nothing changed keeps nothing";
+
+        dialogs.timeControlClick = TimeControlValues::kIncremental;
+        dialogs.timeControl.baseMinutes = 3;
+        dialogs.timeControl.incrementSeconds = 2;
+        dialogs.timeControl.wtime = 90;
+        w.Run("TimeControl");
+        EXPECT_NE(ReadFile(path).find("TimeControl=3,40,5,3,2,20,90,300,12,12,20,0\r\n"), std::string::npos) << ReadFile(path);
+        w.frame.Session().Engines().SetDialogs(nullptr);
+    }
+    Window again;
+    const TimeControlValues& kept = again.frame.Session().Engines().Pair().TimeControl();
+    EXPECT_EQ(kept.mode, TimeControlValues::kIncremental);
+    EXPECT_EQ(kept.baseMinutes, 3);
+    EXPECT_EQ(kept.incrementSeconds, 2);
+    EXPECT_EQ(kept.wtime, 90);
+    GameClock& clock = again.View().Clock();
+    EXPECT_EQ(clock.m_nTimeControlMode, TimeControlValues::kIncremental);
+    EXPECT_EQ(clock.Control().kind, ClockControl::Kind::Increment);
+    EXPECT_EQ(clock.Control().periodMs, 3 * 60000);
+    EXPECT_EQ(clock.Control().incrementMs, 2000);
+}
+
+// The analysis panel's "Score from" and its previewed line are kept for the next run once chosen.
+TEST_F(SettingsWindow, TheScoreViewAndThePreviewAreKeptForTheNextRunOnceChosen) {
+    const std::string path = SettingsFile::DefaultFolder() + "/" + SettingsFile::kFileName;
+    const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+    // Longer than the file keeps a value: cut after a whole move.
+    std::string line = "1. e4 e5 2. Nf3 Nc6";
+    for (int move = 3; move < 20; ++move) line += " " + std::to_string(move) + ". Nc3 Nf6";
+    {
+        Window w;
+        CAnalysisPanel& panel = *w.frame.Session().Analysis().Panel();
+        EXPECT_EQ(panel.CurrentScoreView(), ScoreView::White);
+        EXPECT_TRUE(panel.Preview()->isHidden());
+        for (const char* key : {"ScoreFrom", "PreviewPosition", "PreviewLine"})
+            EXPECT_EQ(ReadFile(path).find(key), std::string::npos) << key << ": nothing chosen, nothing kept";
+
+        QTest::keyClick(panel.ScoreViewBox(), Qt::Key_Down);
+        ASSERT_EQ(panel.CurrentScoreView(), ScoreView::SideToMove);
+        EXPECT_NE(ReadFile(path).find("ScoreFrom=1\r\n"), std::string::npos) << ReadFile(path);
+        emit panel.previewShown(fen, line);
+        EXPECT_NE(ReadFile(path).find("PreviewPosition=" + fen + "\r\n"), std::string::npos) << ReadFile(path);
+    }
+    Window again;
+    CAnalysisPanel& panel = *again.frame.Session().Analysis().Panel();
+    EXPECT_EQ(panel.CurrentScoreView(), ScoreView::SideToMove);
+    EXPECT_FALSE(panel.Preview()->isHidden());
+    EXPECT_EQ(ToFen(panel.Preview()->Shown()), fen);
+    const std::string shown = panel.PreviewLine()->text().toStdString();
+    EXPECT_LE(shown.size(), SettingsFile::kValueLimit);
+    ASSERT_GT(shown.size(), 4u);
+    const std::string kept = shown.substr(0, shown.size() - 4);
+    EXPECT_EQ(shown.substr(kept.size()), " ...");
+    EXPECT_EQ(line.rfind(kept, 0), 0u) << shown;
+    EXPECT_EQ(line[kept.size()], ' ') << "cut after a whole move: " << shown;
 }
 
 TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {

@@ -207,6 +207,39 @@ TEST(SettingsFileWrite, TheAnalysisKeysAreWrittenOnceSetAndReadBack) {
     EXPECT_EQ(SettingsFile(folder.Path()).Read().bookMoves, 0);
 }
 
+// The time control and the analysis panel's choices join the file only once set, and read back.
+TEST(SettingsFileWrite, TheTimeControlAndThePanelChoicesAreWrittenOnceSetAndReadBack) {
+    TempFolder folder;
+    SettingsFile file(folder.Path());
+    Settings values;
+    ASSERT_TRUE(file.Write(values));
+    const std::string untouched = ReadBytes(file.Path());
+    for (const char* name : {"TimeControl", "ScoreFrom", "PreviewPosition", "PreviewLine"})
+        EXPECT_EQ(untouched.find(name), std::string::npos) << name;
+
+    values.timeControl = "3,40,5,2,12,20,300,300,12,12,20,0";
+    values.scoreFrom = 1;
+    values.previewPosition = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
+    values.previewLine = "1. e4 e5 2. Nf3 Nc6";
+    ASSERT_TRUE(file.Write(values));
+    const std::string written = ReadBytes(file.Path());
+    for (const char* line : {"TimeControl=3,40,5,2,12,20,300,300,12,12,20,0\r\n", "ScoreFrom=1\r\n",
+                             "PreviewPosition=rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\r\n",
+                             "PreviewLine=1. e4 e5 2. Nf3 Nc6\r\n"})
+        EXPECT_NE(written.find(line), std::string::npos) << line;
+    EXPECT_EQ(SettingsFile(folder.Path()).Read(), values);
+
+    // Set back to White, "Score from" stays in the file.
+    values.scoreFrom = 0;
+    SettingsFile again(folder.Path());
+    again.Read();
+    ASSERT_TRUE(again.Write(values));
+    EXPECT_NE(ReadBytes(file.Path()).find("ScoreFrom=0\r\n"), std::string::npos);
+    // Only White (0) and the side to move (1) are read.
+    WriteBytes(file.Path(), "[Quendric]\r\nScoreFrom=7\r\n");
+    EXPECT_EQ(SettingsFile(folder.Path()).Read().scoreFrom, 0);
+}
+
 // The chess clock's key joins the file once it is set, and stays in it (as 0 too) from then on;
 // a file that never had it is written without it.
 TEST(SettingsFileWrite, TheChessClockKeyIsWrittenOnceSet) {

@@ -28,7 +28,10 @@ TEST(TablebasesTest, SyzygyAnswersFirstAndGaviotaFillsIn) {
         TablebaseSource source;
         const char* text;
     } cases[] = {
-        {"k7/8/1K6/8/8/8/8/7R w - - 0 1", TablebaseSource::Syzygy, "Win"},
+        // Syzygy holds K+R v K but has no DTZ here: Gaviota gives the distance to mate.
+        {"k7/8/1K6/8/8/8/8/7R w - - 0 1", TablebaseSource::Gaviota, "Win, mate in 1"},
+        {"8/8/8/4k3/8/8/8/R3K3 w - - 0 1", TablebaseSource::Gaviota, "Win, mate in 14"},
+        {"8/8/8/4k3/8/8/8/R3K3 b - - 0 1", TablebaseSource::Gaviota, "Loss, mated in 14"},
         {"k7/8/1K6/8/8/8/7Q/8 w - - 0 1", TablebaseSource::Gaviota, "Win, mate in 1"},
         {"k7/8/1K6/8/8/8/8/7Q b - - 0 1", TablebaseSource::Gaviota, "Loss, mated in 1"},
         {"k6Q/8/1K6/8/8/8/8/8 b - - 0 1", TablebaseSource::Gaviota, "Loss, checkmated"},

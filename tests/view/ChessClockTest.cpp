@@ -213,5 +213,57 @@ TEST(ChessClockInTheView, TheSideWhoseTimeRunsOutLosesAndTheOtherClockStoodStill
     EXPECT_NE(v.Move("e7", "e5"), 0) << "no move after the end";
 }
 
+// Undo after a flag reopens the game with the flagged side's time as it was at the undone move,
+// and the game goes on with both clocks.
+TEST(ChessClockInTheView, UndoAfterAFlagGivesTheFlaggedSideItsTimeBackAndTheGameGoesOn) {
+    ChessClockView v(Control(ClockControl::Kind::Conventional, 40, 60000, 0));
+    v.h.view.PauseClockCommand();
+    v.Pass(1500);
+    ASSERT_EQ(v.Move("e2", "e4"), 0);
+    v.Pass(10000);
+    ASSERT_EQ(v.Move("e7", "e5"), 0);
+    v.Pass(2000);
+    ASSERT_EQ(v.Move("g1", "f3"), 0);
+    v.Pass(50000);
+    ASSERT_TRUE(v.h.Game().IsOver());
+    ASSERT_EQ(v.h.Game().End()->result, "1-0");
+
+    v.h.view.UndoCommand();
+    EXPECT_FALSE(v.h.Game().IsOver());
+    EXPECT_EQ(v.h.Game().TurnColor(), kWhite);
+    EXPECT_EQ(v.Clock().RemainingMs(kBlack), 50000) << "Black's time when Nf3 was played";
+    EXPECT_EQ(v.Clock().RemainingMs(kWhite), 56500) << "White's clock stood still while Black's ran out";
+    EXPECT_FALSE(v.Clock().IsPaused()) << "the clocks run again as before the end";
+
+    v.Pass(3000);
+    EXPECT_EQ(v.Clock().RemainingMs(kWhite), 53500);
+    ASSERT_EQ(v.Move("b1", "c3"), 0);
+    v.Pass(1000);
+    EXPECT_FALSE(v.h.Game().IsOver()) << "Black does not lose again at once";
+    EXPECT_EQ(v.Clock().RemainingMs(kBlack), 49000);
+    EXPECT_EQ(v.Shown(GameClock::kBlackClockPane), "0:0:49");
+    ASSERT_EQ(v.Move("b8", "c6"), 0);
+    EXPECT_EQ(v.Clock().RemainingMs(kWhite), 53500);
+
+    // A second flag, and an Undo after it, work the same way.
+    v.Pass(53500);
+    ASSERT_TRUE(v.h.Game().IsOver());
+    EXPECT_EQ(v.h.Game().End()->result, "0-1");
+    v.h.view.UndoCommand();
+    EXPECT_FALSE(v.h.Game().IsOver());
+    EXPECT_EQ(v.Clock().RemainingMs(kWhite), 53500);
+}
+
+// An Undo with no move to take back leaves the flagged game as it ended.
+TEST(ChessClockInTheView, UndoAtTheStartAfterAFlagChangesNothing) {
+    ChessClockView v(Control(ClockControl::Kind::Conventional, 40, 1000, 0));
+    v.h.view.PauseClockCommand();
+    v.Pass(1000);
+    ASSERT_TRUE(v.h.Game().IsOver());
+    v.h.view.UndoCommand();
+    EXPECT_TRUE(v.h.Game().IsOver());
+    EXPECT_EQ(v.Clock().RemainingMs(kWhite), 0);
+}
+
 }  // namespace
 }  // namespace quendric::test
