@@ -154,8 +154,9 @@ bool BookMaker::Write(const std::string& path, std::string* error) const {
 }
 
 int RunMakeBookCommandLine(const std::string& games, const std::string& book, BookLimits limits,
-                           std::ostream& out, std::ostream& errTarget) {
+                           std::ostream& outTarget, std::ostream& errTarget) {
     // Names and game text come from files: what reaches the terminal has no control bytes.
+    ControlByteEscapingStream out(outTarget);
     ControlByteEscapingStream err(errTarget);
     if (const std::string reason = NotAFileReason(games); !reason.empty()) {
         err << "quendric: " << games << ": " << reason << "\n";

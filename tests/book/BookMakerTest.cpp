@@ -3,6 +3,7 @@
 #include "book/BookMaker.h"
 #include "book/PolyglotBook.h"
 #include "notation/PositionFen.h"
+#include "tests/support/PrivateNullDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +230,7 @@ TEST(BookMakerTest, BadInputGivesAReasonAndFailure) {
     fs::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     fs::remove(null);
-    fs::create_symlink("/dev/null", null);
+    fs::create_symlink(PrivateNullDevice(folder.string()), null);
     struct Case {
         const char* name;
         std::optional<std::string> text;  // nothing: no file

@@ -4,6 +4,7 @@
 #include "tests/settings/TempFolder.h"
 #include "tests/support/EventLoopWaits.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/PrivateNullDevice.h"
 #include "tests/support/ProcessProbe.h"
 
 #include <QCoreApplication>
@@ -122,10 +123,11 @@ TEST(ConvertProcess, AnInterruptPutsTheFinishedFilesInPlaceAndLeavesNoTemporary)
 TEST(ConvertProcess, OutputsThatAreNotRegularFilesAreRefusedWithoutHanging) {
     TempFolder folder;
     WriteBytes(folder.File("games.pgn"), kGame);
+    const std::string device = PrivateNullDevice(folder.Path());
     struct Case {
         const char* command;
         const char* output;  // named in the command
-        const char* special;  // made in the folder: a named pipe, or a link to /dev/null
+        const char* special;  // made in the folder: a named pipe, or a link to a null device
         bool pipe;
         const char* message;
     };
@@ -141,7 +143,7 @@ TEST(ConvertProcess, OutputsThatAreNotRegularFilesAreRefusedWithoutHanging) {
         fs::create_directory(out);
         const std::string special = (out / c.special).string();
         if (c.pipe) ASSERT_EQ(::mkfifo(special.c_str(), 0644), 0);
-        else fs::create_symlink("/dev/null", special);
+        else fs::create_symlink(device, special);
         const std::unique_ptr<QProcess> program =
             Start({c.command, QString::fromStdString(folder.File("games.pgn")), QString::fromStdString((out / c.output).string())});
         Ended run = Finish(*program, 10000);

@@ -1,6 +1,7 @@
 #include "games/SafeFileWriter.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/PrivateNullDevice.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -175,7 +176,7 @@ TEST(SafeFileWriter, RefusesTargetsThatAreNotRegularFiles) {
     TempFolder folder;
     const std::string fifo = folder.File("pipe.pgn");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    std::filesystem::create_symlink("/dev/null", folder.File("null.pgn"));
+    std::filesystem::create_symlink(PrivateNullDevice(folder.Path()), folder.File("null.pgn"));
     std::filesystem::create_symlink("pipe.pgn", folder.File("to-pipe.pgn"));
     struct Case {
         const char* name;
