@@ -1,5 +1,7 @@
 #include "book/BookMaker.h"
 
+#include "games/ControlBytes.h"
+#include "games/FileKind.h"
 #include "games/SafeFileWriter.h"
 
 #include <algorithm>
@@ -8,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "book/PolyglotBook.h"
 #include "core/GameTags.h"
 #include "notation/GameCollection.h"
 #include "notation/PgnGameScript.h"
+#include "notation/PositionCheck.h"
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
 
@@ -27,6 +31,23 @@ constexpr std::uint32_t kHalvingGames = 16384;
 
 void PutBigEndian(char* at, std::uint64_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i, value >>= 8) at[i] = static_cast<char>(value & 0xff);
+}
+
+// The fields of a FEN that a book key depends on. The move counters are left out: a game file
+// may hold any number there (0 for the move number is common), which the game reader takes as it
+// comes, and the position is the same.
+std::string PlacementSideCastlingAndEnPassant(const std::string& fen) {
+    std::istringstream fields(fen);
+    std::string kept, field;
+    for (int i = 0; i < 4 && fields >> field; ++i) kept += (i ? " " : "") + field;
+    return kept;
+}
+
+std::string RefusedGameReason(const std::string& text, const GameTextCheck& check) {
+    if (!check.invalidPosition.empty()) return "its FEN tag cannot be played from: " + check.invalidPosition;
+    if (check.kind == GameTextKind::Positions) return "is a position, not a game";
+    const std::string binary = ControlByteReason(text);
+    return binary.empty() ? "is no game" : binary;
 }
 
 }  // namespace
@@ -45,6 +66,12 @@ void BookMaker::Count(const Position& pos, Move move, int score) {
 }
 
 bool BookMaker::AddGame(const std::string& pgnGame, std::string* problem) {
+    // The games --convert refuses are refused here too, for the same reasons.
+    const GameTextCheck check = CheckGameText(pgnGame);
+    if (check.kind != GameTextKind::Pgn) {
+        if (problem) *problem = RefusedGameReason(pgnGame, check);
+        return false;
+    }
     PgnGameScript script(pgnGame);
     GameTags tags;
     if (!script.ReadTags(tags)) {
@@ -54,9 +81,9 @@ bool BookMaker::AddGame(const std::string& pgnGame, std::string* problem) {
     Position pos = Position::Start();
     if (!tags[GameTag::Fen].empty()) {
         std::string why;
-        const auto start = ReadFen(tags[GameTag::Fen], &why);
-        if (!start || !start->Problem().empty()) {
-            if (problem) *problem = "its FEN tag cannot be played from: " + (start ? start->Problem() : why);
+        const auto start = ReadFen(PlacementSideCastlingAndEnPassant(tags[GameTag::Fen]), &why);
+        if (!start) {
+            if (problem) *problem = "its FEN tag cannot be played from: " + why;
             return false;
         }
         pos = *start;
@@ -117,7 +144,8 @@ bool BookMaker::Write(const std::string& path, std::string* error) const {
     if (!written) {
         // A file that cannot be made at all, or one whose writing went wrong (a full disk).
         const int e = written.error;
-        const bool cannotMake = e == ENOENT || e == ENOTDIR || e == EACCES || e == EPERM || e == EROFS || e == EISDIR;
+        const bool cannotMake = e == ENOENT || e == ENOTDIR || e == EACCES || e == EPERM || e == EROFS || e == EISDIR ||
+                                written.NotARegularFile();
         if (error)
             *error = (cannotMake ? "cannot write " + path : "writing " + path + " failed") + ": " + written.Reason();
         return false;
@@ -126,10 +154,17 @@ bool BookMaker::Write(const std::string& path, std::string* error) const {
 }
 
 int RunMakeBookCommandLine(const std::string& games, const std::string& book, BookLimits limits,
-                           std::ostream& out, std::ostream& err) {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(games, code)) {
-        err << "quendric: " << games << ": no such file\n";
+                           std::ostream& outTarget, std::ostream& errTarget) {
+    // Names and game text come from files: what reaches the terminal has no control bytes.
+    ControlByteEscapingStream out(outTarget);
+    ControlByteEscapingStream err(errTarget);
+    if (const std::string reason = NotAFileReason(games); !reason.empty()) {
+        err << "quendric: " << games << ": " << reason << "\n";
+        return 1;
+    }
+    // Found before the games are read: a book that cannot be written at all.
+    if (const FileWriteResult refused = CheckWriteTarget(book); !refused) {
+        err << "quendric: cannot write " << book << ": " << refused.Reason() << "\n";
         return 1;
     }
     std::ifstream in(games, std::ios::binary);

@@ -1,5 +1,6 @@
 #include "games/CollectionConverter.h"
 
+#include "games/ControlBytes.h"
 #include "notation/GameFileFormat.h"
 #include "notation/PgnFenLines.h"
 #include "notation/PositionCheck.h"
@@ -18,6 +19,15 @@ bool SameFile(const std::string& a, const std::string& b) {
     struct stat second {};
     if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Binary bytes are named: "no game or position" would not tell what is wrong with a text that
+// looks like a game.
+std::string RefusalReason(const std::string& text, const GameTextCheck& check) {
+    if (!check.invalidPosition.empty()) return InvalidPositionMessage(check.invalidPosition);
+    constexpr std::size_t kLook = 64 * 1024;
+    const std::string binary = ControlByteReason(std::string_view(text).substr(0, kLook));
+    return binary.empty() ? "no game or position" : "it " + binary;
 }
 
 }  // namespace
@@ -103,9 +113,7 @@ void CollectionConverter::ConvertReplayedEntry(const std::string& text, bool isP
     const GameTextCheck check = CheckGameText(text, isPositionLine);
     if (!check.Accepted()) {
         ++m_skipped;
-        m_lastFailure = "Entry " + std::to_string(m_done + 1) + " skipped: " +
-                        (check.invalidPosition.empty() ? "no game or position"
-                                                       : InvalidPositionMessage(check.invalidPosition));
+        m_lastFailure = "Entry " + std::to_string(m_done + 1) + " skipped: " + RefusalReason(text, check);
     } else {
         if (!quickLines) m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
         WriteEntry(quickLines);

@@ -14,8 +14,9 @@ namespace quendric {
 // saved to a file of its own, numbered from 1 after the name the user gave ("games.fen" gives
 // games1.fen, games2.fen, ...), in the format of the name's last three characters. One entry
 // per Step, so that the window can answer and be cancelled between entries. The files are
-// written as one job: each goes to disk as it is converted, and all are put in place when the
-// conversion ends (or is stopped), with one flush to disk for all of them.
+// written as one job: each goes to disk as it is converted, and they are put in place in
+// batches (every thousand files or every second, with one flush to disk for each batch) and
+// the last ones when the conversion ends or is stopped.
 class CollectionConverter {
 public:
     CollectionConverter(GameCollection& collection, GameLoader& loader, GameSaveCommands& save)

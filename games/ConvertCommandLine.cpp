@@ -6,16 +6,14 @@
 #include "games/HeadlessGame.h"
 #include "games/QuickFenPipeline.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "games/ControlBytes.h"
+#include "games/FileKind.h"
+#include "games/InterruptSignals.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <ostream>
-#include <thread>
 #include <utility>
 
 namespace quendric {
@@ -23,29 +21,30 @@ namespace quendric {
 namespace {
 
 // Reads the collection file a chunk at a time and hands over each entry as soon as it is split,
-// dropping it then. False when the file cannot be opened.
-bool ForEachEntry(const std::string& path, const std::function<void(std::string&&, bool)>& take) {
+// dropping it then; take says false to stop reading. False when the file cannot be opened.
+bool ForEachEntry(const std::string& path, const std::function<bool(std::string&&, bool)>& take) {
     GameCollection collection;
     CollectionReader reader;
     if (!reader.Open(path, collection, false)) return false;
     bool more = true;
     while (more) {
         more = reader.ReadChunk();
-        for (int i = 0; i < collection.Count(); ++i) take(collection.Entry(i), collection.HoldsPositions());
+        for (int i = 0; i < collection.Count(); ++i)
+            if (!take(collection.Entry(i), collection.HoldsPositions())) return true;
         collection.DropFront(collection.Count(), reader.KeepFrom());
     }
     return true;
 }
 
 // The number of entries, split as ForEachEntry splits them but without taking their text out;
-// -1 when the file cannot be opened.
+// -1 when the file cannot be opened. Ends early when the program is interrupted.
 int CountEntries(const std::string& path) {
     GameCollection collection;
     CollectionReader reader;
     if (!reader.Open(path, collection, false)) return -1;
     int count = 0;
     bool more = true;
-    while (more) {
+    while (more && InterruptSignals::Received() == 0) {
         more = reader.ReadChunk();
         count += collection.Count();
         collection.DropFront(collection.Count(), reader.KeepFrom());
@@ -53,93 +52,86 @@ int CountEntries(const std::string& path) {
     return count;
 }
 
-// Starts the disk writes of the files written so far while the conversion goes on, so that the
-// one flush at the end, which every file waits for before it is put in place, finds little left
-// to write. Only a head start: the files are safe by that last flush, as before.
-class EarlyWriteback {
-public:
-    explicit EarlyWriteback(const std::string& folder)
-        : m_folder(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_folder >= 0) m_thread = std::thread([this] { Run(); });
-    }
-    ~EarlyWriteback() {
-        if (m_thread.joinable()) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_stopping = true;
-            }
-            m_wake.notify_one();
-            m_thread.join();
-        }
-        if (m_folder >= 0) ::close(m_folder);
-    }
-    EarlyWriteback(const EarlyWriteback&) = delete;
-    EarlyWriteback& operator=(const EarlyWriteback&) = delete;
-
-    void FileWritten() {
-        if (!m_thread.joinable() || ++m_sinceWake < kFilesPerFlush) return;
-        m_sinceWake = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_due = true;
-        }
-        m_wake.notify_one();
-    }
-
-private:
-    // A few megabytes at a time: enough to keep the disk busy, few enough system calls.
-    static constexpr int kFilesPerFlush = 500;
-
-    void Run() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || m_due; });
-            if (m_stopping) return;
-            m_due = false;
-            lock.unlock();
-            ::syncfs(m_folder);
-            lock.lock();
-        }
-    }
-
-    const int m_folder;
-    int m_sinceWake = 0;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_due = false;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
-
 std::string Progress(int done, int total) {
     return "Converting " + std::to_string(done) + "/" + std::to_string(total) + " game";
+}
+
+bool Interrupted() { return InterruptSignals::Received() != 0; }
+
+// Converts the entries of input, at most total of them (the file may have grown since it was
+// counted), until the end or an interrupt; afterEntry runs after each one.
+void ConvertEntries(const std::string& input, int total, CollectionConverter& converter,
+                    const std::function<void()>& afterEntry) {
+    if (!converter.WritesQuickFenLines()) {
+        ForEachEntry(input, [&](std::string&& entry, bool isPositionLine) {
+            if (converter.Done() >= total || Interrupted()) return false;
+            converter.ConvertEntry(entry, isPositionLine);
+            afterEntry();
+            return true;
+        });
+        return;
+    }
+    // Games are replayed on the other core (and on this one while the next to write is not
+    // ready) a few ahead of the one being written. Those replayed but not written when the
+    // program is interrupted are dropped.
+    constexpr int kAhead = 32;
+    QuickFenPipeline pipeline;
+    int submitted = 0;
+    int taken = 0;
+    QuickFenPipeline::Result replayed;
+    const auto writeOne = [&] {
+        if (!pipeline.Take(replayed)) return;
+        ++taken;
+        converter.ConvertReplayedEntry(replayed.text, replayed.isPositionLine, replayed.lines);
+        afterEntry();
+    };
+    ForEachEntry(input, [&](std::string&& entry, bool isPositionLine) {
+        if (submitted >= total || Interrupted()) return false;
+        pipeline.Submit(std::move(entry), isPositionLine);
+        ++submitted;
+        if (submitted - taken > kAhead) writeOne();
+        return true;
+    });
+    while (taken < submitted && !Interrupted()) writeOne();
+}
+
+// Why the conversion cannot begin, or empty; the number of entries in total.
+std::string ProblemBeforeConverting(const std::string& input, const std::string& output, int& status, int& total) {
+    status = 1;
+    if (!CollectionConverter::HasConvertExtension(output)) {
+        status = 2;
+        return "the output name must end in pgn, fen or epd: " + output;
+    }
+    // One message rather than one failure per entry.
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) return "no such folder: " + folder.string();
+    if (const std::string reason = NotAFileReason(input); !reason.empty())
+        return "Could not open the file " + input + ": " + reason;
+    // The file is read twice, the first time only to count its entries, and neither time held
+    // whole: memory stays the same however large the file is.
+    total = CountEntries(input);
+    if (total < 0) return "Could not open the file " + input;
+    if (total == 0 && !Interrupted()) return "No chess game found in " + input;
+    return {};
 }
 
 }  // namespace
 
 int RunConvertCommandLine(const std::string& input, const std::string& output, std::ostream& out,
-                          std::ostream& err) {
-    if (!CollectionConverter::HasConvertExtension(output)) {
-        err << "quendric: the output name must end in pgn, fen or epd: " << output << '\n';
-        return 2;
+                          std::ostream& errTarget) {
+    // Names and entries come from files: what reaches the terminal has no control bytes.
+    ControlByteEscapingStream err(errTarget);
+    const InterruptSignals signals;
+    int status = 0;
+    int total = 0;
+    if (const std::string problem = ProblemBeforeConverting(input, output, status, total); !problem.empty()) {
+        err << "quendric: " << problem << '\n';
+        return status;
     }
-    // One message rather than one failure per entry.
-    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
-    std::error_code error;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-        err << "quendric: no such folder: " << folder.string() << '\n';
-        return 1;
-    }
-    // The file is read twice, the first time only to count its entries, and neither time held
-    // whole: memory stays the same however large the file is.
-    const int total = CountEntries(input);
-    if (total < 0) {
-        err << "quendric: Could not open the file " << input << '\n';
-        return 1;
-    }
-    if (total == 0) {
-        err << "quendric: No chess game found in " << input << '\n';
-        return 1;
+    if (Interrupted()) {
+        err << "quendric: interrupted while counting the entries; nothing was written\n";
+        return InterruptSignals::ExitStatus();
     }
 
     HeadlessGame headless(&err);
@@ -153,50 +145,26 @@ int RunConvertCommandLine(const std::string& input, const std::string& output, s
     const auto reportFailures = [&] {
         for (; reported < converter.Failures().size(); ++reported) err << "quendric: " << converter.Failures()[reported] << '\n';
     };
-    EarlyWriteback writeback(folder.empty() ? std::string(".") : folder.string());
-    const auto afterEntry = [&] {
-        writeback.FileWritten();
+    ConvertEntries(input, total, converter, [&] {
         reportFailures();
         if (Clock::now() >= nextReport) {
             out << Progress(converter.Done(), total) << std::endl;
             nextReport += std::chrono::seconds(1);
         }
-    };
-    if (converter.WritesQuickFenLines()) {
-        // Games are replayed on the other core (and on this one while the next to write is not
-        // ready) a few ahead of the one being written.
-        constexpr int kAhead = 32;
-        QuickFenPipeline pipeline;
-        int submitted = 0;
-        int taken = 0;
-        QuickFenPipeline::Result replayed;
-        const auto writeOne = [&] {
-            if (!pipeline.Take(replayed)) return;
-            ++taken;
-            converter.ConvertReplayedEntry(replayed.text, replayed.isPositionLine, replayed.lines);
-            afterEntry();
-        };
-        ForEachEntry(input, [&](std::string&& entry, bool isPositionLine) {
-            if (submitted >= total) return;  // the file grew since it was counted
-            pipeline.Submit(std::move(entry), isPositionLine);
-            ++submitted;
-            if (submitted - taken > kAhead) writeOne();
-        });
-        while (taken < submitted) writeOne();
-    } else {
-        ForEachEntry(input, [&](std::string&& entry, bool isPositionLine) {
-            if (converter.Done() >= total) return;  // the file grew since it was counted
-            converter.ConvertEntry(entry, isPositionLine);
-            afterEntry();
-        });
-    }
-    // The files are put in place at the end (also when the file shrank since it was counted).
+    });
+    // The files not put in place yet are put in place now, interrupted or not (and also when the
+    // file shrank since it was counted).
     converter.Stop();
     reportFailures();
     out << "Converted " << converter.Written() << "/" << converter.Total() << " games";
     if (converter.Failed() > 0) out << ", " << converter.Failed() << " not written";
     if (converter.Skipped() > 0) out << " (" << SkippedEntriesText(converter.Skipped()) << ")";
     out << std::endl;
+    if (Interrupted()) {
+        err << "quendric: interrupted after entry " << converter.Done() << " of " << total
+            << "; the files written are in place, no others were made\n";
+        return InterruptSignals::ExitStatus();
+    }
     return converter.Failed() == 0 ? 0 : 1;
 }
 

@@ -60,8 +60,8 @@ int SyncFolder(const std::string& folder) {
     return error;
 }
 
-// A target that is not a regular file: a folder cannot be saved to; a pipe or a device must not
-// be renamed over, so it is written in place.
+// A target that is not a regular file is never opened: a named pipe without a reader blocks the
+// open for good, and a device swallows the text.
 enum class TargetKind { Missing, Regular, Folder, Special };
 
 TargetKind KindOf(const std::string& target, struct stat& info) {
@@ -71,12 +71,10 @@ TargetKind KindOf(const std::string& target, struct stat& info) {
     return TargetKind::Special;
 }
 
-int WriteInPlace(const std::string& target, const std::string& text) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = WriteAll(fd, text);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
+int SpecialFileError(const struct stat& info) {
+    if (S_ISFIFO(info.st_mode)) return FileWriteResult::kIsNamedPipe;
+    if (S_ISSOCK(info.st_mode)) return FileWriteResult::kIsSocket;
+    return FileWriteResult::kIsDevice;
 }
 
 // Writes text to a new temporary file beside target, with the permissions target has or a new
@@ -118,6 +116,7 @@ int Prepare(const std::string& path, const SafeWriteOptions& options, std::strin
     if (const int error = FollowLinks(path, target); error != 0) return error;
     kind = KindOf(target, existing);
     if (kind == TargetKind::Folder) return EISDIR;
+    if (kind == TargetKind::Special) return SpecialFileError(existing);
     if (options.createFolders && kind == TargetKind::Missing) {
         std::error_code ignored;
         std::filesystem::create_directories(FolderOf(target), ignored);
@@ -140,10 +139,25 @@ int WriteAll(int fd, const std::string& text) {
     return 0;
 }
 
-std::string FileWriteResult::Reason() const { return Ok() ? std::string() : std::string(std::strerror(error)); }
+std::string FileWriteResult::Reason() const {
+    switch (error) {
+    case 0: return {};
+    case kIsNamedPipe: return "Is a named pipe, not a regular file";
+    case kIsDevice: return "Is a device, not a regular file";
+    case kIsSocket: return "Is a socket, not a regular file";
+    default: return std::strerror(error);
+    }
+}
 
 std::string CouldNotSaveMessage(const std::string& path, const FileWriteResult& result) {
     return "Could not save " + path + ": " + result.Reason();
+}
+
+FileWriteResult CheckWriteTarget(const std::string& path) {
+    std::string target;
+    TargetKind kind = TargetKind::Missing;
+    struct stat existing {};
+    return {Prepare(path, {}, target, kind, existing)};
 }
 
 FileWriteResult WriteFileSafely(const std::string& path, const std::string& text, SafeWriteOptions options) {
@@ -151,7 +165,6 @@ FileWriteResult WriteFileSafely(const std::string& path, const std::string& text
     TargetKind kind = TargetKind::Missing;
     struct stat existing {};
     if (const int error = Prepare(path, options, target, kind, existing); error != 0) return {error};
-    if (kind == TargetKind::Special) return {WriteInPlace(target, text)};
     std::string temporary;
     if (const int error = WriteTemporary(target, kind, existing, text, true, temporary); error != 0) return {error};
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -164,11 +177,18 @@ FileWriteResult WriteFileSafely(const std::string& path, const std::string& text
     return {};
 }
 
-SafeFileBatch::~SafeFileBatch() { Abandon(); }
-
-void SafeFileBatch::Abandon() {
+SafeFileBatch::~SafeFileBatch() {
+    if (m_thread.joinable()) {
+        WaitUntilFlushed();
+        PlaceFlushed();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
     for (const Pending& file : m_pending) ::unlink(file.temporary.c_str());
-    m_pending.clear();
 }
 
 FileWriteResult SafeFileBatch::Add(const std::string& path, const std::string& text) {
@@ -176,28 +196,72 @@ FileWriteResult SafeFileBatch::Add(const std::string& path, const std::string& t
     TargetKind kind = TargetKind::Missing;
     struct stat existing {};
     if (const int error = Prepare(path, {}, target, kind, existing); error != 0) return {error};
-    if (kind == TargetKind::Special) return {WriteInPlace(target, text)};
     std::string temporary;
     if (const int error = WriteTemporary(target, kind, existing, text, false, temporary); error != 0) return {error};
+    const auto now = std::chrono::steady_clock::now();
+    if (m_pending.empty()) m_oldestPending = now;
     m_pending.push_back({path, target, temporary});
+    if (!m_flushing.empty() && FlushDone()) PlaceFlushed();
+    if (m_pending.size() >= m_limits.files || now - m_oldestPending >= m_limits.interval) HandOver();
     return {};
 }
 
-std::vector<FileWriteFailure> SafeFileBatch::Commit() {
-    std::vector<FileWriteFailure> failures;
-    // One flush of each file system; only where that fails is each file flushed on its own, to
-    // learn which ones did not reach the disk.
-    std::set<std::string> folders;
-    for (const Pending& file : m_pending) folders.insert(FolderOf(file.target));
-    bool allFlushed = true;
-    for (const std::string& folder : folders) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || ::syncfs(fd) != 0) allFlushed = false;
-        if (fd >= 0) ::close(fd);
+bool SafeFileBatch::Empty() const { return m_pending.empty() && m_flushing.empty(); }
+
+bool SafeFileBatch::FlushDone() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_flushDue;
+}
+
+void SafeFileBatch::WaitUntilFlushed() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_flushDue; });
+}
+
+void SafeFileBatch::HandOver() {
+    if (m_pending.empty()) return;
+    WaitUntilFlushed();
+    PlaceFlushed();
+    m_flushing.swap(m_pending);
+    m_folders.clear();
+    for (const Pending& file : m_flushing) m_folders.insert(FolderOf(file.target));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_flushDue = true;
     }
-    for (const Pending& file : m_pending) {
+    if (!m_thread.joinable()) m_thread = std::thread([this] { FlushWhenDue(); });
+    m_changed.notify_all();
+}
+
+void SafeFileBatch::FlushWhenDue() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || m_flushDue; });
+        if (!m_flushDue) return;
+        // m_folders is not touched by the writer while the flush is due.
+        lock.unlock();
+        // One flush of each file system, for the files and the renames of the batch before.
+        bool allFlushed = true;
+        for (const std::string& folder : m_folders) {
+            const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0 || ::syncfs(fd) != 0) allFlushed = false;
+            if (fd >= 0) ::close(fd);
+        }
+        lock.lock();
+        m_allFlushed = allFlushed;
+        m_flushDue = false;
+        m_changed.notify_all();
+    }
+}
+
+void SafeFileBatch::PlaceFlushed() {
+    // The renames are made here, on the writer's thread: made beside the new temporary files by
+    // another thread, they would contend with them for the folder.
+    for (const Pending& file : m_flushing) {
         int error = 0;
-        if (!allFlushed) {
+        // Only where the flush failed is each file flushed on its own, to learn which ones did
+        // not reach the disk.
+        if (!m_allFlushed) {
             const int fd = ::open(file.temporary.c_str(), O_RDONLY | O_CLOEXEC);
             error = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
             if (fd >= 0) ::close(fd);
@@ -205,10 +269,22 @@ std::vector<FileWriteFailure> SafeFileBatch::Commit() {
         if (error == 0 && ::rename(file.temporary.c_str(), file.target.c_str()) != 0) error = errno;
         if (error == 0) continue;
         ::unlink(file.temporary.c_str());
-        failures.push_back({file.path, {error}});
+        m_failures.push_back({file.path, {error}});
     }
-    m_pending.clear();
-    for (const std::string& folder : folders) SyncFolder(folder);
+    m_flushing.clear();
+    m_placedIn.insert(m_folders.begin(), m_folders.end());
+}
+
+std::vector<FileWriteFailure> SafeFileBatch::Commit() {
+    HandOver();
+    WaitUntilFlushed();
+    PlaceFlushed();
+    // The renames of the last batch reach the disk now; those before went with the flush of the
+    // batch after them.
+    for (const std::string& folder : m_placedIn) SyncFolder(folder);
+    m_placedIn.clear();
+    std::vector<FileWriteFailure> failures;
+    failures.swap(m_failures);
     return failures;
 }
 

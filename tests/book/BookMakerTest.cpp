@@ -2,11 +2,16 @@
 // and limits, and the make-book command on bad input.
 #include "book/BookMaker.h"
 #include "book/PolyglotBook.h"
+#include "notation/PositionFen.h"
+#include "tests/support/PrivateNullDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -215,34 +220,96 @@ TEST(BookMakerTest, MadeBookReadsBackThroughTheReader) {
     fs::remove(book);
 }
 
+// Each way the command can fail gives its own reason, on one line with no control byte in it,
+// and leaves no book.
 TEST(BookMakerTest, BadInputGivesAReasonAndFailure) {
     const fs::path games = TempPath("bad_games.pgn"), book = TempPath("bad_book.bin");
+    const fs::path folder = TempPath("bad_folder"), fifo = TempPath("bad_fifo"), null = TempPath("bad_null.bin");
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::remove(null);
+    fs::create_symlink(PrivateNullDevice(folder.string()), null);
     struct Case {
         const char* name;
-        const char* text;  // nullptr: no file
+        std::optional<std::string> text;  // nothing: no file
+        std::string input;
         std::string output;
-        const char* message;
+        std::string message;  // the first line on err
     };
+    using namespace std::string_literals;
+    const std::string in = games.string();
     const Case cases[] = {
-        {"missing file", nullptr, book.string(), "no such file"},
-        {"empty file", "", book.string(), "holds no game"},
-        {"text that is no game", "hello, this is not chess\n", book.string(), "holds no game"},
-        {"only an illegal move", "[Result \"1-0\"]\n\n1. e5 e4 1-0\n", book.string(), "not legal"},
-        {"unwritable book", kGames, "/nonexistent/quendric/book.bin", "cannot write /nonexistent/quendric/book.bin"},
-        {"full disk", kGames, "/dev/full", "writing /dev/full failed"},
+        {"missing file", std::nullopt, in, book.string(), in + ": no such file"},
+        {"a folder", std::nullopt, folder.string(), book.string(), folder.string() + ": is a folder, not a file"},
+        {"a named pipe", std::nullopt, fifo.string(), book.string(), fifo.string() + ": is a named pipe, not a file"},
+        {"empty file", "", in, book.string(), in + " holds no game to make a book from"},
+        {"text that is no game", "hello, this is not chess\n", in, book.string(), in + " holds no game to make a book from"},
+        {"only an illegal move", "[Result \"1-0\"]\n\n1. e5 e4 1-0\n", in, book.string(),
+         in + ": game 1 move e5 is not legal at ply 1"},
+        {"a NUL byte among the moves", "[Result \"1-0\"]\n\n1. e4 e5\0 2. Nf3 1-0\n"s, in, book.string(),
+         in + ": game 1 holds a NUL byte"},
+        {"a terminal escape in a tag", "[Event \"\x1b[2J\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n", in, book.string(),
+         in + ": game 1 holds the control byte 0x1b"},
+        {"a control byte in a move, shown escaped", "[Result \"1-0\"]\n\n1. e4 e5\n2. N\x07" "f3 1-0\n", in, book.string(),
+         in + ": game 1 move N\\x07f3 is not legal at ply 3"},
+        {"unwritable book", kGames, in, "/nonexistent/quendric/book.bin",
+         "cannot write /nonexistent/quendric/book.bin: No such file or directory"},
+        {"a book that is a folder", kGames, in, folder.string(), "cannot write " + folder.string() + ": Is a directory"},
+        {"a book that is a named pipe", kGames, in, fifo.string(),
+         "cannot write " + fifo.string() + ": Is a named pipe, not a regular file"},
+        {"a book that is a device", kGames, in, null.string(),
+         "cannot write " + null.string() + ": Is a device, not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.output == "/dev/full" && !fs::exists(c.output)) continue;
         fs::remove(games);
         fs::remove(book);
-        if (c.text) WriteText(games, c.text);
+        if (c.text) WriteText(games, *c.text);
         std::ostringstream out, err;
-        EXPECT_NE(RunMakeBookCommandLine(games.string(), c.output, BookLimits{}, out, err), 0);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(RunMakeBookCommandLine(c.input, c.output, BookLimits{}, out, err), 0);
+        const std::string said = err.str();
+        EXPECT_EQ(said.substr(0, said.find('\n')), "quendric: " + c.message);
+        EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                                [](char ch) { return ch != '\n' && static_cast<unsigned char>(ch) < 0x20; }),
+                  0);
         EXPECT_FALSE(fs::exists(book));
     }
+    struct stat info {};
+    EXPECT_TRUE(::stat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
     fs::remove(games);
+    fs::remove_all(folder);
+    fs::remove(fifo);
+    fs::remove(null);
+}
+
+// A FEN tag with the move number 0, common in puzzle files, is read as --convert reads it: the
+// move counters are no part of the position a book looks up.
+TEST(BookMakerTest, GamesFromAFenWithMoveNumberZeroCount) {
+    const fs::path games = TempPath("zero.pgn"), book = TempPath("zero.bin");
+    WriteText(games, "[FEN \"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 0\"]\n[Result \"1-0\"]\n\n1. Ra8# 1-0\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunMakeBookCommandLine(games.string(), book.string(), BookLimits{40, 1}, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    PolyglotBook reader;
+    ASSERT_TRUE(reader.Open(book.string())) << reader.Error();
+    const std::optional<Position> start = ReadFen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    ASSERT_TRUE(start);
+    const std::vector<BookMove> moves = reader.Probe(*start);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].move, Move(*Square::Parse("a1"), *Square::Parse("a8")));
+    fs::remove(games);
+    fs::remove(book);
+
+    // The puzzle file of that kind: every game counts.
+    const std::string puzzles = std::string(QUENDRIC_SHARED_DATA) + "/mate_in_2.pgn";
+    if (!fs::exists(puzzles)) GTEST_SKIP() << "no shared data at " << puzzles;
+    std::ostringstream puzzleOut, puzzleErr;
+    EXPECT_EQ(RunMakeBookCommandLine(puzzles, book.string(), BookLimits{}, puzzleOut, puzzleErr), 0);
+    EXPECT_EQ(puzzleErr.str(), "");
+    EXPECT_NE(puzzleOut.str().find("from 166 of 166 games"), std::string::npos) << puzzleOut.str();
+    fs::remove(book);
 }
 
 TEST(BookMakerTest, IllegalMoveEndsOnlyItsGame) {

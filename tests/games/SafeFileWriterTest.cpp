@@ -1,14 +1,20 @@
 #include "games/SafeFileWriter.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/PrivateNullDevice.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <optional>
 
 namespace quendric::test {
 namespace {
@@ -152,33 +158,105 @@ TEST(SafeFileWriter, MakesMissingFoldersOnlyWhenAsked) {
     EXPECT_EQ(ReadBytes(path), "x");
 }
 
-TEST(SafeFileBatch, PutsFilesInPlaceOnlyAtCommitAndReportsTheFileThatFailed) {
+// Runs write on its own thread and gives its result, or, when it blocks on a named pipe for more
+// than a few seconds, opens the pipe for reading so that it ends, and gives nothing: a writer
+// that opens the pipe must fail the test, not hang it.
+std::optional<FileWriteResult> WithoutBlockingOn(const std::string& fifo, const std::function<FileWriteResult()>& write) {
+    auto result = std::async(std::launch::async, write);
+    if (result.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return result.get();
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    result.wait();
+    if (reader >= 0) ::close(reader);
+    return std::nullopt;
+}
+
+// A named pipe would block the writer for good, a device would swallow the text: both are
+// refused before anything is opened, whether named or reached through a link, alone or in a batch.
+TEST(SafeFileWriter, RefusesTargetsThatAreNotRegularFiles) {
+    TempFolder folder;
+    const std::string fifo = folder.File("pipe.pgn");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink(PrivateNullDevice(folder.Path()), folder.File("null.pgn"));
+    std::filesystem::create_symlink("pipe.pgn", folder.File("to-pipe.pgn"));
+    struct Case {
+        const char* name;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pipe.pgn", FileWriteResult::kIsNamedPipe, "Is a named pipe, not a regular file"},
+        {"to-pipe.pgn", FileWriteResult::kIsNamedPipe, "Is a named pipe, not a regular file"},
+        {"null.pgn", FileWriteResult::kIsDevice, "Is a device, not a regular file"},
+    };
+    const std::string before = FolderListing(folder.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.name);
+        const std::optional<FileWriteResult> alone = WithoutBlockingOn(fifo, [&] { return WriteFileSafely(path, kEarlier); });
+        ASSERT_TRUE(alone.has_value()) << "the write blocked";
+        EXPECT_EQ(alone->error, c.error);
+        EXPECT_EQ(CouldNotSaveMessage(c.name, *alone), std::string("Could not save ") + c.name + ": " + c.reason);
+        EXPECT_EQ(CheckWriteTarget(path).error, c.error);
+        SafeFileBatch batch;
+        const std::optional<FileWriteResult> inBatch = WithoutBlockingOn(fifo, [&] { return batch.Add(path, kEarlier); });
+        ASSERT_TRUE(inBatch.has_value()) << "the write blocked";
+        EXPECT_EQ(inBatch->error, c.error);
+        EXPECT_TRUE(batch.Commit().empty());
+        EXPECT_EQ(FolderListing(folder.Path()), before);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(CheckWriteTarget(folder.File("new.pgn")).Ok());
+}
+
+TEST(SafeFileBatch, ReportsTheFileThatFailedAndPutsTheOthersInPlace) {
     TempFolder folder;
     WriteBytes(folder.File("g1.fen"), kEarlier);
     {
         SafeFileBatch batch;
         ASSERT_TRUE(batch.Add(folder.File("g1.fen"), "one"));
         ASSERT_TRUE(batch.Add(folder.File("g2.fen"), "two"));
-        // Nothing is in place before Commit; the earlier file is whole.
-        EXPECT_EQ(ReadBytes(folder.File("g1.fen")), kEarlier);
-        EXPECT_FALSE(std::filesystem::exists(folder.File("g2.fen")));
         FileWriteResult third;
         WithFileSizeLimit(1024, [&] { third = batch.Add(folder.File("g3.fen"), kLarge); });
         EXPECT_EQ(third.error, EFBIG);
         EXPECT_EQ(batch.Add(folder.File("none/g4.fen"), "four").error, ENOENT);
         EXPECT_TRUE(batch.Commit().empty());
+        EXPECT_TRUE(batch.Empty());
     }
     EXPECT_EQ(ReadBytes(folder.File("g1.fen")), "one");
     EXPECT_EQ(ReadBytes(folder.File("g2.fen")), "two");
     EXPECT_EQ(FolderListing(folder.Path()), "g1.fen g2.fen");
+}
 
-    // A batch that is never committed leaves the folder as it found it.
+// Files are put in place while the batch goes on, a batch of them at a time: what an interrupted
+// job finished is not lost, and its temporary files never pile up.
+TEST(SafeFileBatch, PutsEachFullBatchInPlaceWhileTheNextIsWritten) {
+    TempFolder folder;
+    WriteBytes(folder.File("g1.fen"), kEarlier);
     {
-        SafeFileBatch batch;
-        ASSERT_TRUE(batch.Add(folder.File("g1.fen"), "abandoned"));
+        SafeFileBatch batch(BatchLimits{2, std::chrono::hours(1)});
+        for (const char* name : {"g1.fen", "g2.fen", "g3.fen"}) ASSERT_TRUE(batch.Add(folder.File(name), name));
+        // The fourth file hands over the second batch, which waits until the first is in place.
+        ASSERT_TRUE(batch.Add(folder.File("g4.fen"), "g4.fen"));
+        EXPECT_EQ(ReadBytes(folder.File("g1.fen")), "g1.fen");
+        EXPECT_EQ(ReadBytes(folder.File("g2.fen")), "g2.fen");
+        // One file short of a batch when the job ends without Commit: it is never put in place,
+        // while the batch handed over is.
+        ASSERT_TRUE(batch.Add(folder.File("g5.fen"), "g5.fen"));
     }
-    EXPECT_EQ(ReadBytes(folder.File("g1.fen")), "one");
-    EXPECT_EQ(FolderListing(folder.Path()), "g1.fen g2.fen");
+    EXPECT_EQ(ReadBytes(folder.File("g4.fen")), "g4.fen");
+    EXPECT_EQ(FolderListing(folder.Path()), "g1.fen g2.fen g3.fen g4.fen");
+
+    // A batch is handed over once its oldest file has waited long enough, however few there are.
+    {
+        SafeFileBatch batch(BatchLimits{1000, std::chrono::milliseconds(0)});
+        ASSERT_TRUE(batch.Add(folder.File("t1.fen"), "t1"));
+        ASSERT_TRUE(batch.Add(folder.File("t2.fen"), "t2"));
+        EXPECT_EQ(ReadBytes(folder.File("t1.fen")), "t1");
+        EXPECT_TRUE(batch.Commit().empty());
+    }
+    EXPECT_EQ(ReadBytes(folder.File("t2.fen")), "t2");
 }
 
 }  // namespace
