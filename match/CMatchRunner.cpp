@@ -20,13 +20,19 @@ namespace {
 // Appends text to the file whole or not at all: a game cut off by a full disk would leave a
 // file that every later game is appended to, and that readers choke on. The reason when not.
 bool AppendWhole(const std::string& path, const std::string& text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Not blocking: a named pipe put in the file's place since the start must not hang the match.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
     }
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
+    if (sized && !S_ISREG(before.st_mode)) {
+        ::close(fd);
+        reason = "not a regular file";
+        return false;
+    }
     const int error = WriteAll(fd, text);
     if (error == 0) {
         if (::close(fd) == 0) return true;
@@ -64,6 +70,14 @@ CMatchRunner::~CMatchRunner() {
 }
 
 bool CMatchRunner::Prepare() {
+    // A game file that is a named pipe or a device would block or swallow every game.
+    for (const std::string* out : {&m_options.pgnOut, &m_options.epdOut}) {
+        if (out->empty()) continue;
+        const FileWriteResult target = CheckWriteTarget(*out);
+        if (target.Ok()) continue;
+        m_err << "quendric: Could not write " << *out << ": " << target.Reason() << "\n";
+        return false;
+    }
     std::string error;
     if (m_options.openings) {
         m_openings = MatchOpenings::Read(*m_options.openings, m_options.seed, error);

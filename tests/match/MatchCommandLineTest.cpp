@@ -1,11 +1,13 @@
 // The program itself run with --match and --match-merge, with no display at all.
 #include "tests/match/MatchHarness.h"
+#include "tests/support/PrivateNullDevice.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quendric::test {
@@ -183,6 +185,28 @@ TEST_F(MatchCommandLineTest, AGameFileThatCannotBeWrittenFailsTheMatchWithItsRea
     const std::string err = m_process.readAllStandardError().toStdString();
     EXPECT_EQ(m_process.exitCode(), 1) << err;
     for (const std::string& path : {pgn, epd}) EXPECT_NE(err.find("Could not write " + path + ": Permission denied\n"), std::string::npos) << err;
+}
+
+// A named pipe or a device as a game file would block the match for good, or swallow its
+// games: it is refused before any game is played.
+TEST_F(MatchCommandLineTest, AGameFileThatIsNotARegularFileIsRefusedBeforeTheMatch) {
+    const std::string fifo = (m_dir / "games.pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = PrivateNullDevice(m_dir.string());
+    const std::pair<std::string, std::string> cases[] = {
+        {"-pgnout " + fifo, "Could not write " + fifo + ": Is a named pipe, not a regular file"},
+        {"-epdout " + fifo, "Could not write " + fifo + ": Is a named pipe, not a regular file"},
+        {"-pgnout " + device, "Could not write " + device + ": Is a device, not a regular file"},
+    };
+    for (const auto& [option, said] : cases) {
+        SCOPED_TRACE(option);
+        Start("--match" + Engine("A") + Engine("B") + " -games 2 -maxmoves 2 " + option);
+        ASSERT_TRUE(m_process.waitForFinished(20000)) << "the match blocked on its game file";
+        const std::string err = m_process.readAllStandardError().toStdString();
+        EXPECT_EQ(m_process.exitCode(), 1) << err;
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+        EXPECT_EQ(m_process.readAllStandardOutput().toStdString().find("Finished game"), std::string::npos);
+    }
 }
 
 }  // namespace
