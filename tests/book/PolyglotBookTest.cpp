@@ -3,6 +3,7 @@
 #include "book/PolyglotBook.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -101,7 +102,9 @@ protected:
         if (polyglot.empty() || !std::filesystem::exists(kGnuchessBook)) return;
         const auto dir = std::filesystem::temp_directory_path();
         for (const char* color : {"white", "black"}) {
-            const std::string out = (dir / ("quendric_dump_" + std::string(color) + ".txt")).string();
+            // ctest runs each test of the suite in a process of its own, at the same time.
+            const std::string out =
+                (dir / ("quendric_dump_" + std::to_string(::getpid()) + "_" + std::string(color) + ".txt")).string();
             const std::string command = polyglot + " dump-book -bin " + kGnuchessBook + " -color " +
                                         color + " -out " + out + " > /dev/null 2>&1";
             if (std::system(command.c_str()) != 0) return;
