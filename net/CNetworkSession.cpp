@@ -196,7 +196,6 @@ void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
     m_parts.links.AddObserver(socket);
     const PeerRecord accepted = MakeObserverAcceptedEvent(socket->m_nId, m_parts.game.LocalPlayerName());
     socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
-    socket->ExpectRecordWithin(m_nHandshakeMs);
     emit connectionChanged();
 }
 
@@ -272,7 +271,10 @@ void CNetworkSession::OnRecordOverdue(CPeerSocket* socket) {
     ReportClosed(closed);
 }
 
-void CNetworkSession::DropPeer() { TakeDown(m_peer); }
+void CNetworkSession::DropPeer() {
+    // The peer may have left while the question was open.
+    if (m_peer != nullptr) TakeDown(m_peer);
+}
 
 void CNetworkSession::DisconnectCommand() {
     if (m_peer == nullptr) {

@@ -43,8 +43,9 @@ public:
     // refused ones still connected) beyond this many are closed at once unasked: a crowd of
     // connections must neither bury the user in questions nor use up the program's sockets.
     static constexpr int kMaxObserverConnections = 16;
-    // A program we accepted sends its first record (its name, or its joining as an observer) at
-    // once; a connection that has not completed one this long after its acceptance is dropped.
+    // A program we accepted as player sends its name at once; one that has not completed a
+    // record this long after its acceptance is dropped. (An observer's program joins only once
+    // its user has confirmed the acceptance, so observers are given no such limit.)
     static constexpr int kHandshakeMs = 10000;
 
     CNetworkSession(const NetworkSessionParts& parts, QObject* parent = nullptr);
@@ -70,7 +71,7 @@ public:
     int ObserverConnections() const;
     // The clock that gives connection ids (seconds since 1970); tests set their own.
     void SetClock(std::function<std::int64_t()> now) { m_now = std::move(now); }
-    // The time an accepted program has for its first record; tests set a short one.
+    // The time an accepted player has for its first record; tests set a short one.
     void SetHandshakeTime(int ms) { m_nHandshakeMs = ms; }
 
 signals:

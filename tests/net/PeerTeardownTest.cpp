@@ -159,55 +159,68 @@ TEST(PeerTeardown, ConnectionsThatComeWhileTheUserIsAskedAreClosedUnasked) {
     }
 }
 
-TEST(PeerTeardown, AnAcceptedPeerWithoutAWholeRecordInTimeIsDropped) {
-    const std::string droppedLine = "Dropped the connection to 127.0.0.1: no whole record in time";
+TEST(PeerTeardown, AnAcceptedPlayerWithoutAWholeRecordInTimeIsDropped) {
     const PeerRecord chat = Framed(MakeChatEvent("Raw: hello"));
     struct Case {
         const char* what;
-        bool observer;
         PeerRecord bytes;
     };
     const Case cases[] = {
-        {"a player that says nothing", false, {}},
-        {"a player that sends half a record", false, PeerRecord(chat.begin(), chat.begin() + 7)},
-        {"an observer that says nothing", true, {}},
+        {"a player that says nothing", {}},
+        {"a player that sends half a record", PeerRecord(chat.begin(), chat.begin() + 7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerWithOpponent withOpponent;
-        LoopbackSide plain;
-        LoopbackSide& server = c.observer ? withOpponent.server : plain;
-        const quint16 port = c.observer ? withOpponent.port : server.StartServer("Srv");
-        ASSERT_TRUE(!c.observer || withOpponent.ok);
+        LoopbackSide server;
+        const quint16 port = server.StartServer("Srv");
         server.session.SetHandshakeTime(kShortHandshakeMs);
         server.dialogs.acceptAnswers = {kWhite};
-        server.prompts.answers = {Answer::Yes};
         QTcpSocket raw;
         raw.connectToHost("127.0.0.1", port);
         ASSERT_TRUE(WaitUntil([&] { return raw.bytesAvailable() > 0; })) << "accepted";
+        ASSERT_TRUE(server.session.HasPeer());
         Send(raw, c.bytes);
         ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
-        EXPECT_EQ(LoggedLines(server, droppedLine), 1);
-        const std::string notice = c.observer ? "Observer 127.0.0.1 Closed the connection" : "Connection closed";
-        EXPECT_EQ(server.prompts.messages, std::vector<std::string>{notice});
-        EXPECT_EQ(server.session.HasPeer(), c.observer) << "the opponent stays";
-        EXPECT_EQ(server.session.ObserverConnections(), 0);
-        EXPECT_TRUE(server.session.Observers().isEmpty());
+        EXPECT_EQ(LoggedLines(server, "Dropped the connection to 127.0.0.1: no whole record in time"), 1);
+        EXPECT_EQ(server.prompts.messages, std::vector<std::string>{"Connection closed"});
+        EXPECT_FALSE(server.session.HasPeer());
+        EXPECT_TRUE(server.session.IsListening());
     }
 }
 
-TEST(PeerTeardown, ProgramsThatAnswerTheirAcceptanceAreKept) {
+TEST(PeerTeardown, PlayersThatAnswerTheirAcceptanceAndObserversAreKept) {
     ServerWithOpponent live;
     ASSERT_TRUE(live.ok);
-    live.server.prompts.answers = {Answer::Yes};
+    // An observer's program joins only once its user has confirmed the acceptance, which may
+    // take any time: one that says nothing is not dropped.
+    live.server.prompts.answers = {Answer::Yes, Answer::Yes};
     LoopbackSide observer;
     observer.StartClient("Obs", live.port);
     ASSERT_TRUE(WaitUntil([&] { return observer.links.IsObserving(); }));
+    QTcpSocket silentObserver;
+    silentObserver.connectToHost("127.0.0.1", live.port);
+    ASSERT_TRUE(WaitUntil([&] { return silentObserver.bytesAvailable() > 0; })) << "accepted";
     Settle(3 * kShortHandshakeMs);
     EXPECT_TRUE(live.server.session.HasPeer());
-    EXPECT_EQ(live.server.session.Observers().size(), 1);
+    EXPECT_EQ(live.server.session.Observers().size(), 2);
+    EXPECT_EQ(silentObserver.state(), QAbstractSocket::ConnectedState);
     EXPECT_TRUE(live.server.prompts.messages.empty());
     EXPECT_EQ(LoggedLines(live.server, "Dropped the connection to 127.0.0.1: no whole record in time"), 0);
+}
+
+TEST(PeerTeardown, TheOpponentLeavingWhileDisconnectIsAskedIsTornDownOnce) {
+    ServerWithOpponent live;
+    ASSERT_TRUE(live.ok);
+    live.server.prompts.answers = {Answer::Yes};  // "Are you sure, you want to disconnect"
+    live.server.prompts.whileAsking = [&] {
+        live.opponent.prompts.answers = {Answer::Yes};
+        live.opponent.session.DisconnectCommand();
+        EXPECT_TRUE(WaitUntil([&] { return live.server.HasMessage("Connection closed"); }));
+    };
+    live.server.session.DisconnectCommand();
+    EXPECT_EQ(live.server.prompts.messages, std::vector<std::string>{"Connection closed"});
+    EXPECT_FALSE(live.server.session.HasPeer());
+    EXPECT_TRUE(live.server.session.IsListening()) << "a new opponent may connect";
 }
 
 }  // namespace
