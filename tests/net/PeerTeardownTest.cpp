@@ -1,9 +1,10 @@
 // Connections that go away while the user has a box open, hosts that open connections faster
-// than the user can answer, and accepted programs that never say anything. Here every box runs
-// the event loop while it is open, as a real modal box does, so that whatever a close sets off
-// (the deletion of the socket among it) happens while the box is still open.
+// than the user can answer, and accepted players that never say anything. Where it matters the
+// boxes run the event loop while they are open, as real modal boxes do, so that whatever a close
+// sets off (the deletion of the socket among it) happens while a box is still open.
 #include "net/PeerRecords.h"
 #include "tests/net/LoopbackSide.h"
+#include "tests/net/OversizedRecordPeer.h"
 
 #include <QTcpSocket>
 
@@ -54,28 +55,9 @@ TEST(PeerTeardown, AStreamThatIsNotOursAndClosesWhileItsBoxesAreOpenLeavesTheSer
     LoopbackSide server;
     const quint16 port = server.StartServer("Srv");
     ASSERT_NE(port, 0);
-    // The box about the record stays open while the close comes (and is told, if it is), and a
-    // while after.
-    server.prompts.whileShowing = [&](const std::string& text) {
-        if (text.rfind("Dropped", 0) == 0) WaitUntil([&] { return server.HasMessage("Connection closed"); }, 300);
-        Settle(100);
-    };
-    QTcpSocket raw;
-    bool answered = false;
-    // While the Accept box is open the peer announces a record of 70,000 bytes and closes.
-    server.dialogs.whileAccepting = [&] {
-        ASSERT_TRUE(WaitUntil([&] { return raw.state() == QAbstractSocket::ConnectedState; }));
-        Send(raw, PeerRecord{0x70, 0x11, 0x01, 0x00});
-        raw.disconnectFromHost();
-        EXPECT_TRUE(WaitUntil([&] { return server.HasMessage("Connection closed"); }));
-        Settle(150);
-        answered = true;
-    };
-    raw.connectToHost("127.0.0.1", port);
-    ASSERT_TRUE(WaitUntil([&] { return answered; }));
-    EXPECT_EQ(server.prompts.messages,
-              (std::vector<std::string>{"Dropped the connection to 127.0.0.1: it announced a record of 70000 bytes",
-                                        "Connection closed"}));
+    OversizedRecordPeer peer;
+    ASSERT_TRUE(peer.PlayAgainst(port, server.prompts, server.dialogs.whileAccepting));
+    EXPECT_EQ(server.prompts.messages, (std::vector<std::string>{OversizedRecordPeer::kDroppedText, "Connection closed"}));
     EXPECT_FALSE(server.session.HasPeer());
     EXPECT_EQ(server.session.ObserverConnections(), 0);
 
