@@ -12,21 +12,23 @@ constexpr int kCloseGraceMs = 5000;
 }  // namespace
 
 CIcsConnection::CIcsConnection(std::unique_ptr<TcpStreamPort> stream, QObject* parent)
-    : QObject(parent), m_socket(std::move(stream)) {
+    : QObject(parent), m_socket(std::move(stream)), m_depth([this] { deleteLater(); }) {
     m_socket->SetReadBufferSize(kReadBuffer);
     m_answerTimer.setSingleShot(true);
-    connect(&m_answerTimer, &QTimer::timeout, this, &CIcsConnection::OnAnswerTimeout);
+    // What a signal's receiver does may run a message box's event loop: the object must
+    // outlive the call from its stream.
+    connect(&m_answerTimer, &QTimer::timeout, this, m_depth.Counted([this] { OnAnswerTimeout(); }));
     TcpStreamPort::Handlers handlers;
     handlers.connected = [this] {
         m_bConnected = true;
         m_socket->SetLowDelay();
     };
-    handlers.readyRead = [this] {
+    handlers.readyRead = m_depth.Counted([this] {
         m_answerTimer.stop();
         if (!m_bClosed) emit readable();
-    };
-    handlers.error = [this] { OnError(); };
-    handlers.disconnected = [this] { OnDisconnected(); };
+    });
+    handlers.error = m_depth.Counted([this] { OnError(); });
+    handlers.disconnected = m_depth.Counted([this] { OnDisconnected(); });
     m_socket->SetHandlers(std::move(handlers));
 }
 
@@ -53,9 +55,9 @@ void CIcsConnection::Close() {
     m_answerTimer.stop();
     QTimer::singleShot(kCloseGraceMs, this, [this] {
         m_socket->Abort();
-        deleteLater();
+        m_depth.Release();
     });
-    CloseDroppingInput(*m_socket, [this] { deleteLater(); });
+    CloseDroppingInput(*m_socket, [this] { m_depth.Release(); });
 }
 
 void CIcsConnection::OnError() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/HandlerDepth.h"
 #include "net/TcpTransport.h"
 
 #include <QByteArray>
@@ -15,7 +16,8 @@ namespace quendric {
 
 // One TCP connection to a chess server. The text is pulled with Read, so that a reader that
 // is busy (a message box is open) lets it wait in the socket rather than in memory. After
-// Close it reports nothing more and deletes itself once what was written has gone.
+// Close it reports nothing more and deletes itself once what was written has gone, and not
+// before every signal it is emitting has been handled (a handler may open a message box).
 class CIcsConnection : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ private:
     void OnAnswerTimeout();
 
     std::unique_ptr<TcpStreamPort> m_socket;
+    HandlerDepth m_depth;
     QTimer m_answerTimer;
     bool m_bConnected = false;
     bool m_bClosed = false;

@@ -4,6 +4,8 @@
 #include "net/PeerRecordParser.h"
 #include "net/SessionRules.h"
 
+#include <QScopedValueRollback>
+
 #include <ctime>
 
 namespace quendric {
@@ -81,10 +83,13 @@ void CNetworkSession::Watch(CPeerSocket* socket) {
     connect(socket, &CPeerSocket::textReceived, this, &CNetworkSession::OnText, Qt::UniqueConnection);
     connect(socket, &CPeerSocket::closed, this, &CNetworkSession::OnClosed, Qt::UniqueConnection);
     connect(socket, &CPeerSocket::framingFailed, this, &CNetworkSession::OnFramingFailed, Qt::UniqueConnection);
+    connect(socket, &CPeerSocket::recordOverdue, this, &CNetworkSession::OnRecordOverdue, Qt::UniqueConnection);
 }
 
-void CNetworkSession::SetConnection(CPeerSocket* socket, int mode) {
+bool CNetworkSession::SetConnection(CPeerSocket* socket, int mode) {
+    const QPointer<CPeerSocket> given(socket);
     OfferSaveAndReset(Buttons::YesNo);
+    if (socket != nullptr && HasLeft(given)) return false;
     if (socket != nullptr) Watch(socket);
     if (mode == CPeerSocket::kIcsMode) {
         m_ics = socket;
@@ -94,14 +99,14 @@ void CNetworkSession::SetConnection(CPeerSocket* socket, int mode) {
         m_parts.links.SetPeer(socket);
     }
     emit connectionChanged();
+    return true;
 }
 
 void CNetworkSession::OnConnectFinished(CPeerSocket* socket, bool ok) {
     if (ok) return;  // now waiting for the server's answer
+    const ClosedConnection closed = TakeDown(socket);
     m_parts.prompts.MessageBox("Could not be conneted to Server");
-    const int mode = socket->m_nMode;
-    socket->Dispose();
-    if (socket == m_peer || socket == m_ics) SetConnection(nullptr, mode);
+    if (closed.inSlot) ResetAfterLeaving();
 }
 
 void CNetworkSession::OnNewConnection() {
@@ -110,6 +115,10 @@ void CNetworkSession::OnNewConnection() {
         if (accepted == nullptr) break;
         auto* socket = new CPeerSocket(std::move(accepted), this);
         m_incoming.removeAll(nullptr);
+        if (m_bAsking) {
+            TurnAway(socket);
+            continue;
+        }
         if (ObserverConnections() >= kMaxObserverConnections) {
             socket->Dispose();
             // Told once for a crowd, not once for each of its connections.
@@ -130,6 +139,16 @@ void CNetworkSession::OnNewConnection() {
     }
 }
 
+void CNetworkSession::TurnAway(CPeerSocket* socket) {
+    // One question at a time: a host that opens connections by the dozen would otherwise stack
+    // a box for each over the one being answered.
+    socket->StorePeerAddress();
+    m_parts.prompts.ShowStatus(
+        0, "Closed the connection from " + socket->m_strAddress.toStdString() + ": another one waits for an answer",
+        true);
+    socket->Dispose();
+}
+
 int CNetworkSession::ObserverConnections() const {
     int n = 0;
     for (const QPointer<CPeerSocket>& socket : m_incoming)
@@ -138,6 +157,7 @@ int CNetworkSession::ObserverConnections() const {
 }
 
 void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
+    const QScopedValueRollback<bool> asking(m_bAsking, true);
     const std::string address = socket->m_strAddress.toStdString();
     const QPointer<CPeerSocket> asked(socket);
     const int color = m_parts.dialogs.AskAccept(address + " requested for playing chess", m_toss);
@@ -149,21 +169,17 @@ void CNetworkSession::AcceptPlayer(CPeerSocket* socket) {
         socket->Dispose();
         return;
     }
-    if (m_peer != nullptr) {
-        // Another player's request came while this dialog was open, and was accepted in the
-        // dialog shown over this one: this program can now only watch, as any later one.
-        AcceptObserver(socket);
-        return;
-    }
-    SetConnection(socket, CPeerSocket::kRecordMode);
+    if (!SetConnection(socket, CPeerSocket::kRecordMode)) return;
     socket->m_nId = NewConnectionId(m_now(), m_parts.links);
     const PeerRecord accepted = MakeAcceptedEvent(color, socket->m_nId, m_parts.game.LocalPlayerName());
     socket->SendFrame(accepted.data(), static_cast<int>(accepted.size()));
+    socket->ExpectRecordWithin(m_nHandshakeMs);
     SetUpLocalSide(m_parts.game, m_parts.prompts, m_parts.display, m_parts.files, m_parts.clocks, m_parts.replay,
                    color);
 }
 
 void CNetworkSession::AcceptObserver(CPeerSocket* socket) {
+    const QScopedValueRollback<bool> asking(m_bAsking, true);
     socket->m_bObserver = true;
     const std::string address = socket->m_strAddress.toStdString();
     const QPointer<CPeerSocket> asked(socket);
@@ -204,34 +220,60 @@ void CNetworkSession::OnText(CPeerSocket* socket, const QByteArray& text) {
                                     static_cast<int>(text.size()), PeerEventHandler::kIcsTextMode);
 }
 
-void CNetworkSession::OnClosed(CPeerSocket* socket) {
-    const std::string address = socket->m_strAddress.toStdString();
-    if (socket->m_bObserver) {
-        m_observers.removeAll(socket);
-        m_parts.links.RemoveObserver(socket);
-        socket->Dispose();
-        m_parts.prompts.MessageBox("Observer " + address + " Closed the connection");
-        emit connectionChanged();
-        return;
+CNetworkSession::ClosedConnection CNetworkSession::TakeDown(CPeerSocket* socket) {
+    ClosedConnection closed;
+    closed.address = socket->m_strAddress.toStdString();
+    closed.observer = socket->m_bObserver;
+    closed.inSlot = socket == m_peer || socket == m_ics;
+    m_observers.removeAll(socket);
+    m_parts.links.RemoveObserver(socket);
+    if (socket == m_peer) {
+        m_peer = nullptr;
+        m_parts.links.SetPeer(nullptr);
+    }
+    if (socket == m_ics) {
+        m_ics = nullptr;
+        m_parts.links.SetIcs(nullptr);
     }
     socket->Dispose();
-    m_parts.prompts.MessageBox("Connection closed");
-    if (socket == m_peer || socket == m_ics) SetConnection(nullptr, socket->m_nMode);
+    emit connectionChanged();
+    return closed;
 }
 
+void CNetworkSession::ReportClosed(const ClosedConnection& closed) {
+    if (closed.observer) {
+        m_parts.prompts.MessageBox("Observer " + closed.address + " Closed the connection");
+        return;
+    }
+    m_parts.prompts.MessageBox("Connection closed");
+    if (closed.inSlot) ResetAfterLeaving();
+}
+
+void CNetworkSession::ResetAfterLeaving() {
+    // The slot was emptied when the connection went; only the game is left to settle.
+    OfferSaveAndReset(Buttons::YesNo);
+    emit connectionChanged();
+}
+
+void CNetworkSession::OnClosed(CPeerSocket* socket) { ReportClosed(TakeDown(socket)); }
+
 void CNetworkSession::OnFramingFailed(CPeerSocket* socket, qint32 length) {
-    m_parts.prompts.MessageBox("Dropped the connection to " + socket->m_strAddress.toStdString() +
-                               ": it announced a record of " + std::to_string(length) + " bytes");
     // From here on as if the other side had closed the connection.
-    OnClosed(socket);
+    const ClosedConnection closed = TakeDown(socket);
+    m_parts.prompts.MessageBox("Dropped the connection to " + closed.address + ": it announced a record of " +
+                               std::to_string(length) + " bytes");
+    ReportClosed(closed);
+}
+
+void CNetworkSession::OnRecordOverdue(CPeerSocket* socket) {
+    const ClosedConnection closed = TakeDown(socket);
+    m_parts.prompts.ShowStatus(0, "Dropped the connection to " + closed.address + ": no whole record in time", true);
+    ReportClosed(closed);
 }
 
 void CNetworkSession::DropPeer() {
-    CPeerSocket* peer = m_peer;
-    m_peer = nullptr;
-    m_parts.links.SetPeer(nullptr);
-    peer->Dispose();
-    emit connectionChanged();
+    // The peer may have left while the question was open.
+    if (m_peer != nullptr) TakeDown(m_peer);
 }
 
 void CNetworkSession::DisconnectCommand() {

@@ -16,12 +16,12 @@ constexpr qint64 kTextChunk = 1000;
 }  // namespace
 
 CPeerSocket::CPeerSocket(int mode, std::unique_ptr<TcpStreamPort> stream, QObject* parent)
-    : QObject(parent), m_nMode(mode), m_socket(std::move(stream)) {
+    : QObject(parent), m_nMode(mode), m_socket(std::move(stream)), m_depth([this] { deleteLater(); }) {
     Watch();
 }
 
 CPeerSocket::CPeerSocket(std::unique_ptr<TcpStreamPort> accepted, QObject* parent)
-    : QObject(parent), m_socket(std::move(accepted)) {
+    : QObject(parent), m_socket(std::move(accepted)), m_depth([this] { deleteLater(); }) {
     m_bConnected = true;
     m_socket->SetLowDelay();
     Watch();
@@ -30,16 +30,26 @@ CPeerSocket::CPeerSocket(std::unique_ptr<TcpStreamPort> accepted, QObject* paren
 CPeerSocket::~CPeerSocket() = default;
 
 void CPeerSocket::Watch() {
+    // Each call from the stream is counted: what the session does with a signal may run a
+    // message box's event loop, and the object must outlive the call.
     TcpStreamPort::Handlers handlers;
-    handlers.readyRead = [this] { OnReadyRead(); };
-    handlers.error = [this] { OnError(); };
-    handlers.disconnected = [this] { OnDisconnected(); };
-    handlers.connected = [this] {
+    handlers.readyRead = m_depth.Counted([this] { OnReadyRead(); });
+    handlers.error = m_depth.Counted([this] { OnError(); });
+    handlers.disconnected = m_depth.Counted([this] { OnDisconnected(); });
+    handlers.connected = m_depth.Counted([this] {
         m_bConnected = true;
         m_socket->SetLowDelay();
         if (!m_bDisposed) emit connectFinished(this, true);
-    };
+    });
     m_socket->SetHandlers(std::move(handlers));
+    m_recordTimer.setSingleShot(true);
+    connect(&m_recordTimer, &QTimer::timeout, this, m_depth.Counted([this] {
+                if (!m_bDisposed) emit recordOverdue(this);
+            }));
+}
+
+void CPeerSocket::ExpectRecordWithin(int ms) {
+    if (!m_bDisposed) m_recordTimer.start(ms);
 }
 
 void CPeerSocket::StorePeerAddress() {
@@ -68,7 +78,8 @@ void CPeerSocket::SendText(const std::string& text) {
 void CPeerSocket::Dispose() {
     if (m_bDisposed) return;
     m_bDisposed = true;
-    CloseDroppingInput(*m_socket, [this] { deleteLater(); });
+    m_recordTimer.stop();
+    CloseDroppingInput(*m_socket, [this] { m_depth.Release(); });
 }
 
 void CPeerSocket::OnReadyRead() {
@@ -89,6 +100,7 @@ void CPeerSocket::ReadRecords() {
         const QByteArray chunk = m_socket->Read(kReadChunk);
         m_reader.Append(reinterpret_cast<const std::uint8_t*>(chunk.constData()), static_cast<std::size_t>(chunk.size()));
         while (auto record = m_reader.Next()) {
+            m_recordTimer.stop();
             emit recordReceived(this, QByteArray(reinterpret_cast<const char*>(record->data()), static_cast<int>(record->size())));
             // The handling may have closed and disposed of this connection.
             if (self.isNull() || m_bDisposed) return;

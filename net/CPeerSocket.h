@@ -1,12 +1,14 @@
 #pragma once
 
 #include "net/FrameReader.h"
+#include "net/HandlerDepth.h"
 #include "net/PeerConnectionPort.h"
 #include "net/TcpTransport.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -14,7 +16,8 @@ namespace quendric {
 
 // One connected TCP connection of the program: the opponent, an observer or the chess server.
 // In mode 0 it splits the stream into records; in mode 1 it passes plain text. The session
-// reacts to its signals; once Dispose has been called it reports nothing more.
+// reacts to its signals; once Dispose has been called it reports nothing more. The object is
+// deleted only after every signal it is emitting has been handled, so a handler may open a box.
 class CPeerSocket : public QObject, public PeerConnectionPort {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
     // Shuts the connection down in both directions after what was written has gone, and
     // deletes the object later. No further signals.
     void Dispose();
+    // Reports recordOverdue unless a whole record has arrived within ms (from now).
+    void ExpectRecordWithin(int ms);
     bool IsDisposed() const { return m_bDisposed; }
     std::int32_t PendingLength() const { return m_reader.PendingLength(); }
     // The peer's dotted address and port, as the socket reports them.
@@ -53,6 +58,8 @@ signals:
     void closed(quendric::CPeerSocket* socket);
     // The stream announced a record longer than any real one; the connection is useless.
     void framingFailed(quendric::CPeerSocket* socket, qint32 announcedLength);
+    // No whole record arrived in the time given to ExpectRecordWithin.
+    void recordOverdue(quendric::CPeerSocket* socket);
 
 private:
     void Watch();
@@ -63,6 +70,8 @@ private:
     void OnDisconnected();
 
     std::unique_ptr<TcpStreamPort> m_socket;
+    HandlerDepth m_depth;
+    QTimer m_recordTimer;
     FrameReader m_reader;
     bool m_bConnected = false;
     bool m_bDisposed = false;

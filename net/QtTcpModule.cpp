@@ -62,8 +62,11 @@ public:
     std::uint16_t PeerPort() const override { return m_socket->peerPort(); }
 
 private:
+    // A copy runs: the handler may set new handlers, which would destroy the one running.
     static void Call(const std::function<void()>& handler) {
-        if (handler) handler();
+        if (!handler) return;
+        const std::function<void()> running = handler;
+        running();
     }
 
     QTcpSocket* m_socket;

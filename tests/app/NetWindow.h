@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ public:
     }
     int AskAccept(const std::string& text, TossGenerator&) override {
         acceptTexts.push_back(text);
+        if (whileAccepting) std::exchange(whileAccepting, nullptr)();
         if (accepts.empty()) return 0;
         const int color = accepts.front();
         accepts.pop_front();
@@ -42,6 +44,8 @@ public:
 
     std::deque<ServerInfo> infos;
     std::deque<int> accepts;
+    // Runs once inside the next "Accept" dialog, while it is open.
+    std::function<void()> whileAccepting;
     std::vector<std::string> acceptTexts;
     std::vector<std::pair<std::string, std::string>> statusLines;
     std::vector<std::vector<std::string>> observerLists;

@@ -1,7 +1,7 @@
 // Network play between real windows in one process over loopback TCP: the Server and Client
 // commands with their dialogs answered by script, moves made with the mouse on each board,
-// the chat window, Are you OK?, an observer, a game opened while connected, Disconnect, and
-// the menu rules that follow the connection.
+// the chat window, Are you OK?, an observer, a game opened while connected, Disconnect, the
+// menu rules that follow the connection, and a peer that is not one of ours.
 #include "app/CTrayNotifier.h"
 #include "app/GameFilesAdapter.h"
 #include "app/GameSession.h"
@@ -9,6 +9,7 @@
 #include "net/CChatWindow.h"
 #include "tests/app/NetWindow.h"
 #include "tests/app/WindowDriver.h"
+#include "tests/net/OversizedRecordPeer.h"
 #include "view/CQuendricView.h"
 
 #include <QListWidget>
@@ -172,6 +173,25 @@ TEST_F(TwoWindows, DisconnectEndsTheGameOnBothSidesAndTheServerListensOn) {
     EXPECT_FALSE(server.Checked("Client"));
     EXPECT_TRUE(server.Checked("Server")) << "a new opponent may connect";
     EXPECT_FALSE(server.Enabled("AreYouOk"));
+}
+
+TEST(NetworkWindow, APeerThatAnnouncesAHugeRecordAndClosesWhileItsBoxesAreOpenLeavesTheServerServing) {
+    NetWindow server;
+    server.dialogs.infos.push_back(ServerInfo{"Alice", "", 0});
+    server.Run("Server");
+    ASSERT_TRUE(server.frame.Network().Session().IsListening());
+    const quint16 port = server.frame.Network().Session().ListenSocket()->m_nPort;
+    OversizedRecordPeer peer;
+    ASSERT_TRUE(peer.PlayAgainst(port, server.prompts, server.dialogs.whileAccepting));
+    EXPECT_EQ(server.prompts.messages, (std::vector<std::string>{OversizedRecordPeer::kDroppedText, "Connection closed"}));
+    EXPECT_TRUE(server.Checked("Server"));
+    EXPECT_FALSE(server.Checked("Client"));
+
+    server.prompts.whileShowing = nullptr;
+    server.dialogs.accepts.push_back(kWhite);
+    NetWindow client;
+    client.Connect("Bob", port);
+    EXPECT_TRUE(WaitUntil([&] { return client.HasMessage("Alice Accepted for playing chess with WhiteSide"); }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The client against a scripted chess server on 127.0.0.1: connect through the dialog, log in
 // as guest, seeks and Play, a short game, notices, a dropped, refused and silent server.
 #include "ics/CIcsConfigDialog.h"
+#include "ics/CIcsConnection.h"
 #include "ics/CIcsConsole.h"
 #include "ics/CSeekListWindow.h"
 #include "tests/ics/IcsClientSide.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTimer>
@@ -239,6 +241,30 @@ TEST(IcsClient, WhileAMessageBoxIsOpenTextWaitsAndAFreshConnectionIsStillRead) {
     EXPECT_EQ(server.Received(), "guest\r\n\r\nstyle 12\r\n");
     // What the old connection still held went with it when the user disconnected.
     EXPECT_EQ(c.side.game.HistoryIndex(), -1);
+}
+
+TEST(IcsClient, AConnectionClosedInsideABoxItsOwnTextOpenedOutlivesTheBox) {
+    ScriptedIcsServer server;
+    ASSERT_NE(server.Listen(), 0);
+    IcsClientSide c;
+    ASSERT_TRUE(c.LogIn(server));
+    c.client.ConsoleCommand();
+    const QPointer<CIcsConnection> connection = c.client.findChild<CIcsConnection*>();
+    ASSERT_FALSE(connection.isNull());
+    // Quit sends its line and closes once it has gone: the close ends inside the box, which
+    // was opened from within the connection's own reading.
+    bool aliveWhileOpen = false;
+    c.prompts.whileOpen = [&] {
+        c.client.Console()->Button(QStringLiteral("Quit"))->click();
+        EXPECT_FALSE(c.client.HasConnection());
+        EXPECT_TRUE(WaitUntil([&] { return server.Count("quit") == 1 && !server.ClientConnected(); }));
+        Settle(100);
+        aliveWhileOpen = !connection.isNull();
+    };
+    server.Send("\n\r{Game 1 (a vs. b) b resigns} 1-0\n\r");
+    ASSERT_TRUE(WaitUntil([&] { return c.HasMessage("{Game 1 (a vs. b) b resigns} 1-0") && !c.prompts.whileOpen; }));
+    EXPECT_TRUE(aliveWhileOpen);
+    EXPECT_TRUE(WaitUntil([&] { return connection.isNull(); })) << "deleted once the box has closed";
 }
 
 TEST(IcsClient, CloseDuringAMessageBoxComesAfterTheTextBeforeIt) {

@@ -328,31 +328,31 @@ TEST(LoopbackSession, APlayerWhoLeavesWhileTheAcceptDialogIsOpenIsNoticed) {
     }
 }
 
-TEST(LoopbackSession, APlayerAcceptedWhileAnEarlierAcceptDialogIsOpenKeepsTheGame) {
-    // The first program's dialog stays open while the second one's is shown over it and
-    // accepted; accepting the first then can no longer take the game from the second.
+TEST(LoopbackSession, AProgramConnectingWhileAnAcceptDialogIsOpenIsClosedAndTheFirstOnePlays) {
+    // The first program's dialog stays open while a second one connects: the second is closed
+    // unasked, and the first, accepted, plays.
     LoopbackSide server;
     const quint16 port = server.StartServer("Srv");
     ASSERT_NE(port, 0);
     LoopbackSide first;
     LoopbackSide second;
-    server.dialogs.acceptAnswers = {kWhite, kBlack};  // the dialog on top answers first
-    server.prompts.answers.push_back(Answer::Yes);
+    server.dialogs.acceptAnswers = {kWhite};
     server.dialogs.whileAccepting = [&] {
         second.StartClient("Second", port);
-        WaitUntil([&] { return server.session.HasPeer(); }, 2000);
+        EXPECT_TRUE(WaitUntil([&] { return second.HasMessage("Connection closed"); }));
     };
     first.StartClient("First", port);
-    ASSERT_TRUE(WaitUntil([&] { return first.links.IsObserving() && !first.files.pgnsRead.empty(); }));
-    ASSERT_TRUE(second.HasMessage("Srv Accepted for playing chess with WhiteSide"));
-    EXPECT_EQ(server.dialogs.acceptTexts.size(), 2u);
-    EXPECT_EQ(server.prompts.questions, std::vector<std::string>{"127.0.0.1 requested as observer,Accept"});
+    ASSERT_TRUE(WaitUntil([&] { return first.HasMessage("Srv Accepted for playing chess with WhiteSide"); }));
+    EXPECT_EQ(server.dialogs.acceptTexts.size(), 1u);
+    EXPECT_TRUE(server.prompts.questions.empty());
+    EXPECT_TRUE(server.prompts.messages.empty());
+    EXPECT_FALSE(second.session.HasPeer());
 
-    // The server plays White; the second program's move reaches it and the first one watches.
+    // The server plays White; the first program's move reaches it.
     ASSERT_EQ(server.Move("e2", "e4"), 0);
-    ASSERT_TRUE(WaitUntil([&] { return second.LetterAt("e4") == 'P' && first.LetterAt("e4") == 'P'; }));
-    ASSERT_EQ(second.Move("e7", "e5"), 0);
-    EXPECT_TRUE(WaitUntil([&] { return server.LetterAt("e5") == 'p' && first.LetterAt("e5") == 'p'; }));
+    ASSERT_TRUE(WaitUntil([&] { return first.LetterAt("e4") == 'P'; }));
+    ASSERT_EQ(first.Move("e7", "e5"), 0);
+    EXPECT_TRUE(WaitUntil([&] { return server.LetterAt("e5") == 'p'; }));
 }
 
 TEST(LoopbackSession, AnObserverWhoLeavesWhileAskedForIsNotListed) {

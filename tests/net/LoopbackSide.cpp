@@ -1,8 +1,5 @@
 #include "tests/net/LoopbackSide.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <algorithm>
 
 namespace quendric::test {
@@ -27,22 +24,6 @@ int LoopbackSide::ChatCount(const std::string& line) const {
 
 bool LoopbackSide::HasMessage(const std::string& text) const {
     return std::find(prompts.messages.begin(), prompts.messages.end(), text) != prompts.messages.end();
-}
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-void Settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 }  // namespace quendric::test

@@ -30,8 +30,10 @@ public:
         port = server.StartServer("Srv");
         server.dialogs.acceptAnswers = {kWhite};
         raw.connectToHost("127.0.0.1", port);
-        ok = raw.waitForConnected(3000) && WaitUntil([this] { return server.session.HasPeer(); }) &&
-             server.Move("e2", "e4") == 0;
+        ok = raw.waitForConnected(3000) && WaitUntil([this] { return server.session.HasPeer(); });
+        // Its name, as a real program sends it on being accepted.
+        Send(Framed(MakeNameEvent(EventPlayerName, "Raw")));
+        ok = ok && server.Move("e2", "e4") == 0;
         board = server.Board();
         server.prompts.messages.clear();
     }

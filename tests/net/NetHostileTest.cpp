@@ -40,6 +40,8 @@ protected:
         opponent.connectToHost("127.0.0.1", port);
         ASSERT_TRUE(opponent.waitForConnected(3000));
         ASSERT_TRUE(WaitUntil([this] { return server.session.HasPeer(); }));
+        // Its name, as a real program sends it on being accepted.
+        Send(Framed(MakeNameEvent(EventPlayerName, "Cli")));
         ASSERT_EQ(server.Move("e2", "e4"), 0);
         board = server.Board();
         baselineKb = ResidentKb();

@@ -1,5 +1,6 @@
-// The toss, connection ids, status lines, the "Server Info" checks and the chat and game
-// commands, without sockets.
+// The toss, connection ids, status lines, the "Server Info" checks, the chat and game commands,
+// and the release of a connection's owner after its running calls, without sockets.
+#include "net/HandlerDepth.h"
 #include "net/PeerRecords.h"
 #include "net/SessionRules.h"
 #include "net/TossGenerator.h"
@@ -154,6 +155,28 @@ TEST_F(CommandsTest, DrawResignAndAreYouOk) {
     peer.frames.clear();
     side.commands.AreYouOkCommand();
     EXPECT_EQ(peer.frames, std::vector<PeerRecord>{MakeIdEvent(EventAreYouOk, 12)});
+}
+
+TEST(HandlerDepth, ReleaseWaitsForTheOutermostRunningCallAndHappensOnce) {
+    int released = 0;
+    HandlerDepth depth([&] { ++released; });
+    {
+        const HandlerDepth::Scope outer(depth);
+        // A box opened by the outer call sees the connection close.
+        depth.Counted([&] { depth.Release(); })();
+        EXPECT_EQ(released, 0) << "the inner call has returned, the outer one has not";
+        depth.Release();
+        EXPECT_TRUE(depth.IsRunning());
+    }
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(depth.IsRunning());
+    depth.Release();
+    depth.Counted([] {})();
+    EXPECT_EQ(released, 1);
+
+    HandlerDepth idle([&] { ++released; });
+    idle.Release();
+    EXPECT_EQ(released, 2) << "with no call running, at once";
 }
 
 }  // namespace

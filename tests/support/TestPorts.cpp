@@ -7,6 +7,7 @@ namespace quendric::test {
 Answer ScriptedPrompts::Ask(const std::string& question, Buttons) {
     questions.push_back(question);
     if (whileAsking) std::exchange(whileAsking, nullptr)();
+    if (whileShowing) whileShowing(question);
     if (answers.empty()) return Answer::Cancel;
     const Answer a = answers.front();
     answers.pop_front();

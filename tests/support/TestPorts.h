@@ -25,7 +25,10 @@ struct StatusLine {
 class ScriptedPrompts : public GamePromptsPort {
 public:
     void ShowStatus(int pane, const std::string& text, bool log) override { statuses.push_back({pane, text, log}); }
-    void MessageBox(const std::string& text) override { messages.push_back(text); }
+    void MessageBox(const std::string& text) override {
+        messages.push_back(text);
+        if (whileShowing) whileShowing(text);
+    }
     Answer Ask(const std::string& question, Buttons) override;
     PieceCode PickPiece() override;
     // A promotion's question remembers whose pawn it was, then answers as PickPiece does.
@@ -43,6 +46,9 @@ public:
     std::deque<Answer> answers;  // Cancel when empty
     // Runs once inside the next question, while it is open: what happens meanwhile.
     std::function<void()> whileAsking;
+    // Runs inside every message box and question while it is open, with its text: where a test
+    // needs the event loop that a real modal box runs.
+    std::function<void(const std::string&)> whileShowing;
     std::deque<PieceCode> picks;     // nothing chosen when empty
     int pickDialogs = 0;
 };
