@@ -29,8 +29,13 @@ std::string TrimRight(std::string text) {
 }
 
 // The position the recorded moves start from, found on a copy of the game stepped back to it.
+// The copy has ports of its own: stepping back past a mate must not reopen the real game.
 std::string StartPosition(const ChessGame& game) {
-    ChessGame start(game);
+    NullPrompts prompts;
+    NullGameEvents events;
+    NullDisplay display;
+    NullHooks hooks;
+    ChessGame start(game, prompts, events, display, hooks);
     while (start.HistoryIndex() >= 0) start.TakeBack(false);
     char side = start.StartColor() == kBlack ? 'b' : 'w';
     return TrimRight(WritePosition(start, PositionFormat::Fen, side, false, false));
