@@ -330,12 +330,16 @@ TEST(GameInfoDialog, ThirteenLabelledFieldsInTheFormOrderShowTheTags) {
 }
 
 TEST(GameInfoDialog, OkGivesTheEditedValuesCancelRejects) {
-    GameTags expected = SampleTags();
+    // Tags the form does not show come back as they were, in their order.
+    GameTags sample = SampleTags();
+    sample.Set("TimeControl", "180+2");
+    sample.Set("Termination", "Normal");
+    GameTags expected = sample;
     expected[GameTag::White] = "Anders, Kim J\xE9r\xF4me";
     expected[GameTag::Eco] = "";
     expected[GameTag::Result] = "1/2-1/2";
     for (const bool ok : {true, false}) {
-        CGameInfoDialog dialog(SampleTags());
+        CGameInfoDialog dialog(sample);
         const auto done = WhenModalOpens<CGameInfoDialog>([ok](CGameInfoDialog& d) {
             d.Field(GameTag::White)->setFocus();
             d.Field(GameTag::White)->end(false);
@@ -347,7 +351,10 @@ TEST(GameInfoDialog, OkGivesTheEditedValuesCancelRejects) {
         });
         EXPECT_EQ(dialog.exec(), ok ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(*done);
-        if (ok) { EXPECT_EQ(dialog.Tags(), expected); }
+        if (ok) {
+            EXPECT_EQ(dialog.Tags(), expected);
+            EXPECT_EQ(dialog.Tags().ReadOrder(), expected.ReadOrder());
+        }
     }
     GameTags empty;
     EXPECT_EQ(CGameInfoDialog(empty).Tags(), empty);
