@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameEvent.h"
+#include "games/GameLoadCommands.h"
 #include "games/RecoveryStore.h"
 
 #include <QTimer>
@@ -21,8 +22,8 @@ class RecoveryAdapter : public quendric::GameEventPort {
 public:
     static constexpr const char* kQuestion =
         "Quendric did not close normally. Restore the game that was being played?";
-    // The largest recovery file read back: far beyond any game's text.
-    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+    // The largest recovery file read back: room for the largest game a window opens.
+    static constexpr std::size_t kMaxFileBytes = 2 * quendric::GameLoadCommands::kMaxGameText;
 
     RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, std::string folder);
     ~RecoveryAdapter() override;

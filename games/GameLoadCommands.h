@@ -5,6 +5,7 @@
 #include "games/GameLoader.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace quendric {
@@ -12,9 +13,12 @@ namespace quendric {
 // File > Open, Edit > Paste, Enter PGN data, and a file named on the command line.
 class GameLoadCommands {
 public:
-    // Game text read from a file or the clipboard is taken up to this size: far beyond any
-    // single game, and a bound on what untrusted input can make us hold.
-    static constexpr std::size_t kMaxGameText = 16u << 20;
+    // Game text read from a file or the clipboard is taken whole up to this size, far beyond any
+    // real game (a bound on what untrusted input can make us hold); a larger one is refused with
+    // TooLargeMessage, never cut, so that a Save cannot write a cut game over the file.
+    static constexpr std::size_t kMaxGameText = 256u << 20;
+    // "<source> is too large to open (N MB; at most M MB)", N rounded up.
+    static std::string TooLargeMessage(const std::string& source, std::uintmax_t bytes, std::size_t limit);
 
     struct Ports {
         GamePromptsPort& prompts;
@@ -40,6 +44,8 @@ public:
     // The Enter PGN data dialog's Open button: a chosen file's text with CR LF line ends.
     // False on Cancel or when the file cannot be opened (with its message).
     bool EntryFileText(std::string& text);
+    // Another bound than kMaxGameText, so that the refusal can be shown without a huge text.
+    void SetTextLimit(std::size_t bytes) { m_textLimit = bytes; }
 
 private:
     bool ReadFile(const std::string& path, std::string& text);
@@ -49,6 +55,7 @@ private:
     ChessGame& m_game;
     GameLoader& m_loader;
     Ports m_ports;
+    std::size_t m_textLimit = kMaxGameText;
 };
 
 }  // namespace quendric
