@@ -35,12 +35,18 @@ public:
     // At start: a game left by a copy that crashed is offered ("Yes" brings it back, "No"
     // removes it); a damaged file is set aside with ".bad" and the program starts as usual.
     void OfferLeftGame();
+    // Before the window closes: the save question for a game brought back after a crash and not
+    // saved since, which no file but the recovery file holds. False when the user chose Cancel
+    // (the window stays).
+    bool OfferToSaveBeforeExit();
     // Writes the file now if a write is waiting (for tests and the end of a load).
     void WritePendingNow();
     const quendric::RecoveryStore& Store() const { return m_store; }
 
 private:
     void WriteNow();
+    // The game is the one its file holds (just saved or opened): no recovery file for it.
+    void GameIsInItsFile();
 
     CQuendricView& m_view;
     GameFilesAdapter& m_files;
@@ -48,6 +54,10 @@ private:
     QTimer m_writeSoon;
     // The last write failed and the status line has said so.
     bool m_failing = false;
+    // The game was brought back after a crash and no file holds it yet.
+    bool m_restored = false;
+    // A file's game is still playing in: its own moves leave it as the file holds it.
+    bool m_fileGamePlayingIn = false;
 };
 
 }  // namespace quendric

@@ -36,7 +36,8 @@ void GameLoadCommands::OpenFile(const std::string& path) {
     std::string text;
     if (!ReadFile(path, text)) return;
     const GameTextCheck check = m_loader.LoadFileText(path, text);
-    if (!check.Accepted()) m_ports.prompts.MessageBox(RefusalMessage(check, path));
+    if (!check.Accepted()) return m_ports.prompts.MessageBox(RefusalMessage(check, path));
+    if (m_onFileLoaded) m_onFileLoaded();
 }
 
 void GameLoadCommands::Paste() {

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace quendric {
 
@@ -35,6 +37,9 @@ public:
     void Open();
     // Opens a file as Open does after its dialogs: the file named on the command line.
     void OpenFile(const std::string& path);
+    // Told when a file's game was accepted and is coming onto the board (it may still be
+    // playing in): until it is changed, the file holds the game.
+    void SetOnFileLoaded(std::function<void()> loaded) { m_onFileLoaded = std::move(loaded); }
     void Paste();
     // LoadGameText: a text that is neither a game nor a valid position is refused with its
     // message ("No chess game found in <source>"), else the save question
@@ -56,6 +61,7 @@ private:
     GameLoader& m_loader;
     Ports m_ports;
     std::size_t m_textLimit = kMaxGameText;
+    std::function<void()> m_onFileLoaded;
 };
 
 }  // namespace quendric
