@@ -1,7 +1,6 @@
-// A game far larger than any real one (a comment of many megabytes) opens whole, from a file and
-// from the clipboard; a text beyond the bound is refused with its size, never opened cut.
+// A game far larger than any real one (a comment of many megabytes) opens whole; a file or
+// clipboard text beyond the bound is refused with its size, never opened cut.
 #include "games/GameTreeKeeper.h"
-#include "notation/GameFileFormat.h"
 #include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +10,12 @@
 namespace quendric::test {
 namespace {
 
-// 17 MiB of comment between the first and the second move.
+// Just over 16 MiB of comment between the first and the second move.
 std::string HugeGame() {
+    constexpr std::size_t kSize = (16u << 20) + (64u << 10);
     std::string comment;
-    comment.reserve(17u << 20);
-    while (comment.size() < (17u << 20)) comment += "a long note ";
+    comment.reserve(kSize + 16);
+    while (comment.size() < kSize) comment += "a long note ";
     return "[Event \"big\"]\r\n\r\n1. e4 {" + comment + "} e5 2. Nf3 Nc6 *\r\n";
 }
 
@@ -27,32 +27,28 @@ std::size_t Count(const std::string& text, const std::string& word) {
 
 TEST(LargeGameText, AGameOfMoreThanSixteenMegabytesOpensWholeAndSavesWhole) {
     const std::string text = HugeGame();
-    for (const bool fromFile : {true, false}) {
-        SCOPED_TRACE(fromFile ? "Open" : "Paste");
-        FileTestGame t;
-        GameTreeKeeper keeper;
-        t.game.SetLineListener(&keeper);
-        if (fromFile) {
-            t.files.files["big.pgn"] = text;
-            t.dialogs.opens = {"big.pgn"};
-            t.load.Open();
-        } else {
-            t.clipboard.SetText(text);
-            t.load.Paste();
-        }
-        t.RunTimer();
-        EXPECT_TRUE(t.prompts.messages.empty()) << t.prompts.messages.front();
-        EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6");
-        // Saved again, the file keeps the whole comment (its lines wrapped).
-        t.dialogs.saves = {"again.pgn"};
-        t.save.Save();
-        const std::string& saved = t.files.files["again.pgn"];
-        EXPECT_EQ(Count(saved, "note"), Count(text, "note"));
-        EXPECT_NE(saved.find("} 1... e5"), std::string::npos);
-        EXPECT_EQ(saved.substr(saved.size() - 14), "2. Nf3 Nc6 *\r\n");
-    }
+    FileTestGame t;
+    GameTreeKeeper keeper;
+    t.game.SetLineListener(&keeper);
+    t.files.files["big.pgn"] = text;
+    t.dialogs.opens = {"big.pgn"};
+    t.load.Open();
+    t.RunTimer();
+    EXPECT_TRUE(t.prompts.messages.empty()) << t.prompts.messages.front();
+    EXPECT_EQ(t.Moves(), "e4 e5 Nf3 Nc6");
+
+    // Saved again, the file keeps the whole comment (its lines wrapped).
+    t.dialogs.saves = {"again.pgn"};
+    t.save.Save();
+    const std::string& saved = t.files.files["again.pgn"];
+    EXPECT_EQ(Count(saved, "note"), Count(text, "note"));
+    // After the comment, as one line whatever the wrapping.
+    std::string end = saved.substr(saved.rfind('}'));
+    for (std::size_t at = end.find("\r\n"); at != std::string::npos; at = end.find("\r\n")) end.replace(at, 2, " ");
+    EXPECT_EQ(end, "} 1... e5 2. Nf3 Nc6 * ");
 }
 
+// Paste takes the same bound: beyond it the text is refused, not cut.
 TEST(LargeGameText, ATextBeyondTheBoundIsRefusedWithItsSizeAndTheGameStays) {
     const std::size_t limit = 1u << 20;
     const std::string text = "1. e4 {" + std::string(limit, 'x') + "} e5 *";
