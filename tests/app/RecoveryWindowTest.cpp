@@ -167,6 +167,18 @@ TEST_F(RecoveryWindow, AnOpenedGameGetsARecoveryFileOnlyOnceItIsChanged) {
     w.Drag("e1", "g1");
     recovery.WritePendingNow();
     EXPECT_EQ(RecoveryFiles(folder).size(), 1u);
+
+    // A game playing in on the timer is the file's too, move by move.
+    w.frame.Files().Settings().intervalSeconds = 1;
+    WriteFile(path, "1. d4 d5 *\r\n");
+    w.fileDialogs.opens.push_back(path);
+    w.prompts.answers = {Answer::No};
+    w.Run("Open");
+    EXPECT_TRUE(w.frame.Files().Loader().IsLoading());
+    ASSERT_TRUE(WaitUntil([&] { return !w.frame.Files().Loader().IsLoading(); }, 5000));
+    EXPECT_EQ(w.Game().RecordedMoves(), 2);
+    recovery.WritePendingNow();
+    EXPECT_TRUE(RecoveryFiles(folder).empty());
 }
 
 TEST_F(RecoveryWindow, ADamagedFileIsSetAsideAndTheProgramStartsAsUsual) {
