@@ -9,6 +9,7 @@
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
 #include "app/GameSession.h"
+#include "app/RecoveryAdapter.h"
 #include "engine/CEngines.h"
 #include "app/MenuTable.h"
 #include "app/SettingsAdapter.h"
@@ -418,6 +419,7 @@ void CMainFrame::RestoreGeometry() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_session->Recovery().OfferToSaveBeforeExit()) return event->ignore();
     const std::string geometry = GeometryText();
     // A window never moved keeps a file without the key as it was.
     if (geometry != m_placedGeometry || !m_session->Settings().Values().windowGeometry.empty())

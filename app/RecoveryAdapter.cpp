@@ -13,17 +13,38 @@ RecoveryAdapter::RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, s
     m_writeSoon.setSingleShot(true);
     m_writeSoon.setInterval(0);
     QObject::connect(&m_writeSoon, &QTimer::timeout, [this] { WriteNow(); });
-    // A saved game is safe in its file; the next change writes the recovery file again.
-    m_files.Saving().SetOnGameSaved([this] {
-        m_writeSoon.stop();
-        m_store.Remove();
+    // A saved or opened game is safe in its file; the next change writes the recovery file again.
+    m_files.Saving().SetOnGameSaved([this] { GameIsInItsFile(); });
+    m_files.Loading().SetOnFileLoaded([this] {
+        GameIsInItsFile();
+        m_fileGamePlayingIn = m_files.Loader().IsLoading();
     });
 }
 
-RecoveryAdapter::~RecoveryAdapter() { m_files.Saving().SetOnGameSaved({}); }
+RecoveryAdapter::~RecoveryAdapter() {
+    m_files.Saving().SetOnGameSaved({});
+    m_files.Loading().SetOnFileLoaded({});
+}
 
-void RecoveryAdapter::Dispatch(const quendric::GameEvent& event, quendric::Origin) {
-    if (quendric::ChangesTheGame(event) || std::holds_alternative<quendric::GameInfoEvent>(event)) m_writeSoon.start();
+void RecoveryAdapter::GameIsInItsFile() {
+    m_writeSoon.stop();
+    m_store.Remove();
+    m_restored = false;
+    m_fileGamePlayingIn = false;
+}
+
+void RecoveryAdapter::Dispatch(const quendric::GameEvent& event, quendric::Origin origin) {
+    if (!quendric::ChangesTheGame(event) && !std::holds_alternative<quendric::GameInfoEvent>(event)) return;
+    if (m_fileGamePlayingIn) {
+        if (origin == quendric::Origin::File && m_files.Loader().IsLoading()) return;
+        m_fileGamePlayingIn = false;
+    }
+    m_writeSoon.start();
+}
+
+bool RecoveryAdapter::OfferToSaveBeforeExit() {
+    if (!m_restored || m_view.Game().RecordedMoves() == 0) return true;
+    return m_view.Game().OfferToSaveGame(quendric::Buttons::YesNoCancel);
 }
 
 void RecoveryAdapter::WritePendingNow() {
@@ -62,6 +83,8 @@ void RecoveryAdapter::OfferLeftGame() {
             continue;
         }
         left.Remove();
+        // The game is in no file but this copy's recovery file.
+        m_restored = true;
         WritePendingNow();
         m_view.Redraw();
         // One game is brought back; any other left file waits for the next start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameEvent.h"
+#include "games/GameLoadCommands.h"
 #include "games/RecoveryStore.h"
 
 #include <QTimer>
@@ -21,8 +22,8 @@ class RecoveryAdapter : public quendric::GameEventPort {
 public:
     static constexpr const char* kQuestion =
         "Quendric did not close normally. Restore the game that was being played?";
-    // The largest recovery file read back: far beyond any game's text.
-    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+    // The largest recovery file read back: room for the largest game a window opens.
+    static constexpr std::size_t kMaxFileBytes = 2 * quendric::GameLoadCommands::kMaxGameText;
 
     RecoveryAdapter(CQuendricView& view, GameFilesAdapter& files, std::string folder);
     ~RecoveryAdapter() override;
@@ -34,12 +35,18 @@ public:
     // At start: a game left by a copy that crashed is offered ("Yes" brings it back, "No"
     // removes it); a damaged file is set aside with ".bad" and the program starts as usual.
     void OfferLeftGame();
+    // Before the window closes: the save question for a game brought back after a crash and not
+    // saved since, which no file but the recovery file holds. False when the user chose Cancel
+    // (the window stays).
+    bool OfferToSaveBeforeExit();
     // Writes the file now if a write is waiting (for tests and the end of a load).
     void WritePendingNow();
     const quendric::RecoveryStore& Store() const { return m_store; }
 
 private:
     void WriteNow();
+    // The game is the one its file holds (just saved or opened): no recovery file for it.
+    void GameIsInItsFile();
 
     CQuendricView& m_view;
     GameFilesAdapter& m_files;
@@ -47,6 +54,10 @@ private:
     QTimer m_writeSoon;
     // The last write failed and the status line has said so.
     bool m_failing = false;
+    // The game was brought back after a crash and no file holds it yet.
+    bool m_restored = false;
+    // A file's game is still playing in: its own moves leave it as the file holds it.
+    bool m_fileGamePlayingIn = false;
 };
 
 }  // namespace quendric

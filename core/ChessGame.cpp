@@ -14,8 +14,19 @@ const char kBackRankLetters[] = "rnbqkbnr";
 
 ChessGame::ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display,
                      GameHooksPort& hooks)
-    : m_prompts(prompts), m_events(events), m_display(display), m_hooks(hooks) {
+    : m_prompts(&prompts), m_events(&events), m_display(&display), m_hooks(&hooks) {
     m_history.reserve(400);
+}
+
+ChessGame::ChessGame(const ChessGame& other, GamePromptsPort& prompts, GameEventPort& events,
+                     GameDisplayPort& display, GameHooksPort& hooks)
+    : ChessGame(other) {
+    m_prompts = &prompts;
+    m_events = &events;
+    m_display = &display;
+    m_hooks = &hooks;
+    m_endJudge = nullptr;
+    m_line = nullptr;
 }
 
 void ChessGame::ClearMoveFlags() {
@@ -32,14 +43,14 @@ void ChessGame::ResetBoard() {
     m_nStartColor = kWhite;
     m_nStartHalfmoveClock = 0;
     m_nStartFullmove = 1;
-    m_hooks.OnResetBoard();
+    m_hooks->OnResetBoard();
     m_moved = HomeMoves{};
     ClearMoveFlags();
-    m_display.ClearMoveList();
-    m_prompts.ShowStatus(3, "0:0:0", false);
-    m_prompts.ShowStatus(5, "0:0:0", false);
+    m_display->ClearMoveList();
+    m_prompts->ShowStatus(3, "0:0:0", false);
+    m_prompts->ShowStatus(5, "0:0:0", false);
     m_bMayMove = m_nTurnColor != kBlack;
-    m_hooks.SetReplayStep(0);
+    m_hooks->SetReplayStep(0);
     ClearLastMoveMarkers();
     if (!PeerConnected()) m_nTurnColor = kWhite;
 
@@ -60,9 +71,9 @@ void ChessGame::ForgetMovesAfter(int index) {
 
 bool ChessGame::OfferToSaveGame(Buttons buttons) {
     if (m_nHistoryIndex < 0) return true;
-    const Answer answer = m_prompts.Ask("Do you want to save the playing game", buttons);
+    const Answer answer = m_prompts->Ask("Do you want to save the playing game", buttons);
     if (answer == Answer::Cancel && buttons == Buttons::YesNoCancel) return false;
-    if (answer == Answer::Yes) m_hooks.SaveGame();
+    if (answer == Answer::Yes) m_hooks->SaveGame();
     return true;
 }
 
@@ -70,12 +81,12 @@ int ChessGame::StartNewGame() {
     if (!OfferToSaveGame(Buttons::YesNoCancel)) return -1;
     ResetBoard();
     m_bMayMove = m_nTurnColor != kBlack;
-    m_display.Redraw();
+    m_display->Redraw();
     return 0;
 }
 
 void ChessGame::NewGameCommand() {
-    if (StartNewGame() == 0) m_events.Dispatch(NewGameEvent{}, Origin::Local);
+    if (StartNewGame() == 0) m_events->Dispatch(NewGameEvent{}, Origin::Local);
 }
 
 std::uint32_t ChessGame::CurrentStateFlags() const {

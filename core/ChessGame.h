@@ -31,6 +31,10 @@ struct HomeMoves {
 class ChessGame {
 public:
     ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display, GameHooksPort& hooks);
+    // A copy of other's board and history that reports to its own ports, with no judge and no
+    // line listener: stepping it back or forward leaves the game it came from untouched.
+    ChessGame(const ChessGame& other, GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display,
+              GameHooksPort& hooks);
 
     void SetMoveTextWriter(const MoveTextWriterPort* writer) { m_moveText = writer; }
     // Who decides that a move ended the game; with none, games never end by the rules.
@@ -49,7 +53,7 @@ public:
     // the hooks and the event of any other end. Nothing when the game is over already.
     void EndOnTime(int flaggedColor);
     // The prompts the game shows its questions with; readers of moves ask theirs there too.
-    GamePromptsPort& Prompts() const { return m_prompts; }
+    GamePromptsPort& Prompts() const { return *m_prompts; }
 
     // --- board model
     // A square of the game (row 0 is rank 8, column 0 is file a), as a copy: the board changes
@@ -162,9 +166,9 @@ public:
     bool MayMove() const { return m_bMayMove; }
     void SetMayMove(bool may) { m_bMayMove = may; }
     // Whether the game is played with a peer on another board (the network knows).
-    bool PeerConnected() const { return m_hooks.PeerConnected(); }
+    bool PeerConnected() const { return m_hooks->PeerConnected(); }
     // Where a replay of the game stands (the replay knows).
-    ReplayState Replay() const { return m_hooks.Replay(); }
+    ReplayState Replay() const { return m_hooks->Replay(); }
 
     // --- the piece in the hand (the mouse)
     bool IsLifted() const { return m_bLifted; }
@@ -264,10 +268,11 @@ private:
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
     void SwitchTurn();
 
-    GamePromptsPort& m_prompts;
-    GameEventPort& m_events;
-    GameDisplayPort& m_display;
-    GameHooksPort& m_hooks;
+    // Never null; pointers so that a copy can be given ports of its own.
+    GamePromptsPort* m_prompts;
+    GameEventPort* m_events;
+    GameDisplayPort* m_display;
+    GameHooksPort* m_hooks;
     const MoveTextWriterPort* m_moveText = nullptr;
     GameEndJudgePort* m_endJudge = nullptr;
     GameLinePort* m_line = nullptr;

@@ -35,7 +35,7 @@ void ChessGame::TakeBack(bool redraw) {
     }
     --m_nHistoryIndex;
     UnpackStateFlags();
-    if (redraw) m_display.Redraw();
+    if (redraw) m_display->Redraw();
 }
 
 void ChessGame::StepForward(bool redraw) {
@@ -60,29 +60,29 @@ void ChessGame::StepForward(bool redraw) {
     } else if (rec.Has(kFlagPromotion)) {
         PutOn(rec.toRow, rec.toCol, rec.destination);
     }
-    if (redraw) m_display.Redraw();
+    if (redraw) m_display->Redraw();
 }
 
 void ChessGame::UndoCommand() {
     TakeBack(true);
-    m_events.Dispatch(UndoEvent{true}, Origin::Local);
+    m_events->Dispatch(UndoEvent{true}, Origin::Local);
 }
 
 void ChessGame::RedoCommand() {
     StepForward(true);
-    m_events.Dispatch(RedoEvent{true}, Origin::Local);
+    m_events->Dispatch(RedoEvent{true}, Origin::Local);
 }
 
 void ChessGame::MoveFirst(Origin origin) {
     for (int n = m_nHistoryIndex + 1; n > 0; --n) TakeBack(false);
-    if (origin == Origin::Local) m_events.Dispatch(FirstMoveEvent{}, origin);
-    m_display.Redraw();
+    if (origin == Origin::Local) m_events->Dispatch(FirstMoveEvent{}, origin);
+    m_display->Redraw();
 }
 
 void ChessGame::MoveLast(Origin origin) {
     for (int n = m_nLastMove + 1; n > 0; --n) StepForward(false);
-    if (origin == Origin::Local) m_events.Dispatch(LastMoveEvent{}, origin);
-    m_display.Redraw();
+    if (origin == Origin::Local) m_events->Dispatch(LastMoveEvent{}, origin);
+    m_display->Redraw();
 }
 
 void ChessGame::GoToMove(int n, Origin origin) {
@@ -90,9 +90,9 @@ void ChessGame::GoToMove(int n, Origin origin) {
     // Steps beyond the recorded moves would do nothing; a number from the peer may be huge.
     const int steps = std::min(n, m_nLastMove + 1);
     for (int k = 0; k < steps; ++k) StepForward(false);
-    m_hooks.SetReplayStep(n);
-    if (origin == Origin::Local) m_events.Dispatch(GoToMoveEvent{n}, origin);
-    m_display.Redraw();
+    m_hooks->SetReplayStep(n);
+    if (origin == Origin::Local) m_events->Dispatch(GoToMoveEvent{n}, origin);
+    m_display->Redraw();
 }
 
 }  // namespace quendric

@@ -8,7 +8,7 @@ void ChessGame::PlacePiece(int flag, int row, int col) { PlacePieceAt(row, col, 
 
 void ChessGame::PlacePieceAt(int row, int col, int flag) {
     if (row < 0 || row > 7 || col < 0 || col > 7 || flag != 0) return;
-    const PieceCode choice = m_prompts.PickPiece();
+    const PieceCode choice = m_prompts->PickPiece();
     if (choice.letter == kNothingChosen) return;
     PlacePieceOn(row, col, choice, Origin::Local);
 }
@@ -29,40 +29,40 @@ void ChessGame::PlacePieceOn(int r, int c, PieceCode choice, Origin origin) {
     if (m_line != nullptr) m_line->PlacementRecorded(m_nHistoryIndex);
     PutOn(r, c, choice);
     // The squares are the game's own, so the sender's board is never turned.
-    m_events.Dispatch(MoveEvent{false, r, c, r, c, MoveEvent::Kind::Placement, choice}, origin);
+    m_events->Dispatch(MoveEvent{false, r, c, r, c, MoveEvent::Kind::Placement, choice}, origin);
     PackStateFlags();
-    m_display.Redraw();
+    m_display->Redraw();
 }
 
 void ChessGame::StartEditing() {
     if (Replay().running && !Replay().paused) {
-        m_prompts.MessageBox("Replay is in progress! Puase the demo to activate this feature");
+        m_prompts->MessageBox("Replay is in progress! Puase the demo to activate this feature");
         return;
     }
     if (m_bEditing) {
-        m_prompts.MessageBox("Manual editing disabled");
-    } else if (m_prompts.Ask("Requesting for Manual editing. Proceed?", Buttons::YesNo) != Answer::Yes) {
+        m_prompts->MessageBox("Manual editing disabled");
+    } else if (m_prompts->Ask("Requesting for Manual editing. Proceed?", Buttons::YesNo) != Answer::Yes) {
         return;
     }
     if (!PeerConnected()) {
         m_bEditing = !m_bEditing;
     } else if (m_bEditing) {
         m_bEditing = false;
-        m_events.Dispatch(EditOffEvent{m_strPlayerName}, Origin::Local);
+        m_events->Dispatch(EditOffEvent{m_strPlayerName}, Origin::Local);
     } else {
-        m_events.Dispatch(EditRequestEvent{m_strPlayerName}, Origin::Local);
+        m_events->Dispatch(EditRequestEvent{m_strPlayerName}, Origin::Local);
     }
 }
 
 void ChessGame::EmptyBoard() {
-    m_hooks.CopyGameToClipboard();
+    m_hooks->CopyGameToClipboard();
     if (!m_bEditing) {
-        m_prompts.MessageBox("Editing disabled");
+        m_prompts->MessageBox("Editing disabled");
         return;
     }
     ClearBoard();
-    m_display.Redraw();
-    m_events.Dispatch(ClearBoardEvent{}, Origin::Local);
+    m_display->Redraw();
+    m_events->Dispatch(ClearBoardEvent{}, Origin::Local);
 }
 
 void ChessGame::ClearBoard() {
@@ -74,10 +74,10 @@ void ChessGame::ClearBoard() {
 
 void ChessGame::PlayerTurn() {
     if (!m_bEditing) {
-        m_prompts.MessageBox("Editing disabled");
+        m_prompts->MessageBox("Editing disabled");
         return;
     }
-    const Answer answer = m_prompts.Ask("Choose Player turn,White turn - Yes,Black turn - No", Buttons::YesNoCancel);
+    const Answer answer = m_prompts->Ask("Choose Player turn,White turn - Yes,Black turn - No", Buttons::YesNoCancel);
     if (answer == Answer::Cancel) return;
     const int chosen = answer == Answer::Yes ? kWhite : kBlack;
     if (!PeerConnected()) {
@@ -86,14 +86,14 @@ void ChessGame::PlayerTurn() {
         return;
     }
     m_bMayMove = chosen == m_nTurnColor;
-    m_events.Dispatch(TurnEvent{chosen != m_nTurnColor}, Origin::Local);
+    m_events->Dispatch(TurnEvent{chosen != m_nTurnColor}, Origin::Local);
 }
 
 void ChessGame::CheckLegalMoveCommand() {
     if (!m_bEditing) return;
     m_bCheckLegal = !m_bCheckLegal;
-    m_events.Dispatch(LegalCheckEvent{m_bCheckLegal, m_strPlayerName}, Origin::Local);
-    m_prompts.MessageBox(m_bCheckLegal ? "Enabled checking valid move" : "Disabled checking valid move");
+    m_events->Dispatch(LegalCheckEvent{m_bCheckLegal, m_strPlayerName}, Origin::Local);
+    m_prompts->MessageBox(m_bCheckLegal ? "Enabled checking valid move" : "Disabled checking valid move");
 }
 
 }  // namespace quendric

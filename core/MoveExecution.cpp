@@ -25,9 +25,9 @@ int ChessGame::RefuseDrop(const std::string& text, bool clearMarkers) {
     // The piece is drawn back on its square before the box tells why.
     m_nFromRow = m_nFromCol = -1;
     MarkTargets(false);
-    m_display.Redraw();
-    m_prompts.ShowStatus(0, text, true);
-    m_prompts.MessageBox(text);
+    m_display->Redraw();
+    m_prompts->ShowStatus(0, text, true);
+    m_prompts->MessageBox(text);
     return -1;
 }
 
@@ -77,7 +77,7 @@ bool ChessGame::IsLastMoveSquare(int row, int col) const {
 bool ChessGame::CompletePromotion(int fr, int fc, int tr, int tc, const PieceCode& moved,
                                   const std::optional<PieceCode>& named) {
     // A promotion that names no piece (a file's move, an engine's) is asked here as a last resort.
-    const PieceCode choice = named ? *named : m_prompts.PickPromotionPiece(moved.color);
+    const PieceCode choice = named ? *named : m_prompts->PickPromotionPiece(moved.color);
     // Only a queen, rook, bishop or knight of the mover's colour; anything else is a Cancel.
     if (!IsPromotionChoice(choice, moved.color)) return false;
     MoveRecord& record = Record(m_nHistoryIndex);
@@ -101,13 +101,13 @@ void ChessGame::UpdateMoveList() {
     if (m_moveText == nullptr || m_nLastMove < 0) return;
     // Normally the new move is one line more than the list shows: append just that line, so
     // the work per move does not grow with the game.
-    if (m_display.MoveListCount() == m_nHistoryIndex && m_nLastMove == m_nHistoryIndex) {
-        m_display.AppendMoveListLine(m_moveText->MoveListLine(m_nHistoryIndex));
+    if (m_display->MoveListCount() == m_nHistoryIndex && m_nLastMove == m_nHistoryIndex) {
+        m_display->AppendMoveListLine(m_moveText->MoveListLine(m_nHistoryIndex));
     } else {
-        m_display.ClearMoveList();
-        for (int i = 0; i <= m_nHistoryIndex; ++i) m_display.AppendMoveListLine(m_moveText->MoveListLine(i));
+        m_display->ClearMoveList();
+        for (int i = 0; i <= m_nHistoryIndex; ++i) m_display->AppendMoveListLine(m_moveText->MoveListLine(i));
     }
-    m_display.SelectMoveListEntry(m_nHistoryIndex);
+    m_display->SelectMoveListEntry(m_nHistoryIndex);
 }
 
 void ChessGame::UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest) {
@@ -121,7 +121,7 @@ void ChessGame::UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& des
 void ChessGame::FinishDrop() {
     m_nFromRow = m_nFromCol = -1;
     MarkTargets(false);
-    m_display.Redraw();
+    m_display->Redraw();
 }
 
 bool ChessGame::DropWouldPromote(int tr, int tc) {
@@ -178,7 +178,7 @@ int ChessGame::PlayMove(const BoardMove& move, const PieceCode& promotionPiece, 
 int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<PieceCode>& promotionPiece,
                         Origin origin) {
     if (m_end) {
-        if (origin == Origin::Local) m_prompts.MessageBox("The game is over: " + m_end->message + ". Undo to play on.");
+        if (origin == Origin::Local) m_prompts->MessageBox("The game is over: " + m_end->message + ". Undo to play on.");
         FinishDrop();
         return -1;
     }
@@ -239,16 +239,16 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
     PackStateFlags();
     if (m_line != nullptr) m_line->MoveRecorded(*this, index, origin);
     if (promoted)
-        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Promotion, Record(index).destination}, origin);
+        m_events->Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Promotion, Record(index).destination}, origin);
     else
-        m_events.Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Plain, kEmptyPiece}, origin);
+        m_events->Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Plain, kEmptyPiece}, origin);
     SetLastMoveMarkers(fr, fc, tr, tc);
 
     const char* note = m_givesMate ? " Checkmate! " : m_givesCheck ? " Check! " : m_castling ? " Castling! " : m_enPassant ? " En passent! " : "";
     std::string status = "MOVE: ";
     if (m_moveText != nullptr) status += m_moveText->MoveText(index);
     status += note;
-    m_prompts.ShowStatus(0, status, true);
+    m_prompts->ShowStatus(0, status, true);
     Record(index).statusText = std::move(status);
 
     UpdateMoveList();
@@ -268,10 +268,10 @@ void ChessGame::JudgeMove(Origin origin) {
 
 void ChessGame::AnnounceEnd(Origin origin) {
     const GameEnd end = *m_end;
-    m_prompts.ShowStatus(0, end.message, true);
-    m_hooks.OnGameEnded(end);
-    m_events.Dispatch(GameEndEvent{end.result, end.reason}, origin);
-    m_prompts.MessageBox(end.message);
+    m_prompts->ShowStatus(0, end.message, true);
+    m_hooks->OnGameEnded(end);
+    m_events->Dispatch(GameEndEvent{end.result, end.reason}, origin);
+    m_prompts->MessageBox(end.message);
 }
 
 GameEnd TimeForfeit(int flaggedColor) {
@@ -290,7 +290,7 @@ void ChessGame::EndOnTime(int flaggedColor) {
 void ChessGame::ReopenIfEnded() {
     if (!m_end) return;
     m_end.reset();
-    m_hooks.OnGameReopened();
+    m_hooks->OnGameReopened();
 }
 
 }  // namespace quendric

@@ -22,6 +22,11 @@ bool GameDiskFiles::ReadText(const std::string& path, std::size_t maxBytes, std:
     return !in.bad();
 }
 
+std::uintmax_t GameDiskFiles::FileSize(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+}
+
 FileWriteResult GameDiskFiles::WriteText(const std::string& path, const std::string& text) {
     return m_batch ? m_batch->Add(path, text) : WriteFileSafely(path, text);
 }

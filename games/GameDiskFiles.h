@@ -11,6 +11,7 @@ namespace quendric {
 class GameDiskFiles : public GameFileStorePort {
 public:
     bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) override;
+    std::uintmax_t FileSize(const std::string& path) override;
     FileWriteResult WriteText(const std::string& path, const std::string& text) override;
     void BeginBatch() override;
     std::vector<FileWriteFailure> EndBatch() override;

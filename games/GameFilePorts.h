@@ -7,6 +7,7 @@
 #include "games/SafeFileWriter.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     virtual ~GameFileStorePort() = default;
     // Reads at most maxBytes from the start of the file; false when it cannot be opened.
     virtual bool ReadText(const std::string& path, std::size_t maxBytes, std::string& text) = 0;
+    // The file's size in bytes; 0 when it cannot be told.
+    virtual std::uintmax_t FileSize(const std::string& path) = 0;
     // Replaces the file's contents with text, safely: on a failure the earlier file stays as it
     // was, and the result says why.
     virtual FileWriteResult WriteText(const std::string& path, const std::string& text) = 0;

@@ -1,10 +1,26 @@
 #include "games/GameLoadCommands.h"
 
+#include <algorithm>
+
 namespace quendric {
 
+std::string GameLoadCommands::TooLargeMessage(const std::string& source, std::uintmax_t bytes, std::size_t limit) {
+    constexpr std::uintmax_t kMegabyte = 1u << 20;
+    return source + " is too large to open (" + std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB; at most " +
+           std::to_string(limit / kMegabyte) + " MB)";
+}
+
 bool GameLoadCommands::ReadFile(const std::string& path, std::string& text) {
-    if (m_ports.files.ReadText(path, kMaxGameText, text)) return true;
-    m_ports.prompts.MessageBox("Could not open the file " + path);
+    // One byte more than the bound tells a file that fits from one that does not.
+    if (!m_ports.files.ReadText(path, m_textLimit + 1, text)) {
+        m_ports.prompts.MessageBox("Could not open the file " + path);
+        return false;
+    }
+    if (text.size() <= m_textLimit) return true;
+    const std::uintmax_t size = std::max<std::uintmax_t>(m_ports.files.FileSize(path), text.size());
+    text.clear();
+    text.shrink_to_fit();
+    m_ports.prompts.MessageBox(TooLargeMessage(path, size, m_textLimit));
     return false;
 }
 
@@ -20,13 +36,14 @@ void GameLoadCommands::OpenFile(const std::string& path) {
     std::string text;
     if (!ReadFile(path, text)) return;
     const GameTextCheck check = m_loader.LoadFileText(path, text);
-    if (!check.Accepted()) m_ports.prompts.MessageBox(RefusalMessage(check, path));
+    if (!check.Accepted()) return m_ports.prompts.MessageBox(RefusalMessage(check, path));
+    if (m_onFileLoaded) m_onFileLoaded();
 }
 
 void GameLoadCommands::Paste() {
     std::string text;
     if (!m_ports.clipboard.GetText(text)) return;
-    if (text.size() > kMaxGameText) text.resize(kMaxGameText);
+    if (text.size() > m_textLimit) return m_ports.prompts.MessageBox(TooLargeMessage("The clipboard text", text.size(), m_textLimit));
     LoadGameText(text, "the clipboard");
 }
 

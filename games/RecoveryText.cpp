@@ -29,11 +29,28 @@ std::string TrimRight(std::string text) {
 }
 
 // The position the recorded moves start from, found on a copy of the game stepped back to it.
+// The copy has ports of its own: stepping back past a mate must not reopen the real game.
 std::string StartPosition(const ChessGame& game) {
-    ChessGame start(game);
+    NullPrompts prompts;
+    NullGameEvents events;
+    NullDisplay display;
+    NullHooks hooks;
+    ChessGame start(game, prompts, events, display, hooks);
     while (start.HistoryIndex() >= 0) start.TakeBack(false);
     char side = start.StartColor() == kBlack ? 'b' : 'w';
     return TrimRight(WritePosition(start, PositionFormat::Fen, side, false, false));
+}
+
+// The game's tags less any a file gave under the names this text keeps for itself.
+GameTags TagsToKeep(const GameTags& tags) {
+    GameTags kept;
+    for (const OtherTag& read : tags.ReadOrder()) {
+        GameTag tag;
+        const bool known = GameTags::Find(read.name, tag);
+        if (read.name != kCurrentPlyTag && read.name != kTreeTag) kept.Set(read.name, known ? tags[tag] : read.value);
+    }
+    for (std::size_t i = 0; i < kGameTagCount; ++i) kept[GameTags::At(i)] = tags[GameTags::At(i)];
+    return kept;
 }
 
 // A comment in braces, or to the end of the line when it holds a closing brace (and no line
@@ -79,7 +96,6 @@ public:
         while (At('[')) {
             std::string name, value;
             if (!ReadTag(name, value)) return false;
-            GameTag tag;
             if (name == kCurrentPlyTag) {
                 if (!ReadCount(value, game.currentPly)) return false;
                 sawPly = true;
@@ -87,8 +103,8 @@ public:
                 game.startFen = value;
             } else if (name == kTreeTag) {
                 game.tree = value;
-            } else if (GameTags::Find(name, tag)) {
-                game.tags[tag] = value;
+            } else {
+                game.tags.Set(name, value);
             }
             SkipSpace();
         }
@@ -221,10 +237,7 @@ bool HoldsMoves(const ChessGame& game, const RecoveredGame& recovered) {
 
 std::string WriteRecoveryText(const ChessGame& game, const GameTags& tags) {
     std::string out;
-    for (std::size_t i = 0; i < kGameTagCount; ++i) {
-        const GameTag tag = GameTags::At(i);
-        if (tag != GameTag::Fen && !tags[tag].empty()) AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
-    }
+    AppendPgnTags(out, TagsToKeep(tags), std::string(), false);
     const std::string start = StartPosition(game);
     if (start != kInitialPosition) {
         AppendPgnTag(out, "SetUp", "1");

@@ -66,13 +66,12 @@ bool PgnGameScript::ReadTags(GameTags& tags) {
     bool have = NextToken(token, &comment);
     // Tags, and whatever a broken tag left, up to the first move number, move or result.
     while (have && !IsMoveNumber(token) && !IsResult(token) && (token[0] == '[' || !LooksLikeMove(token))) {
-        GameTag tag;
         if (token[0] == '[' && token.find(']') == std::string::npos) {
             // The cleaner ended the tag with its line.
             const std::string rest = m_tokens.ReadRestOfLine();
             std::string value;
             ReadPgnTagValue(rest, 0, value);
-            if (GameTags::Find(token.substr(1), tag)) tags[tag] = value;
+            tags.Set(token.substr(1), value);
         }
         comment.clear();
         have = NextToken(token, &comment);

@@ -41,36 +41,64 @@ void AppendMoves(std::string& out, const ChessGame& game, const GameFileSettings
     }
 }
 
-void AppendTags(std::string& out, const GameTags& tags, bool roster) {
+// With the roster SetUp "1" goes before the FEN tag, as files for other programs need it.
+void AppendFenTag(std::string& out, const std::string& fen, bool roster) {
+    if (fen.empty()) return;
+    if (roster) AppendPgnTag(out, "SetUp", "1");
+    AppendPgnTag(out, "FEN", fen);
+}
+
+// The tags after the seven as a file gave them, in its order; the known ones set since then
+// follow in their usual order, then the FEN tag unless the file gave its place.
+void AppendTagsInReadOrder(std::string& out, const GameTags& tags, const std::string& fen, bool roster) {
+    bool written[kGameTagCount] = {};
+    bool fenWritten = false;
+    for (const OtherTag& other : tags.ReadOrder()) {
+        GameTag tag;
+        if (!GameTags::Find(other.name, tag)) {
+            AppendPgnTag(out, other.name.c_str(), other.value);
+        } else if (tag == GameTag::Fen) {
+            AppendFenTag(out, fen, roster);
+            fenWritten = true;
+        } else if (!tags[tag].empty()) {
+            AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
+            written[static_cast<std::size_t>(tag)] = true;
+        }
+    }
+    for (GameTag tag : kOtherTags)
+        if (!written[static_cast<std::size_t>(tag)] && !tags[tag].empty()) AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
+    if (!fenWritten) AppendFenTag(out, fen, roster);
+}
+
+}  // namespace
+
+void AppendPgnTags(std::string& out, const GameTags& tags, const std::string& fen, bool roster) {
     for (const RosterTag& r : kRosterTags) {
         const std::string& value = tags[r.tag];
         if (!value.empty()) AppendPgnTag(out, GameTags::Name(r.tag), value);
         else if (roster) AppendPgnTag(out, GameTags::Name(r.tag), r.unknown);
     }
+    if (tags.HasOtherTags()) return AppendTagsInReadOrder(out, tags, fen, roster);
     for (GameTag tag : kOtherTags)
         if (!tags[tag].empty()) AppendPgnTag(out, GameTags::Name(tag), tags[tag]);
+    AppendFenTag(out, fen, roster);
 }
 
-// With the roster, the seven tags are written whether known or not, and SetUp "1" goes with the
-// FEN tag, as files for other programs need them; without it only the tags that have a value.
+namespace {
+
 std::string WriteTagsAndMoves(const ChessGame& game, const GameTags& tags, const GameFileSettings& settings,
                               bool roster) {
     std::string out;
-    AppendTags(out, tags, roster);
-    const auto appendFen = [&](const std::string& fen) {
-        if (roster) AppendPgnTag(out, "SetUp", "1");
-        AppendPgnTag(out, "FEN", fen);
-    };
     if (game.LastMoveIndex() == -1) {
         char side = SideLetter(game);
         std::string fen = WritePosition(game, PositionFormat::Fen, side, false, false);
         fen.resize(fen.size() - 2);
-        appendFen(fen);
+        AppendPgnTags(out, tags, fen, roster);
         out += "1...";
         return out;
     }
     // Without it the moves of a game from a set-up position would be read from the initial one.
-    if (!tags[GameTag::Fen].empty()) appendFen(tags[GameTag::Fen]);
+    AppendPgnTags(out, tags, tags[GameTag::Fen], roster);
     AppendMoves(out, game, settings);
     return out;
 }
@@ -107,11 +135,7 @@ std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const Game
 
 std::string WritePgnFileWithTree(const ChessGame&, const GameTags& tags, const MoveTree& tree) {
     std::string out;
-    AppendTags(out, tags, true);
-    if (!(tree.Start() == Position::Start())) {
-        AppendPgnTag(out, "SetUp", "1");
-        AppendPgnTag(out, "FEN", ToFen(tree.Start()));
-    }
+    AppendPgnTags(out, tags, tree.Start() == Position::Start() ? std::string() : ToFen(tree.Start()), true);
     out += "\r\n";
     // The file's lines end as the rest of it does.
     for (char ch : WritePgnMovetext(tree)) {

@@ -13,6 +13,12 @@ namespace quendric {
 // Appends the tag line [Name "value"] and CR LF, with \" and \\ for a quote and a backslash.
 void AppendPgnTag(std::string& out, const char* name, const std::string& value);
 
+// Appends the tags that have a value (with roster: the seven always, "?" and the like when
+// unknown), the known ones in their usual order or, for a game with tags beyond the thirteen,
+// all in the order read. fen: the FEN tag's value, none when empty; with roster SetUp "1"
+// goes before it.
+void AppendPgnTags(std::string& out, const GameTags& tags, const std::string& fen, bool roster);
+
 // WritePgn mode 0: the tags that have a value, then the moves up to the current one on one line
 // with move numbers (and the comments, with SaveWithComments). No result and nothing after the
 // last move. With no move recorded, a FEN tag of the board (with its castling rights) and "1...".

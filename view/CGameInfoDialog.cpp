@@ -83,7 +83,8 @@ CGameInfoDialog::CGameInfoDialog(const quendric::GameTags& tags, QWidget* parent
 }
 
 quendric::GameTags CGameInfoDialog::Tags() const {
-    quendric::GameTags tags;
+    // The tags the dialog does not show stay as they were, in their place.
+    quendric::GameTags tags = m_shown;
     for (std::size_t i = 0; i < quendric::kGameTagCount; ++i) {
         const GameTag tag = quendric::GameTags::At(i);
         // A value left as it was shown keeps its bytes.

@@ -18,7 +18,7 @@ class CGameInfoDialog : public QDialog {
 public:
     explicit CGameInfoDialog(const quendric::GameTags& tags, QWidget* parent = nullptr);
 
-    // The values of the fields as they stand now.
+    // The values of the fields as they stand now, with the game's other tags as they were.
     quendric::GameTags Tags() const;
 
     QLineEdit* Field(quendric::GameTag tag) const { return m_fields[static_cast<std::size_t>(tag)]; }

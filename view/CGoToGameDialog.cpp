@@ -128,7 +128,7 @@ void CGoToGameDialog::ShowEntry() {
         m_number->clear();
         return;
     }
-    m_entry->setPlainText(m_entryText ? dialog_text::ToField(m_entryText(index)) : QString());
+    m_entry->setPlainText(m_entryText ? dialog_text::ShownGameText(m_entryText(index)) : QString());
     m_number->setText(QString::number(index + 1));
 }
 

@@ -1,6 +1,8 @@
 // The game file commands in the real window: Open, Save, Save As, Paste, Copy, the History,
 // Comment and Enter PGN data dialogs, the Add button, and a file named on the command line.
 #include "app/GameFilesAdapter.h"
+#include "app/GameSession.h"
+#include "app/RecoveryAdapter.h"
 #include "tests/app/WindowDriver.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CCommentDialog.h"
@@ -179,9 +181,16 @@ TEST_F(GameFilesWindow, FoolsMateByMouseEndsTheGameAndIsSavedWithItsResult) {
     w.Drag("e1", "f2");
     EXPECT_EQ(w.LetterAt("e1"), 'K') << "no move after the end";
 
+    // The recovery file is written first, as the event loop writes it after the move.
+    RecoveryAdapter& recovery = w.frame.Session().Recovery();
+    recovery.WritePendingNow();
+    const std::string kept = ReadFile(recovery.Store().Path());
+    EXPECT_NE(kept.find("[Result \"0-1\"]\r\n"), std::string::npos) << kept;
+    EXPECT_EQ(Files().Tags()[GameTag::Result], "0-1") << "as Game Info shows it";
+
     const std::string saved = PathOf("fools.pgn");
     w.fileDialogs.saves.push_back(saved);
-    w.Run("Save");
+    w.Run("SaveAs");
     const std::string text = ReadFile(saved);
     EXPECT_NE(text.find("[Result \"0-1\"]\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("1. f3 e5 2. g4 Qh4# 0-1\r\n"), std::string::npos) << text;

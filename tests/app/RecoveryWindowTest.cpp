@@ -8,12 +8,9 @@
 #include "tests/support/EventLoopWaits.h"
 #include "tests/support/FailingDisks.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,36 +45,32 @@ protected:
         folder = home.path().toStdString() + "/Quendric";
     }
 
-    // The real program, with a game file named on its command line, in this test's folders.
-    std::unique_ptr<QProcess> StartProgram(const char* name, const char* text) {
-        const std::string path = home.filePath(name).toStdString();
-        WriteFile(path, text);
-        auto program = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_STATE_HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        program->setProcessEnvironment(environment);
-        program->start(QUENDRIC_BINARY, {QString::fromStdString(path)});
-        program->waitForStarted();
-        return program;
+    // A window with a game that is in no file: its recovery file is written.
+    static void PlayUnsavedGame(Window& w, const char* text) {
+        w.frame.Files().Loading().LoadGameText(text);
+        w.frame.Session().Recovery().WritePendingNow();
     }
 
-    static void Kill(QProcess& program) {
-        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
-        program.waitForFinished();
+    // What a copy that crashed now would leave: its recovery file, with nobody holding its lock.
+    void LeaveAsCrashed(Window& w) {
+        const std::string& own = w.frame.Session().Recovery().Store().Path();
+        ASSERT_TRUE(std::filesystem::exists(own));
+        std::filesystem::copy_file(own, folder + "/game-1-" + std::to_string(++crashed) + ".pgn");
     }
 
     QTemporaryDir home;
     std::string folder;
+    int crashed = 0;
 };
 
-TEST_F(RecoveryWindow, AKilledProgramsGameIsBroughtBackOnYesAndRemovedOnNo) {
+TEST_F(RecoveryWindow, ACrashedCopysGameIsBroughtBackOnYesAndRemovedOnNo) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
-        std::unique_ptr<QProcess> program = StartProgram("club.pgn", kGame);
-        ASSERT_TRUE(WaitUntil([&] { return RecoveryFiles(folder).size() == 1; }, 30000));
-        Kill(*program);
+        {
+            Window crashing;
+            PlayUnsavedGame(crashing, kGame);
+            LeaveAsCrashed(crashing);
+        }
         ASSERT_EQ(RecoveryFiles(folder).size(), 1u);
 
         Window w;
@@ -106,23 +99,86 @@ TEST_F(RecoveryWindow, AKilledProgramsGameIsBroughtBackOnYesAndRemovedOnNo) {
 }
 
 TEST_F(RecoveryWindow, TwoCopiesRunningAtOnceKeepTheirOwnFiles) {
-    std::unique_ptr<QProcess> first = StartProgram("first.pgn", kGame);
-    std::unique_ptr<QProcess> second = StartProgram("second.pgn", kOtherGame);
-    ASSERT_TRUE(WaitUntil([&] { return RecoveryFiles(folder).size() == 2; }, 30000));
+    Window first;
+    PlayUnsavedGame(first, kGame);
+    auto second = std::make_unique<Window>();
+    PlayUnsavedGame(*second, kOtherGame);
+    ASSERT_EQ(RecoveryFiles(folder).size(), 2u);
     {
         // Both still run: a third copy starting now offers neither.
         Window w;
         w.frame.OfferRecovery();
         EXPECT_TRUE(w.prompts.questions.empty());
     }
-    Kill(*second);
+    LeaveAsCrashed(*second);
+    second.reset();
     Window w;
     w.prompts.answers = {Answer::Yes};
     w.frame.OfferRecovery();
     EXPECT_EQ(w.prompts.questions.size(), 1u);
     EXPECT_EQ(w.Placement(), kAfterOtherGame);
-    first->terminate();
-    first->waitForFinished();
+}
+
+// A restored game is in no file but the recovery file: closing the window asks to save it, as
+// New game does; Cancel keeps the window, Yes saves it.
+TEST_F(RecoveryWindow, ARestoredGameIsOfferedForSavingOnExit) {
+    {
+        Window crashing;
+        PlayUnsavedGame(crashing, kGame);
+        LeaveAsCrashed(crashing);
+    }
+    Window w;
+    w.prompts.answers = {Answer::Yes};
+    w.frame.OfferRecovery();
+    ASSERT_EQ(w.Game().RecordedMoves(), 8);
+    w.prompts.questions.clear();
+    w.prompts.answers = {Answer::Cancel};
+    EXPECT_FALSE(w.frame.close());
+    EXPECT_EQ(w.prompts.questions, (std::vector<std::string>{"Do you want to save the playing game"}));
+
+    const std::string saved = home.filePath("restored.pgn").toStdString();
+    w.fileDialogs.saves.push_back(saved);
+    w.prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(w.frame.close());
+    EXPECT_NE(ReadFile(saved).find("4. Ba4 Nf6 *"), std::string::npos) << ReadFile(saved);
+    EXPECT_TRUE(RecoveryFiles(folder).empty());
+
+    // Once saved, it is in its file: no question.
+    w.prompts.questions.clear();
+    EXPECT_TRUE(w.frame.close());
+    EXPECT_TRUE(w.prompts.questions.empty());
+}
+
+// The file holds a game opened and not changed: no recovery file, until the game changes.
+TEST_F(RecoveryWindow, AnOpenedGameGetsARecoveryFileOnlyOnceItIsChanged) {
+    const std::string path = home.filePath("club.pgn").toStdString();
+    WriteFile(path, kGame);
+    Window w;
+    RecoveryAdapter& recovery = w.frame.Session().Recovery();
+    PlayUnsavedGame(w, kOtherGame);
+    ASSERT_EQ(RecoveryFiles(folder).size(), 1u);
+    w.fileDialogs.opens.push_back(path);
+    w.prompts.answers = {Answer::No};
+    w.Run("Open");
+    ASSERT_EQ(w.Placement(), kAfterGame);
+    Settle(20);
+    recovery.WritePendingNow();
+    EXPECT_TRUE(RecoveryFiles(folder).empty()) << "the earlier game's file went, the opened one has none";
+    w.Drag("e1", "g1");
+    recovery.WritePendingNow();
+    EXPECT_EQ(RecoveryFiles(folder).size(), 1u);
+
+    // A game playing in on the timer is the file's too, move by move.
+    w.frame.Files().Settings().intervalSeconds = 1;
+    WriteFile(path, "1. d4 d5 *\r\n");
+    w.fileDialogs.opens.push_back(path);
+    w.prompts.answers = {Answer::No};
+    w.Run("Open");
+    EXPECT_TRUE(w.frame.Files().Loader().IsLoading());
+    ASSERT_TRUE(WaitUntil([&] { return !w.frame.Files().Loader().IsLoading(); }, 5000));
+    EXPECT_EQ(w.Game().RecordedMoves(), 2);
+    recovery.WritePendingNow();
+    EXPECT_TRUE(RecoveryFiles(folder).empty());
 }
 
 TEST_F(RecoveryWindow, ADamagedFileIsSetAsideAndTheProgramStartsAsUsual) {

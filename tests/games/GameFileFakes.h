@@ -31,6 +31,10 @@ public:
         text = it->second.substr(0, maxBytes);
         return true;
     }
+    std::uintmax_t FileSize(const std::string& path) override {
+        const auto it = files.find(path);
+        return it == files.end() ? 0 : it->second.size();
+    }
     FileWriteResult WriteText(const std::string& path, const std::string& text) override {
         if (readOnly.count(path) != 0) return {EACCES};
         files[path] = text;

@@ -79,6 +79,27 @@ TEST(RecoveryText, BringsBackTheGameItsTagsCommentsAndTheMoveShown) {
     }
 }
 
+// A game opened from a file comes back with every tag it had, in its order; tags named as the
+// recovery file's own are left out rather than taken for them.
+TEST(RecoveryText, KeepsEveryTagOfTheGameInItsOrder) {
+    FileTestGame played;
+    played.loader.LoadGameText(
+        "[Event \"Blitz\"]\r\n[UTCDate \"2024.03.05\"]\r\n[WhiteElo \"2100\"]\r\n[TimeControl \"180+2\"]\r\n"
+        "[CurrentPly \"x\"]\r\n[Variations \"1. d4\"]\r\n[Termination \"Normal\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 *");
+    ASSERT_EQ(played.game.RecordedMoves(), 4);
+    played.game.TakeBack(false);
+    const std::string text = WriteRecoveryText(played.game, played.tags);
+
+    FileTestGame restored;
+    ASSERT_TRUE(RestoreRecoveredGame(text, restored.loader, restored.game, restored.tags)) << text;
+    EXPECT_EQ(restored.game.HistoryIndex(), 2) << text;
+    const std::vector<OtherTag> order = {
+        {"UTCDate", "2024.03.05"}, {"WhiteElo", ""}, {"TimeControl", "180+2"}, {"Termination", "Normal"}};
+    EXPECT_EQ(restored.tags.ReadOrder(), order) << text;
+    EXPECT_EQ(restored.tags[GameTag::WhiteElo], "2100");
+    EXPECT_EQ(restored.tags[GameTag::Event], "Blitz");
+}
+
 TEST(RecoveryText, ADamagedFileIsRefusedWholeAndTheBoardIsNotTouched) {
     FileTestGame played;
     played.loader.LoadGameText("1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 a6 *");

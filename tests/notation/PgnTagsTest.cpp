@@ -108,6 +108,23 @@ TEST(PgnTags, SavedFilesBeginWithTheSevenTagsThenTheOthers) {
          "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n[White \"?\"]\r\n"
          "[Black \"Bob\"]\r\n[Result \"*\"]\r\n[PlyCount \"2\"]\r\n[SetUp \"1\"]\r\n"
          "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\r\n1. e4 Kd7 *\r\n"},
+        {"tags beyond the thirteen keep the order read, known ones among them; ones set later follow",
+         [](FileTestGame& t) {
+             t.load.LoadGameText("[TimeControl \"180+2\"]\n[ECO \"C20\"]\n[White \"Ann\"]\n[Termination \"Normal\"]\n"
+                                 "[WhiteElo \"2100\"]\n[Opening \"K\\\"s \\\\ Pawn\"]\n*");
+             t.tags[GameTag::BlackElo] = "2050";
+         },
+         "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n[White \"Ann\"]\r\n"
+         "[Black \"?\"]\r\n[Result \"*\"]\r\n[TimeControl \"180+2\"]\r\n[ECO \"C20\"]\r\n[Termination \"Normal\"]\r\n"
+         "[WhiteElo \"2100\"]\r\n[Opening \"K\\\"s \\\\ Pawn\"]\r\n[BlackElo \"2050\"]\r\n1. e4 e5 *\r\n"},
+        {"with them a FEN keeps its place; a SetUp read, a repeat and a name that is no name are not kept twice",
+         [](FileTestGame& t) {
+             t.load.LoadGameText("[Variant \"From Position\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n[SetUp \"1\"]\n"
+                                 "[Annotator \"a\"]\n[Bad.Name \"x\"]\n[Variant \"Standard\"]\n*");
+         },
+         "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n[White \"?\"]\r\n"
+         "[Black \"?\"]\r\n[Result \"*\"]\r\n[Variant \"Standard\"]\r\n[SetUp \"1\"]\r\n"
+         "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\r\n[Annotator \"a\"]\r\n1. e4 Kd7 *\r\n"},
     };
     for (const Case& c : cases) {
         FileTestGame t;
@@ -116,6 +133,11 @@ TEST(PgnTags, SavedFilesBeginWithTheSevenTagsThenTheOthers) {
         else PlayMoves(t, "e4 Kd7");
         EXPECT_EQ(WritePgnFile(t.game, t.tags, t.settings), c.begins) << c.name;
     }
+    // Copy writes them too, without the roster.
+    FileTestGame copied;
+    copied.load.LoadGameText("[Site \"x\"]\n[UTCTime \"18:02:11\"]\n[ECO \"C20\"]\n*");
+    PlayMoves(copied, "e4");
+    EXPECT_EQ(WritePgn(copied.game, copied.tags, copied.settings), "[Site \"x\"]\r\n[UTCTime \"18:02:11\"]\r\n[ECO \"C20\"]\r\n1. e4");
     // A board without moves is saved as its position, with SetUp too.
     FileTestGame empty;
     const std::string file = WritePgnFile(empty.game, empty.tags, empty.settings);

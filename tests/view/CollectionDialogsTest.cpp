@@ -131,6 +131,20 @@ TEST(GoToGameDialog, ShowsItsTextsAndOpensOnTheCurrentEntryWithinRange) {
     EXPECT_TRUE(tied) << "the label Game names the number field";
 }
 
+// Today's files are UTF-8, older ones Latin-1: each entry is shown as its file meant it.
+TEST(GoToGameDialog, ShowsUtf8AndLatin1TextAsWritten) {
+    const std::vector<std::pair<std::string, QString>> entries = {
+        {"[Event \"\xE2\x96\xB6\xE2\x96\xB7 INTRODUCTION\"]\r\n*\r\n", QString::fromUtf8("[Event \"\u25B6\u25B7 INTRODUCTION\"]\n*\n")},
+        {"[White \"J\xE9r\xF4me\"]\r\n*\r\n", QString::fromUtf8("[White \"J\u00E9r\u00F4me\"]\n*\n")},
+        {"[White \"Polg\xC3\xA1r\"]\r\n*\r\n", QString::fromUtf8("[White \"Polg\u00E1r\"]\n*\n")},
+    };
+    CGoToGameDialog dialog([&](int i) { return entries.at(static_cast<std::size_t>(i)).first; }, 3, 0);
+    for (const auto& [bytes, shown] : entries) {
+        EXPECT_EQ(dialog.EntryView()->toPlainText(), shown) << bytes;
+        dialog.NextButton()->click();
+    }
+}
+
 TEST(GoToGameDialog, ButtonsStepThroughTheEntriesAndStopAtBothEnds) {
     GoToFixture f(1);
     struct Step {
@@ -330,12 +344,16 @@ TEST(GameInfoDialog, ThirteenLabelledFieldsInTheFormOrderShowTheTags) {
 }
 
 TEST(GameInfoDialog, OkGivesTheEditedValuesCancelRejects) {
-    GameTags expected = SampleTags();
+    // Tags the form does not show come back as they were, in their order.
+    GameTags sample = SampleTags();
+    sample.Set("TimeControl", "180+2");
+    sample.Set("Termination", "Normal");
+    GameTags expected = sample;
     expected[GameTag::White] = "Anders, Kim J\xE9r\xF4me";
     expected[GameTag::Eco] = "";
     expected[GameTag::Result] = "1/2-1/2";
     for (const bool ok : {true, false}) {
-        CGameInfoDialog dialog(SampleTags());
+        CGameInfoDialog dialog(sample);
         const auto done = WhenModalOpens<CGameInfoDialog>([ok](CGameInfoDialog& d) {
             d.Field(GameTag::White)->setFocus();
             d.Field(GameTag::White)->end(false);
@@ -347,7 +365,10 @@ TEST(GameInfoDialog, OkGivesTheEditedValuesCancelRejects) {
         });
         EXPECT_EQ(dialog.exec(), ok ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(*done);
-        if (ok) { EXPECT_EQ(dialog.Tags(), expected); }
+        if (ok) {
+            EXPECT_EQ(dialog.Tags(), expected);
+            EXPECT_EQ(dialog.Tags().ReadOrder(), expected.ReadOrder());
+        }
     }
     GameTags empty;
     EXPECT_EQ(CGameInfoDialog(empty).Tags(), empty);
