@@ -59,6 +59,9 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     };
     collectionSession.switchOffAutoSave = [this] { m_settings->SwitchOffAutoSave(); };
     m_collections = std::make_unique<CollectionAdapter>(commands, window, *m_view, *m_files, collectionSession);
+    // The collection goes before the recovery adapter, so these never outlive it.
+    m_collections->Commands().SetEntryHooks([this] { m_recovery->CollectionGameLoading(); },
+                                            [this] { m_recovery->CollectionGameLoaded(); });
     m_files->SetOnFileOpened([this](const std::string& path) { m_settings->RememberOpenedFile(path); });
 }
 

@@ -39,6 +39,10 @@ public:
     // saved since, which no file but the recovery file holds. False when the user chose Cancel
     // (the window stays).
     bool OfferToSaveBeforeExit();
+    // A game of a collection file goes onto the board: while it plays in and once it is there,
+    // the file holds it, so it keeps no recovery file until it is changed.
+    void CollectionGameLoading() { m_fileGamePlayingIn = true; }
+    void CollectionGameLoaded() { GameIsInItsFile(); }
     // Writes the file now if a write is waiting (for tests and the end of a load).
     void WritePendingNow();
     const quendric::RecoveryStore& Store() const { return m_store; }

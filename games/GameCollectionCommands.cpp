@@ -48,9 +48,11 @@ bool GameCollectionCommands::ContinueLoad() {
 void GameCollectionCommands::LoadEntry(int index) {
     if (index < 0 || index >= m_collection.Count()) return;
     const std::string count = "/" + std::to_string(m_collection.Count());
+    if (m_onEntryLoading) m_onEntryLoading();
     m_loader.LoadCollectionEntry(m_collection.Entry(index), m_collection.HoldsPositions(), true, [this, index, count](bool isPosition) {
         const std::string what = isPosition ? " Position" : " PGN game";
         m_ports.prompts.ShowStatus(0, "Loaded " + std::to_string(index + 1) + count + what, false);
+        if (m_onEntryLoaded) m_onEntryLoaded();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "games/GameLoader.h"
 #include "notation/GameCollection.h"
 
+#include <functional>
 #include <string>
 
 namespace quendric {
@@ -64,6 +65,11 @@ public:
     void GoToGame();
     // Loads entry index onto the board, with its status line.
     void LoadEntry(int index);
+    // Told as an entry begins to go onto the board, and once all of it is there.
+    void SetEntryHooks(std::function<void()> loading, std::function<void()> loaded) {
+        m_onEntryLoading = std::move(loading);
+        m_onEntryLoaded = std::move(loaded);
+    }
 
 private:
     GameLoader& m_loader;
@@ -74,6 +80,8 @@ private:
     // Entries checked so far, and those left out.
     int m_checked = 0;
     int m_skipped = 0;
+    std::function<void()> m_onEntryLoading;
+    std::function<void()> m_onEntryLoaded;
 };
 
 }  // namespace quendric

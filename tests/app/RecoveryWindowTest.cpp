@@ -2,6 +2,7 @@
 // the program ends normally, and offered at the next start after the real program was killed.
 #include "app/GameFilesAdapter.h"
 #include "app/GameSession.h"
+#include "app/CollectionAdapter.h"
 #include "app/RecoveryAdapter.h"
 #include "app/SettingsAdapter.h"
 #include "tests/app/WindowDriver.h"
@@ -179,6 +180,31 @@ TEST_F(RecoveryWindow, AnOpenedGameGetsARecoveryFileOnlyOnceItIsChanged) {
     EXPECT_EQ(w.Game().RecordedMoves(), 2);
     recovery.WritePendingNow();
     EXPECT_TRUE(RecoveryFiles(folder).empty());
+}
+
+// A game of a file read with Load games is the file's too: none until it is changed.
+TEST_F(RecoveryWindow, AGameOfALoadedCollectionGetsARecoveryFileOnlyOnceItIsChanged) {
+    const std::string path = home.filePath("club.pgn").toStdString();
+    WriteFile(path, std::string(kGame) + "\r\n" + kOtherGame);
+    Window w;
+    RecoveryAdapter& recovery = w.frame.Session().Recovery();
+    PlayUnsavedGame(w, kOtherGame);
+    ASSERT_EQ(RecoveryFiles(folder).size(), 1u);
+    w.fileDialogs.opens.push_back(path);
+    w.prompts.answers = {Answer::No};
+    w.Run("LoadGames");
+    ASSERT_TRUE(WaitUntil([&] { return !w.frame.Session().Collections().IsBusy(); }));
+    for (const char* command : {"LoadFirstGame", "LoadNextGame"}) {
+        SCOPED_TRACE(command);
+        w.prompts.answers = {Answer::No};
+        w.Run(command);
+        ASSERT_TRUE(WaitUntil([&] { return !w.frame.Files().Loader().IsLoading(); }, 5000));
+        recovery.WritePendingNow();
+        EXPECT_TRUE(RecoveryFiles(folder).empty());
+    }
+    w.Drag("e7", "e6");  // Black's reply to the second game's 2. c4
+    recovery.WritePendingNow();
+    EXPECT_EQ(RecoveryFiles(folder).size(), 1u);
 }
 
 TEST_F(RecoveryWindow, ADamagedFileIsSetAsideAndTheProgramStartsAsUsual) {
