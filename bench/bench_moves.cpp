@@ -1,8 +1,13 @@
-// Replays long games through PlayMoveText with every outward port doing nothing, and times
-// perft from the initial position: the game's own perft(4), and perft(6) on a Position with its
-// nodes per second beside Debian's stockfish counting the same tree in the same run.
+// Replays long games through PlayMoveText with every outward port doing nothing. Then the game
+// against Position on the same work: a 200-half-move game replayed move by move through
+// ChessGame::PlayMove and through Position::IsLegal and Play, and perft(4) through the game's
+// PlayMove and TakeBack beside Position::Perft(4) (goal: the game at no less than a third of
+// Position's speed). Last, perft(6) on a Position beside Debian's stockfish counting the same tree.
 #include "core/ChessGame.h"
 #include "core/Position.h"
+#include "games/GameTreeKeeper.h"
+#include "notation/GameEndJudge.h"
+#include "notation/GamePosition.h"
 #include "notation/MoveTextPlayer.h"
 #include "notation/MoveWriter.h"
 
@@ -10,6 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <random>
 #include <unistd.h>
 #include <sstream>
 #include <string>
@@ -152,6 +160,159 @@ void PrintStockfishPerft(int depth) {
                 depth, nodes, seconds, nodes / seconds / 1e6);
 }
 
+// The game as the window has it: its move text, the judge of every rule of the game's end and
+// the keeper of the move tree listen to each move.
+class WindowWiring : public NullWiring {
+public:
+    WindowWiring() {
+        game.SetGameEndJudge(&judge);
+        game.SetLineListener(&tree);
+    }
+    GameEndJudge judge;
+    GameTreeKeeper tree;
+};
+
+// A seeded random game of exactly halfMoves legal moves on a Position (a game that ends sooner
+// is played again from the next seed), which the window's game also plays to its end: none of
+// the rules of the game's end stops it early.
+std::vector<Move> RandomMoves(int halfMoves, unsigned seed) {
+    for (;; ++seed) {
+        std::mt19937 random(seed);
+        Position pos = Position::Start();
+        std::vector<Move> moves;
+        while (static_cast<int>(moves.size()) < halfMoves) {
+            const MoveList legal = pos.LegalMoves();
+            if (legal.empty()) break;
+            moves.push_back(legal[static_cast<int>(random() % static_cast<unsigned>(legal.size()))]);
+            pos.Play(moves.back());
+        }
+        if (static_cast<int>(moves.size()) < halfMoves) continue;
+        WindowWiring w;
+        w.game.ResetBoard();
+        std::size_t played = 0;
+        while (played < moves.size() && w.game.PlayMove(ToBoardMove(moves[played])) == 0) ++played;
+        if (played == moves.size()) return moves;
+    }
+}
+
+// How many times a second work can be done: it is repeated for at least a quarter of a second,
+// three times over, and the fastest of the three counts (the one least disturbed).
+double TimesPerSecond(const std::function<void()>& work) {
+    double best = 0;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        long long times = 0;
+        double seconds = 0;
+        do {
+            work();
+            ++times;
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } while (seconds < 0.25);
+        best = std::max(best, times / seconds);
+    }
+    return best;
+}
+
+// The half-moves of moves the game played, from its start position; a refused move ends it.
+int ReplayThroughGame(ChessGame& game, const std::vector<Move>& moves) {
+    game.ResetBoard();
+    int played = 0;
+    for (Move m : moves) {
+        if (game.PlayMove(ToBoardMove(m)) != 0) break;
+        ++played;
+    }
+    return played;
+}
+
+// The same on a Position, each move asked for with IsLegal before it is played.
+int ReplayOnPosition(const std::vector<Move>& moves) {
+    Position pos = Position::Start();
+    int played = 0;
+    for (Move m : moves) {
+        if (!pos.IsLegal(m)) break;
+        pos.Play(m);
+        ++played;
+    }
+    return played;
+}
+
+void PrintSpeedRatio(double game, double position) {
+    std::printf("  game / Position: %.4f = 1/%.0f   (goal: at least 1/3)\n", game / position, position / game);
+}
+
+// The one game replayed move by move through the game and on a Position; false when a move of
+// it was refused.
+bool PrintReplayBesidePosition(int halfMoves) {
+    const std::vector<Move> moves = RandomMoves(halfMoves, 20270105u);
+    const int plies = static_cast<int>(moves.size());
+    NullWiring bare;
+    WindowWiring window;
+    int refused = 0;
+    const auto count = [&](int played) { refused += played != plies; };
+    const double game = plies * TimesPerSecond([&] { count(ReplayThroughGame(bare.game, moves)); });
+    const double windowGame = plies * TimesPerSecond([&] { count(ReplayThroughGame(window.game, moves)); });
+    const double position = plies * TimesPerSecond([&] { count(ReplayOnPosition(moves)); });
+    std::printf("replay of a random %d-half-move game, move by move:\n", plies);
+    std::printf("  through ChessGame::PlayMove:                          %12.0f half-moves per second\n", game);
+    std::printf("  the same with the window's end judge and move tree:   %12.0f half-moves per second\n", windowGame);
+    std::printf("  on a Position (IsLegal, Play):                        %12.0f half-moves per second\n", position);
+    PrintSpeedRatio(game, position);
+    if (refused != 0) std::printf("WARNING: %d replays stopped at a refused move\n", refused);
+    return refused == 0;
+}
+
+// Perft through the game's own doors: the moves at each node are listed on the position the
+// game stands at, each is played with PlayMove and taken back with TakeBack; the last ply is
+// counted, not played, as Position::Perft counts it.
+std::uint64_t GamePerft(ChessGame& game, int depth) {
+    const std::optional<Position> pos = CurrentPosition(game);
+    if (!pos) return 0;
+    const MoveList moves = pos->LegalMoves();
+    if (depth <= 1) return static_cast<std::uint64_t>(moves.size());
+    std::uint64_t nodes = 0;
+    for (Move m : moves) {
+        if (game.PlayMove(ToBoardMove(m)) != 0) continue;
+        nodes += GamePerft(game, depth - 1);
+        game.TakeBack(false);
+    }
+    return nodes;
+}
+
+// Perft(depth) from the initial position through the game and on a Position; false when the
+// counts differ. The game's tree is walked twice: with its moves listed on its position and the
+// last ply counted, the same work as Position::Perft; and with IsLegalMove asked of every pair of
+// squares and every ply played, the only way the game itself tells which moves are legal.
+bool PrintPerftBesidePosition(int depth) {
+    NullWiring w;
+    std::uint64_t listed = 0, positionNodes = 0;
+    long long asked = 0;
+    const double listedRate = TimesPerSecond([&] {
+        w.game.ResetBoard();
+        listed = GamePerft(w.game, depth);
+    });
+    const double askedRate = TimesPerSecond([&] {
+        w.game.ResetBoard();
+        asked = Perft(w.game, depth);
+    });
+    const Position start = Position::Start();
+    const double positionRate = TimesPerSecond([&] { positionNodes = start.Perft(depth); });
+    const double position = static_cast<double>(positionNodes) * positionRate;
+    std::printf("perft(%d) from the initial position:\n", depth);
+    std::printf("  on a Position (Perft, the last ply counted):        %9llu nodes, %9.3f million nodes per second\n",
+                static_cast<unsigned long long>(positionNodes), position / 1e6);
+    std::printf("  through ChessGame, moves listed on its position,\n"
+                "  PlayMove and TakeBack, the last ply counted:        %9llu nodes, %9.3f million nodes per second\n",
+                static_cast<unsigned long long>(listed), static_cast<double>(listed) * listedRate / 1e6);
+    PrintSpeedRatio(static_cast<double>(listed) * listedRate, position);
+    std::printf("  through ChessGame, IsLegalMove of every pair of\n"
+                "  squares, every ply played:                          %9lld nodes, %9.3f million nodes per second\n",
+                asked, static_cast<double>(asked) * askedRate / 1e6);
+    PrintSpeedRatio(static_cast<double>(asked) * askedRate, position);
+    const bool same = listed == positionNodes && asked == static_cast<long long>(positionNodes);
+    if (!same) std::printf("WARNING: the game and the Position counted different trees\n");
+    return same;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,13 +343,9 @@ int main(int argc, char** argv) {
     played += longPlayed;
     if (played != halfMoves) std::printf("WARNING: %lld half-moves were not played\n", halfMoves - played);
 
-    w.game.ResetBoard();
-    const auto perftStart = std::chrono::steady_clock::now();
-    const long long nodes = Perft(w.game, 4);
-    const double perftSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - perftStart).count();
-    std::printf("game perft(4) from the initial position: %lld nodes in %.3f s\n", nodes, perftSeconds);
-
+    const bool replayed = PrintReplayBesidePosition(200);
+    const bool counted = PrintPerftBesidePosition(4);
     PrintPositionPerft(6);
     PrintStockfishPerft(6);
-    return played == halfMoves ? 0 : 1;
+    return played == halfMoves && replayed && counted ? 0 : 1;
 }
