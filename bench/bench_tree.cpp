@@ -153,8 +153,8 @@ int main() {
         std::printf("%d games %-38s %5.1f MB %8d moves %6.0f ms (%.2f us a move)\n", kGames, set->name,
                     static_cast<double>(set->bytes) / 1e6, set->moves, set->ms, set->ms * 1000 / set->moves);
     }
-    std::printf("annotated / plain: %.2f (goal: at most 1.3); per move %.2f\n", annotated.ms / plain.ms,
+    std::printf("annotated / bare: %.2f (goal: at most 1.3); per move %.2f\n", annotated.ms / plain.ms,
                 (annotated.ms / annotated.moves) / (plain.ms / plain.moves));
-    std::printf("comments, glyphs and marks only / plain: %.2f\n", commented.ms / plain.ms);
+    std::printf("comments, glyphs and marks only / bare: %.2f\n", commented.ms / plain.ms);
     return sink == 0 ? 1 : 0;
 }

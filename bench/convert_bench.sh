@@ -40,13 +40,13 @@ files_written() {
   [ "$written" -eq "$games" ] || { echo "$1 wrote $written files, not $games"; exit 1; }
 }
 
-fen_ours=(); fen_theirs=(); pgn_ours=(); pgn_theirs=(); peak=0
+fen_ours=(); fen_theirs=(); pgn_ours=(); pgn_theirs=(); fen_peak=0; pgn_peak=0
 for run in $(seq "$runs"); do
   timed fen_ours "$build/app/quendric" --convert "$work/games.pgn" "$work/out/g.fen"
-  files_written "quendric --convert to FEN"; [ "$kb" -gt "$peak" ] && peak=$kb
+  files_written "quendric --convert to FEN"; [ "$kb" -gt "$fen_peak" ] && fen_peak=$kb
   timed fen_theirs "$pgn_extract" -s -Wepd "$work/games.pgn" -o "$work/out/all.epd"
   timed pgn_ours "$build/app/quendric" --convert "$work/games.pgn" "$work/out/g.pgn"
-  files_written "quendric --convert to PGN"; [ "$kb" -gt "$peak" ] && peak=$kb
+  files_written "quendric --convert to PGN"; [ "$kb" -gt "$pgn_peak" ] && pgn_peak=$kb
   timed pgn_theirs "$pgn_extract" -s -#1 "$work/games.pgn"
   files_written "pgn-extract -#1"
 done
@@ -63,6 +63,9 @@ echo "ratio quendric/pgn-extract: $(ratio "$q" "$p")x   (goal: at most 0.50x)"
 echo "quendric --convert to PGN:  ${qp} s ($(rate "$qp") half-moves/s)"
 echo "pgn-extract -#1:            ${pp} s ($(rate "$pp") half-moves/s)"
 echo "ratio quendric/pgn-extract: $(ratio "$qp" "$pp")x   (goal: at most 0.50x)"
-echo "quendric peak memory:       $peak KB = $(ratio "$peak" "$size_kb")x the file   (goal: under 3x)"
+for format in FEN PGN; do
+  peak_name="${format,,}_peak"; peak=${!peak_name}
+  echo "quendric peak memory, $format: $peak KB = $(ratio "$peak" "$size_kb")x the file   (goal: under 3x)"
+done
 base=$(/usr/bin/time -f "%M" "$build/app/quendric" --help 2>&1 > /dev/null | tail -1)
 echo "  of which the program without work (quendric --help): $base KB"
