@@ -419,7 +419,7 @@ void CMainFrame::RestoreGeometry() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_session->Recovery().OfferToSaveBeforeExit()) return event->ignore();
+    if (!m_session->Recovery().OfferToSaveRestoredGame()) return event->ignore();
     const std::string geometry = GeometryText();
     // A window never moved keeps a file without the key as it was.
     if (geometry != m_placedGeometry || !m_session->Settings().Values().windowGeometry.empty())

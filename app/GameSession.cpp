@@ -182,6 +182,8 @@ void GameSession::OfferRecovery() { m_recovery->OfferLeftGame(); }
 
 void GameSession::OpenFromCommandLine(const std::string& path) {
     m_view->InitialUpdate();
+    // The game just brought back would go without a word.
+    if (!m_recovery->OfferToSaveRestoredGame()) return;
     m_files->OpenFile(path);
 }
 

@@ -42,9 +42,14 @@ void RecoveryAdapter::Dispatch(const quendric::GameEvent& event, quendric::Origi
     m_writeSoon.start();
 }
 
-bool RecoveryAdapter::OfferToSaveBeforeExit() {
+bool RecoveryAdapter::OfferToSaveRestoredGame() {
     if (!m_restored || m_view.Game().RecordedMoves() == 0) return true;
-    return m_view.Game().OfferToSaveGame(quendric::Buttons::YesNoCancel);
+    const quendric::Answer answer = m_view.Prompts().Ask("Do you want to save the playing game", quendric::Buttons::YesNoCancel);
+    if (answer == quendric::Answer::Cancel) return false;
+    if (answer == quendric::Answer::No) return true;
+    m_files.Saving().Save();
+    // A save dialog cancelled or a write that failed leaves the game in no file but ours.
+    return !m_restored;
 }
 
 void RecoveryAdapter::WritePendingNow() {

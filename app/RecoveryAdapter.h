@@ -35,10 +35,10 @@ public:
     // At start: a game left by a copy that crashed is offered ("Yes" brings it back, "No"
     // removes it); a damaged file is set aside with ".bad" and the program starts as usual.
     void OfferLeftGame();
-    // Before the window closes: the save question for a game brought back after a crash and not
-    // saved since, which no file but the recovery file holds. False when the user chose Cancel
-    // (the window stays).
-    bool OfferToSaveBeforeExit();
+    // Before the window closes or another game replaces it: the save question for a game brought
+    // back after a crash and not saved since, which no file but the recovery file holds. True when
+    // the game may go: saved, or the user chose No; false for Cancel or a save that did not happen.
+    bool OfferToSaveRestoredGame();
     // A game of a collection file goes onto the board: while it plays in and once it is there,
     // the file holds it, so it keeps no recovery file until it is changed.
     void CollectionGameLoading() { m_fileGamePlayingIn = true; }

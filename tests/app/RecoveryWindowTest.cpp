@@ -136,6 +136,10 @@ TEST_F(RecoveryWindow, ARestoredGameIsOfferedForSavingOnExit) {
     w.prompts.answers = {Answer::Cancel};
     EXPECT_FALSE(w.frame.close());
     EXPECT_EQ(w.prompts.questions, (std::vector<std::string>{"Do you want to save the playing game"}));
+    // Yes, and then the save dialog cancelled: the game is still in no file, the window stays.
+    w.prompts.answers = {Answer::Yes};
+    EXPECT_FALSE(w.frame.close());
+    EXPECT_EQ(RecoveryFiles(folder).size(), 1u);
 
     const std::string saved = home.filePath("restored.pgn").toStdString();
     w.fileDialogs.saves.push_back(saved);
@@ -148,6 +152,29 @@ TEST_F(RecoveryWindow, ARestoredGameIsOfferedForSavingOnExit) {
     w.prompts.questions.clear();
     EXPECT_TRUE(w.frame.close());
     EXPECT_TRUE(w.prompts.questions.empty());
+}
+
+// A file named on the command line does not push a restored game aside unasked.
+TEST_F(RecoveryWindow, AFileOnTheCommandLineOffersToSaveARestoredGameFirst) {
+    {
+        Window crashing;
+        PlayUnsavedGame(crashing, kGame);
+        LeaveAsCrashed(crashing);
+    }
+    const std::string path = home.filePath("club.pgn").toStdString();
+    WriteFile(path, kOtherGame);
+    Window w;
+    w.prompts.answers = {Answer::Yes};
+    w.frame.OfferRecovery();
+    ASSERT_EQ(w.Placement(), kAfterGame);
+    w.prompts.questions.clear();
+    w.prompts.answers = {Answer::Cancel};
+    w.frame.OpenFromCommandLine(path);
+    EXPECT_EQ(w.prompts.questions, (std::vector<std::string>{"Do you want to save the playing game"}));
+    EXPECT_EQ(w.Placement(), kAfterGame);
+    w.prompts.answers = {Answer::No};
+    w.frame.OpenFromCommandLine(path);
+    EXPECT_EQ(w.Game().RecordedMoves(), 3);
 }
 
 // The file holds a game opened and not changed: no recovery file, until the game changes.
