@@ -1,6 +1,8 @@
 #pragma once
-// SIGINT and SIGTERM, seen on the event loop: while the object lives, each signal calls its
-// handler on the thread's event loop as soon as it gets there.
+// SIGINT, SIGTERM and SIGHUP, seen on the event loop: while the object lives, each signal calls
+// its handler on the thread's event loop as soon as it gets there (InterruptSignals notes them).
+#include "games/InterruptSignals.h"
+
 #include <functional>
 #include <memory>
 
@@ -11,17 +13,18 @@ namespace quendric {
 class CInterruptWatch {
 public:
     explicit CInterruptWatch(std::function<void()> onSignal);
-    // The signals' default actions come back.
+    // The signals' earlier handlers come back.
     ~CInterruptWatch();
     CInterruptWatch(const CInterruptWatch&) = delete;
     CInterruptWatch& operator=(const CInterruptWatch&) = delete;
 
     // A signal arrived since the watch began, handled or not yet.
-    static bool Pending();
+    static bool Pending() { return InterruptSignals::Received() != 0; }
 
 private:
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
+    InterruptSignals m_signals;
 };
 
 }  // namespace quendric

@@ -118,6 +118,28 @@ TEST(ConvertProcess, AnInterruptPutsTheFinishedFilesInPlaceAndLeavesNoTemporary)
     }
 }
 
+// A conversion started under nohup keeps going when the terminal hangs up.
+TEST(ConvertProcess, AHangUpIgnoredAtTheStartStaysIgnored) {
+    TempFolder folder;
+    const int games = kUnderAddressSanitizer ? 5000 : 20000;
+    std::string collection;
+    for (int i = 0; i < games; ++i) collection += kGame;
+    WriteBytes(folder.File("games.pgn"), collection);
+    const fs::path out = folder.File("out");
+    fs::create_directory(out);
+    QProcess program;
+    program.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    program.start(QUENDRIC_BINARY, {"--convert", QString::fromStdString(folder.File("games.pgn")),
+                                    QString::fromStdString((out / "g.fen").string())});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(out / "g1.fen"); }, 30000));
+    ::kill(static_cast<pid_t>(program.processId()), SIGHUP);
+    const Ended run = Finish(program, 60000);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LastLine(run.out), "Converted " + std::to_string(games) + "/" + std::to_string(games) + " games");
+}
+
 // A named pipe (or a link to a device) where an output goes is refused with its reason before
 // anything is written to it; the program ends at once instead of waiting for a reader.
 TEST(ConvertProcess, OutputsThatAreNotRegularFilesAreRefusedWithoutHanging) {

@@ -209,5 +209,29 @@ TEST_F(MatchCommandLineTest, AGameFileThatIsNotARegularFileIsRefusedBeforeTheMat
     }
 }
 
+// A hang-up ends the match as Ctrl+C does; one the program was started with ignored (nohup)
+// stays ignored, and the match plays to its end.
+TEST_F(MatchCommandLineTest, AHangUpInterruptsUnlessItWasIgnoredAtTheStart) {
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "under nohup" : "plain");
+        m_process.setChildProcessModifier([ignored] {
+            if (ignored) std::signal(SIGHUP, SIG_IGN);
+        });
+        // Plain, more games than can end before the signal comes.
+        const int games = ignored ? 8 : 100000;
+        Start("--match" + Engine("A") + Engine("B") + " -games " + std::to_string(games) + " -maxmoves 3");
+        m_process.setChildProcessModifier({});
+        std::string out = ReadUntil("Finished game 2 ");
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGHUP);
+        ASSERT_TRUE(m_process.waitForFinished(20000));
+        out += m_process.readAllStandardOutput().toStdString();
+        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+        const std::string tail = out.substr(out.size() > 400 ? out.size() - 400 : 0);
+        EXPECT_EQ(m_process.exitCode(), ignored ? 0 : 130) << tail;
+        EXPECT_EQ(out.find("Interrupted") != std::string::npos, !ignored) << tail;
+        EXPECT_EQ(out.find("Finished game 8 ") != std::string::npos, ignored) << out.substr(0, 2000);
+    }
+}
+
 }  // namespace
 }  // namespace quendric::test
