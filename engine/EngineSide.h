@@ -38,8 +38,11 @@ public:
     const EngineGamePort& Game() const { return m_game; }
     const GameTrack& Track() const { return m_track; }
     const TimeControlValues& TimeControl() const { return m_timeControl; }
-    // The times of the chess server's last clock report in this game, if any.
-    const std::optional<ServerSeconds>& ServerClock() const { return m_serverClock; }
+    // The times of the chess server's last clock report in this game, if any, while the
+    // program is connected to the server: once it is not, the game is not the server's.
+    std::optional<ServerSeconds> ServerClock() const {
+        return m_game.IcsConnected() ? m_serverClock : std::nullopt;
+    }
     bool IsReading() const { return m_link.IsReading(); }
     int Protocol() const { return m_state.m_nProtocol; }
     // The protocol chosen for the engine (a click in the protocol dialog counts even when it is

@@ -259,12 +259,26 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"clock times of White's engine", W, kUci2, Nothing,
                       [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, Lines{}},
         OperationCase{"clock times of White's engine, then its turn", W, kUci2,
-                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); },
+                      [](auto& t, EngineSide& s) {
+                          t.view.SetIcsConnected([] { return true; });
+                          s.SendClockTimes(120, 90);
+                      },
                       [](auto&, EngineSide& s) { s.MoveNow(); },
                       {"position fen " + kInitial, "go wtime 120000 btime 90000 winc 12000 binc 12000"}},
         OperationCase{"clock times of Black's engine, then its turn", B, kUci1,
-                      [](auto&, EngineSide& s) { s.SendClockTimes(120, 90); }, HumanPlaysE4,
-                      {"position fen " + kAfterE4, "go wtime 90000 btime 120000 winc 12000 binc 12000"}}));
+                      [](auto& t, EngineSide& s) {
+                          t.view.SetIcsConnected([] { return true; });
+                          s.SendClockTimes(120, 90);
+                      },
+                      HumanPlaysE4, {"position fen " + kAfterE4, "go wtime 90000 btime 120000 winc 12000 binc 12000"}},
+        // The server's game is over once the connection is: the dialog's times hold again.
+        OperationCase{"clock times from a server no longer connected", W, kUci2,
+                      [](auto& t, EngineSide& s) {
+                          t.view.SetIcsConnected([] { return true; });
+                          s.SendClockTimes(120, 90);
+                          t.view.SetIcsConnected([] { return false; });
+                      },
+                      [](auto&, EngineSide& s) { s.MoveNow(); }, {"position fen " + kInitial, kGo}}));
 
 }  // namespace
 }  // namespace quendric
