@@ -1,6 +1,8 @@
 // The game's own rules against Position: in seeded random games, the moves the game allows and
 // the moves Position generates are the same set at every ply, and the two stay in the same
-// position move after move (castling rights, en passant square and counters included).
+// position move after move (castling rights, en passant square and counters included). The
+// position built from the game's board and flags is the one the game's FEN line reads as, and
+// is refused for the same reason, after moves, take-backs and pieces placed by hand alike.
 #include "notation/FenPosition.h"
 #include "notation/GamePosition.h"
 #include "notation/PositionFen.h"
@@ -171,10 +173,10 @@ TEST(GamePosition, TheGamesPositionIsTheOneItsFenLineGives) {
                 // Rights the flags still give whose king or rook is gone.
                 rightsDropped += pos->Castling() != GameCastlingRights(t.game);
             }
+            refused += !playable;
             // Now and then, and whenever no move can be made, a piece is placed by hand: kings
             // and rooks leave home or come back, a board without a king or with a pawn on the
             // last rank is made and mended.
-            refused += !playable;
             if (!playable && dice.Roll(2) == 0) {
                 t.game.TakeBack(false);
             } else if (!playable || pos->LegalMoves().empty() || dice.Roll(8) == 0) {
