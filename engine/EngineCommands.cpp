@@ -1,10 +1,11 @@
 #include "engine/EngineCommands.h"
 
 #include "core/GameEvent.h"
-#include "core/PieceCode.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 
-#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace quendric {
@@ -17,6 +18,12 @@ std::vector<std::string> Fields(const std::string& text) {
     std::string field;
     while (in >> field) fields.push_back(field);
     return fields;
+}
+
+bool SamePlacement(const Position& a, const Position& b) {
+    for (int index = 0; index < 64; ++index)
+        if (a.At(Square(index)) != b.At(Square(index))) return false;
+    return true;
 }
 
 }  // namespace
@@ -69,69 +76,18 @@ bool IsPlayablePosition(const std::string& fen) {
     return rank == 7 && file == 8 && whiteKings == 1 && blackKings == 1;
 }
 
-namespace {
-
-// A board of 64 letters, rank 8 first, '.' for empty squares; false for a malformed placement.
-bool ReadPlacement(const std::string& placement, std::string& board) {
-    board.assign(64, '.');
-    int square = 0;
-    for (char ch : placement) {
-        if (ch == '/') {
-            if (square % 8 != 0) return false;
-            continue;
-        }
-        if (ch >= '1' && ch <= '8') {
-            square += ch - '0';
-        } else {
-            if (square >= 64) return false;
-            board[static_cast<std::size_t>(square++)] = ch;
-        }
-        if (square > 64) return false;
-    }
-    return square == 64;
-}
-
-bool PlayOnBoard(std::string& board, const std::string& move, bool white) {
-    if (move.size() < 4 || move[0] < 'a' || move[0] > 'h' || move[2] < 'a' || move[2] > 'h' || move[1] < '1' ||
-        move[1] > '8' || move[3] < '1' || move[3] > '8')
-        return false;
-    const int fromFile = move[0] - 'a', fromRow = '8' - move[1];
-    const int toFile = move[2] - 'a', toRow = '8' - move[3];
-    const auto at = [&board](int row, int file) -> char& { return board[static_cast<std::size_t>(row * 8 + file)]; };
-    char piece = at(fromRow, fromFile);
-    if (piece == '.' || (std::isupper(static_cast<unsigned char>(piece)) != 0) != white) return false;
-    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(piece)));
-    if (kind == 'k' && (toFile - fromFile == 2 || fromFile - toFile == 2)) {
-        const int rookFrom = toFile > fromFile ? 7 : 0;
-        const int rookTo = toFile > fromFile ? 5 : 3;
-        at(fromRow, rookTo) = at(fromRow, rookFrom);
-        at(fromRow, rookFrom) = '.';
-    } else if (kind == 'p' && fromFile != toFile && at(toRow, toFile) == '.') {
-        at(fromRow, toFile) = '.';
-    }
-    if (move.size() >= 5 && kind == 'p') {
-        const char promoted = static_cast<char>(std::tolower(static_cast<unsigned char>(move[4])));
-        piece = white ? static_cast<char>(std::toupper(static_cast<unsigned char>(promoted))) : promoted;
-    }
-    at(toRow, toFile) = piece;
-    at(fromRow, fromFile) = '.';
-    return true;
-}
-
-}  // namespace
-
 bool MovesLeadTo(const std::string& startFen, const std::vector<std::string>& moves, const std::string& currentFen) {
-    const std::vector<std::string> start = Fields(startFen);
-    const std::vector<std::string> current = Fields(currentFen);
-    if (start.size() < 2 || current.size() < 2) return false;
-    std::string board, target;
-    if (!ReadPlacement(start[0], board) || !ReadPlacement(current[0], target)) return false;
-    bool white = start[1] == "w";
-    for (const std::string& move : moves) {
-        if (!PlayOnBoard(board, move, white)) return false;
-        white = !white;
+    std::optional<Position> position = ReadFen(startFen);
+    const std::optional<Position> current = ReadFen(currentFen);
+    if (!position || !current) return false;
+    for (const std::string& text : moves) {
+        const std::optional<Move> move = ParseCoordinate(*position, text);
+        if (!move) return false;
+        position->Play(*move);
     }
-    return board == target && (white ? "w" : "b") == current[1];
+    // The counters, castling and en passant fields are left out: the game writes them from its
+    // own flags, and only the board and the turn tell whether the moves were the ones played.
+    return position->SideToMove() == current->SideToMove() && SamePlacement(*position, *current);
 }
 
 std::string PositionKey(const std::string& fen) {

@@ -29,8 +29,9 @@ bool IsPassableEngineLine(const std::string& line);
 // A FEN an engine can be given: one king of each colour, no pawn on the first or last rank, eight
 // ranks of eight squares. Engines may crash on anything else (an edited board without kings).
 bool IsPlayablePosition(const std::string& fen);
-// Whether the moves (coordinate texts) played from the start position give the placement and
-// side to move of the current one; castling moves the rook, en passant takes the pawn.
+// Whether the moves (coordinate texts), each legal where it is played, lead from the start
+// position to the placement and side to move of the current one. False when either FEN is one
+// the reader refuses.
 bool MovesLeadTo(const std::string& startFen, const std::vector<std::string>& moves, const std::string& currentFen);
 // The fields that make a position (placement, side, castling, en passant), without the move
 // counters: two FENs of one position compare equal by it.

@@ -32,51 +32,32 @@ void AppendPlacement(std::string& out, const ChessGame& game) {
 }
 
 void AppendCastling(std::string& out, const ChessGame& game, bool force) {
-    const HomeMoves moved = game.MovedHomePieces();
     if (force) {
         out += "KQkq";
         return;
     }
-    const std::size_t before = out.size();
-    if (!moved.whiteKing && !moved.whiteRookH) out += 'K';
-    if (!moved.whiteKing && !moved.whiteRookA) out += 'Q';
-    if (!moved.blackKing && !moved.blackRookH) out += 'k';
-    if (!moved.blackKing && !moved.blackRookA) out += 'q';
-    if (out.size() == before) out += '-';
+    const std::uint8_t rights = GameCastlingRights(game);
+    if (rights & kWhiteShort) out += 'K';
+    if (rights & kWhiteLong) out += 'Q';
+    if (rights & kBlackShort) out += 'k';
+    if (rights & kBlackLong) out += 'q';
+    if (!rights) out += '-';
 }
 
-// The square behind a pawn that has just made a double step, written after every such step.
 void AppendEnPassant(std::string& out, const ChessGame& game) {
-    if (game.HistoryIndex() >= 0) {
-        const MoveRecord& last = game.Record(game.HistoryIndex());
-        const char file = static_cast<char>('a' + last.toCol);
-        if (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4) {
-            out += file;
-            out += '3';
-            return;
-        }
-        if (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3) {
-            out += file;
-            out += '6';
-            return;
-        }
+    const Square square = GameEnPassantSquare(game);
+    if (!square.IsValid()) {
+        out += '-';
+        return;
     }
-    out += '-';
+    out += static_cast<char>('a' + square.file());
+    out += static_cast<char>('1' + square.rank());
 }
 
-// The counters go on from those of the start position. The records count half-moves from 1 at
-// the first move; a count that has run on since then without a pawn move or a capture adds the
-// start position's clock.
 void AppendMoveCounters(std::string& out, const ChessGame& game) {
-    const int index = game.HistoryIndex();
-    int halfmove = game.StartHalfmoveClock();
-    if (index >= 0) {
-        halfmove = game.Record(index).halfmoveCount;
-        if (halfmove == index + 1) halfmove += game.StartHalfmoveClock();
-    }
-    out += std::to_string(halfmove);
+    out += std::to_string(GameHalfmoveClock(game));
     out += ' ';
-    out += std::to_string(FullmoveNumber(game, index + 1));
+    out += std::to_string(FullmoveNumber(game, game.HistoryIndex() + 1));
 }
 
 // A comment may hold line breaks (the Comment dialog keeps them); inside an EPD line they
@@ -178,6 +159,35 @@ PieceCode FenLetterToPiece(int letter) {
     const PieceCode piece = PieceFromLetter(letter);
     if (piece.letter == kEmptyLetter) return PieceCode{letter, kNoColor, kNoPiece};
     return piece;
+}
+
+std::uint8_t GameCastlingRights(const ChessGame& game) {
+    const HomeMoves moved = game.MovedHomePieces();
+    std::uint8_t rights = 0;
+    if (!moved.whiteKing && !moved.whiteRookH) rights |= kWhiteShort;
+    if (!moved.whiteKing && !moved.whiteRookA) rights |= kWhiteLong;
+    if (!moved.blackKing && !moved.blackRookH) rights |= kBlackShort;
+    if (!moved.blackKing && !moved.blackRookA) rights |= kBlackLong;
+    return rights;
+}
+
+// Written after every double step, whether or not a pawn can take.
+Square GameEnPassantSquare(const ChessGame& game) {
+    if (game.HistoryIndex() < 0) return Square::None();
+    const MoveRecord& last = game.Record(game.HistoryIndex());
+    if (last.toCol < 0 || last.toCol > 7) return Square::None();
+    if (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4) return Square::At(last.toCol, 2);
+    if (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3) return Square::At(last.toCol, 5);
+    return Square::None();
+}
+
+// The records count half-moves from 1 at the first move; a count that has run on since then
+// without a pawn move or a capture adds the start position's clock.
+int GameHalfmoveClock(const ChessGame& game) {
+    const int index = game.HistoryIndex();
+    if (index < 0) return game.StartHalfmoveClock();
+    const int halfmove = game.Record(index).halfmoveCount;
+    return halfmove == index + 1 ? halfmove + game.StartHalfmoveClock() : halfmove;
 }
 
 char SideLetter(const ChessGame& game) { return game.TurnColor() == kWhite ? 'w' : 'b'; }

@@ -4,6 +4,7 @@
 
 #include "core/ChessGame.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quendric {
@@ -20,6 +21,13 @@ PieceCode FenLetterToPiece(int letter);
 // with the last move's comment to an EPD line once a move has been made (SaveWithComments).
 std::string WritePosition(const ChessGame& game, PositionFormat format, char& side, bool forceCastling,
                           bool withComment);
+
+// The fields of the game's position as the line above writes them: the castling rights its
+// king and rook flags leave (bits of CastlingRight), the square behind a pawn's double step
+// just made (None otherwise), and the halfmove clock going on from the start position's.
+std::uint8_t GameCastlingRights(const ChessGame& game);
+Square GameEnPassantSquare(const ChessGame& game);
+int GameHalfmoveClock(const ChessGame& game);
 
 // The side letter of a single position: 'w' when m_nTurnColor is White, else 'b'.
 char SideLetter(const ChessGame& game);

@@ -1,11 +1,17 @@
 #include "notation/GamePosition.h"
 
 #include "notation/FenPosition.h"
+#include "notation/MoveWriter.h"
 #include "notation/PositionFen.h"
+
+#include <utility>
 
 namespace quendric {
 
 namespace {
+
+// What the FEN reader takes as a counter: at most six digits, from low.
+bool IsReadableCounter(int value, int low) { return value >= low && value <= 999999; }
 
 PieceType TypeOfCode(int code) {
     switch (code) {
@@ -30,12 +36,30 @@ int CodeOfType(PieceType type) {
 }  // namespace
 
 std::optional<Position> CurrentPosition(const ChessGame& game, std::string* problem) {
-    // The FEN writer is the one definition of the game's position fields; reading its line
-    // checks the position as every FEN is checked.
+    // Built from the fields the FEN writer writes, put in as its reader puts them, without the
+    // text in between: engines ask for this position several times a move.
     const int played = game.HistoryIndex() + 1;
     const bool blackStarts = game.StartColor() == kBlack;
-    char side = (blackStarts != (played % 2 == 1)) ? 'b' : 'w';
-    return ReadFen(WritePosition(game, PositionFormat::Fen, side, false, false), problem);
+    const bool blackToMove = blackStarts != (played % 2 == 1);
+    const int halfmove = GameHalfmoveClock(game);
+    const int fullmove = FullmoveNumber(game, played);
+    if (!IsReadableCounter(halfmove, 0) || !IsReadableCounter(fullmove, 1)) {
+        // Counters no FEN can hold: the reader gives its reason for the line the game writes.
+        char side = blackToMove ? 'b' : 'w';
+        return ReadFen(WritePosition(game, PositionFormat::Fen, side, false, false), problem);
+    }
+    Position pos = game.Pieces();
+    pos.SetSideToMove(blackToMove ? Color::Black : Color::White);
+    SetStandingCastling(pos, GameCastlingRights(game));
+    SetPassedEnPassant(pos, GameEnPassantSquare(game));
+    pos.SetHalfmoveClock(halfmove);
+    pos.SetFullmoveNumber(fullmove);
+    std::string why = pos.Problem();
+    if (!why.empty()) {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    }
+    return pos;
 }
 
 Move ToMove(const BoardMove& move) {

@@ -62,15 +62,7 @@ bool ReadCastling(std::string_view field, Position& pos, std::string* error) {
         default: return Fail(error, "castling field '" + std::string(field) + "' is not valid");
         }
     }
-    // Keep only the rights whose king and rook still stand on their squares.
-    auto at = [&](const char* name, Piece piece) { return pos.At(*Square::Parse(name)) == piece; };
-    const Piece wk(Color::White, PieceType::King), wr(Color::White, PieceType::Rook);
-    const Piece bk(Color::Black, PieceType::King), br(Color::Black, PieceType::Rook);
-    if (!at("e1", wk) || !at("h1", wr)) rights &= ~kWhiteShort;
-    if (!at("e1", wk) || !at("a1", wr)) rights &= ~kWhiteLong;
-    if (!at("e8", bk) || !at("h8", br)) rights &= ~kBlackShort;
-    if (!at("e8", bk) || !at("a8", br)) rights &= ~kBlackLong;
-    pos.SetCastling(rights);
+    SetStandingCastling(pos, rights);
     return true;
 }
 
@@ -78,15 +70,7 @@ bool ReadEnPassant(std::string_view field, Position& pos, std::string* error) {
     if (field == "-") return true;
     const std::optional<Square> square = Square::Parse(field);
     if (!square) return Fail(error, "en passant field '" + std::string(field) + "' is not a square");
-    // Used only when a pawn of the other side can just have passed it.
-    const Color mover = pos.SideToMove();
-    const int rank = mover == Color::White ? 5 : 2;
-    const int pawnRank = mover == Color::White ? 4 : 3;
-    const int startRank = mover == Color::White ? 6 : 1;
-    if (square->rank() == rank && pos.At(*square).IsNone() &&
-        pos.At(Square::At(square->file(), startRank)).IsNone() &&
-        pos.At(Square::At(square->file(), pawnRank)) == Piece(~mover, PieceType::Pawn))
-        pos.SetEnPassant(*square);
+    SetPassedEnPassant(pos, *square);
     return true;
 }
 
@@ -146,6 +130,28 @@ std::optional<Position> ReadFen(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     return pos;
+}
+
+void SetStandingCastling(Position& pos, std::uint8_t rights) {
+    auto at = [&](const char* name, Piece piece) { return pos.At(*Square::Parse(name)) == piece; };
+    const Piece wk(Color::White, PieceType::King), wr(Color::White, PieceType::Rook);
+    const Piece bk(Color::Black, PieceType::King), br(Color::Black, PieceType::Rook);
+    if (!at("e1", wk) || !at("h1", wr)) rights &= ~kWhiteShort;
+    if (!at("e1", wk) || !at("a1", wr)) rights &= ~kWhiteLong;
+    if (!at("e8", bk) || !at("h8", br)) rights &= ~kBlackShort;
+    if (!at("e8", bk) || !at("a8", br)) rights &= ~kBlackLong;
+    pos.SetCastling(rights);
+}
+
+void SetPassedEnPassant(Position& pos, Square square) {
+    const Color mover = pos.SideToMove();
+    const int rank = mover == Color::White ? 5 : 2;
+    const int pawnRank = mover == Color::White ? 4 : 3;
+    const int startRank = mover == Color::White ? 6 : 1;
+    const bool passed = square.IsValid() && square.rank() == rank && pos.At(square).IsNone() &&
+                        pos.At(Square::At(square.file(), startRank)).IsNone() &&
+                        pos.At(Square::At(square.file(), pawnRank)) == Piece(~mover, PieceType::Pawn);
+    pos.SetEnPassant(passed ? square : Square());
 }
 
 std::string ToFen(const Position& pos) {

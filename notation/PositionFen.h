@@ -17,6 +17,11 @@ namespace quendric {
 // are dropped rather than refused.
 std::optional<Position> ReadFen(std::string_view text, std::string* error = nullptr);
 
+// The castling rights whose king and rook still stand on their squares; the others are dropped.
+void SetStandingCastling(Position& pos, std::uint8_t rights);
+// The en passant square when a pawn of the side not to move can just have passed it; else none.
+void SetPassedEnPassant(Position& pos, Square square);
+
 // The six-field FEN of a position; the en passant square is written after every double step.
 std::string ToFen(const Position& pos);
 // The same, added to the end of a text (a file of many positions is written without a string

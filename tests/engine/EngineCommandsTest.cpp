@@ -22,6 +22,32 @@ TEST(EngineCommands, MovesLeadToFollowsCastlingEnPassantAndPromotion) {
     EXPECT_FALSE(MovesLeadTo("garbage", {}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"));
 }
 
+// A move that only looks right on the board is no move of the game: the engine must then be
+// given the position itself, not moves it would refuse or read otherwise.
+TEST(EngineCommands, MovesLeadToOnlyThroughLegalMoves) {
+    struct Case {
+        const char* what;
+        const char* start;
+        std::vector<std::string> moves;
+        const char* current;
+    };
+    const Case cases[] = {
+        {"a rook through its own pawn", "4k3/8/8/8/8/8/P7/R3K3 w Q - 0 1", {"a1a8"},
+         "R3k3/8/8/8/8/8/P7/4K3 b - - 0 1"},
+        {"en passant without the double step", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1", {"e5d6"},
+         "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1"},
+        {"castling without the right", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", {"e1g1"},
+         "4k3/8/8/8/8/8/8/5RK1 b - - 0 1"},
+        {"the king into check", "3rk3/8/8/8/8/8/8/4K3 w - - 0 1", {"e1d1"}, "3rk3/8/8/8/8/8/8/3K4 b - - 0 1"},
+        {"a start the reader refuses", "4k3/8/8/8/8/8/8/R7 w - - 0 1", {"a1a2"}, "4k3/8/8/8/8/8/R7/8 b - - 0 1"},
+        {"a pawn stepping back", "4k3/8/8/8/4P3/8/8/4K3 w - - 0 1", {"e4e3"},
+         "4k3/8/8/8/8/4P3/8/4K3 b - - 0 1"},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(MovesLeadTo(c.start, c.moves, c.current)) << c.what;
+    // The counters and the castling field of the current position are the game's to write.
+    EXPECT_TRUE(MovesLeadTo("4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", {"a1a2"}, "4k3/8/8/8/8/8/R7/4K3 b Q - 7 9"));
+}
+
 TEST(EngineCommands, OnlyTheProgramsOwnShapesOfLineReachAnEngineFromElsewhere) {
     struct Case {
         std::string line;

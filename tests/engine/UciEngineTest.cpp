@@ -108,6 +108,10 @@ TEST(UciCommands, PositionLinesAreRealUci) {
         {kUciStartPosition, {customAfter, custom, {"d2d4"}, true}, "position fen " + customAfter},
         {kUciStartPosition, {after, initial, {"e2e4"}, true}, "position fen " + after},
         {kUciStartPosition, {custom, custom, {}, true}, "position fen " + custom},
+        // Moves that reach the board only by breaking the rules (a rook through its own pawn):
+        // an engine would refuse them.
+        {kUciStartPosition, {"R3k3/8/8/8/8/8/P7/4K3 b - - 0 1", "4k3/8/8/8/8/8/P7/R3K3 w - - 0 1", {"a1a8"}, true},
+         "position fen R3k3/8/8/8/8/8/P7/4K3 b - - 0 1"},
         // Unknown start, or a history with placements: the current position alone.
         {kUciStartPosition, {after, "", {"e2e4", "e7e5"}, true}, "position fen " + after},
         {kUciStartPosition, {after, initial, {}, false}, "position fen " + after},
