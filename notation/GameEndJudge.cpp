@@ -38,7 +38,8 @@ void GameEndJudge::NotePosition(const ChessGame& game) {
     if (m_rules == Rules::MateOnly) return;
     const std::size_t number = PositionNumber(game);
     // Known already (the move before reached it): only the positions after it are forgotten.
-    if (number < m_keys.size() && m_keys[number] != 0) {
+    // The first position is always read again, for a new game or a position set up starts there.
+    if (number > 0 && number < m_keys.size() && m_keys[number] != 0) {
         m_keys.resize(number + 1);
         return;
     }

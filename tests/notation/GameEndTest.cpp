@@ -89,6 +89,19 @@ TEST(GameEnd, RepetitionsAreCountedAlongTheLineUndoAndRedoLeaveThem) {
     EXPECT_TRUE(other.game.IsOver());
 }
 
+TEST(GameEnd, ANewGameFromAPositionCountsNoPositionOfTheGameBefore) {
+    TestGame t;
+    ASSERT_TRUE(PlaySanLine(t, "", "Nf3 Nf6 Ng1 Ng8"));
+    // Set up after 1. Nf3 Nf6: the start position comes twice more, which is only twice in this game.
+    ASSERT_TRUE(PlaySanLine(t, "rnbqkb1r/pppppppp/5n2/8/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 2 2",
+                            "Ng1 Ng8 Nf3 Nf6 Ng1 Ng8"));
+    EXPECT_FALSE(t.game.IsOver());
+    EXPECT_TRUE(t.hooks.ends.empty());
+    // Its own first position, a third time, still ends it.
+    ASSERT_TRUE(PlaySanLine(t, "", "Nf3 Nf6"));
+    EXPECT_EQ(t.hooks.ends, std::vector<std::string>{"1/2-1/2 Draw by repetition"});
+}
+
 TEST(GameEnd, MovesOfAFileOrTheChessServerOnlyMarkTheMate) {
     for (const Origin origin : {Origin::File, Origin::ChessServer}) {
         TestGame t;
