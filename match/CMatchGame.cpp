@@ -1,6 +1,6 @@
 #include "match/CMatchGame.h"
 
-#include "notation/GameEndJudge.h"
+#include "notation/GameEndRules.h"
 #include "notation/SanMoves.h"
 #include "tablebase/SyzygyTables.h"
 

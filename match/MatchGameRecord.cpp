@@ -1,5 +1,6 @@
 #include "match/MatchGameRecord.h"
 
+#include "notation/GameEndRules.h"
 #include "notation/SanMoves.h"
 
 namespace quendric {
@@ -48,29 +49,22 @@ std::optional<GameEndText> MatchGameRecord::Play(Move move, std::optional<MoveEv
     return EndByRules();
 }
 
-int MatchGameRecord::Repetitions() const {
-    // Only positions since the last capture or pawn move can repeat, and only with the same side
-    // to move: every second one going back.
-    const std::uint64_t now = m_keys.back();
-    const int reach = std::min<int>(m_current.HalfmoveClock(), static_cast<int>(m_keys.size()) - 1);
-    int count = 1;
-    for (int back = 2; back <= reach; back += 2)
-        if (m_keys[m_keys.size() - 1 - back] == now) ++count;
-    return count;
-}
-
 std::optional<GameEndText> MatchGameRecord::EndByRules() const {
-    const Color mover = ~m_current.SideToMove();
-    if (m_current.IsCheckmate()) {
+    const std::optional<RulesEnd> end = JudgeByRules(m_current, m_keys);
+    if (!end) return std::nullopt;
+    switch (*end) {
+    case RulesEnd::Checkmate: {
+        const Color mover = ~m_current.SideToMove();
         return GameEndText{mover == Color::White ? GameOutcome::WhiteWins : GameOutcome::BlackWins,
                            std::string(ColorName(mover)) + " mates", "normal"};
     }
-    if (m_current.IsStalemate()) return GameEndText{GameOutcome::Draw, "Draw by stalemate", "normal"};
-    if (m_current.IsInsufficientMaterial())
+    case RulesEnd::Stalemate: return GameEndText{GameOutcome::Draw, "Draw by stalemate", "normal"};
+    case RulesEnd::InsufficientMaterial:
         return GameEndText{GameOutcome::Draw, "Draw by insufficient mating material", "normal"};
-    if (m_current.HalfmoveClock() >= 100) return GameEndText{GameOutcome::Draw, "Draw by fifty moves rule", "normal"};
-    if (Repetitions() >= 3) return GameEndText{GameOutcome::Draw, "Draw by 3-fold repetition", "normal"};
-    return std::nullopt;
+    case RulesEnd::FiftyMoves: return GameEndText{GameOutcome::Draw, "Draw by fifty moves rule", "normal"};
+    case RulesEnd::Repetition: break;
+    }
+    return GameEndText{GameOutcome::Draw, "Draw by 3-fold repetition", "normal"};
 }
 
 }  // namespace quendric

@@ -1,7 +1,6 @@
 #pragma once
 // One game of a match as it is played: the start position, the moves with the evaluations the
-// engines sent, and the end of the game by the rules (checkmate, stalemate, insufficient
-// material, the fifty-move rule, threefold repetition).
+// engines sent, and the end of the game by the rules of JudgeByRules, worded for --match.
 #include "core/Position.h"
 #include "notation/EvalComment.h"
 
@@ -52,8 +51,6 @@ public:
     std::optional<GameEndText> EndByRules() const;
 
 private:
-    int Repetitions() const;
-
     Position m_start;
     Position m_current;
     std::vector<PlayedMove> m_moves;

@@ -2,8 +2,6 @@
 
 #include "notation/GamePosition.h"
 
-#include <algorithm>
-
 namespace quendric {
 
 namespace {
@@ -11,6 +9,22 @@ namespace {
 std::size_t PositionNumber(const ChessGame& game) { return static_cast<std::size_t>(game.HistoryIndex() + 1); }
 
 GameEnd Draw(const char* reason, const char* message) { return GameEnd{"1/2-1/2", reason, message, false}; }
+
+GameEnd Mate(Color winner) {
+    return winner == Color::White ? GameEnd{"1-0", "White mates", "Checkmate: White wins", true}
+                                  : GameEnd{"0-1", "Black mates", "Checkmate: Black wins", true};
+}
+
+GameEnd Worded(RulesEnd end, Color mover) {
+    switch (end) {
+    case RulesEnd::Checkmate: return Mate(mover);
+    case RulesEnd::Stalemate: return Draw("Stalemate", "Stalemate: draw");
+    case RulesEnd::InsufficientMaterial: return Draw("Insufficient material", "Draw by insufficient material");
+    case RulesEnd::FiftyMoves: return Draw("50 move rule", "Draw by the fifty-move rule");
+    case RulesEnd::Repetition: break;
+    }
+    return Draw("Draw by repetition", "Draw by threefold repetition");
+}
 
 }  // namespace
 
@@ -20,17 +34,12 @@ void GameEndJudge::Keep(std::size_t number, std::uint64_t key) {
     m_keys[number] = key;
 }
 
-int GameEndJudge::Repetitions(std::size_t number) const {
-    const std::uint64_t key = m_keys[number];
-    if (key == 0) return 0;
-    return static_cast<int>(std::count(m_keys.begin(), m_keys.begin() + static_cast<std::ptrdiff_t>(number) + 1, key));
-}
-
 void GameEndJudge::NotePosition(const ChessGame& game) {
     if (m_rules == Rules::MateOnly) return;
     const std::size_t number = PositionNumber(game);
     // Known already (the move before reached it): only the positions after it are forgotten.
-    if (number < m_keys.size() && m_keys[number] != 0) {
+    // The first position is always read again, for a new game or a position set up starts there.
+    if (number > 0 && number < m_keys.size() && m_keys[number] != 0) {
         m_keys.resize(number + 1);
         return;
     }
@@ -45,31 +54,15 @@ std::optional<GameEnd> GameEndJudge::Judge(const ChessGame& game, bool givesChec
         if (m_rules == Rules::All) Keep(PositionNumber(game), 0);
         return std::nullopt;
     }
-    const bool whiteMoved = now->SideToMove() == Color::Black;
-    if (givesCheck && now->IsCheckmate()) {
-        if (m_rules == Rules::All) Keep(PositionNumber(game), now->Key());
-        return whiteMoved ? GameEnd{"1-0", "White mates", "Checkmate: White wins", true}
-                          : GameEnd{"0-1", "Black mates", "Checkmate: Black wins", true};
+    const Color mover = ~now->SideToMove();
+    if (m_rules == Rules::MateOnly) {
+        if (now->IsCheckmate()) return Mate(mover);
+        return std::nullopt;
     }
-    if (m_rules == Rules::MateOnly) return std::nullopt;
-    const std::size_t number = PositionNumber(game);
-    Keep(number, now->Key());
-    if (now->IsStalemate()) return Draw("Stalemate", "Stalemate: draw");
-    if (now->IsInsufficientMaterial()) return Draw("Insufficient material", "Draw by insufficient material");
-    if (now->HalfmoveClock() >= 100) return Draw("50 move rule", "Draw by the fifty-move rule");
-    if (Repetitions(number) >= 3) return Draw("Draw by repetition", "Draw by threefold repetition");
-    return std::nullopt;
-}
-
-bool HasMatingMaterial(const Position& position, Color color) {
-    if (position.IsInsufficientMaterial()) return false;
-    using bitboards::Bitboard;
-    const Bitboard own = position.Pieces(color) & ~position.Pieces(color, PieceType::King);
-    if (own == 0) return false;
-    const Bitboard other = position.Pieces(~color) & ~position.Pieces(~color, PieceType::King);
-    const Bitboard minors = position.Pieces(color, PieceType::Knight) | position.Pieces(color, PieceType::Bishop);
-    // A lone minor piece mates only with the other side's pieces in its king's way.
-    return !(other == 0 && own == minors && bitboards::PopCount(own) == 1);
+    Keep(PositionNumber(game), now->Key());
+    const std::optional<RulesEnd> end = JudgeByRules(*now, m_keys);
+    if (!end) return std::nullopt;
+    return Worded(*end, mover);
 }
 
 GameEnd GameEndJudge::TimeUp(const ChessGame& game, int flaggedColor) {

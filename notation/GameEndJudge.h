@@ -3,6 +3,7 @@
 #include "core/ChessGame.h"
 #include "core/GamePorts.h"
 #include "core/Position.h"
+#include "notation/GameEndRules.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,15 +11,9 @@
 
 namespace quendric {
 
-// Whether color could ever mate on this board: not with a bare king, nor with a single knight or
-// bishop against a bare king, nor when every other piece on the board is a bishop on squares of
-// one colour.
-bool HasMatingMaterial(const Position& position, Color color);
-
-// Decides whether a move ended the game: checkmate, stalemate, insufficient material, the
-// fifty-move rule and threefold repetition, in that order. It keeps the key of every position
-// the game reached by a move, by its number in the history, so that Undo and Redo keep the
-// count of repetitions right.
+// Decides whether a move ended the game by the rules of JudgeByRules, worded for the window. It
+// keeps the key of every position the game reached by a move, by its number in the history, so
+// that Undo and Redo keep the count of repetitions right.
 class GameEndJudge : public GameEndJudgePort {
 public:
     // Mate only: the other rules are left out (reading and converting files, where they would
@@ -34,7 +29,6 @@ public:
 private:
     // Keeps key as the position number's, forgetting the positions after it (another line).
     void Keep(std::size_t number, std::uint64_t key);
-    int Repetitions(std::size_t number) const;
 
     Rules m_rules;
     // The key of position n (0 the start, n after the n-th half-move); 0 where not known.

@@ -93,23 +93,6 @@ TEST(MatchScheduleTest, ShardsCoverTheWholeOnceWithoutSplittingPairs) {
     EXPECT_TRUE(ShardOf(WholeSchedule(TwoEngines(2, 1, false)), 3, 2).empty());
 }
 
-TEST(MatchGameRecordTest, RepetitionCountsOnlyPositionsSinceTheLastIrreversibleMove) {
-    MatchGameRecord game(Position::Start());
-    std::optional<GameEndText> end;
-    // A pawn move between the knight dances: the first two visits do not count after it.
-    for (const char* m : {"g1f3", "g8f6", "f3g1", "f6g8", "e2e4", "g8f6", "g1f3", "f6g8", "f3g1", "g8f6", "g1f3",
-                          "f6g8", "f3g1"}) {
-        ASSERT_FALSE(end.has_value()) << m;
-        const auto move = ParseCoordinate(game.Current(), m);
-        ASSERT_TRUE(move.has_value()) << m;
-        end = game.Play(*move);
-    }
-    // The position after e4 stood there with Black to move, after 1...Ng8-f6-g8 twice more.
-    ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(end->reason, "Draw by 3-fold repetition");
-    EXPECT_EQ(game.Moves().size(), 13u);
-}
-
 TEST(AdjudicatorTest, ScoresInARowEndTheGame) {
     struct Case {
         const char* what;

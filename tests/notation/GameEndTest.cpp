@@ -1,37 +1,15 @@
 // A game ends by the rules after the move that brings the end, whoever played it; the judge's
 // repetition count follows Undo and Redo, and a file or the chess server only marks mates.
-#include "notation/FenPosition.h"
 #include "notation/MoveTextPlayer.h"
 #include "notation/MoveWriter.h"
 #include "tests/support/TestPorts.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace quendric::test {
 namespace {
 
-std::vector<std::string> Split(const std::string& moves) {
-    std::istringstream in(moves);
-    std::vector<std::string> out;
-    for (std::string m; in >> m;) out.push_back(m);
-    return out;
-}
-
-// Plays SAN moves from a FEN (empty: the start); false at the first one refused.
-bool PlaySan(TestGame& t, const std::string& fen, const std::string& moves) {
-    t.UseGameEndRules();
-    if (!fen.empty()) {
-        t.game.ResetBoard();
-        ReadFenPosition(t.game, fen);
-    }
-    for (const std::string& m : Split(moves))
-        if (!PlayMoveText(t.game, m, t.game.TurnColor() == kWhite ? kWhite : kBlack)) return false;
-    return true;
-}
-
-TEST(GameEnd, EachWayAGameEndsByTheRules) {
+TEST(GameEnd, EachEndIsAnnouncedInTheWindowsWords) {
     struct Case {
         const char* name;
         const char* fen;
@@ -45,29 +23,16 @@ TEST(GameEnd, EachWayAGameEndsByTheRules) {
         {"stalemate", "k7/8/1K6/8/8/8/2Q5/8 w - - 0 1", "Qc7", "1/2-1/2 Stalemate", "Stalemate: draw"},
         {"bare kings", "8/8/8/8/3q4/3K4/8/7k w - - 0 1", "Kxd4", "1/2-1/2 Insufficient material",
          "Draw by insufficient material"},
-        {"king and knight", "8/8/8/8/3r4/3K4/5N2/7k w - - 0 1", "Kxd4", "1/2-1/2 Insufficient material",
-         "Draw by insufficient material"},
-        {"a rook still there", "8/8/8/2b1k3/8/8/3K1B2/7r w - - 0 1", "Bg1", "", ""},
-        {"bishops on squares of one colour", "8/8/8/2b1k3/8/8/3K1B2/6r1 w - - 0 1", "Bxg1",
-         "1/2-1/2 Insufficient material", "Draw by insufficient material"},
         {"fifty moves", "8/8/8/4k3/8/8/3K4/R7 w - - 99 80", "Ra2", "1/2-1/2 50 move rule",
          "Draw by the fifty-move rule"},
         {"threefold", "", "Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1 Ng8", "1/2-1/2 Draw by repetition",
          "Draw by threefold repetition"},
-        {"twice is not enough", "", "Nf3 Nf6 Ng1 Ng8 Nf3 Nf6 Ng1", "", ""},
-        {"a mate on the hundredth half-move is a mate", "7k/8/6K1/8/8/8/8/R7 w - - 99 80", "Ra8",
-         "1-0 White mates", "Checkmate: White wins"},
     };
     for (const Case& c : cases) {
         TestGame t;
-        ASSERT_TRUE(PlaySan(t, c.fen, c.moves)) << c.name;
-        const std::string end = c.end;
-        EXPECT_EQ(t.game.IsOver(), !end.empty()) << c.name;
-        if (end.empty()) {
-            EXPECT_TRUE(t.hooks.ends.empty()) << c.name;
-            continue;
-        }
-        EXPECT_EQ(t.hooks.ends, std::vector<std::string>{end}) << c.name;
+        ASSERT_TRUE(PlaySanLine(t, c.fen, c.moves)) << c.name;
+        EXPECT_TRUE(t.game.IsOver()) << c.name;
+        EXPECT_EQ(t.hooks.ends, std::vector<std::string>{c.end}) << c.name;
         EXPECT_EQ(t.prompts.messages.back(), c.message) << c.name;
         EXPECT_EQ(t.prompts.LastStatus(0), c.message) << c.name;
         // The engines and every other listener hear of it after the move, from its player.
@@ -81,12 +46,12 @@ TEST(GameEnd, EachWayAGameEndsByTheRules) {
 
 TEST(GameEnd, AMateIsWrittenWithTheHashAndNoMoreMovesArePlayedUntilUndo) {
     TestGame t;
-    ASSERT_TRUE(PlaySan(t, "", "f3 e5 g4 Qh4"));
+    ASSERT_TRUE(PlaySanLine(t, "", "f3 e5 g4 Qh4"));
     EXPECT_EQ(WriteSan(t.game, 3), "Qh4#");
     EXPECT_EQ(t.display.lines.back(), "            Qh4#");
     // A checking move that is no mate keeps its "+".
     TestGame check;
-    ASSERT_TRUE(PlaySan(check, "", "e4 f5 Qh5"));
+    ASSERT_TRUE(PlaySanLine(check, "", "e4 f5 Qh5"));
     EXPECT_EQ(WriteSan(check.game, 2), "Qh5+");
 
     t.prompts.messages.clear();
@@ -97,31 +62,44 @@ TEST(GameEnd, AMateIsWrittenWithTheHashAndNoMoreMovesArePlayedUntilUndo) {
     t.game.UndoCommand();
     EXPECT_FALSE(t.game.IsOver());
     EXPECT_EQ(t.hooks.reopened, 1);
-    ASSERT_TRUE(PlaySan(t, "", "Qe7"));
+    ASSERT_TRUE(PlaySanLine(t, "", "Qe7"));
     EXPECT_EQ(t.game.HistoryIndex(), 3);
 }
 
 TEST(GameEnd, RepetitionsAreCountedAlongTheLineUndoAndRedoLeaveThem) {
     TestGame t;
-    ASSERT_TRUE(PlaySan(t, "", "Nf3 Nf6 Ng1 Ng8 Nf3 Nf6"));
+    ASSERT_TRUE(PlaySanLine(t, "", "Nf3 Nf6 Ng1 Ng8 Nf3 Nf6"));
     // Back two moves and forward again: the positions of the line are the same ones.
     t.game.UndoCommand();
     t.game.UndoCommand();
     t.game.RedoCommand();
     t.game.RedoCommand();
-    ASSERT_TRUE(PlaySan(t, "", "Ng1"));
+    ASSERT_TRUE(PlaySanLine(t, "", "Ng1"));
     EXPECT_FALSE(t.game.IsOver());
-    ASSERT_TRUE(PlaySan(t, "", "Ng8"));
+    ASSERT_TRUE(PlaySanLine(t, "", "Ng8"));
     EXPECT_EQ(t.hooks.ends, std::vector<std::string>{"1/2-1/2 Draw by repetition"});
 
     // Taken back and played differently: only the positions of the line played count.
     TestGame other;
-    ASSERT_TRUE(PlaySan(other, "", "e4 e5 Nf3 Nf6 Ng1 Ng8"));
+    ASSERT_TRUE(PlaySanLine(other, "", "e4 e5 Nf3 Nf6 Ng1 Ng8"));
     for (int i = 0; i < 4; ++i) other.game.UndoCommand();
-    ASSERT_TRUE(PlaySan(other, "", "Nc3 Nc6 Nb1 Nb8 Nf3 Nf6 Ng1"));
+    ASSERT_TRUE(PlaySanLine(other, "", "Nc3 Nc6 Nb1 Nb8 Nf3 Nf6 Ng1"));
     EXPECT_FALSE(other.game.IsOver());
-    ASSERT_TRUE(PlaySan(other, "", "Ng8"));
+    ASSERT_TRUE(PlaySanLine(other, "", "Ng8"));
     EXPECT_TRUE(other.game.IsOver());
+}
+
+TEST(GameEnd, ANewGameFromAPositionCountsNoPositionOfTheGameBefore) {
+    TestGame t;
+    ASSERT_TRUE(PlaySanLine(t, "", "Nf3 Nf6 Ng1 Ng8"));
+    // Set up after 1. Nf3 Nf6: the start position comes twice more, which is only twice in this game.
+    ASSERT_TRUE(PlaySanLine(t, "rnbqkb1r/pppppppp/5n2/8/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 2 2",
+                            "Ng1 Ng8 Nf3 Nf6 Ng1 Ng8"));
+    EXPECT_FALSE(t.game.IsOver());
+    EXPECT_TRUE(t.hooks.ends.empty());
+    // Its own first position, a third time, still ends it.
+    ASSERT_TRUE(PlaySanLine(t, "", "Nf3 Nf6"));
+    EXPECT_EQ(t.hooks.ends, std::vector<std::string>{"1/2-1/2 Draw by repetition"});
 }
 
 TEST(GameEnd, MovesOfAFileOrTheChessServerOnlyMarkTheMate) {

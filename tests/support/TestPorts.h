@@ -149,6 +149,13 @@ using MoveList = std::vector<std::pair<const char*, const char*>>;
 // Makes each move by square names; a refused move fails the test.
 void PlayAll(TestGame& t, const MoveList& moves);
 
+// The words of a line, split at white space.
+std::vector<std::string> SplitWords(const std::string& line);
+
+// Plays SAN moves (separated by spaces) from a FEN (empty: the start) with the game-end rules
+// plugged in, as the window plays them; false at the first move refused.
+bool PlaySanLine(TestGame& t, const std::string& fen, const std::string& moves);
+
 // Row and column of a square name in normal orientation.
 void SquareOf(const std::string& name, int& row, int& col);
 

@@ -1,7 +1,6 @@
 // The chess clock option: the clock itself, the end of a game on time, and the clock in the view.
 #include "clock/ChessClock.h"
 #include "notation/GameEndJudge.h"
-#include "notation/PositionFen.h"
 #include "tests/view/ViewHarness.h"
 
 #include <gtest/gtest.h>
@@ -88,28 +87,6 @@ TEST(ChessClock, OnlyTheRunningSideLosesTimeAndItFlagsAtZero) {
     clock.Reset();
     clock.Run(B, 5000);
     EXPECT_EQ(clock.RemainingMs(B, 4000), 1000);
-}
-
-// Who can still mate decides between a loss and a draw when the other side's time is up.
-TEST(ChessClock, MatingMaterial) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"bare king", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", false},
-        {"king and knight against a bare king", "4k3/8/8/8/8/8/8/4KN2 w - - 0 1", false},
-        {"king and bishop against a bare king", "4k3/8/8/8/8/8/8/4KB2 w - - 0 1", false},
-        {"bishops on one colour", "4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", true},
-        {"a knight against a pawn (the pawn may block)", "4k3/4p3/8/8/8/8/8/4KN2 w - - 0 1", true},
-        {"two knights", "4k3/8/8/8/8/8/8/3NKN2 w - - 0 1", true},
-        {"a pawn", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", true},
-        {"a rook", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", true},
-        {"a bare king against a queen", "3qk3/8/8/8/8/8/8/4K3 w - - 0 1", false},
-    };
-    for (const auto& [name, fen, white] : cases) {
-        const std::optional<Position> position = ReadFen(fen);
-        ASSERT_TRUE(position) << name;
-        EXPECT_EQ(HasMatingMaterial(*position, Color::White), white) << name;
-    }
-    // Same-coloured bishops against a bare king: nobody can mate.
-    EXPECT_FALSE(HasMatingMaterial(*ReadFen("4k3/8/8/8/8/8/8/4KB1B w - - 0 1"), Color::White));
 }
 
 TEST(ChessClock, TimeUpIsALossOrADrawWhenTheOtherSideCannotMate) {
