@@ -160,9 +160,11 @@ Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
             (byType_[TypeIndex(PieceType::Bishop)] | queens));
 }
 
-bool Position::IsAttacked(Square square, Color by) const {
-    if (!square.IsValid()) return false;
-    return (AttackersTo(square.index(), Occupied()) & Pieces(by)) != 0;
+bool Position::IsAttacked(Square square, Color by) const { return AttackersOf(square, by) != 0; }
+
+Bitboard Position::AttackersOf(Square square, Color by) const {
+    if (!square.IsValid()) return 0;
+    return AttackersTo(square.index(), Occupied()) & Pieces(by);
 }
 
 Bitboard Position::Checkers() const {

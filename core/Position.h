@@ -88,6 +88,9 @@ public:
     bool IsInsufficientMaterial() const;
     // Whether a piece of colour `by` attacks the square.
     bool IsAttacked(Square square, Color by) const;
+    // The pieces of colour `by` that attack the square. Unlike the questions above, this one
+    // needs no playable position: a board being edited may be asked it too.
+    bitboards::Bitboard AttackersOf(Square square, Color by) const;
 
     // Playing. The move must be legal; ask IsLegal first when it comes from outside.
     void Play(Move m);
