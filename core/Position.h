@@ -109,6 +109,9 @@ private:
     // The legal moves whose target square is in `only`.
     MoveList Generate(bitboards::Bitboard only) const;
     bitboards::Bitboard AttackersTo(int square, bitboards::Bitboard occupied) const;
+    // The squares the piece on `from` could go to, its own king's safety aside (no castling,
+    // no en passant).
+    bitboards::Bitboard PseudoTargets(int from) const;
     bitboards::Bitboard Checkers() const;
     std::uint64_t EnPassantKeyPart() const;
     void MovePiece(int from, int to);
