@@ -232,6 +232,9 @@ private:
     // home flags leave and the en passant square of the last move. None where only the game's
     // own rules can answer (a board Position cannot play from).
     std::optional<Position> PositionForMover(int moverColor) const;
+    // False when the piece on (fr, fc) cannot reach (tr, tc) by the way it moves, on any board
+    // and under any rules the game plays by: the quick answer to most questions.
+    bool MightReach(int fr, int fc, int tr, int tc) const;
     // The kind of the move by Position (Illegal: not legal, king safety included), or none where
     // the game's own rules decide: checking off, no piece, a board Position cannot play from.
     std::optional<MoveKind> KindByPosition(int fr, int fc, int tr, int tc) const;

@@ -31,10 +31,20 @@ bool ChessGame::IsLegalMove(const BoardMove& move) {
     const BoardSquare from = SquareAt(move.fromRow, move.fromCol);
     const BoardSquare to = SquareAt(move.toRow, move.toCol);
     if (!from.IsOccupied() || from.m_nColor == to.m_nColor) return false;
+    if (!MightReach(move.fromRow, move.fromCol, move.toRow, move.toCol)) return false;
     if (const std::optional<MoveKind> kind = KindByPosition(move.fromRow, move.fromCol, move.toRow, move.toCol))
         return *kind != MoveKind::Illegal;
     const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
     return kind != MoveKind::Illegal && LeavesKingSafe(move.fromRow, move.fromCol, move.toRow, move.toCol, kind);
+}
+
+bool ChessGame::MightReach(int fr, int fc, int tr, int tc) const {
+    const Square from = SquareOf(fr, fc);
+    const PieceType type = m_board.At(from).type();
+    // A pawn's step aside may be en passant and a king's two-file step castling: those are
+    // left to the full answer.
+    if ((type == PieceType::Pawn && fc != tc) || (type == PieceType::King && std::abs(tc - fc) == 2)) return true;
+    return (m_board.PseudoTargets(from) & bb::Bit(SquareOf(tr, tc).index())) != 0;
 }
 
 std::optional<Position> ChessGame::PositionForMover(int moverColor) const {
@@ -53,9 +63,16 @@ std::optional<Position> ChessGame::PositionForMover(int moverColor) const {
         const MoveRecord& last = Record(m_nHistoryIndex);
         const bool passed = white ? (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3)
                                   : (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4);
-        // A pawn that went sideways too (checking was off) is the game's own rules' case.
-        if (passed && last.fromCol != last.toCol) return std::nullopt;
-        if (passed) pos.SetEnPassant(SquareOf(white ? 2 : 5, last.fromCol));
+        if (passed) {
+            // A pawn that went sideways too (checking was off), or a board changed since (a
+            // piece set behind the pawn), is the game's own rules' case.
+            const Square behind = SquareOf(white ? 2 : 5, last.fromCol);
+            const Piece pawn(white ? Color::Black : Color::White, PieceType::Pawn);
+            if (last.fromCol != last.toCol || m_board.At(SquareOf(last.toRow, last.toCol)) != pawn ||
+                !m_board.At(behind).IsNone())
+                return std::nullopt;
+            pos.SetEnPassant(behind);
+        }
     }
     if (!pos.Problem().empty()) return std::nullopt;
     return pos;

@@ -137,9 +137,9 @@ Square Position::KingSquare(Color c) const {
 std::string Position::Problem() const {
     for (Color c : {Color::White, Color::Black}) {
         const char* name = c == Color::White ? "White" : "Black";
-        const int kings = bb::PopCount(Pieces(c, PieceType::King));
-        if (kings == 0) return std::string(name) + " has no king";
-        if (kings > 1) return std::string(name) + " has more than one king";
+        const Bitboard kings = Pieces(c, PieceType::King);
+        if (!kings) return std::string(name) + " has no king";
+        if (bb::MoreThanOne(kings)) return std::string(name) + " has more than one king";
     }
     if (byType_[TypeIndex(PieceType::Pawn)] & (bb::RankMask(0) | bb::RankMask(7)))
         return "a pawn stands on the first or last rank";
@@ -297,7 +297,7 @@ bool Position::IsLegal(Move m) const {
     if (promotes && promotion != PieceType::Queen && promotion != PieceType::Rook && promotion != PieceType::Bishop &&
         promotion != PieceType::Knight)
         return false;
-    if (!(PseudoTargets(from) & bb::Bit(to))) return false;
+    if (!(PseudoTargets(m.from()) & bb::Bit(to))) return false;
 
     // Nothing of theirs may attack our king once the move is on the board; what it takes no
     // longer attacks.
@@ -310,11 +310,13 @@ bool Position::IsLegal(Move m) const {
     return !(AttackersTo(bb::Lsb(kings), after) & theirs);
 }
 
-Bitboard Position::PseudoTargets(int from) const {
+Bitboard Position::PseudoTargets(Square square) const {
+    if (!square.IsValid()) return 0;
+    const int from = square.index();
     const Bitboard occupied = Occupied();
     switch (board_[from].type()) {
         case PieceType::Pawn: {
-            const Color us = side_;
+            const Color us = board_[from].color();
             Bitboard targets = bb::PawnAttacks(us, from) & Pieces(~us);
             const int one = from + Forward(us);
             if (one < 0 || one > 63 || (occupied & bb::Bit(one))) return targets;

@@ -91,6 +91,9 @@ public:
     // The pieces of colour `by` that attack the square. Unlike the questions above, this one
     // needs no playable position: a board being edited may be asked it too.
     bitboards::Bitboard AttackersOf(Square square, Color by) const;
+    // The squares the piece on `from` reaches by the way it moves, whoever is to move and its
+    // own king's safety aside; no castling, no en passant. Any board may be asked.
+    bitboards::Bitboard PseudoTargets(Square from) const;
 
     // Playing. The move must be legal; ask IsLegal first when it comes from outside.
     void Play(Move m);
@@ -109,9 +112,6 @@ private:
     // The legal moves whose target square is in `only`.
     MoveList Generate(bitboards::Bitboard only) const;
     bitboards::Bitboard AttackersTo(int square, bitboards::Bitboard occupied) const;
-    // The squares the piece on `from` could go to, its own king's safety aside (no castling,
-    // no en passant).
-    bitboards::Bitboard PseudoTargets(int from) const;
     bitboards::Bitboard Checkers() const;
     std::uint64_t EnPassantKeyPart() const;
     void MovePiece(int from, int to);

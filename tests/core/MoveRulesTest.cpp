@@ -429,6 +429,20 @@ TEST(MoveRules, BoardsMadeByHandFollowTheGamesOwnRules) {
     }
 }
 
+// A piece set down (a position being received) on the square a pawn has just passed is taken
+// as itself: the pawn beside it stays.
+TEST(MoveRules, APieceSetBehindAPawnThatJustPassedIsTakenAsItself) {
+    TestGame t;
+    t.SetPosition("4k3/3p4/8/4P3/8/8/8/4K3", kBlack, "-");
+    PlayAll(t, {{"d7", "d5"}});
+    int r, c;
+    SquareOf("d6", r, c);
+    t.game.PutPiece(r, c, PieceFromLetter('n'));
+    ASSERT_EQ(t.Move("e5", "d6"), 0);
+    EXPECT_EQ(t.LetterAt("d6"), 'P');
+    EXPECT_EQ(t.LetterAt("d5"), 'p');
+}
+
 TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {
     const char* const placement = "3r3k/4P3/8/8/8/8/8/4K3";
     struct Case {
