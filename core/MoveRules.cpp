@@ -267,7 +267,7 @@ void ChessGame::FindRival(int tr, int tc) {
             const Square at(bb::PopLsb(row));
             const int r = 7 - at.rank();
             const int c = at.file();
-            if (ClassifyMove(r, c, tr, tc) == MoveKind::Illegal) continue;
+            if (!MightReach(r, c, tr, tc) || ClassifyMove(r, c, tr, tc) == MoveKind::Illegal) continue;
             (r != fr && c == fc ? m_needRank : m_needFile) = true;
             return;
         }
