@@ -88,7 +88,6 @@ public:
     // Whether PlayMove would play the move: the rules of moving and the mover's king safe after
     // it. Asks only: whatever it tries on the board is put back.
     bool IsLegalMove(const BoardMove& move);
-    bool AttacksKing(int type, int color, int r, int c) const;
     bool IsKingSafe(int r, int c) const;
     void FindRival(int tr, int tc);
     // Learning: the squares the lifted piece may go to are marked (on), or no square (off).
@@ -229,7 +228,17 @@ private:
     }
     void PutOn(int row, int col, const PieceCode& piece) { m_board.Put(SquareOf(row, col), ToPiece(piece)); }
     MoveRecord& RecordForWrite(int index);
-    // The rules of moving for (fr, fc) to (tr, tc); asks only.
+    // The game's position for a move of moverColor: that side to move, the castling rights its
+    // home flags leave and the en passant square of the last move. None where only the game's
+    // own rules can answer (a board Position cannot play from).
+    std::optional<Position> PositionForMover(int moverColor) const;
+    // False when the piece on (fr, fc) cannot reach (tr, tc) by the way it moves, on any board
+    // and under any rules the game plays by: the quick answer to most questions.
+    bool MightReach(int fr, int fc, int tr, int tc) const;
+    // The kind of the move by Position (Illegal: not legal, king safety included), or none where
+    // the game's own rules decide: checking off, no piece, a board Position cannot play from.
+    std::optional<MoveKind> KindByPosition(int fr, int fc, int tr, int tc) const;
+    // The rules of moving for (fr, fc) to (tr, tc) by the game's own rules; asks only.
     MoveKind ClassifyMove(int fr, int fc, int tr, int tc);
     MoveKind ClassifyPawnMove(const BoardSquare& from, int fr, int fc, int tr, int tc) const;
     bool IsDiagonalMoveLegal(int fr, int fc, int tr, int tc) const;
@@ -247,12 +256,8 @@ private:
     void JudgeMove(Origin origin);
     void AnnounceEnd(Origin origin);
     void ReopenIfEnded();
-    bool RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const;
     bool GivesCheck(int color) const;
-    bool HasPieceAt(int r, int c, int color, int type) const;
-    // Whether a pawn, knight or sliding piece of color attacks (r, c); a king attacks nothing here.
-    bool IsAttackedBy(int r, int c, int color) const;
-    // Whether a piece of color attacks the other side's king.
+    // Whether a pawn, knight or sliding piece of color attacks a king of the other side.
     bool KingAttackedBy(int color) const;
     void MarkCapturedRookCorner(int tr, int tc);
     int RefuseDrop(const std::string& text, bool clearMarkers);

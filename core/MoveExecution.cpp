@@ -192,7 +192,10 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
 
     if (moved.color == dest.color)
         return RefuseDrop("Invalid move! From piece color is same as to piece_color", false);
-    const MoveKind kind = ClassifyMove(fr, fc, tr, tc);
+    // A move the rules of chess refuse is asked again of the game's own rules, whose answer
+    // tells which refusal to show.
+    const std::optional<MoveKind> known = KindByPosition(fr, fc, tr, tc);
+    const MoveKind kind = known && *known != MoveKind::Illegal ? *known : ClassifyMove(fr, fc, tr, tc);
     if (kind == MoveKind::Illegal && m_bCheckLegal)
         return RefuseDrop(InvalidMoveText(fr, fc, moved.letter, tr, tc), true);
     NoteMovedPieces(moved, fr, fc, kind);

@@ -1,10 +1,16 @@
 // The rules of moving: legality of one piece's move and attacks on the king. Every question here
 // only asks: what a probe tries on the board is put back, and no flag of the game changes.
+//
+// Where the rules of chess apply (checking on, a board they can play from), Position answers.
+// The game's own rules remain for what they accept beyond those: moves with checking off, and
+// boards made by hand that Position would refuse.
 #include "core/ChessGame.h"
 
 #include <cstdlib>
 
 namespace quendric {
+
+namespace bb = bitboards;
 
 namespace {
 
@@ -12,9 +18,7 @@ bool OnBoard(int r, int c) { return r >= 0 && r < 8 && c >= 0 && c < 8; }
 
 std::int32_t OpposingKing(int color) { return color == kBlack ? 'K' : 'k'; }
 
-const int kKnightSteps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
-const int kStraight[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-const int kDiagonal[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+Color ToColor(int color) { return color == kWhite ? Color::White : Color::Black; }
 
 }  // namespace
 
@@ -26,12 +30,70 @@ bool ChessGame::IsLegalMove(const BoardMove& move) {
     if (!move.IsOnBoard()) return false;
     const BoardSquare from = SquareAt(move.fromRow, move.fromCol);
     const BoardSquare to = SquareAt(move.toRow, move.toCol);
-    bool legal = false;
-    if (from.IsOccupied() && from.m_nColor != to.m_nColor) {
-        const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
-        legal = kind != MoveKind::Illegal && LeavesKingSafe(move.fromRow, move.fromCol, move.toRow, move.toCol, kind);
+    if (!from.IsOccupied() || from.m_nColor == to.m_nColor) return false;
+    if (!MightReach(move.fromRow, move.fromCol, move.toRow, move.toCol)) return false;
+    if (const std::optional<MoveKind> kind = KindByPosition(move.fromRow, move.fromCol, move.toRow, move.toCol))
+        return *kind != MoveKind::Illegal;
+    const MoveKind kind = ClassifyMove(move.fromRow, move.fromCol, move.toRow, move.toCol);
+    return kind != MoveKind::Illegal && LeavesKingSafe(move.fromRow, move.fromCol, move.toRow, move.toCol, kind);
+}
+
+bool ChessGame::MightReach(int fr, int fc, int tr, int tc) const {
+    const Square from = SquareOf(fr, fc);
+    const PieceType type = m_board.At(from).type();
+    // A pawn's step aside may be en passant and a king's two-file step castling: those are
+    // left to the full answer.
+    if ((type == PieceType::Pawn && fc != tc) || (type == PieceType::King && std::abs(tc - fc) == 2)) return true;
+    return (m_board.PseudoTargets(from) & bb::Bit(SquareOf(tr, tc).index())) != 0;
+}
+
+std::optional<Position> ChessGame::PositionForMover(int moverColor) const {
+    Position pos = m_board;
+    const bool white = moverColor == kWhite;
+    pos.SetSideToMove(ToColor(moverColor));
+    std::uint8_t rights = 0;
+    if (!m_moved.whiteKing && !m_moved.whiteRookH) rights |= kWhiteShort;
+    if (!m_moved.whiteKing && !m_moved.whiteRookA) rights |= kWhiteLong;
+    if (!m_moved.blackKing && !m_moved.blackRookH) rights |= kBlackShort;
+    if (!m_moved.blackKing && !m_moved.blackRookA) rights |= kBlackLong;
+    pos.SetCastling(rights);
+    // En passant only right after the other side's pawn has stepped two squares; never at the
+    // start of the history, whatever a set-up position said.
+    if (m_nHistoryIndex >= 0) {
+        const MoveRecord& last = Record(m_nHistoryIndex);
+        const bool passed = white ? (last.moved.letter == 'p' && last.fromRow == 1 && last.toRow == 3)
+                                  : (last.moved.letter == 'P' && last.fromRow == 6 && last.toRow == 4);
+        if (passed) {
+            // A pawn that went sideways too (checking was off), or a board changed since (a
+            // piece set behind the pawn), is the game's own rules' case.
+            const Square behind = SquareOf(white ? 2 : 5, last.fromCol);
+            const Piece pawn(white ? Color::Black : Color::White, PieceType::Pawn);
+            if (last.fromCol != last.toCol || m_board.At(SquareOf(last.toRow, last.toCol)) != pawn ||
+                !m_board.At(behind).IsNone())
+                return std::nullopt;
+            pos.SetEnPassant(behind);
+        }
     }
-    return legal;
+    if (!pos.Problem().empty()) return std::nullopt;
+    return pos;
+}
+
+std::optional<MoveKind> ChessGame::KindByPosition(int fr, int fc, int tr, int tc) const {
+    if (!m_bCheckLegal || !OnBoard(fr, fc) || !OnBoard(tr, tc)) return std::nullopt;
+    const Piece piece = m_board.At(SquareOf(fr, fc));
+    if (piece.IsNone()) return std::nullopt;
+    // A king stepping two files castles by the game's rules from any square of its back rows;
+    // Position knows castling from the king's home square only.
+    const bool castlingShape = piece.type() == PieceType::King && tr == fr && std::abs(tc - fc) == 2;
+    const Square home = piece.color() == Color::White ? Square::At(4, 0) : Square::At(4, 7);
+    if (castlingShape && SquareOf(fr, fc) != home) return std::nullopt;
+    const std::optional<Position> pos = PositionForMover(piece.color() == Color::White ? kWhite : kBlack);
+    if (!pos) return std::nullopt;
+    const bool promotes = piece.type() == PieceType::Pawn && (tr == 0 || tr == 7);
+    const Move move(SquareOf(fr, fc), SquareOf(tr, tc), promotes ? PieceType::Queen : PieceType::None);
+    if (!pos->IsLegal(move)) return MoveKind::Illegal;
+    if (pos->IsCastling(move)) return MoveKind::Castling;
+    return pos->IsEnPassantCapture(move) ? MoveKind::EnPassant : MoveKind::Normal;
 }
 
 MoveKind ChessGame::ClassifyMove(int fr, int fc, int tr, int tc) {
@@ -168,77 +230,13 @@ void ChessGame::NoteMovedPieces(const PieceCode& moved, int fr, int fc, MoveKind
     }
 }
 
-bool ChessGame::RayHitsKing(int r, int c, int dr, int dc, std::int32_t king) const {
-    for (r += dr, c += dc; OnBoard(r, c); r += dr, c += dc)
-        if (SquareAt(r, c).IsOccupied()) return SquareAt(r, c).m_nLetter == king;
-    return false;
-}
-
-bool ChessGame::AttacksKing(int type, int color, int r, int c) const {
-    const std::int32_t king = OpposingKing(color);
-    switch (type) {
-        case kPawn: {
-            const int ahead = color == kBlack ? r + 1 : r - 1;
-            for (int dc : {-1, 1})
-                if (OnBoard(ahead, c + dc) && SquareAt(ahead, c + dc).m_nLetter == king) return true;
-            return false;
-        }
-        case kKnight:
-            for (const auto& s : kKnightSteps)
-                if (OnBoard(r + s[0], c + s[1]) && SquareAt(r + s[0], c + s[1]).m_nLetter == king) return true;
-            return false;
-        case kRook:
-        case kBishop:
-        case kQueen:
-            if (type != kBishop)
-                for (const auto& d : kStraight)
-                    if (RayHitsKing(r, c, d[0], d[1], king)) return true;
-            if (type != kRook)
-                for (const auto& d : kDiagonal)
-                    if (RayHitsKing(r, c, d[0], d[1], king)) return true;
-            return false;
-        default: return false;
-    }
-}
-
-bool ChessGame::HasPieceAt(int r, int c, int color, int type) const {
-    if (!OnBoard(r, c)) return false;
-    const BoardSquare sq = SquareAt(r, c);
-    return sq.IsOccupied() && sq.m_nColor == color && sq.m_nType == type;
-}
-
-// Looked at from the attacked square outwards, which is the same as asking every piece of the
-// colour whether it attacks the square (AttacksKing), but much cheaper: this runs for every move
-// played and every move tried.
-bool ChessGame::IsAttackedBy(int r, int c, int color) const {
-    const int pawnRow = color == kBlack ? r - 1 : r + 1;
-    if (HasPieceAt(pawnRow, c - 1, color, kPawn) || HasPieceAt(pawnRow, c + 1, color, kPawn)) return true;
-    for (const auto& s : kKnightSteps)
-        if (HasPieceAt(r + s[0], c + s[1], color, kKnight)) return true;
-    // The first piece along a ray, or an empty square when the ray leaves the board.
-    const auto firstOnRay = [this, r, c](int dr, int dc) {
-        for (int row = r + dr, col = c + dc; OnBoard(row, col); row += dr, col += dc) {
-            const BoardSquare sq = SquareAt(row, col);
-            if (sq.IsOccupied()) return sq;
-        }
-        return BoardSquare{};
-    };
-    for (const auto& d : kStraight) {
-        const BoardSquare sq = firstOnRay(d[0], d[1]);
-        if (sq.m_nColor == color && (sq.m_nType == kRook || sq.m_nType == kQueen)) return true;
-    }
-    for (const auto& d : kDiagonal) {
-        const BoardSquare sq = firstOnRay(d[0], d[1]);
-        if (sq.m_nColor == color && (sq.m_nType == kBishop || sq.m_nType == kQueen)) return true;
-    }
-    return false;
-}
-
 bool ChessGame::KingAttackedBy(int color) const {
-    const std::int32_t king = OpposingKing(color);
-    for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col)
-            if (SquareAt(row, col).m_nLetter == king && IsAttackedBy(row, col, color)) return true;
+    if (color != kWhite && color != kBlack) return false;
+    // A king attacks nothing here: two kings side by side are no check.
+    const Color by = ToColor(color);
+    const bb::Bitboard notKings = ~m_board.Pieces(by, PieceType::King);
+    for (bb::Bitboard kings = m_board.Pieces(~by, PieceType::King); kings;)
+        if (m_board.AttackersOf(Square(bb::PopLsb(kings)), by) & notKings) return true;
     return false;
 }
 
@@ -258,20 +256,20 @@ void ChessGame::FindRival(int tr, int tc) {
     if (!m_bCheckLegal) return;
     const int fr = m_nFromRow;
     const int fc = m_nFromCol;
-    const std::int32_t letter = SquareAt(fr, fc).m_nLetter;
-    if (letter <= 0) return;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            if ((r == fr && c == fc) || SquareAt(r, c).m_nLetter != letter) continue;
-            m_nFromRow = r;
-            m_nFromCol = c;
-            const bool rival = IsLegalMove(tr, tc);
-            m_nFromRow = fr;
-            m_nFromCol = fc;
-            if (rival) {
-                (r != fr && c == fc ? m_needRank : m_needFile) = true;
-                return;
-            }
+    const Square from = SquareOf(fr, fc);
+    const Piece piece = m_board.At(from);
+    if (piece.IsNone()) return;
+    // The other pieces of the same kind, row by row from rank 8 as the board is read; the first
+    // that may move there by the rules of its kind (pinned or not) is the rival.
+    const bb::Bitboard others = m_board.Pieces(piece.color(), piece.type()) & ~bb::Bit(from.index());
+    for (int rank = 7; rank >= 0; --rank) {
+        for (bb::Bitboard row = others & bb::RankMask(rank); row;) {
+            const Square at(bb::PopLsb(row));
+            const int r = 7 - at.rank();
+            const int c = at.file();
+            if (!MightReach(r, c, tr, tc) || ClassifyMove(r, c, tr, tc) == MoveKind::Illegal) continue;
+            (r != fr && c == fc ? m_needRank : m_needFile) = true;
+            return;
         }
     }
 }

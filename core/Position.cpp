@@ -137,9 +137,9 @@ Square Position::KingSquare(Color c) const {
 std::string Position::Problem() const {
     for (Color c : {Color::White, Color::Black}) {
         const char* name = c == Color::White ? "White" : "Black";
-        const int kings = bb::PopCount(Pieces(c, PieceType::King));
-        if (kings == 0) return std::string(name) + " has no king";
-        if (kings > 1) return std::string(name) + " has more than one king";
+        const Bitboard kings = Pieces(c, PieceType::King);
+        if (!kings) return std::string(name) + " has no king";
+        if (bb::MoreThanOne(kings)) return std::string(name) + " has more than one king";
     }
     if (byType_[TypeIndex(PieceType::Pawn)] & (bb::RankMask(0) | bb::RankMask(7)))
         return "a pawn stands on the first or last rank";
@@ -160,9 +160,11 @@ Bitboard Position::AttackersTo(int square, Bitboard occupied) const {
             (byType_[TypeIndex(PieceType::Bishop)] | queens));
 }
 
-bool Position::IsAttacked(Square square, Color by) const {
-    if (!square.IsValid()) return false;
-    return (AttackersTo(square.index(), Occupied()) & Pieces(by)) != 0;
+bool Position::IsAttacked(Square square, Color by) const { return AttackersOf(square, by) != 0; }
+
+Bitboard Position::AttackersOf(Square square, Color by) const {
+    if (!square.IsValid()) return 0;
+    return AttackersTo(square.index(), Occupied()) & Pieces(by);
 }
 
 Bitboard Position::Checkers() const {
@@ -282,9 +284,54 @@ MoveList Position::Generate(Bitboard only) const {
 
 bool Position::IsLegal(Move m) const {
     if (!m.from().IsValid() || !m.to().IsValid()) return false;
-    if (board_[m.from().index()].IsNone() || board_[m.from().index()].color() != side_)
+    const int from = m.from().index();
+    const int to = m.to().index();
+    const Piece piece = board_[from];
+    if (piece.IsNone() || piece.color() != side_ || (Pieces(side_) & bb::Bit(to))) return false;
+    // Castling and en passant are rare and have their own tests: the generator answers them.
+    if (IsCastling(m) || IsEnPassantCapture(m)) return LegalMovesTo(m.to()).Contains(m);
+
+    const bool promotes = piece.type() == PieceType::Pawn && (to >= 56 || to < 8);
+    const PieceType promotion = m.promotion();
+    if (promotes != (promotion != PieceType::None)) return false;
+    if (promotes && promotion != PieceType::Queen && promotion != PieceType::Rook && promotion != PieceType::Bishop &&
+        promotion != PieceType::Knight)
         return false;
-    return LegalMovesTo(m.to()).Contains(m);
+    if (!(PseudoTargets(m.from()) & bb::Bit(to))) return false;
+
+    // Nothing of theirs may attack our king once the move is on the board; what it takes no
+    // longer attacks.
+    const Bitboard theirs = Pieces(~side_) & ~bb::Bit(to);
+    const Bitboard occupied = Occupied();
+    if (piece.type() == PieceType::King) return !(AttackersTo(to, occupied ^ bb::Bit(from)) & theirs);
+    const Bitboard kings = Pieces(side_, PieceType::King);
+    if (!kings) return false;
+    const Bitboard after = (occupied ^ bb::Bit(from)) | bb::Bit(to);
+    return !(AttackersTo(bb::Lsb(kings), after) & theirs);
+}
+
+Bitboard Position::PseudoTargets(Square square) const {
+    if (!square.IsValid()) return 0;
+    const int from = square.index();
+    const Bitboard occupied = Occupied();
+    switch (board_[from].type()) {
+        case PieceType::Pawn: {
+            const Color us = board_[from].color();
+            Bitboard targets = bb::PawnAttacks(us, from) & Pieces(~us);
+            const int one = from + Forward(us);
+            if (one < 0 || one > 63 || (occupied & bb::Bit(one))) return targets;
+            targets |= bb::Bit(one);
+            const int two = one + Forward(us);
+            if (from / 8 == (us == Color::White ? 1 : 6) && !(occupied & bb::Bit(two))) targets |= bb::Bit(two);
+            return targets;
+        }
+        case PieceType::Knight: return bb::KnightAttacks(from);
+        case PieceType::Bishop: return bb::BishopAttacks(from, occupied);
+        case PieceType::Rook: return bb::RookAttacks(from, occupied);
+        case PieceType::Queen: return bb::BishopAttacks(from, occupied) | bb::RookAttacks(from, occupied);
+        case PieceType::King: return bb::KingAttacks(from);
+        default: return 0;
+    }
 }
 
 bool Position::IsCheckmate() const { return InCheck() && LegalMoves().empty(); }

@@ -88,6 +88,12 @@ public:
     bool IsInsufficientMaterial() const;
     // Whether a piece of colour `by` attacks the square.
     bool IsAttacked(Square square, Color by) const;
+    // The pieces of colour `by` that attack the square. Unlike the questions above, this one
+    // needs no playable position: a board being edited may be asked it too.
+    bitboards::Bitboard AttackersOf(Square square, Color by) const;
+    // The squares the piece on `from` reaches by the way it moves, whoever is to move and its
+    // own king's safety aside; no castling, no en passant. Any board may be asked.
+    bitboards::Bitboard PseudoTargets(Square from) const;
 
     // Playing. The move must be legal; ask IsLegal first when it comes from outside.
     void Play(Move m);

@@ -75,10 +75,15 @@ bool FindMoveOrigin(ChessGame& game, const std::string& text, int side, int targ
                     int& fromRow, int& fromCol) {
     const PieceCode wanted = PromotionLetter(game, text, side);
     if (wanted.letter <= 0) return false;
+    const Piece piece = ToPiece(wanted);
+    if (piece.IsNone()) return false;
     const SearchArea area = AreaFor(text);
+    // Only the squares that hold the piece, in the order the rows and columns are read.
+    const bitboards::Bitboard holders = game.Pieces().Pieces(piece.color(), piece.type());
     for (int r = area.rowFirst; r <= area.rowLast; ++r) {
-        for (int c = area.colFirst; c <= area.colLast; ++c) {
-            if (game.At(r, c).m_nLetter != wanted.letter) continue;
+        for (bitboards::Bitboard row = holders & bitboards::RankMask(7 - r); row;) {
+            const int c = bitboards::PopLsb(row) & 7;
+            if (c < area.colFirst || c > area.colLast) continue;
             if (game.IsLegalMove(BoardMove{r, c, targetRow, targetCol, kNoPiece})) {
                 fromRow = r;
                 fromCol = c;

@@ -233,6 +233,8 @@ TEST(MoveRules, FindRivalTellsWhatTheMoveTextNeeds) {
         {"4k3/8/8/8/8/8/8/R4RK1", "a1", "d1", "Rad1"},
         {"4k3/8/8/8/8/8/8/R3K2R", "a1", "d1", "Rd1"},  // the other rook is blocked
         {"4k3/8/8/8/8/8/8/1N2K3", "b1", "d2", "Nd2"},
+        // A pinned knight is still named a rival: the text names the file all the same.
+        {"4k3/4r3/8/8/8/5N2/4N3/4K3", "f3", "d4", "Nfd4"},
     };
     for (const Case& k : cases) {
         TestGame t;
@@ -394,6 +396,51 @@ TEST(MoveRules, AskingWhetherAMoveIsLegalChangesNothing) {
             EXPECT_EQ(t.display.IsBoardTurned(), turned) << k.name;
         }
     }
+}
+
+// Boards set up by hand that chess cannot be played from still follow the game's own rules of
+// moving, oddities included, as they always have.
+TEST(MoveRules, BoardsMadeByHandFollowTheGamesOwnRules) {
+    struct Case {
+        const char* name;
+        const char* placement;
+        const char* castling;
+        const char* from;
+        const char* to;
+        bool legal;
+    };
+    const std::vector<Case> cases = {
+        {"no black king: up the file", "8/8/8/8/8/8/8/R3K3", "-", "a1", "a8", true},
+        {"no black king: not diagonally", "8/8/8/8/8/8/8/R3K3", "-", "a1", "b2", false},
+        {"no white king", "4k3/8/8/8/8/8/8/1N6", "-", "b1", "c3", true},
+        {"two white kings", "4k3/8/8/8/8/8/8/K3K3", "-", "a1", "a2", true},
+        {"a pawn on its first rank steps up", "4k3/8/8/8/8/8/8/P3K3", "-", "a1", "a2", true},
+        {"the other side's king in check", "4k3/8/8/8/8/8/8/4RK2", "-", "e1", "e4", true},
+        {"castling with the rook three files away, off the home square", "4k3/8/8/8/8/8/8/1K2R3", "K", "b1",
+         "d1", true},
+    };
+    for (const Case& k : cases) {
+        TestGame t;
+        t.SetPosition(k.placement, kWhite, k.castling);
+        int fr, fc, tr, tc;
+        SquareOf(k.from, fr, fc);
+        SquareOf(k.to, tr, tc);
+        EXPECT_EQ(t.game.IsLegalMove(BoardMove{fr, fc, tr, tc, kNoPiece}), k.legal) << k.name;
+    }
+}
+
+// A piece set down (a position being received) on the square a pawn has just passed is taken
+// as itself: the pawn beside it stays.
+TEST(MoveRules, APieceSetBehindAPawnThatJustPassedIsTakenAsItself) {
+    TestGame t;
+    t.SetPosition("4k3/3p4/8/4P3/8/8/8/4K3", kBlack, "-");
+    PlayAll(t, {{"d7", "d5"}});
+    int r, c;
+    SquareOf("d6", r, c);
+    t.game.PutPiece(r, c, PieceFromLetter('n'));
+    ASSERT_EQ(t.Move("e5", "d6"), 0);
+    EXPECT_EQ(t.LetterAt("d6"), 'P');
+    EXPECT_EQ(t.LetterAt("d5"), 'p');
 }
 
 TEST(MoveRules, APromotionTakesOnlyAQueenRookBishopOrKnightOfTheMoversColour) {

@@ -93,6 +93,29 @@ TEST(PositionPerft, PlayingKeepsTheKeyEqualToAFreshlyBuiltOne) {
     }
 }
 
+// IsLegal answers one move without listing them all: over every pattern of a move's bits, in
+// the perft positions and one move into them, it must agree with the list of legal moves.
+TEST(PositionPerft, IsLegalAgreesWithTheLegalMovesForEveryMove) {
+    const auto expectAgreement = [](const Position& pos, const char* name) {
+        std::vector<bool> listed(1 << 15, false);
+        for (Move m : pos.LegalMoves()) listed[m.bits()] = true;
+        for (std::uint16_t bits = 0; bits < (1 << 15); ++bits)
+            if (pos.IsLegal(Move::FromBits(bits)) != listed[bits]) {
+                ADD_FAILURE() << name << " " << ToFen(pos) << " " << Move::FromBits(bits).from().Name() << Move::FromBits(bits).to().Name() << " promotion " << (bits >> 12);
+                return;
+            }
+    };
+    for (const PerftCase& c : kPerftCases) {
+        const Position root = FromFen(c.fen);
+        expectAgreement(root, c.name);
+        for (Move first : root.LegalMoves()) {
+            Position pos = root;
+            pos.Play(first);
+            expectAgreement(pos, c.name);
+        }
+    }
+}
+
 TEST(PositionKey, MatchesThePolyglotVectors) {
     struct Vector {
         const char* moves;
