@@ -6,6 +6,7 @@
 #include "tests/support/PrivateNullDevice.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -88,7 +89,10 @@ std::string PolyglotProgram() {
     return "";
 }
 
-fs::path TempPath(const std::string& name) { return fs::temp_directory_path() / ("quendric_bookmaker_" + name); }
+// Each test runs in a process of its own, at the same time as the others (and another build's).
+fs::path TempPath(const std::string& name) {
+    return fs::temp_directory_path() / ("quendric_bookmaker_" + std::to_string(::getpid()) + "_" + name);
+}
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -3,6 +3,7 @@
 #include "book/PolyglotBook.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,7 @@ std::string WriteFile(const std::string& name, const std::string& bytes) {
         }
     };
     static Written written;
-    const auto path = std::filesystem::temp_directory_path() / ("quendric_book_" + name);
+    const auto path = std::filesystem::temp_directory_path() / ("quendric_book_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(path, std::ios::binary) << bytes;
     written.paths.push_back(path);
     return path.string();
