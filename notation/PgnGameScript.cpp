@@ -2,11 +2,14 @@
 
 #include "core/PieceCode.h"
 
+#include <string_view>
+
 namespace quendric {
 
 namespace {
 
-bool IsDecisive(const std::string& token) { return token == "1-0" || token == "0-1" || token == "1/2-1/2"; }
+// Asked of every token: compared as views, which check the length first.
+bool IsDecisive(std::string_view token) { return token == "1-0" || token == "0-1" || token == "1/2-1/2"; }
 bool StartsWith(const std::string& token, char c) { return !token.empty() && token[0] == c; }
 
 // A move number as the cleaner leaves it: digits and one dot, as in "12.".
@@ -58,7 +61,7 @@ bool PgnGameScript::NextToken(std::string& token, std::string* comment) {
     return true;
 }
 
-bool PgnGameScript::IsResult(const std::string& token) { return IsDecisive(token) || token == "*"; }
+bool PgnGameScript::IsResult(const std::string& token) { return IsDecisive(token) || std::string_view(token) == "*"; }
 
 bool PgnGameScript::ReadTags(GameTags& tags) {
     std::string token;
