@@ -68,6 +68,8 @@ public:
     virtual int MoveListCount() const = 0;
     virtual void AppendMoveListLine(const std::string& line) = 0;
     virtual void SelectMoveListEntry(int index) = 0;
+    // False where no move list is shown to anyone: its lines are then not written at all.
+    virtual bool ShowsMoveList() const { return true; }
     // Which way the board is shown: turned puts Black at the bottom. Only the drawing turns;
     // the game's squares stay as they are. The session, the loader and Flip Board set it.
     virtual void TurnBoard(bool turned) = 0;
@@ -137,6 +139,7 @@ public:
     int MoveListCount() const override { return m_count; }
     void AppendMoveListLine(const std::string&) override { ++m_count; }
     void SelectMoveListEntry(int) override {}
+    bool ShowsMoveList() const override { return false; }
     void TurnBoard(bool turned) override { m_turned = turned; }
     bool IsBoardTurned() const override { return m_turned; }
 

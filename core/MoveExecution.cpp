@@ -98,7 +98,7 @@ bool ChessGame::IsPromotionChoice(const PieceCode& choice, int moverColor) const
 }
 
 void ChessGame::UpdateMoveList() {
-    if (m_moveText == nullptr || m_nLastMove < 0) return;
+    if (m_moveText == nullptr || m_nLastMove < 0 || !m_display->ShowsMoveList()) return;
     // Normally the new move is one line more than the list shows: append just that line, so
     // the work per move does not grow with the game.
     if (m_display->MoveListCount() == m_nHistoryIndex && m_nLastMove == m_nHistoryIndex) {

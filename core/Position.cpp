@@ -34,6 +34,33 @@ constexpr PieceType kPromotions[4] = {PieceType::Queen, PieceType::Rook, PieceTy
 
 int Forward(Color c) { return c == Color::White ? 8 : -8; }
 
+// Where the pieces of each kind must stand to move onto the squares of `only`: everywhere,
+// unless `only` is one square.
+struct SourceMasks {
+    Bitboard knights = ~Bitboard{0};
+    Bitboard bishops = ~Bitboard{0};
+    Bitboard rooks = ~Bitboard{0};
+    Bitboard pawns = ~Bitboard{0};
+};
+
+SourceMasks SourcesFor(Bitboard only, Color us, Bitboard occupied) {
+    SourceMasks masks;
+    if (only == 0 || bb::MoreThanOne(only)) return masks;
+    const int to = bb::Lsb(only);
+    masks.knights = bb::KnightAttacks(to);
+    masks.bishops = bb::BishopAttacks(to, occupied);
+    masks.rooks = bb::RookAttacks(to, occupied);
+    // Pawns that take on the square (en passant too), or step onto it by one or two.
+    masks.pawns = bb::PawnAttacks(~us, to);
+    const int back = to - Forward(us);
+    if (back >= 0 && back < 64) {
+        masks.pawns |= bb::Bit(back);
+        const int twoBack = back - Forward(us);
+        if (twoBack >= 0 && twoBack < 64) masks.pawns |= bb::Bit(twoBack);
+    }
+    return masks;
+}
+
 void AddPawnMoves(MoveList& list, int from, Bitboard targets) {
     while (targets) {
         const int to = bb::PopLsb(targets);
@@ -222,23 +249,25 @@ MoveList Position::Generate(Bitboard only) const {
     auto allowed = [&](int from) {
         return (pinned & bb::Bit(from)) ? bb::Line(king, from) : ~Bitboard{0};
     };
+    // Asked for one square (a SAN reader), only the pieces that could reach it are looked at.
+    const SourceMasks sources = SourcesFor(only, us, occupied);
 
-    for (Bitboard knights = Pieces(us, PieceType::Knight) & ~pinned; knights;) {
+    for (Bitboard knights = Pieces(us, PieceType::Knight) & ~pinned & sources.knights; knights;) {
         const int from = bb::PopLsb(knights);
         AddMoves(list, from, bb::KnightAttacks(from) & target);
     }
-    for (Bitboard sliders = ours & (byType_[TypeIndex(PieceType::Bishop)] | queens); sliders;) {
+    for (Bitboard sliders = ours & (byType_[TypeIndex(PieceType::Bishop)] | queens) & sources.bishops; sliders;) {
         const int from = bb::PopLsb(sliders);
         AddMoves(list, from, bb::BishopAttacks(from, occupied) & target & allowed(from));
     }
-    for (Bitboard sliders = ours & (byType_[TypeIndex(PieceType::Rook)] | queens); sliders;) {
+    for (Bitboard sliders = ours & (byType_[TypeIndex(PieceType::Rook)] | queens) & sources.rooks; sliders;) {
         const int from = bb::PopLsb(sliders);
         AddMoves(list, from, bb::RookAttacks(from, occupied) & target & allowed(from));
     }
 
     const int up = Forward(us);
     const int startRank = us == Color::White ? 1 : 6;
-    for (Bitboard pawns = Pieces(us, PieceType::Pawn); pawns;) {
+    for (Bitboard pawns = Pieces(us, PieceType::Pawn) & sources.pawns; pawns;) {
         const int from = bb::PopLsb(pawns);
         const Bitboard allow = allowed(from);
         Bitboard targets = bb::PawnAttacks(us, from) & theirs;

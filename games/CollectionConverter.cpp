@@ -115,7 +115,7 @@ void CollectionConverter::ConvertReplayedEntry(const std::string& text, bool isP
         ++m_skipped;
         m_lastFailure = "Entry " + std::to_string(m_done + 1) + " skipped: " + RefusalReason(text, check);
     } else {
-        if (!quickLines) m_loader.LoadCollectionEntry(text, isPositionLine, false, nullptr);
+        if (!quickLines) m_loader.LoadCheckedEntry(text, check, false, nullptr);
         WriteEntry(quickLines);
     }
     if (!m_lastFailure.empty()) m_failures.push_back(m_lastFailure);

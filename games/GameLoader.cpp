@@ -125,7 +125,12 @@ GameTextCheck GameLoader::LoadChecked(const std::string& text, const GameTextChe
 GameTextCheck GameLoader::LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
                                               std::function<void(bool)> done) {
     const GameTextCheck check = CheckGameText(text, isPositionLine);
-    if (!check.Accepted()) return check;
+    if (check.Accepted()) LoadCheckedEntry(text, check, waitInterval, std::move(done));
+    return check;
+}
+
+void GameLoader::LoadCheckedEntry(const std::string& text, const GameTextCheck& check, bool waitInterval,
+                                  std::function<void(bool)> done) {
     const ActiveScope active(*this);
     Begin();
     m_withoutWaits = !waitInterval;
@@ -139,10 +144,9 @@ GameTextCheck GameLoader::LoadCollectionEntry(const std::string& text, bool isPo
         SetSinglePosition(check.positionLine);
         m_events.Dispatch(FenEvent{check.positionLine}, Origin::File);
         finish();
-        return check;
+        return;
     }
     ReadPgnThen(std::make_shared<const std::string>(text), std::move(finish));
-    return check;
 }
 
 void GameLoader::PlayFenSequence(const std::string& text, std::function<void()> next) {

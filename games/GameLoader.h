@@ -41,6 +41,10 @@ public:
     // at once.
     GameTextCheck LoadCollectionEntry(const std::string& text, bool isPositionLine, bool waitInterval,
                                       std::function<void(bool)> done);
+    // The same for an entry already checked (and accepted) by the caller: the check is not
+    // made twice.
+    void LoadCheckedEntry(const std::string& text, const GameTextCheck& check, bool waitInterval,
+                          std::function<void(bool)> done);
 
     // PlayFenSequence: the moves between consecutive position lines; then runs next.
     void PlayFenSequence(const std::string& text, std::function<void()> next);

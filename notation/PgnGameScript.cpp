@@ -2,11 +2,15 @@
 
 #include "core/PieceCode.h"
 
+#include <string_view>
+#include <utility>
+
 namespace quendric {
 
 namespace {
 
-bool IsDecisive(const std::string& token) { return token == "1-0" || token == "0-1" || token == "1/2-1/2"; }
+// Asked of every token: compared as views, which check the length first.
+bool IsDecisive(std::string_view token) { return token == "1-0" || token == "0-1" || token == "1/2-1/2"; }
 bool StartsWith(const std::string& token, char c) { return !token.empty() && token[0] == c; }
 
 // A move number as the cleaner leaves it: digits and one dot, as in "12.".
@@ -58,7 +62,7 @@ bool PgnGameScript::NextToken(std::string& token, std::string* comment) {
     return true;
 }
 
-bool PgnGameScript::IsResult(const std::string& token) { return IsDecisive(token) || token == "*"; }
+bool PgnGameScript::IsResult(const std::string& token) { return IsDecisive(token) || std::string_view(token) == "*"; }
 
 bool PgnGameScript::ReadTags(GameTags& tags) {
     std::string token;
@@ -81,19 +85,19 @@ bool PgnGameScript::ReadTags(GameTags& tags) {
     m_finished = !m_inMoves;
     if (m_inMoves && !IsMoveNumber(token)) {
         // A first move without its number: the cleaner took the "20..." of a Black move.
-        PushMove(token, comment);
+        PushMove(std::move(token), std::move(comment));
         m_firstPair = false;
     }
     return m_inMoves;
 }
 
-void PgnGameScript::PushMove(const std::string& text, const std::string& comment) {
+void PgnGameScript::PushMove(std::string text, std::string comment) {
     GameLoadStep step;
     step.kind = GameLoadStep::Kind::MoveText;
-    step.text = text;
-    step.comment = comment;
+    step.text = std::move(text);
+    step.comment = std::move(comment);
     step.side = m_nextSide;
-    m_pending.push_back(step);
+    m_pending.push_back(std::move(step));
     m_nextSide = OtherColor(m_nextSide);
 }
 
@@ -118,19 +122,19 @@ void PgnGameScript::ReadMovePair() {
         m_finished = true;
         return;
     }
-    PushMove(first, firstComment);
+    PushMove(std::move(first), std::move(firstComment));
     if (!haveSecond || IsResult(second)) {
         m_finished = true;
         return;
     }
     m_pending.push_back(GameLoadStep::Wait());
-    PushMove(second, secondComment);
+    PushMove(std::move(second), std::move(secondComment));
 }
 
 bool PgnGameScript::Next(GameLoadStep& step) {
     if (m_pending.empty() && m_inMoves && !m_finished) ReadMovePair();
     if (m_pending.empty()) return false;
-    step = m_pending.front();
+    step = std::move(m_pending.front());
     m_pending.pop_front();
     return true;
 }

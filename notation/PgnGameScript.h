@@ -31,7 +31,7 @@ public:
 private:
     void ReadMovePair();
     // Queues a move for the side whose turn it is in the text, and gives the turn to the other.
-    void PushMove(const std::string& text, const std::string& comment);
+    void PushMove(std::string text, std::string comment);
     // The next token that is no comment, with the text of the comments right after it (when
     // comment is given).
     bool NextToken(std::string& token, std::string* comment);

@@ -107,7 +107,10 @@ std::string ToSan(const Position& pos, Move move) {
             // Name the file, else the rank, else both, of the piece that moves when another
             // piece of the same kind could go to the same square.
             bool rival = false, sameFile = false, sameRank = false;
-            for (Move other : pos.LegalMovesTo(move.to())) {
+            // Most moves have no piece of their kind beside them: nothing to look for then.
+            const bool others =
+                (pos.Pieces(piece.color(), piece.type()) & ~bitboards::Bit(move.from().index())) != 0;
+            for (Move other : others ? pos.LegalMovesTo(move.to()) : MoveList()) {
                 if (other.from() == move.from() ||
                     pos.At(other.from()) != piece)
                     continue;

@@ -116,6 +116,36 @@ TEST(PositionPerft, IsLegalAgreesWithTheLegalMovesForEveryMove) {
     }
 }
 
+// The moves to one square are found from the pieces that could reach it: in the perft
+// positions and two moves into them, each square's list must be the full list's moves to it.
+TEST(PositionPerft, LegalMovesToAgreesWithTheLegalMovesForEverySquare) {
+    const auto expectAgreement = [](const Position& pos, const char* name) {
+        const MoveList all = pos.LegalMoves();
+        int found = 0;
+        for (int square = 0; square < 64; ++square) {
+            const MoveList to = pos.LegalMovesTo(Square(square));
+            found += to.size();
+            for (Move m : to)
+                if (m.to().index() != square || !all.Contains(m)) {
+                    ADD_FAILURE() << name << " " << ToFen(pos) << " gives " << ToCoordinate(m);
+                    return;
+                }
+        }
+        EXPECT_EQ(found, all.size()) << name << " " << ToFen(pos);
+    };
+    // The position and every one up to `plies` moves into it.
+    const auto walk = [&](const auto& self, const Position& pos, int plies, const char* name) -> void {
+        expectAgreement(pos, name);
+        if (plies == 0) return;
+        for (Move m : pos.LegalMoves()) {
+            Position next = pos;
+            next.Play(m);
+            self(self, next, plies - 1, name);
+        }
+    };
+    for (const PerftCase& c : kPerftCases) walk(walk, FromFen(c.fen), 2, c.name);
+}
+
 TEST(PositionKey, MatchesThePolyglotVectors) {
     struct Vector {
         const char* moves;
