@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 namespace quendric::test {
@@ -70,6 +71,11 @@ TEST(ConvertOutput, EveryByteIsAsBefore) {
     const char* recordTo = std::getenv("QUENDRIC_RECORD_CONVERT_OUTPUT");
     for (const ConvertCase& c : cases) {
         if (!fs::exists(c.input)) {
+            // The real files from other projects sit beside a checkout, not in it.
+            if (c.input.rfind(shared, 0) == 0) {
+                std::cout << "skipped " << c.name << ": no shared data at " << shared << "\n";
+                continue;
+            }
             ADD_FAILURE() << "no input at " << c.input;
             continue;
         }
