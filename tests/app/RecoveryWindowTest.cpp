@@ -58,6 +58,12 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(own));
         std::filesystem::copy_file(own, folder + "/game-1-" + std::to_string(++crashed) + ".pgn");
     }
+    // A copy that played kGame and crashed.
+    void LeaveACrashedGame() {
+        Window crashing;
+        PlayUnsavedGame(crashing, kGame);
+        LeaveAsCrashed(crashing);
+    }
 
     QTemporaryDir home;
     std::string folder;
@@ -67,11 +73,7 @@ protected:
 TEST_F(RecoveryWindow, ACrashedCopysGameIsBroughtBackOnYesAndRemovedOnNo) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
-        {
-            Window crashing;
-            PlayUnsavedGame(crashing, kGame);
-            LeaveAsCrashed(crashing);
-        }
+        LeaveACrashedGame();
         ASSERT_EQ(RecoveryFiles(folder).size(), 1u);
 
         Window w;
@@ -123,11 +125,7 @@ TEST_F(RecoveryWindow, TwoCopiesRunningAtOnceKeepTheirOwnFiles) {
 // A restored game is in no file but the recovery file: closing the window asks to save it, as
 // New game does; Cancel keeps the window, Yes saves it.
 TEST_F(RecoveryWindow, ARestoredGameIsOfferedForSavingOnExit) {
-    {
-        Window crashing;
-        PlayUnsavedGame(crashing, kGame);
-        LeaveAsCrashed(crashing);
-    }
+    LeaveACrashedGame();
     Window w;
     w.prompts.answers = {Answer::Yes};
     w.frame.OfferRecovery();
@@ -156,11 +154,7 @@ TEST_F(RecoveryWindow, ARestoredGameIsOfferedForSavingOnExit) {
 
 // A file named on the command line does not push a restored game aside unasked.
 TEST_F(RecoveryWindow, AFileOnTheCommandLineOffersToSaveARestoredGameFirst) {
-    {
-        Window crashing;
-        PlayUnsavedGame(crashing, kGame);
-        LeaveAsCrashed(crashing);
-    }
+    LeaveACrashedGame();
     const std::string path = home.filePath("club.pgn").toStdString();
     WriteFile(path, kOtherGame);
     Window w;
