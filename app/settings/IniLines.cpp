@@ -156,6 +156,25 @@ std::vector<std::optional<std::string>> IniLines::Values(const std::string& sect
     return values;
 }
 
+std::vector<std::pair<std::string, std::string>> IniLines::Entries(const std::string& section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const auto span = FindSection(section);
+    if (!span) return entries;
+    for (std::size_t i = span->header + 1; i < span->end; ++i) {
+        const std::string_view line = m_lines[i];
+        const auto name = KeyName(line);
+        if (!name) continue;
+        entries.emplace_back(std::string(*name), std::string(ReadValue(line.substr(line.find('=') + 1))));
+    }
+    return entries;
+}
+
+void IniLines::RemoveSection(const std::string& section) {
+    while (const auto span = FindSection(section))
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(span->header),
+                      m_lines.begin() + static_cast<std::ptrdiff_t>(span->end));
+}
+
 void IniLines::Set(const std::string& section, const std::string& key, const std::string& value) {
     const std::string line = key + "=" + WrittenValue(value);
     auto span = FindSection(section);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quendric {
@@ -33,6 +34,11 @@ public:
     // non-empty line; a missing section is added at the end. A value that Value would not give
     // back as it is (blanks at either end, or enclosed in quotes) is written in double quotes.
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // Every key of the first section of that name with its value (read as Value reads it), in
+    // file order; empty when the section is missing.
+    std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
+    // Takes out every section of that name with its lines.
+    void RemoveSection(const std::string& section);
 
 private:
     struct Span {

@@ -1,0 +1,80 @@
+// Finding engines on this machine: Debian's engines answer with their protocol, a program that
+// is no engine is refused, and the event loop keeps running all the while.
+
+#include "engine/CEngineDiscovery.h"
+#include "engine/CEngineProber.h"
+#include "tests/support/EventLoopWaits.h"
+#include "tests/support/StallMeter.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <map>
+
+namespace quendric::test {
+namespace {
+
+struct Found {
+    std::vector<EngineEntry> engines;
+    std::vector<std::pair<std::string, std::string>> refused;
+    bool done = false;
+};
+
+Found Discover(const std::vector<std::string>& commands, int uciMs, int xboardMs, StallMeter* meter = nullptr) {
+    CEngineDiscovery discovery;
+    discovery.SetAnswerTimes(uciMs, xboardMs);
+    Found found;
+    QObject::connect(&discovery, &CEngineDiscovery::Finished,
+                     [&](const std::vector<EngineEntry>& engines, const std::vector<std::pair<std::string, std::string>>& refused) {
+                         found.engines = engines;
+                         found.refused = refused;
+                         found.done = true;
+                     });
+    if (meter != nullptr) meter->Reset();
+    discovery.Start(commands);
+    EXPECT_TRUE(WaitUntil([&] { return found.done; }, 30000));
+    return found;
+}
+
+TEST(EngineDiscoveryTest, DebiansEnginesAreFoundWithTheirProtocol) {
+    const std::vector<KnownEngine>& known = KnownEngines();
+    const std::map<std::string, int> expected = {{"stockfish", kUci2}, {"fairymax", kWinBoard2}, {"gnuchess", kUci2},
+                                                 {"phalanx", kWinBoard2}, {"hoichess", kWinBoard2}, {"sjeng", kWinBoard2}};
+    const std::vector<std::string> commands =
+        FindKnownEngines({"/usr/games"}, [](const std::string& path) { return ::access(path.c_str(), X_OK) == 0; });
+    if (commands.size() < expected.size()) GTEST_SKIP() << "Debian's engines are not all installed in /usr/games";
+    ASSERT_FALSE(known.empty());
+    const Found found = Discover(commands, EngineProbe::kUciAnswerMs, EngineProbe::kXboardAnswerMs);
+    EXPECT_TRUE(found.refused.empty()) << found.refused.front().first << ": " << found.refused.front().second;
+    std::map<std::string, int> protocols;
+    for (const EngineEntry& entry : found.engines) {
+        const std::size_t slash = entry.command.rfind('/');
+        protocols[entry.command.substr(slash + 1, entry.command.find(' ', slash) - slash - 1)] = entry.protocol;
+        EXPECT_FALSE(entry.name.empty()) << entry.command;
+    }
+    for (const auto& [file, protocol] : expected) EXPECT_EQ(protocols[file], protocol) << file;
+    // What the engines said of themselves.
+    for (const EngineEntry& entry : found.engines) {
+        if (entry.command == "/usr/games/stockfish") {
+            EXPECT_EQ(entry.name.rfind("Stockfish", 0), 0u) << entry.name;
+            EXPECT_TRUE(std::any_of(entry.options.begin(), entry.options.end(),
+                                    [](const EngineOption& o) { return o.name == "Hash" && o.type == EngineOption::Type::Spin; }));
+        }
+    }
+}
+
+TEST(EngineDiscoveryTest, AProgramThatIsNoEngineIsRefusedWithoutBlockingTheWindow) {
+    StallMeter meter;
+    const Found found = Discover({"/bin/cat", "/bin/true", "/no/such/program"}, 400, 400, &meter);
+    EXPECT_TRUE(found.engines.empty());
+    ASSERT_EQ(found.refused.size(), 3u);
+    EXPECT_EQ(found.refused[0].second, "it gave no answer in time");
+    EXPECT_EQ(found.refused[1].second, "it ended without answering");
+    EXPECT_EQ(found.refused[2].second.rfind("it could not be started", 0), 0u) << found.refused[2].second;
+    // The questions took their time on timers, never in a wait that holds the event loop.
+    EXPECT_LT(meter.LongestGapMs(), 300);
+}
+
+}  // namespace
+}  // namespace quendric::test
