@@ -4,6 +4,7 @@
 #include "app/BoardCommands.h"
 #include "app/CollectionAdapter.h"
 #include "app/CCommandRegistry.h"
+#include "app/EngineListAdapter.h"
 #include "app/GameFilesAdapter.h"
 #include "app/IcsAdapter.h"
 #include "app/LoadCancelAdapter.h"
@@ -12,6 +13,7 @@
 #include "app/ReplayAdapter.h"
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
+#include "app/settings/SettingsFile.h"
 #include "app/settings/TimeControlText.h"
 #include "engine/CEngines.h"
 #include "engine/GameClockForEngines.h"
@@ -63,6 +65,10 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     m_collections->Commands().SetEntryHooks([this] { m_recovery->CollectionGameLoading(); },
                                             [this] { m_recovery->CollectionGameLoaded(); });
     m_files->SetOnFileOpened([this](const std::string& path) { m_settings->RememberOpenedFile(path); });
+    m_engineList = std::make_unique<EngineListAdapter>(
+        commands, window, settingsFolder.empty() ? std::string() : settingsFolder + "/" + SettingsFile::kFileName);
+    // Engines installed since the last start join the list in the background.
+    m_engineList->SearchSoon();
 }
 
 namespace {

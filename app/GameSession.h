@@ -13,6 +13,7 @@ namespace quendric {
 class AnalysisAdapter;
 class CEngines;
 class CollectionAdapter;
+class EngineListAdapter;
 class CCommandRegistry;
 class CQuendricView;
 class GameFilesAdapter;
@@ -49,6 +50,7 @@ public:
     ReplayAdapter& Replay() { return *m_replay; }
     CollectionAdapter& Collections() { return *m_collections; }
     AnalysisAdapter& Analysis() { return *m_analysis; }
+    EngineListAdapter& EngineList() { return *m_engineList; }
 
     RecoveryAdapter& Recovery() { return *m_recovery; }
 
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<RecoveryAdapter> m_recovery;
     std::unique_ptr<IcsAdapter> m_ics;
     std::unique_ptr<CollectionAdapter> m_collections;
+    std::unique_ptr<EngineListAdapter> m_engineList;
 };
 
 }  // namespace quendric

@@ -101,6 +101,9 @@ std::vector<MenuRow> Engines() {
         Item("BlackOnlyAnalyze", "&Only Analyze", "", "Engine is used for only analyze mode"),
         Item("BlackConsole", "&Engine console", "", "View engine interaction"),
         EndMenu(),
+        Menu("E&ngines"),
+        Item("ManageEngines", "&Manage engines...", "", "List, add and set up the chess engines", "Manage engines"),
+        EndMenu(),
     };
 }
 

@@ -23,7 +23,7 @@ const std::vector<KnownEngine>& KnownEngines() {
         {"toga2", ""},      {"glaurung", ""}, {"ethereal", ""},      {"rodent", ""},
         {"berserk", ""},    {"koivisto", ""}, {"laser", ""},         {"xiphos", ""},
         {"weiss", ""},      {"igel", ""},     {"arasan", ""},        {"texel", ""},
-        {"demolito", ""},   {"stash", ""},    {"komodo", ""},        {"shamax", ""},
+        {"demolito", ""},   {"stash", ""},    {"komodo", ""},
     };
     return known;
 }

@@ -8,6 +8,8 @@ namespace {
 const bool kFoldersSet = [] {
     setenv("XDG_CONFIG_HOME", QUENDRIC_TEST_CONFIG_HOME, 1);
     setenv("XDG_STATE_HOME", QUENDRIC_TEST_STATE_HOME, 1);
+    // No engines are searched for unless a test asks: the tests share one settings file.
+    setenv("QUENDRIC_ENGINE_SEARCH_PATH", "", 1);
     return true;
 }();
 

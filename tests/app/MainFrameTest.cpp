@@ -61,7 +61,10 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
     CMainFrame frame;
     EXPECT_EQ(frame.windowTitle(), "Quendric by Orvell");
     EXPECT_EQ(Texts(frame.menuBar()->actions()),
-              (std::vector<std::string>{"&File", "&Edit", "&White Engine", "&Black Engine", "&ICS", "&Tools", "&View", "&Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "&White Engine", "&Black Engine", "E&ngines", "&ICS", "&Tools",
+                                        "&View", "&Help"}));
+    // The engine list has a menu of its own beside the two engines'.
+    EXPECT_EQ(Texts(MenuNamed(frame, "E&ngines")->actions()), std::vector<std::string>{"&Manage engines..."});
     EXPECT_EQ(Texts(MenuNamed(frame, "&File")->actions()),
               (std::vector<std::string>{"&New game", "&Open...", "Rec&ent files", "-", "&Save", "S&ave As..",
                                         "Save Positio&n", "Save &History", "-", "&Print",
