@@ -258,15 +258,13 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 void CMainFrame::BuildToolBar(bool extended) {
     m_toolBar->clear();
-    QIcon unboundIcon;
     for (const char* name : extended ? ExtendedToolbar() : NormalToolbar()) {
         const QString command = QString::fromLatin1(name);
         if (command == QLatin1String("|")) {
             m_toolBar->addSeparator();
         } else if (command.isEmpty()) {
-            if (unboundIcon.isNull()) unboundIcon = app_icons::ToolbarIcon(command);
-            QAction* unbound = m_toolBar->addAction(unboundIcon, QString());
-            unbound->setEnabled(false);
+            // A place of the toolbar bound to no command: a blank box would only puzzle.
+            continue;
         } else {
             QAction* action = Action(command);
             if (action->icon().isNull()) action->setIcon(app_icons::ToolbarIcon(command));
@@ -337,7 +335,8 @@ void CMainFrame::ShowAnalysisPanel(bool show) {
 
 void CMainFrame::FitToView() {
     // As wide as the board view at its smallest (and the analysis panel when it is shown), or as
-    // the whole toolbar when that is wider, so that no button hides behind the toolbar's arrow.
+    // the whole toolbar or menu bar when that is wider, so that no button hides behind the
+    // toolbar's arrow and no menu is folded away.
     // That is the view's smallest size, from which the window may be made larger.
     const int panelWidth = m_analysisDock != nullptr && !m_analysisDock->isHidden() ? kAnalysisWidth : 0;
     if (m_analysisDock != nullptr) m_analysisDock->setFixedWidth(kAnalysisWidth);
@@ -349,7 +348,8 @@ void CMainFrame::FitToView() {
     // loop.
     centralWidget()->updateGeometry();
     layout()->activate();
-    const int toolbarWidth = m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0;
+    const int toolbarWidth = std::max(m_toolBar != nullptr ? m_toolBar->sizeHint().width() : 0,
+                                      menuBar()->sizeHint().width());
     // The layout's own smallest width counts the separator beside the panel.
     const QSize hint = minimumSizeHint();
     const QSize smallest(std::max({m_view->minimumWidth() + panelWidth, toolbarWidth, hint.width()}), hint.height());

@@ -13,8 +13,12 @@ CEngineProber::CEngineProber(std::string command, QObject* parent)
     connect(m_timer, &QTimer::timeout, this, [this] { OnNoAnswer("it gave no answer in time"); });
     m_process->SetLineHandler([this](const std::string& line) { OnLine(line); });
     m_process->SetEndHandler([this](const EngineEnd&) {
-        // Posted: the process object is still inside its own handler here.
-        QTimer::singleShot(0, this, [this] { OnNoAnswer("it ended without answering"); });
+        // Posted: the process object is still inside its own handler here. A program that ends
+        // after refusing "uci" has been asked again by then; its end is no answer to that.
+        const int asked = m_asked;
+        QTimer::singleShot(0, this, [this, asked] {
+            if (asked == m_asked) OnNoAnswer("it ended without answering");
+        });
     });
 }
 
@@ -30,6 +34,7 @@ void CEngineProber::Start() { Ask(); }
 void CEngineProber::Ask() {
     // Each question goes to a freshly started program (Load ends the one before): an xboard
     // engine may take "uci" for a move it refuses.
+    ++m_asked;
     if (!m_process->Load(m_command)) {
         EngineProbeResult result;
         result.why = "it could not be started: " + m_process->LoadError();

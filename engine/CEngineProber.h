@@ -45,6 +45,8 @@ private:
     QTimer* m_timer;
     int m_uciMs = EngineProbe::kUciAnswerMs;
     int m_xboardMs = EngineProbe::kXboardAnswerMs;
+    // Counts the programs started, so that a late notice of an earlier one is known for it.
+    int m_asked = 0;
     bool m_finished = false;
 };
 

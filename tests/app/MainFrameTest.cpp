@@ -223,7 +223,7 @@ TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
               (std::vector<std::string>{"NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo",
                                         "MoveLast", "|", "Hide", "Preferences", "Server", "Client", "FlipBoard", "History",
                                         "Disconnect"}));
-    EXPECT_EQ(normal.size(), 25u) << "eight buttons bound to nothing";
+    EXPECT_EQ(normal.size(), 17u) << "the places bound to no command show no blank button";
     for (int pane = 0; pane < 6; ++pane)
         EXPECT_EQ(frame.Panes().PaneWidth(pane), CMainFrame::kNormalWidthsAtStart[static_cast<std::size_t>(pane)]);
 

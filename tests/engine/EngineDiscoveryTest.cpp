@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <map>
 
@@ -74,6 +77,28 @@ TEST(EngineDiscoveryTest, AProgramThatIsNoEngineIsRefusedWithoutBlockingTheWindo
     EXPECT_EQ(found.refused[2].second.rfind("it could not be started", 0), 0u) << found.refused[2].second;
     // The questions took their time on timers, never in a wait that holds the event loop.
     EXPECT_LT(meter.LongestGapMs(), 300);
+}
+
+// An xboard engine that ends at once after refusing "uci", as hoichess does: its end is no answer
+// to the xboard question asked of its next start.
+TEST(EngineDiscoveryTest, AnEngineEndingAfterRefusingUciIsAskedTheXboardWay) {
+    const std::string script = "/tmp/quendric-refuses-uci-" + std::to_string(::getpid()) + ".sh";
+    {
+        std::FILE* file = std::fopen(script.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("#!/bin/sh\nread first\nif [ \"$first\" = uci ]; then echo 'Illegal move: uci'; echo 'Error (unknown command): uci'; exit 1; fi\n"
+                   "read second\necho 'feature myname=\"Refuser 1.0\" done=1'\nread rest\n",
+                   file);
+        std::fclose(file);
+        ::chmod(script.c_str(), 0755);
+    }
+    for (int run = 0; run < 3; ++run) {
+        const Found found = Discover({script}, 2000, 2000);
+        ASSERT_EQ(found.engines.size(), 1u) << (found.refused.empty() ? "" : found.refused.front().second);
+        EXPECT_EQ(found.engines[0].protocol, kWinBoard2);
+        EXPECT_EQ(found.engines[0].name, "Refuser 1.0");
+    }
+    std::remove(script.c_str());
 }
 
 }  // namespace
