@@ -3,6 +3,7 @@
 #include "games/RecoveryStore.h"
 
 #include "analysis/CAnalysisPanel.h"
+#include "app/CClocksDock.h"
 #include "app/AnalysisAdapter.h"
 #include "app/AppIcons.h"
 #include "app/CCompactStyle.h"
@@ -110,6 +111,7 @@ CMainFrame::CMainFrame(QWidget* parent)
         if (QAction* action = Action(command)) action->setCheckable(m_commands.IsCheckable(command));
     });
     BuildAnalysisDock();
+    BuildClocksDock();
     setAcceptDrops(true);
     m_session->Settings().SetOnRecentFilesChanged([this] { ShowRecentFiles(); });
     ShowRecentFiles();
@@ -311,6 +313,20 @@ void CMainFrame::BuildAnalysisDock() {
     // A hidden dock gets its panel when it is first shown.
     if (shown) PutPanelInDock();
     m_analysisDock->setVisible(shown);
+}
+
+void CMainFrame::BuildClocksDock() {
+    m_clocksDock = new CClocksDock(*m_session, *m_panes, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_clocksDock);
+    m_clocksDock->setVisible(m_session->Settings().Values().clocksPanel == 1);
+    m_commands.SetCommand(
+        "ClocksPanel",
+        [this] {
+            const bool show = m_clocksDock->isHidden();
+            m_clocksDock->setVisible(show);
+            m_session->Settings().Remember([show](quendric::Settings& values) { values.clocksPanel = show ? 1 : 0; });
+        },
+        {}, [this] { return !m_clocksDock->isHidden(); });
 }
 
 void CMainFrame::PutPanelInDock() {

@@ -21,6 +21,7 @@ class QToolBar;
 
 namespace quendric {
 
+class CClocksDock;
 class CQuendricView;
 class CStatusPanes;
 class CTrayNotifier;
@@ -65,6 +66,7 @@ public:
     // Shows or hides the panel, the window fitted to it, without touching the settings file.
     void ShowAnalysisPanel(bool show);
     QDockWidget* AnalysisDock() const { return m_analysisDock; }
+    CClocksDock* ClocksDock() const { return m_clocksDock; }
     void HideCommand();
     void PrintCommand();
     // A game or position file named on the command line: the board is set up, then the file
@@ -106,6 +108,7 @@ private:
     // Back where it was when it last closed, when that place is on a screen there now.
     void RestoreGeometry();
     void BuildAnalysisDock();
+    void BuildClocksDock();
     void PutPanelInDock();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
@@ -116,6 +119,7 @@ private:
     CQuendricView* m_view;
     QToolBar* m_toolBar = nullptr;
     QDockWidget* m_analysisDock = nullptr;
+    CClocksDock* m_clocksDock = nullptr;
     QMenu* m_recentMenu = nullptr;
     QHash<QString, QAction*> m_actions;
     bool m_bExtended = false;

@@ -49,6 +49,7 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"ScoreFrom", SettingKind::Number, &Settings::scoreFrom, nullptr, 1, true},
         {"PreviewPosition", SettingKind::Text, nullptr, &Settings::previewPosition, 0, true},
         {"PreviewLine", SettingKind::Text, nullptr, &Settings::previewLine, 0, true},
+        {"ClocksPanel", SettingKind::Flag, &Settings::clocksPanel, nullptr, 1, true},
     }};
     return keys;
 }

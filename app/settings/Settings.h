@@ -62,6 +62,8 @@ struct Settings {
     // empty: no preview.
     std::string previewPosition;
     std::string previewLine;
+    // View > Clocks: the Clocks panel beside the board is shown.
+    int clocksPanel = 0;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }
