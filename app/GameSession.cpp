@@ -13,6 +13,7 @@
 #include "app/ReplayAdapter.h"
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
+#include "app/SoundAdapter.h"
 #include "app/settings/SettingsFile.h"
 #include "app/settings/TimeControlText.h"
 #include "engine/CEngines.h"
@@ -33,6 +34,7 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     m_engines = std::make_unique<CEngines>(m_board.Game(), m_board.Events(), m_board.Display(), m_files->Tags(),
                                            m_board.Prompts(), m_board.Clock(), window);
     m_analysis = std::make_unique<AnalysisAdapter>(*m_view, *m_engines);
+    m_sounds = std::make_unique<SoundAdapter>(m_board);
     PlugInEngines(commands);
     m_hooks = std::make_unique<SessionHooksAdapter>(*m_files, [this] { m_engines->OnResetBoard(); });
     m_hooks->SetPeerConnection([this] { return m_network && m_network->Links().Peer() != nullptr; });
@@ -51,6 +53,7 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
     m_view->Events().Add(*m_loadCancel);
     m_view->Events().Add(m_network->Sender());
     m_view->Events().Add(m_engines->Port());
+    m_view->Events().Add(m_sounds->Listener());
     m_ics = std::make_unique<IcsAdapter>(commands, window, *m_view, *m_files, *m_network, *m_engines);
     m_engines->SetIcsConnected([this] { return m_ics->Client().HasConnection(); });
     m_engines->SetObserving([this] { return m_network->Links().IsObserving(); });
@@ -103,6 +106,7 @@ void GameSession::PlugInEngines(CCommandRegistry& commands) {
         m_engines->SetUciMoveSetting(values.uciMove);
         m_engines->Pair().SetEvaluationComments(values.evalComments == 1);
         m_analysis->ApplySettings(values);
+        m_sounds->ApplySettings(values);
     };
     takeSettings(m_settings->Values());
     m_settings->SetOnApply(takeSettings);
@@ -121,6 +125,7 @@ GameSession::~GameSession() {
     m_view->Events().Remove(*m_loadCancel);
     m_view->Events().Remove(m_network->Sender());
     m_view->Events().Remove(m_engines->Port());
+    m_view->Events().Remove(m_sounds->Listener());
     m_view->SetOtherHooks(nullptr);
     m_view->SetPgnEntryFileText({});
     m_view->SetPlayerNameSource({});

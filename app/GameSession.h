@@ -24,6 +24,7 @@ class RecoveryAdapter;
 class ReplayAdapter;
 class SessionHooksAdapter;
 class SettingsAdapter;
+class SoundAdapter;
 
 // The one owner of a running session: it builds the game with its clock, the board view that
 // shows it, and each subsystem through one adapter (game files, settings, the engines, network
@@ -51,6 +52,7 @@ public:
     CollectionAdapter& Collections() { return *m_collections; }
     AnalysisAdapter& Analysis() { return *m_analysis; }
     EngineListAdapter& EngineList() { return *m_engineList; }
+    SoundAdapter& Sounds() { return *m_sounds; }
 
     RecoveryAdapter& Recovery() { return *m_recovery; }
 
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<IcsAdapter> m_ics;
     std::unique_ptr<CollectionAdapter> m_collections;
     std::unique_ptr<EngineListAdapter> m_engineList;
+    std::unique_ptr<SoundAdapter> m_sounds;
 };
 
 }  // namespace quendric

@@ -50,6 +50,8 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"PreviewPosition", SettingKind::Text, nullptr, &Settings::previewPosition, 0, true},
         {"PreviewLine", SettingKind::Text, nullptr, &Settings::previewLine, 0, true},
         {"ClocksPanel", SettingKind::Flag, &Settings::clocksPanel, nullptr, 1, true},
+        {"Sounds", SettingKind::Flag, &Settings::sounds, nullptr, 1, true},
+        {"SoundVolume", SettingKind::Number, &Settings::soundVolume, nullptr, 100, true},
     }};
     return keys;
 }

@@ -64,6 +64,9 @@ struct Settings {
     std::string previewLine;
     // View > Clocks: the Clocks panel beside the board is shown.
     int clocksPanel = 0;
+    // A sound for each move, capture, check, the end of the game and low time; its volume, 0..100.
+    int sounds = 1;
+    int soundVolume = 70;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,8 +105,21 @@ QWidget* CPreferencesDialog::MakeCheckBoxes() {
     chessClockBox = new QCheckBox(QStringLiteral("Chess clock"));
     chessClockBox->setToolTip(QStringLiteral("Only the side to move's clock runs, with the time control's "
                                              "increments; a side whose time runs out loses"));
-    for (QCheckBox* check : {autoSaveBox, saveWithCommentsBox, logBox, pgnMailBox, chessClockBox})
+    soundsBox = new QCheckBox(QStringLiteral("Sounds"));
+    soundsBox->setToolTip(QStringLiteral("A sound for each move, capture and check, the end of the game and low time"));
+    for (QCheckBox* check : {autoSaveBox, saveWithCommentsBox, logBox, pgnMailBox, chessClockBox, soundsBox})
         column->addWidget(check);
+    soundVolumeBox = new QSpinBox;
+    soundVolumeBox->setRange(0, 100);
+    soundVolumeBox->setSuffix(QStringLiteral(" %"));
+    auto* volumeLabel = new QLabel(QStringLiteral("Sound &volume:"));
+    volumeLabel->setBuddy(soundVolumeBox);
+    auto* volumeRow = new QHBoxLayout;
+    volumeRow->addWidget(volumeLabel);
+    volumeRow->addWidget(soundVolumeBox);
+    volumeRow->addStretch(1);
+    column->addLayout(volumeRow);
+    connect(soundsBox, &QCheckBox::toggled, soundVolumeBox, &QSpinBox::setEnabled);
     // toggled, not clicked: the keyboard and assistive tools change the boxes without a click.
     connect(autoSaveBox, &QCheckBox::toggled, this, [this](bool checked) {
         if (m_showing) return;
@@ -264,6 +278,9 @@ void CPreferencesDialog::ShowValues() {
     logBox->setChecked(m_values.log == 1);
     pgnMailBox->setChecked(m_values.pgnMailFormat == 1);
     chessClockBox->setChecked(m_values.chessClock == 1);
+    soundsBox->setChecked(m_values.sounds == 1);
+    soundVolumeBox->setValue(m_values.soundVolume);
+    soundVolumeBox->setEnabled(m_values.sounds == 1);
     (m_values.uciMove == Settings::kUciFenString ? fenStringRadio : startPositionRadio)->setChecked(true);
     whiteEngineEdit->setText(TextFromSetting(m_values.defaultWhiteEngine));
     blackEngineEdit->setText(TextFromSetting(m_values.defaultBlackEngine));
@@ -324,6 +341,8 @@ bool CPreferencesDialog::TakeControls() {
     m_values.log = logBox->isChecked() ? 1 : 0;
     m_values.pgnMailFormat = pgnMailBox->isChecked() ? 1 : 0;
     m_values.chessClock = chessClockBox->isChecked() ? 1 : 0;
+    m_values.sounds = soundsBox->isChecked() ? 1 : 0;
+    m_values.soundVolume = soundVolumeBox->value();
     m_values.interval = *interval;
     m_values.fontSize = *fontSize;
     m_values.defaultWhiteEngine = whiteEngine;

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QSpinBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,8 @@ public:
     QCheckBox* logBox;
     QCheckBox* pgnMailBox;
     QCheckBox* chessClockBox;
+    QCheckBox* soundsBox;
+    QSpinBox* soundVolumeBox;
     QRadioButton* fenStringRadio;
     QRadioButton* startPositionRadio;
     QLineEdit* whiteEngineEdit;
