@@ -123,6 +123,12 @@ TEST_F(InstalledFiles, MetainfoValidatesAndItsLatestReleaseIsTheProgramsVersion)
     EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
 }
 
+// The word stands alone in the text: "-wait" is not found in "-waiting".
+bool MentionsWord(const QString& text, const QString& word) {
+    const QString after = word.endsWith(QLatin1Char('=')) ? QString() : QStringLiteral("(?![\\w-])");
+    return QRegularExpression(QStringLiteral("(?<![\\w-])") + QRegularExpression::escape(word) + after).match(text).hasMatch();
+}
+
 TEST_F(InstalledFiles, ManualPageHasNoWarningsAndEveryModeAndOption) {
     const QString page = Installed(QStringLiteral(QUENDRIC_INSTALL_MANDIR "/man6/quendric.6"));
     const QString source = ReadText(page);
@@ -144,7 +150,7 @@ TEST_F(InstalledFiles, ManualPageHasNoWarningsAndEveryModeAndOption) {
     ASSERT_GT(options.size(), 40);
     for (const QString& option : options) {
         if (option == "MODE" || option == "FILE" || option == "PGN" || option == "GAMES" || option == "BOOK") continue;
-        EXPECT_TRUE(shown.contains(option)) << option.toStdString();
+        EXPECT_TRUE(MentionsWord(shown, option)) << option.toStdString();
     }
 }
 
