@@ -133,7 +133,7 @@ TEST_F(InstalledFiles, ManualPageHasNoWarningsAndEveryModeAndOption) {
     const QString page = Installed(QStringLiteral(QUENDRIC_INSTALL_MANDIR "/man6/quendric.6"));
     const QString source = ReadText(page);
     for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH EXAMPLES",
-                                ".SH FILES", ".SH SEE ALSO"})
+                                ".SH FILES", ".SH SEE ALSO", "\"Quendric " QUENDRIC_PROJECT_VERSION "\""})
         EXPECT_TRUE(source.contains(QLatin1String(section))) << section;
     const QString tool = FindTool(QStringLiteral("man"));
     if (tool.isEmpty()) GTEST_SKIP() << "man is not installed: not checked";
