@@ -47,12 +47,41 @@ void ParseMakeBook(const std::vector<std::string>& arguments, CommandLine& line)
 
 }  // namespace
 
+namespace {
+
+// The words that start a mode without a window. A new mode (a review of games, the database
+// commands) is one more row here, one more paragraph in Usage() and its own option list.
+struct ModeWord {
+    const char* word;
+    CommandLine::Mode mode;
+};
+constexpr ModeWord kModeWords[] = {
+    {"--convert", CommandLine::Mode::Convert},
+    {"--make-book", CommandLine::Mode::MakeBook},
+    {"--match", CommandLine::Mode::Match},
+    {"--match-merge", CommandLine::Mode::MatchMerge},
+};
+
+// "-help" too, as match runners spell it.
+bool IsHelpWord(const std::string& word) { return word == "--help" || word == "-h" || word == "-help"; }
+
+}  // namespace
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
     if (arguments.empty()) return line;
     const std::string& first = arguments[0];
-    if (first == "--help" || first == "-h") {
+    for (const ModeWord& entry : kModeWords) {
+        if (first == entry.word && arguments.size() > 1 && IsHelpWord(arguments[1])) {
+            line.mode = Mode::Help;
+            line.helpTopic = entry.mode;
+            return line;
+        }
+    }
+    if (IsHelpWord(first)) {
         line.mode = Mode::Help;
+    } else if (first == "--version" || first == "-v") {
+        line.mode = Mode::Version;
     } else if (first == "--convert") {
         if (arguments.size() != 3) {
             line.mode = Mode::Error;
@@ -82,29 +111,61 @@ const char* CommandLine::Usage() {
     return "Usage: quendric [FILE]\n"
            "       quendric --convert IN OUT\n"
            "       quendric --make-book GAMES BOOK [--max-ply N] [--min-games N]\n"
-           "       quendric --match -engine ... -engine ... [OPTIONS]   (see README.md, Engine matches)\n"
+           "       quendric --match -engine ... -engine ... [OPTIONS]\n"
            "       quendric --match-merge [-repeat] [-sprt ...] PGN...\n"
+           "       quendric MODE --help\n"
+           "       quendric --version\n"
            "       quendric --help\n"
            "\n"
+           "Without a mode, Quendric opens its window; every mode below works without a display.\n"
+           "\n"
            "  FILE                 open a PGN, FEN or EPD file in the window\n"
-           "  --convert IN OUT     read IN as a collection of games or positions and write each\n"
-           "                       one to a file of its own, numbered after OUT (games.fen gives\n"
-           "                       games1.fen, games2.fen, ...), in the format of OUT's last three\n"
-           "                       letters: pgn, fen or epd. No window is opened. Exit status 0\n"
-           "                       when every entry was written. Files are put in place as the\n"
-           "                       conversion goes; interrupted (Ctrl+C), it keeps the files it\n"
-           "                       finished, leaves no temporary file and ends with status 130.\n"
+           "  --convert IN OUT     write each game or position of IN to a file of its own,\n"
+           "                       numbered after OUT, in the format of OUT's ending\n"
            "  --make-book GAMES BOOK\n"
-           "                       read the PGN file GAMES and write BOOK, an opening book in the\n"
-           "                       Polyglot format: the moves played in the first N plies of the\n"
-           "                       games (--max-ply, 1024 unless given) and in at least N games\n"
-           "                       (--min-games, 3 unless given), weighted by their wins and draws\n"
-           "                       for the side that played them. No window is opened. Exit\n"
-           "                       status 0 when the book was written.\n"
-           "  --match ...          play a match or tournament between engines without a window and\n"
-           "                       print its score, Elo difference and SPRT state\n"
+           "                       make an opening book in the Polyglot format from a PGN file\n"
+           "  --match ...          play a match or tournament between engines and print its\n"
+           "                       score, Elo difference and SPRT state\n"
            "  --match-merge PGN... the combined score of a match played in parts (-shard I/N)\n"
-           "  -h, --help           show this help\n";
+           "  MODE --help          the options of one mode, one line each (also -h, -help)\n"
+           "  -v, --version        show the version of Quendric\n"
+           "  -h, --help           show this help\n"
+           "\n"
+           "Exit status 0 when the work was done, 2 for arguments that are wrong, another\n"
+           "number when the work failed. See quendric(6) for the whole manual.\n";
+}
+
+const char* CommandLine::ModeUsage(Mode mode) {
+    switch (mode) {
+    case Mode::Convert:
+        return "Usage: quendric --convert IN OUT\n"
+               "\n"
+               "Reads IN as a collection of games or positions and writes each one to a file of its\n"
+               "own, numbered after OUT (games.fen gives games1.fen, games2.fen, ...), in the format\n"
+               "of OUT's last three letters: pgn, fen or epd. No window is opened.\n"
+               "\n"
+               "  IN                   the PGN, FEN or EPD file to read\n"
+               "  OUT                  the name the written files are numbered after\n"
+               "\n"
+               "Exit status 0 when every entry was written. Files are put in place as the\n"
+               "conversion goes; interrupted (Ctrl+C), it keeps the files it finished, leaves no\n"
+               "temporary file and ends with status 130.\n";
+    case Mode::MakeBook:
+        return "Usage: quendric --make-book GAMES BOOK [--max-ply N] [--min-games N]\n"
+               "\n"
+               "Reads the PGN file GAMES and writes BOOK, an opening book in the Polyglot format,\n"
+               "weighted by the wins and draws of the side that played each move. No window is\n"
+               "opened.\n"
+               "\n"
+               "  GAMES                the PGN file to read\n"
+               "  BOOK                 the book to write\n"
+               "  --max-ply N          keep the moves of the first N plies (1024 unless given)\n"
+               "  --min-games N        keep the moves played in at least N games (3 unless given)\n"
+               "\n"
+               "Exit status 0 when the book was written.\n";
+    default:
+        return Usage();
+    }
 }
 
 }  // namespace quendric

@@ -5,6 +5,7 @@
 #include "games/ConvertCommandLine.h"
 #include "book/BookMaker.h"
 #include "match/MatchCommandLine.h"
+#include "match/MatchHelp.h"
 #include "view/CQuendricView.h"
 
 #include <QApplication>
@@ -43,6 +44,18 @@ private:
     bool m_bReported = false;
 };
 
+// The help of one mode, or of them all.
+const char* HelpText(CommandLine::Mode topic) {
+    switch (topic) {
+    case CommandLine::Mode::Match:
+        return MatchHelp();
+    case CommandLine::Mode::MatchMerge:
+        return MatchMergeHelp();
+    default:
+        return CommandLine::ModeUsage(topic);
+    }
+}
+
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
@@ -52,7 +65,10 @@ int RunProgram(int argc, char* argv[]) {
     const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.mode) {
     case CommandLine::Mode::Help:
-        std::cout << CommandLine::Usage();
+        std::cout << HelpText(line.helpTopic);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::cout << "quendric " QUENDRIC_VERSION "\n";
         return 0;
     case CommandLine::Mode::Error:
         std::cerr << "quendric: " << line.error << "\n" << CommandLine::Usage();
@@ -74,6 +90,9 @@ int RunProgram(int argc, char* argv[]) {
     const FontConfigWarmUp fontConfigWarmUp;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendric"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENDRIC_VERSION));
+    // The desktop entry's name, so that the desktop finds the window's icon and entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUENDRIC_APP_ID));
     CMainFrame frame;
     if (std::getenv("QUENDRIC_EXIT_AFTER_FIRST_PAINT") != nullptr)
         frame.View()->installEventFilter(new FirstPaintReporter(&frame));

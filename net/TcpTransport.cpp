@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : program.substr(0, slash);
 }
 
+// The build tree as the running program's own path names it (symbolic links resolved).
+std::string BuildTree() {
+    char path[PATH_MAX];
+    return realpath(QUENDRIC_BUILD_TREE, path) != nullptr ? std::string(path) + "/" : std::string(QUENDRIC_BUILD_TREE "/");
+}
+
 struct Loaded {
     const TcpFactoryPort* factory = nullptr;
     std::string path;
@@ -33,10 +40,13 @@ Loaded Load() {
     Loaded loaded;
     std::vector<std::string> places;
     const std::string folder = ProgramFolder();
-    if (!folder.empty()) places.push_back(folder + "/" + kModuleName);
-#ifdef QUENDRIC_TCP_MODULE_IN_BUILD_TREE
-    places.push_back(QUENDRIC_TCP_MODULE_IN_BUILD_TREE);
-#endif
+    if (!folder.empty()) {
+        places.push_back(folder + "/" + kModuleName);
+        places.push_back(folder + "/" QUENDRIC_TCP_MODULE_FROM_PROGRAM "/" + kModuleName);
+    }
+    // Only a program in the build tree may take the build's module: an installed one must not
+    // load code from wherever it was once built.
+    if ((folder + "/").rfind(BuildTree(), 0) == 0) places.push_back(QUENDRIC_TCP_MODULE_IN_BUILD_TREE);
     for (const std::string& place : places) {
         if (access(place.c_str(), R_OK) != 0) continue;
         // Kept loaded for the rest of the run: its objects may live to the end.
@@ -56,7 +66,9 @@ Loaded Load() {
         loaded.path = place;
         return loaded;
     }
-    if (loaded.error.empty()) loaded.error = std::string(kModuleName) + " was not found next to the program";
+    if (loaded.error.empty())
+        loaded.error = std::string(kModuleName) + " was not found next to the program nor in " +
+                       (folder + "/" QUENDRIC_TCP_MODULE_FROM_PROGRAM);
     return loaded;
 }
 

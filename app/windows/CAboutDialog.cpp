@@ -12,7 +12,7 @@ namespace quendric {
 CAboutDialog::CAboutDialog(const QIcon& icon, QWidget* parent)
     : QDialog(parent),
       iconLabel(new QLabel),
-      versionLabel(new QLabel(QStringLiteral("Quendric Version 2.0"))),
+      versionLabel(new QLabel(QStringLiteral("Quendric Version " QUENDRIC_VERSION))),
       authorLabel(new QLabel(QStringLiteral("Developed by Orvell"))),
       noticeLabel(new QLabel) {
     setWindowTitle(QStringLiteral("About Quendric"));
