@@ -123,38 +123,27 @@ TEST(UciCommands, PositionLinesAreRealUci) {
 
 // The position line from a start position and typed moves: the coordinate texts are made here.
 TEST(UciCommands, PositionLinesFromTypedMoves) {
-    const auto play = [](Position start, const std::vector<std::string>& texts) {
-        std::vector<Move> moves;
-        for (const std::string& text : texts) {
-            const std::optional<Move> move = ParseCoordinate(start, text);
-            if (!move) ADD_FAILURE() << text;
-            if (!move) break;
-            start.Play(*move);
-            moves.push_back(*move);
-        }
-        return moves;
-    };
     struct Case {
         const char* startFen;
-        std::vector<std::string> moves;
+        const char* moves;
         std::string line;
     };
     const Case cases[] = {
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {}, "position startpos"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "", "position startpos"},
         // Move counters do not make another position.
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 7 12", {"g1f3"}, "position startpos moves g1f3"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 7 12", "g1f3", "position startpos moves g1f3"},
         // Without castling rights it is not the standard start.
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", {},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", "",
          "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"},
-        {"r3k3/8/8/8/8/8/1p6/4K2R w Kq - 0 1", {"e1g1", "e8c8", "f1f2", "b2b1q"},
+        {"r3k3/8/8/8/8/8/1p6/4K2R w Kq - 0 1", "e1g1 e8c8 f1f2 b2b1q",
          "position fen r3k3/8/8/8/8/8/1p6/4K2R w Kq - 0 1 moves e1g1 e8c8 f1f2 b2b1q"},
-        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", {"e8d7", "e2e4"}, "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1 moves e8d7 e2e4"},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "e8d7 e2e4", "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1 moves e8d7 e2e4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFen);
         const std::optional<Position> start = ReadFen(c.startFen);
         ASSERT_TRUE(start);
-        EXPECT_EQ(uci::PositionCommand(*start, play(*start, c.moves)), c.line);
+        EXPECT_EQ(uci::PositionCommand(*start, ReadLine(*start, c.moves)), c.line);
     }
 }
 

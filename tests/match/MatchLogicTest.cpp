@@ -19,19 +19,6 @@
 namespace quendric::test {
 namespace {
 
-// Coordinate texts played one after another from start, as typed moves.
-std::vector<Move> Moves(const Position& start, const std::vector<std::string>& texts) {
-    std::vector<Move> moves;
-    Position position = start;
-    for (const std::string& text : texts) {
-        const std::optional<Move> move = ParseCoordinate(position, text);
-        if (!move) ADD_FAILURE() << "not legal here: " << text;
-        if (!move) break;
-        position.Play(*move);
-        moves.push_back(*move);
-    }
-    return moves;
-}
 
 MatchOptions TwoEngines(int games, int rounds, bool repeat) {
     MatchOptions o;
@@ -160,7 +147,7 @@ TEST(MatchEngineSessionTest, UciAsksForMovesWithTheClocksAndLimits) {
     config.timeControl = *ParseTimeControl("40/60+1");
     ClockReading clocks{59000, 61000, 1000, 500, 12};
     // Black to move after one move: its own clock is btime.
-    EXPECT_EQ(uci->Go(config, Position::Start(), Moves(Position::Start(), {"e2e4"}), clocks),
+    EXPECT_EQ(uci->Go(config, Position::Start(), ReadLine(Position::Start(), "e2e4"), clocks),
               (std::vector<std::string>{"position startpos moves e2e4",
                                         "go wtime 61000 btime 59000 winc 500 binc 1000 movestogo 12"}));
     const Position fromFen = *ReadFen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
@@ -195,10 +182,10 @@ TEST(MatchEngineSessionTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
               (std::vector<std::string>{"new", "force", "post", "easy", "st 1", "nps 4000", "ping 2"}));
     xb->NewGame(config, start);
     // The engine plays Black: the first move in force mode, then go.
-    EXPECT_EQ(xb->Go(config, start, Moves(start, {"e2e4"}), {12345, 9990, 0, 0, 0}),
+    EXPECT_EQ(xb->Go(config, start, ReadLine(start, "e2e4"), {12345, 9990, 0, 0, 0}),
               (std::vector<std::string>{"time 1234", "otim 999", "e2e4", "go"}));
     // After its answer only the opponent's move is sent, which starts its search.
-    EXPECT_EQ(xb->Go(config, start, Moves(start, {"e2e4", "e8d8", "e1d1"}), {1000, 2000, 0, 0, 0}),
+    EXPECT_EQ(xb->Go(config, start, ReadLine(start, "e2e4 e8d8 e1d1"), {1000, 2000, 0, 0, 0}),
               (std::vector<std::string>{"time 100", "otim 200", "e1d1"}));
     // Features: each accepted, usermove used from then on, done ends the handshake.
     const EngineReply reply = xb->Read("feature ping=1 usermove=1 myname=\"Some Engine 1.0\" done=1");
@@ -207,7 +194,7 @@ TEST(MatchEngineSessionTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
     // In force mode (after a stop) the moves since its own answer go first, then go.
     xb->Stop();
     config.timeControl = {};
-    EXPECT_EQ(xb->Go(config, start, Moves(start, {"e2e4", "e8d8", "e1d1", "d8e8", "d1c1"}), {}),
+    EXPECT_EQ(xb->Go(config, start, ReadLine(start, "e2e4 e8d8 e1d1 d8e8 d1c1"), {}),
               (std::vector<std::string>{"usermove d1c1", "go"}));
     // An engine that announces setboard is given the position with it.
     xb->Read("feature setboard=1");
