@@ -32,7 +32,8 @@ CommandLines StartupCommands() { return {"uci"}; }
 
 std::string PositionCommand(const Position& start, const std::vector<Move>& moves) {
     // The counters of a start position do not matter to an engine, only what makes the position.
-    const bool fromStart = start.Key() == Position::Start().Key();
+    static const std::uint64_t kStartKey = Position::Start().Key();
+    const bool fromStart = start.Key() == kStartKey;
     std::string line = fromStart ? "position startpos" : "position fen " + ToFen(start);
     if (!moves.empty()) {
         line += " moves";

@@ -40,8 +40,14 @@ CommandLines StartupCommands(int protocol, const EngineLevel& level) {
     return lines;
 }
 
-std::string LevelCommand(const EngineLevel& level) {
-    return LevelCommand(level.moves, level.minutes * std::int64_t{60000}, level.increment * std::int64_t{1000});
+std::string LevelCommand(const EngineLevel& level) { return TimeControlCommands(TimeControlOf(level)).front(); }
+
+CommandLines TimeControlCommands(const TimeControl& control) {
+    switch (control.kind) {
+    case TimeControl::Kind::Classical: return {LevelCommand(control.moves, control.baseMs, control.incrementMs)};
+    case TimeControl::Kind::PerMove: return {SearchTimeCommand(control.perMoveMs)};
+    default: return {};
+    }
 }
 
 std::string LevelCommand(int moves, std::int64_t baseMs, std::int64_t incrementMs) {
@@ -137,14 +143,7 @@ CommandLines PonderCommands(bool on) {
 
 CommandLines AnalyzeCommands(bool on) { return {on ? "analyze" : "exit"}; }
 
-CommandLines TimeControlCommands(const TimeControlValues& v) {
-    switch (v.mode) {
-        case TimeControlValues::kExactSeconds: return {SearchTimeCommand(v.exactSeconds * std::int64_t{1000})};
-        case TimeControlValues::kIncremental:
-            return {LevelCommand(0, v.baseMinutes * std::int64_t{60000}, v.incrementSeconds * std::int64_t{1000})};
-        default: return {LevelCommand(v.moves, v.minutes * std::int64_t{60000}, 0)};
-    }
-}
+CommandLines TimeControlCommands(const TimeControlValues& v) { return TimeControlCommands(TimeControlOf(v)); }
 
 CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) {
     return {CommandText("time %d", ScaledTime(ownSeconds, 100)), CommandText("otim %d", ScaledTime(otherSeconds, 100))};

@@ -18,8 +18,9 @@ CommandLines HandshakeCommands(int protocol);
 CommandLines StartupCommands(int protocol, const EngineLevel& level);
 // "level %d %d %d": moves per control, minutes, increment.
 std::string LevelCommand(const EngineLevel& level);
-// "level MOVES BASE INC": the base in minutes ("1:30" with seconds), the increment in seconds
-// ("0.5" with a fraction).
+// A classical control: "level MOVES BASE INC", the base in minutes ("1:30" with seconds), the
+// increment in seconds ("0.5" with a fraction); a time per move: "st S". None for no control.
+CommandLines TimeControlCommands(const TimeControl& control);
 std::string LevelCommand(int moves, std::int64_t baseMs, std::int64_t incrementMs);
 // "st S": seconds a move, with a fraction where there is one.
 std::string SearchTimeCommand(std::int64_t ms);

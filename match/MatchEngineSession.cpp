@@ -159,10 +159,8 @@ public:
         std::vector<std::string> lines{xboard::NewCommand(), xboard::ForceCommand(), xboard::PostCommand(),
                                        xboard::PonderModeCommand(config.ponder)};
         const TimeControl& tc = config.timeControl;
-        if (tc.kind == TimeControl::Kind::Classical)
-            lines.push_back(xboard::LevelCommand(tc.moves, tc.baseMs, tc.incrementMs));
-        else if (tc.kind == TimeControl::Kind::PerMove)
-            lines.push_back(xboard::SearchTimeCommand(tc.perMoveMs));
+        const CommandLines control = xboard::TimeControlCommands(tc);
+        lines.insert(lines.end(), control.begin(), control.end());
         if (config.depth > 0) lines.push_back(xboard::DepthCommand(config.depth));
         if (config.nodes > 0) {
             // xboard counts nodes as time: at N nodes a second, one second a move is N nodes.
