@@ -46,9 +46,9 @@ public:
 
 // The game as an engine's protocol needs it: the position now, the moves that led there, the
 // side to move, whether the game is over and the clocks.
-class EngineGameView {
+class ProtocolGamePort {
 public:
-    virtual ~EngineGameView() = default;
+    virtual ~ProtocolGamePort() = default;
     // FEN of the board with the side to move, without a line end.
     virtual std::string CurrentFen() const = 0;
     // 2 White, 1 Black.
@@ -105,7 +105,7 @@ public:
 };
 
 // All of it, as the real game gives it to the engines' pair.
-class EngineGamePort : public EngineGameView,
+class EngineGamePort : public ProtocolGamePort,
                        public EngineSeatsPort,
                        public EngineSessionPort,
                        public EngineWindowPort {};

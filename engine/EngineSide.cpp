@@ -17,7 +17,7 @@ std::unique_ptr<ProtocolEngine> MakeProtocolEngine(int protocol, EngineSide& sid
 
 }  // namespace
 
-EngineSide::EngineSide(int color, EngineProcessPort& link, const EngineGameView& game, const EngineSeatsPort& seats,
+EngineSide::EngineSide(int color, EngineProcessPort& link, const ProtocolGamePort& game, const EngineSeatsPort& seats,
                        const EngineSessionPort& session, const GameTrack& track, const TimeControlValues& timeControl)
     : m_color(color), m_link(link), m_game(game), m_seats(seats), m_session(session), m_track(track),
       m_timeControl(timeControl),

@@ -26,7 +26,7 @@ struct ServerSeconds {
 class EngineSide {
 public:
     // timeControl is Edit > Time Control's values, read when a search starts.
-    EngineSide(int color, EngineProcessPort& link, const EngineGameView& game, const EngineSeatsPort& seats,
+    EngineSide(int color, EngineProcessPort& link, const ProtocolGamePort& game, const EngineSeatsPort& seats,
                const EngineSessionPort& session, const GameTrack& track, const TimeControlValues& timeControl);
     ~EngineSide();
 
@@ -35,7 +35,7 @@ public:
     const EngineState& State() const { return m_state; }
     EngineProcessPort& Link() { return m_link; }
     const EngineProcessPort& Link() const { return m_link; }
-    const EngineGameView& Game() const { return m_game; }
+    const ProtocolGamePort& Game() const { return m_game; }
     const GameTrack& Track() const { return m_track; }
     const TimeControlValues& TimeControl() const { return m_timeControl; }
     // The times of the chess server's last clock report in this game, if any, while the
@@ -132,7 +132,7 @@ private:
 
     int m_color;
     EngineProcessPort& m_link;
-    const EngineGameView& m_game;
+    const ProtocolGamePort& m_game;
     const EngineSeatsPort& m_seats;
     const EngineSessionPort& m_session;
     const GameTrack& m_track;

@@ -174,7 +174,7 @@ void UciEngine::StopSearches() {
 }
 
 std::string UciEngine::PositionLine() const {
-    const EngineGameView& game = m_side.Game();
+    const ProtocolGamePort& game = m_side.Game();
     UciGameText text;
     text.currentFen = game.CurrentFen();
     if (m_side.UciMoveSetting() == kUciStartPosition) {
