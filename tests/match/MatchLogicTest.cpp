@@ -230,6 +230,13 @@ TEST(MatchEngineSessionTest, RepliesOfBothProtocolsAndJunk) {
         {xb.get(), "9 -156 12 4000 e2e4 e7e5", EngineReply::Kind::Thinking, ""},
         {xb.get(), "Illegal move: e2e5", EngineReply::Kind::None, ""},
         {xb.get(), "", EngineReply::Kind::None, ""},
+        // Padding is no part of a line; a draw offer is no claim.
+        {uci.get(), "  bestmove g1f3 \t", EngineReply::Kind::Move, "g1f3"},
+        {xb.get(), "\tmove e7e5  ", EngineReply::Kind::Move, "e7e5"},
+        {xb.get(), "1/2-1/2 {Draw by repetition}", EngineReply::Kind::Claim, "1/2-1/2"},
+        {xb.get(), "1-0 {Black resigns}", EngineReply::Kind::Claim, "1-0"},
+        {xb.get(), "offer draw", EngineReply::Kind::None, ""},
+        {xb.get(), "feature done=0", EngineReply::Kind::None, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));
@@ -237,6 +244,7 @@ TEST(MatchEngineSessionTest, RepliesOfBothProtocolsAndJunk) {
         EXPECT_EQ(reply.kind, c.kind);
         EXPECT_EQ(reply.text, c.text);
     }
+    EXPECT_EQ(uci->Read("bestmove e2e4 ponder e7e5").ponder, "e7e5");
     const EngineReply info = uci->Read("info depth 12 score mate -3 pv e2e4");
     ASSERT_TRUE(info.thinking && info.thinking->score);
     EXPECT_EQ(info.thinking->score->kind, AnalysisScore::Kind::Mate);
