@@ -21,11 +21,6 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-bool Starts(const std::string& line, const char* word) {
-    const std::size_t n = std::char_traits<char>::length(word);
-    return line.compare(0, n, word) == 0 && (line.size() == n || line[n] == ' ' || line[n] == '\t');
-}
-
 // What the clocks and the limits of config ask of one search.
 uci::SearchLimits Limits(const EngineConfig& config, bool whiteToMove, const ClockReading& clocks) {
     uci::SearchLimits limits;
@@ -93,12 +88,10 @@ public:
     EngineReply Read(const std::string& raw) override {
         const std::string line = Trim(raw);
         EngineReply reply;
-        if (Starts(line, "info")) {
-            EngineStatus status;
-            if (auto row = ReadUciInfoLine(line, status)) {
-                reply.kind = EngineReply::Kind::Thinking;
-                reply.thinking = std::move(row);
-            }
+        EngineStatus status;
+        if (auto row = ReadUciInfoLine(line, status)) {
+            reply.kind = EngineReply::Kind::Thinking;
+            reply.thinking = std::move(row);
             return reply;
         }
         EngineNotice notice = uci::ReadLine(kWhite, line);
