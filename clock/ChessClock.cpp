@@ -6,7 +6,7 @@
 namespace quendric {
 
 void ChessClock::Reset() {
-    m_remainingMs[kWhiteSide] = m_remainingMs[kBlackSide] = m_control.periodMs;
+    m_remainingMs[kWhiteSide] = m_remainingMs[kBlackSide] = StartMs();
     m_moves[kWhiteSide] = m_moves[kBlackSide] = 0;
     m_running = kNeither;
 }
@@ -23,14 +23,14 @@ void ChessClock::CompleteMove(Side side, std::int64_t nowMs) {
     std::int64_t& left = m_remainingMs[side];
     ++m_moves[side];
     switch (m_control.kind) {
-    case ClockControl::Kind::PerMove:
-        left = m_control.periodMs;
+    case TimeControl::Kind::PerMove:
+        left = m_control.perMoveMs;
         break;
-    case ClockControl::Kind::Increment:
+    case TimeControl::Kind::Classical:
         left += m_control.incrementMs;
+        if (m_control.moves > 0 && m_moves[side] % m_control.moves == 0) left += m_control.baseMs;
         break;
-    case ClockControl::Kind::Conventional:
-        if (m_control.moves > 0 && m_moves[side] % m_control.moves == 0) left += m_control.periodMs;
+    default:
         break;
     }
 }
@@ -55,12 +55,20 @@ ChessClock::Side ChessClock::Flagged(std::int64_t nowMs) const {
 }
 
 int ChessClock::MovesToGo(Side side) const {
-    if (m_control.kind != ClockControl::Kind::Conventional || m_control.moves <= 0 || side == kNeither) return 0;
+    if (m_control.kind != TimeControl::Kind::Classical || m_control.moves <= 0 || side == kNeither) return 0;
     return m_control.moves - m_moves[side] % m_control.moves;
 }
 
 std::int64_t ChessClock::IncrementMs() const {
-    return m_control.kind == ClockControl::Kind::Increment ? m_control.incrementMs : 0;
+    return m_control.kind == TimeControl::Kind::Classical ? m_control.incrementMs : 0;
+}
+
+std::int64_t ChessClock::StartMs() const {
+    switch (m_control.kind) {
+    case TimeControl::Kind::Classical: return m_control.baseMs;
+    case TimeControl::Kind::PerMove: return m_control.perMoveMs;
+    default: return 0;
+    }
 }
 
 std::string ChessClock::Text(std::int64_t ms) {

@@ -1,27 +1,11 @@
 #pragma once
 
+#include "clock/TimeControl.h"
+
 #include <cstdint>
 #include <string>
 
 namespace quendric {
-
-// The time control a chess clock keeps: moves in a period (conventional), a fixed time for every
-// move, or a base time with an increment added after each move (Fischer).
-struct ClockControl {
-    enum class Kind { Conventional, PerMove, Increment };
-
-    Kind kind = Kind::Conventional;
-    // Conventional: this many moves in periodMs, then the period again. 0 moves: the whole game.
-    int moves = 40;
-    // Conventional and Increment: the time each side starts with; PerMove: the time of one move.
-    std::int64_t periodMs = 5 * 60 * 1000;
-    // Increment: added to the mover's time after each of its moves.
-    std::int64_t incrementMs = 0;
-
-    bool operator==(const ClockControl& o) const {
-        return kind == o.kind && moves == o.moves && periodMs == o.periodMs && incrementMs == o.incrementMs;
-    }
-};
 
 // What an engine is told of the chess clock before it thinks.
 struct ClockTimes {
@@ -39,8 +23,10 @@ class ChessClock {
 public:
     enum Side { kWhiteSide = 0, kBlackSide = 1, kNeither = -1 };
 
-    void SetControl(const ClockControl& control) { m_control = control; }
-    const ClockControl& Control() const { return m_control; }
+    // A classical control (moves in a period, an increment after each move) or a time per move;
+    // a clock without a control keeps no time.
+    void SetControl(const TimeControl& control) { m_control = control; }
+    const TimeControl& Control() const { return m_control; }
 
     // Both sides to their starting time, nobody running, no moves counted.
     void Reset();
@@ -62,11 +48,14 @@ public:
     // The increment side gets after each move.
     std::int64_t IncrementMs() const;
 
+    // The time each side starts with: the first period, or the time of one move.
+    std::int64_t StartMs() const;
+
     // "h:m:s" as the status bar shows clocks, with tenths below ten seconds ("0:0:9.4").
     static std::string Text(std::int64_t ms);
 
 private:
-    ClockControl m_control;
+    TimeControl m_control = TimeControl::Classical(40, 5 * 60 * 1000, 0);
     std::int64_t m_remainingMs[2] = {0, 0};
     int m_moves[2] = {0, 0};
     Side m_running = kNeither;

@@ -137,7 +137,7 @@ void GameClock::SetChessClock(bool on) {
     ResetChessClock();
 }
 
-void GameClock::SetClockControl(const ClockControl& control) {
+void GameClock::SetClockControl(const TimeControl& control) {
     m_chess.SetControl(control);
     if (m_game.LastMoveIndex() < 0) ResetChessClock();
 }
@@ -220,7 +220,7 @@ void GameClock::GiveFlaggedSideItsTimeBack() {
     // The flagged side's clock did not run while the undone move was thought of: its time after
     // that move (or the newest move before it played on the clock) is the time it had then.
     const int undone = m_game.HistoryIndex() + 1;
-    std::int64_t ms = m_chess.Control().periodMs;
+    std::int64_t ms = m_chess.StartMs();
     for (int i = std::min(undone, static_cast<int>(m_timesAfterMove.size()) - 1); i >= 0; --i) {
         if (const auto& times = m_timesAfterMove[static_cast<std::size_t>(i)]) {
             ms = (*times)[side];

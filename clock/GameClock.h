@@ -60,8 +60,8 @@ public:
     bool ChessClockOn() const { return m_chessClockOn; }
     // The time control of the chess clock: at once while no move has been made, else from the
     // next reset.
-    void SetClockControl(const ClockControl& control);
-    const ClockControl& Control() const { return m_chess.Control(); }
+    void SetClockControl(const TimeControl& control);
+    const TimeControl& Control() const { return m_chess.Control(); }
     void FineTick();
     // The times for an engine: only while the chess clock keeps the game's time.
     std::optional<ClockTimes> EngineTimes() const;

@@ -76,18 +76,28 @@ bool IsPlayablePosition(const std::string& fen) {
     return rank == 7 && file == 8 && whiteKings == 1 && blackKings == 1;
 }
 
-bool MovesLeadTo(const std::string& startFen, const std::vector<std::string>& moves, const std::string& currentFen) {
-    std::optional<Position> position = ReadFen(startFen);
+std::optional<GameLine> LineLeadingTo(const std::string& startFen, const std::vector<std::string>& moves,
+                                      const std::string& currentFen) {
+    std::optional<Position> start = ReadFen(startFen);
     const std::optional<Position> current = ReadFen(currentFen);
-    if (!position || !current) return false;
+    if (!start || !current) return std::nullopt;
+    GameLine line{*start, {}};
+    line.moves.reserve(moves.size());
+    Position position = *start;
     for (const std::string& text : moves) {
-        const std::optional<Move> move = ParseCoordinate(*position, text);
-        if (!move) return false;
-        position->Play(*move);
+        const std::optional<Move> move = ParseCoordinate(position, text);
+        if (!move) return std::nullopt;
+        position.Play(*move);
+        line.moves.push_back(*move);
     }
     // The counters, castling and en passant fields are left out: the game writes them from its
     // own flags, and only the board and the turn tell whether the moves were the ones played.
-    return position->SideToMove() == current->SideToMove() && SamePlacement(*position, *current);
+    if (position.SideToMove() != current->SideToMove() || !SamePlacement(position, *current)) return std::nullopt;
+    return line;
+}
+
+bool MovesLeadTo(const std::string& startFen, const std::vector<std::string>& moves, const std::string& currentFen) {
+    return LineLeadingTo(startFen, moves, currentFen).has_value();
 }
 
 std::string PositionKey(const std::string& fen) {

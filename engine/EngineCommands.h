@@ -4,7 +4,10 @@
 // behind them; each protocol's own texts are in XboardEngine.h and UciEngine.h. Lines are
 // returned in the order they are written; a line never holds a line end of its own.
 
+#include "core/Position.h"
 #include "engine/EngineSettings.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -33,6 +36,15 @@ bool IsPlayablePosition(const std::string& fen);
 // position to the placement and side to move of the current one. False when either FEN is one
 // the reader refuses.
 bool MovesLeadTo(const std::string& startFen, const std::vector<std::string>& moves, const std::string& currentFen);
+
+// A start position and the typed moves played from it.
+struct GameLine {
+    Position start;
+    std::vector<Move> moves;
+};
+// The same check, giving the start and the moves typed when they lead to the current position.
+std::optional<GameLine> LineLeadingTo(const std::string& startFen, const std::vector<std::string>& moves,
+                                      const std::string& currentFen);
 // The fields that make a position (placement, side, castling, en passant), without the move
 // counters: two FENs of one position compare equal by it.
 std::string PositionKey(const std::string& fen);

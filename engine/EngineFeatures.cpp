@@ -4,16 +4,28 @@ namespace quendric {
 
 namespace {
 
-// Finds key=value pairs of one feature line, in order; values may be quoted.
 bool FindInLine(const std::string& line, const std::string& key, std::string& value) {
-    std::size_t i = 0;
     bool found = false;
+    for (const FeatureValue& feature : ReadFeatureValues(line)) {
+        if (feature.first != key) continue;
+        value = feature.second;
+        found = true;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<FeatureValue> ReadFeatureValues(const std::string& line) {
+    // name=value pairs in order; values may be quoted. Words without "=" are skipped.
+    std::vector<FeatureValue> features;
+    std::size_t i = 0;
     const std::size_t n = line.size();
     while (i < n) {
         while (i < n && line[i] == ' ') ++i;
         const std::size_t nameStart = i;
         while (i < n && line[i] != '=' && line[i] != ' ') ++i;
-        const std::string name = line.substr(nameStart, i - nameStart);
+        std::string name = line.substr(nameStart, i - nameStart);
         if (i >= n || line[i] != '=') continue;
         ++i;
         std::string v;
@@ -27,15 +39,10 @@ bool FindInLine(const std::string& line, const std::string& key, std::string& va
             while (i < n && line[i] != ' ') ++i;
             v = line.substr(start, i - start);
         }
-        if (name == key) {
-            value = v;
-            found = true;
-        }
+        features.emplace_back(std::move(name), std::move(v));
     }
-    return found;
+    return features;
 }
-
-}  // namespace
 
 bool FindFeature(const std::vector<std::string>& lines, const std::string& key, std::string& value) {
     bool found = false;

@@ -3,9 +3,16 @@
 // Reading the "feature" lines a WinBoard 2 engine sends.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quendric {
+
+using FeatureValue = std::pair<std::string, std::string>;
+
+// The name=value pairs of one feature line after the word "feature", in order (name="quoted
+// value" without its quotes).
+std::vector<FeatureValue> ReadFeatureValues(const std::string& line);
 
 // The value of a feature (key=value or key="quoted value") in the latest line that names it;
 // false when no line does.

@@ -37,6 +37,8 @@ struct EngineNotice {
     // Move: the move text; IdName, IdAuthor: the value; Pong: the number; Option, Feature: the
     // line without CR and LF; every other kind: the whole line.
     std::string text;
+    // Move from "bestmove X ponder Y": Y, the reply the engine expects.
+    std::string ponder;
 };
 
 // Notice numbers of the engine lines, as posted to the board window.

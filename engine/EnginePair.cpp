@@ -25,8 +25,8 @@ EnginePair::EnginePair(EngineProcessPort& white, EngineProcessPort& black, Engin
     : m_game(game),
       m_prompts(prompts),
       m_dialogs(dialogs),
-      m_white(kWhite, white, game, m_track, m_timeControl),
-      m_black(kBlack, black, game, m_track, m_timeControl) {}
+      m_white(kWhite, white, game, game, game, m_track, m_timeControl),
+      m_black(kBlack, black, game, game, game, m_track, m_timeControl) {}
 
 void EnginePair::SetUciMoveSetting(int setting) {
     m_white.SetUciMoveSetting(setting);

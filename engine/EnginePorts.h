@@ -44,36 +44,55 @@ public:
     virtual std::string CommandLine() const = 0;
 };
 
-// The game as the engines see it and play it.
-class EngineGamePort {
+// The game as an engine's protocol needs it: the position now, the moves that led there, the
+// side to move, whether the game is over and the clocks.
+class ProtocolGamePort {
 public:
-    virtual ~EngineGamePort() = default;
+    virtual ~ProtocolGamePort() = default;
     // FEN of the board with the side to move, without a line end.
     virtual std::string CurrentFen() const = 0;
     // 2 White, 1 Black.
     virtual int SideToMove() const = 0;
-    virtual int HistoryIndex() const = 0;
     // The coordinate texts of the moves up to the current one; movesKnown false when the history
     // holds something else (a placement of manual editing).
     virtual std::vector<std::string> MovesSoFar(bool& movesKnown) const = 0;
-    // The coordinate text of the move at the current history index (e2e4, e7e8q).
-    virtual std::string CurrentMoveText() const = 0;
-    // Plays an engine's move text for side as the board would; true when a move was made.
-    virtual bool PlayEngineMove(const std::string& text, int side) = 0;
+    // The game ended by the rules: no side is asked to move.
+    virtual bool IsGameOver() const = 0;
+    // The times of the chess clock when it keeps the game's time (Preferences), else none.
+    virtual std::optional<ClockTimes> ChessClockTimes() const { return std::nullopt; }
+};
 
+// Which sides engines play, and which of them only analyse.
+class EngineSeatsPort {
+public:
+    virtual ~EngineSeatsPort() = default;
+    virtual bool IsEngineSide(int color) const = 0;
+    virtual void SetEngineSide(int color, bool on) = 0;
+    virtual bool IsAnalyzeOnly(int color) const = 0;
+    virtual void SetAnalyzeOnly(int color, bool on) = 0;
+};
+
+// Whom else the game is played with: a peer, a chess server, or nobody (a game watched).
+class EngineSessionPort {
+public:
+    virtual ~EngineSessionPort() = default;
     // The turn value: the side to move without a peer, the local colour with one.
     virtual int TurnValue() const = 0;
     virtual bool PeerConnected() const = 0;
     virtual bool ObserverMode() const = 0;
     virtual bool IcsConnected() const = 0;
-    virtual bool IsEngineSide(int color) const = 0;
-    virtual void SetEngineSide(int color, bool on) = 0;
-    virtual bool IsAnalyzeOnly(int color) const = 0;
-    // The game ended by the rules: no side is asked to move.
-    virtual bool IsGameOver() const = 0;
-    // The times of the chess clock when it keeps the game's time (Preferences), else none.
-    virtual std::optional<ClockTimes> ChessClockTimes() const { return std::nullopt; }
-    virtual void SetAnalyzeOnly(int color, bool on) = 0;
+};
+
+// What the window does for the engines: plays their moves, keeps their names and comments,
+// passes their events on, redraws and logs.
+class EngineWindowPort {
+public:
+    virtual ~EngineWindowPort() = default;
+    virtual int HistoryIndex() const = 0;
+    // The coordinate text of the move at the current history index (e2e4, e7e8q).
+    virtual std::string CurrentMoveText() const = 0;
+    // Plays an engine's move text for side as the board would; true when a move was made.
+    virtual bool PlayEngineMove(const std::string& text, int side) = 0;
     virtual void SetGamePaused(bool paused) = 0;
     virtual void Dispatch(const GameEvent& event, Origin origin) = 0;
     // The White or Black tag of the game.
@@ -84,6 +103,12 @@ public:
     virtual void Redraw() = 0;
     virtual void LogAction(const std::string& text) = 0;
 };
+
+// All of it, as the real game gives it to the engines' pair.
+class EngineGamePort : public ProtocolGamePort,
+                       public EngineSeatsPort,
+                       public EngineSessionPort,
+                       public EngineWindowPort {};
 
 // What the Time Control dialog sets on the clocks: the display mode at once, the conventional
 // minutes for the next reset.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock/TimeControl.h"
+
 namespace quendric {
 
 // Engine protocol values, as the protocol dialog sets them.
@@ -49,5 +51,21 @@ struct TimeControlValues {
     int movetime = 20;
     bool infinite = false;
 };
+
+// The one time-control value of the dialog's mode: moves in minutes, seconds for every move,
+// or base minutes with an increment.
+inline TimeControl TimeControlOf(const TimeControlValues& v) {
+    switch (v.mode) {
+    case TimeControlValues::kExactSeconds: return TimeControl::EveryMove(v.exactSeconds * std::int64_t{1000});
+    case TimeControlValues::kIncremental:
+        return TimeControl::Classical(0, v.baseMinutes * std::int64_t{60000}, v.incrementSeconds * std::int64_t{1000});
+    default: return TimeControl::Classical(v.moves, v.minutes * std::int64_t{60000}, 0);
+    }
+}
+
+// The level as a time control: moves in minutes, and seconds added after every move.
+inline TimeControl TimeControlOf(const EngineLevel& level) {
+    return TimeControl::Classical(level.moves, level.minutes * std::int64_t{60000}, level.increment * std::int64_t{1000});
+}
 
 }  // namespace quendric

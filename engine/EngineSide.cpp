@@ -17,9 +17,10 @@ std::unique_ptr<ProtocolEngine> MakeProtocolEngine(int protocol, EngineSide& sid
 
 }  // namespace
 
-EngineSide::EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track,
-                       const TimeControlValues& timeControl)
-    : m_color(color), m_link(link), m_game(game), m_track(track), m_timeControl(timeControl),
+EngineSide::EngineSide(int color, EngineProcessPort& link, const ProtocolGamePort& game, const EngineSeatsPort& seats,
+                       const EngineSessionPort& session, const GameTrack& track, const TimeControlValues& timeControl)
+    : m_color(color), m_link(link), m_game(game), m_seats(seats), m_session(session), m_track(track),
+      m_timeControl(timeControl),
       m_protocol(MakeProtocolEngine(m_state.m_nProtocol, *this)) {}
 
 EngineSide::~EngineSide() = default;
@@ -35,10 +36,10 @@ void EngineSide::Write(const CommandLines& lines) {
 }
 
 bool EngineSide::Plays() const {
-    return m_game.IsEngineSide(m_color) && !m_game.IsAnalyzeOnly(m_color) && !m_state.m_bAnalyze;
+    return m_seats.IsEngineSide(m_color) && !m_seats.IsAnalyzeOnly(m_color) && !m_state.m_bAnalyze;
 }
 
-bool EngineSide::Analyses() const { return m_game.IsEngineSide(m_color) && m_state.m_bAnalyze; }
+bool EngineSide::Analyses() const { return m_seats.IsEngineSide(m_color) && m_state.m_bAnalyze; }
 
 void EngineSide::AnalyseBoard() {
     m_bThinking = false;
@@ -98,12 +99,12 @@ void EngineSide::OnStopped() {
 }
 
 void EngineSide::OnMovePlayed(const std::string& previousFen, const std::string& moveText, bool fromThisEngine) {
-    if (!IsReading() || !m_game.IsEngineSide(m_color)) return;
+    if (!IsReading() || !m_seats.IsEngineSide(m_color)) return;
     if (Analyses()) {
         AnalyseBoard();
         return;
     }
-    if (m_game.IsAnalyzeOnly(m_color)) return;
+    if (m_seats.IsAnalyzeOnly(m_color)) return;
     if (fromThisEngine) {
         // The engine made this move on its own board already.
         m_protocol->OnOwnMovePlayed(PositionKey(m_game.CurrentFen()));

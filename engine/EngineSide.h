@@ -26,8 +26,8 @@ struct ServerSeconds {
 class EngineSide {
 public:
     // timeControl is Edit > Time Control's values, read when a search starts.
-    EngineSide(int color, EngineProcessPort& link, EngineGamePort& game, const GameTrack& track,
-               const TimeControlValues& timeControl);
+    EngineSide(int color, EngineProcessPort& link, const ProtocolGamePort& game, const EngineSeatsPort& seats,
+               const EngineSessionPort& session, const GameTrack& track, const TimeControlValues& timeControl);
     ~EngineSide();
 
     int Color() const { return m_color; }
@@ -35,13 +35,13 @@ public:
     const EngineState& State() const { return m_state; }
     EngineProcessPort& Link() { return m_link; }
     const EngineProcessPort& Link() const { return m_link; }
-    const EngineGamePort& Game() const { return m_game; }
+    const ProtocolGamePort& Game() const { return m_game; }
     const GameTrack& Track() const { return m_track; }
     const TimeControlValues& TimeControl() const { return m_timeControl; }
     // The times of the chess server's last clock report in this game, if any, while the
     // program is connected to the server: once it is not, the game is not the server's.
     std::optional<ServerSeconds> ServerClock() const {
-        return m_game.IcsConnected() ? m_serverClock : std::nullopt;
+        return m_session.IcsConnected() ? m_serverClock : std::nullopt;
     }
     bool IsReading() const { return m_link.IsReading(); }
     int Protocol() const { return m_state.m_nProtocol; }
@@ -132,7 +132,9 @@ private:
 
     int m_color;
     EngineProcessPort& m_link;
-    EngineGamePort& m_game;
+    const ProtocolGamePort& m_game;
+    const EngineSeatsPort& m_seats;
+    const EngineSessionPort& m_session;
     const GameTrack& m_track;
     const TimeControlValues& m_timeControl;
     std::optional<ServerSeconds> m_serverClock;

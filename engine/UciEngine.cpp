@@ -3,6 +3,8 @@
 #include "core/PieceCode.h"
 #include "engine/EngineLineParser.h"
 #include "engine/EngineSide.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,42 +30,91 @@ bool IdValue(const std::string& line, const char* key, std::string& value) {
 
 CommandLines StartupCommands() { return {"uci"}; }
 
-std::string PositionCommand(int uciMoveSetting, const UciGameText& game) {
-    if (uciMoveSetting != kUciStartPosition || !game.movesKnown || game.startFen.empty() ||
-        !MovesLeadTo(game.startFen, game.moves, game.currentFen))
-        return "position fen " + game.currentFen;
-    std::string line = IsInitialPosition(game.startFen) ? "position startpos" : "position fen " + game.startFen;
-    if (!game.moves.empty()) {
+std::string PositionCommand(const Position& start, const std::vector<Move>& moves) {
+    // The counters of a start position do not matter to an engine, only what makes the position.
+    static const std::uint64_t kStartKey = Position::Start().Key();
+    const bool fromStart = start.Key() == kStartKey;
+    std::string line = fromStart ? "position startpos" : "position fen " + ToFen(start);
+    if (!moves.empty()) {
         line += " moves";
-        for (const std::string& move : game.moves) line += ' ' + move;
+        for (const Move move : moves) line += ' ' + ToCoordinate(move);
     }
+    return line;
+}
+
+std::string PositionCommand(int uciMoveSetting, const UciGameText& game) {
+    if (uciMoveSetting != kUciStartPosition || !game.movesKnown || game.startFen.empty())
+        return "position fen " + game.currentFen;
+    const std::optional<GameLine> line = LineLeadingTo(game.startFen, game.moves, game.currentFen);
+    if (!line) return "position fen " + game.currentFen;
+    return PositionCommand(line->start, line->moves);
+}
+
+std::string GoCommand(const SearchLimits& limits) {
+    std::string line = limits.ponder ? "go ponder" : "go";
+    const auto add = [&line](const char* word, std::int64_t value) {
+        line += ' ';
+        line += word;
+        line += ' ';
+        line += std::to_string(value);
+    };
+    if (limits.timed) {
+        add("wtime", limits.whiteMs);
+        add("btime", limits.blackMs);
+        add("winc", limits.whiteIncrementMs);
+        add("binc", limits.blackIncrementMs);
+        if (limits.movesToGo > 0) add("movestogo", limits.movesToGo);
+    }
+    if (limits.moveTimeMs > 0) add("movetime", limits.moveTimeMs);
+    if (limits.depth > 0) add("depth", limits.depth);
+    if (limits.nodes > 0) add("nodes", limits.nodes);
+    if (line == "go" || line == "go ponder") line += " infinite";
     return line;
 }
 
 std::string GoCommand(const TimeControlValues& v) {
     if (v.infinite) return AnalyzeCommand();
-    const auto ms = [](int seconds) { return std::to_string(ScaledTime(seconds, 1000)); };
-    if (v.mode == TimeControlValues::kExactSeconds) return "go movetime " + ms(v.movetime);
-    return "go wtime " + ms(v.wtime) + " btime " + ms(v.btime) + " winc " + ms(v.winc) + " binc " + ms(v.binc);
+    SearchLimits limits;
+    if (v.mode == TimeControlValues::kExactSeconds) {
+        limits.moveTimeMs = ScaledTime(v.movetime, 1000);
+        // A zero time is still a time, not a search without end.
+        if (limits.moveTimeMs <= 0) return "go movetime " + std::to_string(limits.moveTimeMs);
+        return GoCommand(limits);
+    }
+    limits.timed = true;
+    limits.whiteMs = ScaledTime(v.wtime, 1000);
+    limits.blackMs = ScaledTime(v.btime, 1000);
+    limits.whiteIncrementMs = ScaledTime(v.winc, 1000);
+    limits.blackIncrementMs = ScaledTime(v.binc, 1000);
+    return GoCommand(limits);
 }
 
 std::string GoCommand(const ClockTimes& times) {
-    const auto ms = [](std::int64_t value) { return std::to_string(value < 0 ? 0 : value); };
-    std::string line = "go wtime " + ms(times.whiteMs) + " btime " + ms(times.blackMs) + " winc " +
-                       ms(times.incrementMs) + " binc " + ms(times.incrementMs);
-    if (times.movesToGo > 0) line += " movestogo " + std::to_string(times.movesToGo);
-    return line;
+    const auto ms = [](std::int64_t value) { return value < 0 ? 0 : value; };
+    SearchLimits limits;
+    limits.timed = true;
+    limits.whiteMs = ms(times.whiteMs);
+    limits.blackMs = ms(times.blackMs);
+    limits.whiteIncrementMs = limits.blackIncrementMs = ms(times.incrementMs);
+    limits.movesToGo = times.movesToGo;
+    return GoCommand(limits);
 }
+
+std::string SetOptionCommand(const std::string& name, const std::string& value) {
+    return "setoption name " + name + " value " + value;
+}
+
+std::string ReadyCommand() { return "isready"; }
+
+std::string PonderHitCommand() { return "ponderhit"; }
 
 std::string NewGameCommand() { return "ucinewgame"; }
 
 std::string StopCommand() { return "stop"; }
 
-CommandLines PonderCommands(bool on) {
-    return {on ? "setoption name Ponder value true" : "setoption name Ponder value false"};
-}
+CommandLines PonderCommands(bool on) { return {SetOptionCommand("Ponder", on ? "true" : "false")}; }
 
-std::string MultiPvCommand(int count) { return "setoption name MultiPV value " + std::to_string(count); }
+std::string MultiPvCommand(int count) { return SetOptionCommand("MultiPV", std::to_string(count)); }
 
 bool OffersMultiPv(const std::vector<std::string>& optionLines) {
     // The name is matched whole and without regard to case, as engines read option names.
@@ -81,12 +132,16 @@ bool OffersMultiPv(const std::vector<std::string>& optionLines) {
 std::string AnalyzeCommand() { return "go infinite"; }
 
 EngineNotice ReadLine(int side, const std::string& line) {
+    if (line == "bestmove") return MoveNotice(side, "");
     if (StartsWithKeyword(line, "bestmove ")) {
-        // "bestmove e2e4 ponder e7e5": the move is the first word.
+        // "bestmove e2e4 ponder e7e5": the move is the first word, the expected reply the last.
         std::string rest = line.substr(9);
         const std::size_t space = rest.find(' ');
         if (space != std::string::npos && space != 0) rest.resize(space);
-        return MoveNotice(side, rest);
+        EngineNotice notice = MoveNotice(side, rest);
+        const std::size_t ponder = line.find(" ponder ", 9);
+        if (ponder != std::string::npos) notice.ponder = UpToFirstBlank(line.substr(ponder + 8));
+        return notice;
     }
     EngineNotice notice;
     notice.side = side;
@@ -119,7 +174,7 @@ void UciEngine::StopSearches() {
 }
 
 std::string UciEngine::PositionLine() const {
-    const EngineGamePort& game = m_side.Game();
+    const ProtocolGamePort& game = m_side.Game();
     UciGameText text;
     text.currentFen = game.CurrentFen();
     if (m_side.UciMoveSetting() == kUciStartPosition) {

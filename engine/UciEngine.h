@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/ChessClock.h"
+#include "core/Position.h"
 #include "engine/ProtocolEngine.h"
 
 #include <string>
@@ -22,7 +23,31 @@ struct UciGameText {
 // The command texts and the line reader of UCI engines.
 namespace uci {
 
+// What one "go" asks for. Times are in milliseconds and written as they are given.
+struct SearchLimits {
+    bool timed = false;  // the clocks below are sent
+    std::int64_t whiteMs = 0;
+    std::int64_t blackMs = 0;
+    std::int64_t whiteIncrementMs = 0;
+    std::int64_t blackIncrementMs = 0;
+    int movesToGo = 0;  // 0: the rest of the game
+    std::int64_t moveTimeMs = 0;
+    int depth = 0;
+    std::int64_t nodes = 0;
+    // Think on the opponent's time about the position given (its last move a guess).
+    bool ponder = false;
+};
+
 CommandLines StartupCommands();
+// "position startpos [moves ...]" from the standard start, else "position fen <start> [moves
+// ...]": the move texts are made here from the typed moves.
+std::string PositionCommand(const Position& start, const std::vector<Move>& moves);
+// "go [ponder] [wtime W btime B winc I binc J [movestogo N]] [movetime M] [depth D] [nodes N]",
+// and "go [ponder] infinite" when nothing limits the search.
+std::string GoCommand(const SearchLimits& limits);
+std::string SetOptionCommand(const std::string& name, const std::string& value);
+std::string ReadyCommand();
+std::string PonderHitCommand();
 // Setting 1 ("FEN string"): "position fen <current>". Setting 2 ("Start Position"): "position
 // startpos moves ..." from the initial position, else "position fen <start> moves ...", and the
 // current position alone where the start or the moves are not known or do not lead to it.

@@ -3,6 +3,8 @@
 #include "core/PieceCode.h"
 #include "engine/EngineLineParser.h"
 #include "engine/EngineSide.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 
 #include <cctype>
 #include <sstream>
@@ -12,13 +14,68 @@ namespace quendric {
 
 namespace xboard {
 
-CommandLines StartupCommands(int protocol, const EngineLevel& level) {
-    if (protocol == kWinBoard2) return {"xboard", "protover 2", LevelCommand(level)};
-    return {"xboard", LevelCommand(level)};
+namespace {
+
+// Seconds with a fraction only where there is one: "2", "0.25".
+std::string Seconds(std::int64_t ms) {
+    const std::int64_t whole = ms / 1000;
+    const std::int64_t fraction = ms % 1000;
+    if (fraction == 0) return std::to_string(whole);
+    std::string text = (ms < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+                       std::to_string(1000 + (fraction < 0 ? -fraction : fraction)).substr(1);
+    while (text.back() == '0') text.pop_back();
+    return text;
 }
 
-std::string LevelCommand(const EngineLevel& level) {
-    return CommandText("level %d %d %d", level.moves, level.minutes, level.increment);
+}  // namespace
+
+CommandLines HandshakeCommands(int protocol) {
+    if (protocol == kWinBoard2) return {"xboard", "protover 2"};
+    return {"xboard"};
+}
+
+CommandLines StartupCommands(int protocol, const EngineLevel& level) {
+    CommandLines lines = HandshakeCommands(protocol);
+    lines.push_back(LevelCommand(level));
+    return lines;
+}
+
+std::string LevelCommand(const EngineLevel& level) { return TimeControlCommands(TimeControlOf(level)).front(); }
+
+CommandLines TimeControlCommands(const TimeControl& control) {
+    switch (control.kind) {
+    case TimeControl::Kind::Classical: return {LevelCommand(control.moves, control.baseMs, control.incrementMs)};
+    case TimeControl::Kind::PerMove: return {SearchTimeCommand(control.perMoveMs)};
+    default: return {};
+    }
+}
+
+std::string LevelCommand(int moves, std::int64_t baseMs, std::int64_t incrementMs) {
+    const std::int64_t seconds = baseMs / 1000;
+    std::string base = std::to_string(seconds / 60);
+    if (seconds % 60 != 0) base += (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60);
+    return "level " + std::to_string(moves) + " " + base + " " + Seconds(incrementMs);
+}
+
+std::string SearchTimeCommand(std::int64_t ms) { return "st " + Seconds(ms); }
+
+std::string DepthCommand(int depth) { return "sd " + std::to_string(depth); }
+
+std::string NodesPerSecondCommand(std::int64_t nodes) { return "nps " + std::to_string(nodes); }
+
+std::string OptionCommand(const std::string& name, const std::string& value) { return "option " + name + "=" + value; }
+
+std::string PingCommand(int number) { return "ping " + std::to_string(number); }
+
+std::string AcceptedCommand(const std::string& feature) { return "accepted " + feature; }
+
+std::string MoveCommand(Move move, bool userMovePrefix) {
+    return userMovePrefix ? "usermove " + ToCoordinate(move) : ToCoordinate(move);
+}
+
+CommandLines ClockCommands(std::int64_t ownMs, std::int64_t otherMs) {
+    const auto centiseconds = [](std::int64_t ms) { return std::to_string(ms < 0 ? 0 : ms / 10); };
+    return {"time " + centiseconds(ownMs), "otim " + centiseconds(otherMs)};
 }
 
 CommandLines EditCommands(const std::string& fen) {
@@ -58,32 +115,42 @@ CommandLines EditCommands(const std::string& fen) {
     return out;
 }
 
+std::string NewCommand() { return "new"; }
+
+std::string ForceCommand() { return "force"; }
+
+std::string GoCommand() { return "go"; }
+
+std::string PostCommand() { return "post"; }
+
+std::string PonderModeCommand(bool on) { return on ? "hard" : "easy"; }
+
+CommandLines PositionInForceMode(const Position& position, bool engineHasSetboard) {
+    if (engineHasSetboard) return {"setboard " + ToFen(position)};
+    const CommandLines edit = EditCommands(ToFen(position));
+    // Without the "new" and "force" it starts with.
+    return CommandLines(edit.begin() + 2, edit.end());
+}
+
 CommandLines SetBoardCommands(const std::string& fen, bool engineHasSetboard) {
     if (engineHasSetboard) return {"force", "setboard " + fen};
     return EditCommands(fen);
 }
 
-CommandLines PonderCommands(bool on) { return on ? CommandLines{"hard", "post"} : CommandLines{"nopost", "easy"}; }
+CommandLines PonderCommands(bool on) {
+    return on ? CommandLines{PonderModeCommand(true), PostCommand()} : CommandLines{"nopost", PonderModeCommand(false)};
+}
 
 CommandLines AnalyzeCommands(bool on) { return {on ? "analyze" : "exit"}; }
 
-CommandLines TimeControlCommands(const TimeControlValues& v) {
-    switch (v.mode) {
-        case TimeControlValues::kExactSeconds: return {CommandText("st %d", v.exactSeconds)};
-        case TimeControlValues::kIncremental: return {CommandText("level 0 %d %d", v.baseMinutes, v.incrementSeconds)};
-        default: return {CommandText("level %d %d 0", v.moves, v.minutes)};
-    }
-}
+CommandLines TimeControlCommands(const TimeControlValues& v) { return TimeControlCommands(TimeControlOf(v)); }
 
 CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) {
     return {CommandText("time %d", ScaledTime(ownSeconds, 100)), CommandText("otim %d", ScaledTime(otherSeconds, 100))};
 }
 
 CommandLines ChessClockCommands(const ClockTimes& times, int color) {
-    const auto centiseconds = [](std::int64_t ms) { return std::to_string(ms < 0 ? 0 : ms / 10); };
-    const std::int64_t own = color == kWhite ? times.whiteMs : times.blackMs;
-    const std::int64_t other = color == kWhite ? times.blackMs : times.whiteMs;
-    return {"time " + centiseconds(own), "otim " + centiseconds(other)};
+    return color == kWhite ? ClockCommands(times.whiteMs, times.blackMs) : ClockCommands(times.blackMs, times.whiteMs);
 }
 
 EngineNotice ReadLine(int side, const std::string& line) {
@@ -136,7 +203,7 @@ void XboardEngine::SendStartup(const EngineLevel& level) {
 void XboardEngine::Ping() {
     if (!m_side.HasFeature("ping")) return;
     m_nAwaitedPong = m_side.NextPingNumber();
-    m_side.Write("ping " + std::to_string(m_nAwaitedPong));
+    m_side.Write(xboard::PingCommand(m_nAwaitedPong));
 }
 
 void XboardEngine::TellClock() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "clock/ChessClock.h"
+#include "core/Position.h"
 #include "engine/ProtocolEngine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quendric {
@@ -10,10 +12,39 @@ namespace quendric {
 // The command texts and the line reader of WinBoard 1 and 2 engines.
 namespace xboard {
 
-// WinBoard 1: "xboard" and the level line; WinBoard 2 also "protover 2" before the level.
+// WinBoard 1: "xboard"; WinBoard 2 also "protover 2".
+CommandLines HandshakeCommands(int protocol);
+// The handshake, then the level line.
 CommandLines StartupCommands(int protocol, const EngineLevel& level);
 // "level %d %d %d": moves per control, minutes, increment.
 std::string LevelCommand(const EngineLevel& level);
+// A classical control: "level MOVES BASE INC", the base in minutes ("1:30" with seconds), the
+// increment in seconds ("0.5" with a fraction); a time per move: "st S". None for no control.
+CommandLines TimeControlCommands(const TimeControl& control);
+std::string LevelCommand(int moves, std::int64_t baseMs, std::int64_t incrementMs);
+// "st S": seconds a move, with a fraction where there is one.
+std::string SearchTimeCommand(std::int64_t ms);
+std::string DepthCommand(int depth);
+std::string NodesPerSecondCommand(std::int64_t nodes);
+// "option NAME=VALUE".
+std::string OptionCommand(const std::string& name, const std::string& value);
+std::string PingCommand(int number);
+// "accepted NAME", the answer to a feature.
+std::string AcceptedCommand(const std::string& feature);
+// A move as the engine reads it: its coordinate text, after "usermove " when it asked for that.
+std::string MoveCommand(Move move, bool userMovePrefix);
+// "time" and "otim" in centiseconds: the engine's own time, then its opponent's.
+CommandLines ClockCommands(std::int64_t ownMs, std::int64_t otherMs);
+std::string NewCommand();
+std::string ForceCommand();
+std::string GoCommand();
+// "post": the engine shows its thinking.
+std::string PostCommand();
+// "hard" (ponder on the opponent's time) or "easy".
+std::string PonderModeCommand(bool on);
+// The lines that set a position on an engine already in force mode after "new": "setboard"
+// when the engine declared it, else the edit sequence.
+CommandLines PositionInForceMode(const Position& position, bool engineHasSetboard);
 // The WinBoard 1 way to set a position: "new", "force", "a2a3" when Black is to move, "edit",
 // "#", one "Ke1"-style line per piece with "c" at every change of colour, ".".
 CommandLines EditCommands(const std::string& fen);

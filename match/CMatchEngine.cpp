@@ -19,7 +19,7 @@ std::string QuotedCommandLine(const EngineConfig& config) {
 }  // namespace
 
 CMatchEngine::CMatchEngine(const EngineConfig& config, int index, QObject* parent)
-    : QObject(parent), m_config(config), m_index(index), m_protocol(MakeMatchProtocol(config.protocol)) {
+    : QObject(parent), m_config(config), m_index(index), m_protocol(MakeMatchEngineSession(config.protocol)) {
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, [this] {
         // An xboard engine of the first version sends no features: when the time for them is
@@ -74,18 +74,20 @@ void CMatchEngine::PrepareGame(const Position& start, std::function<void()> read
     }, m_config.protocol == EngineConfig::Protocol::Xboard ? std::min(timeoutMs, 2000) : timeoutMs);
 }
 
-void CMatchEngine::Go(const Position& start, const std::vector<std::string>& moves, const ClockReading& clocks) {
+void CMatchEngine::Go(const Position& start, const std::vector<Move>& moves, const ClockReading& clocks) {
     m_lastThinking.reset();
     m_bThinking = true;
     m_bPondering = false;
     Write(m_protocol->Go(m_config, start, moves, clocks));
 }
 
-void CMatchEngine::Ponder(const Position& start, const std::vector<std::string>& moves, const Position& now,
+void CMatchEngine::Ponder(const Position& start, const std::vector<Move>& moves, const Position& now,
                           const ClockReading& clocks) {
-    if (!m_config.ponder || m_ponderMove.empty() || !IsRunning() || !ParseCoordinate(now, m_ponderMove)) return;
-    std::vector<std::string> withGuess = moves;
-    withGuess.push_back(m_ponderMove);
+    if (!m_config.ponder || m_ponderMove.empty() || !IsRunning()) return;
+    const std::optional<Move> guess = ParseCoordinate(now, m_ponderMove);
+    if (!guess) return;
+    std::vector<Move> withGuess = moves;
+    withGuess.push_back(*guess);
     const std::vector<std::string> lines = m_protocol->Ponder(m_config, start, withGuess, clocks);
     m_bPondering = !lines.empty();
     Write(lines);

@@ -2,7 +2,7 @@
 // One engine of a match: its process, its protocol, and the replies a game waits for (the end
 // of the handshake, ready, a move), each with a time limit. Runs on the thread's event loop.
 #include "engine/CEngineProcess.h"
-#include "match/MatchProtocol.h"
+#include "match/MatchEngineSession.h"
 
 #include <QObject>
 #include <QTimer>
@@ -40,10 +40,10 @@ public:
     void PrepareGame(const Position& start, std::function<void()> ready, int timeoutMs);
     // The engine's move is delivered to the move handler; no time limit here (the game keeps
     // the clock).
-    void Go(const Position& start, const std::vector<std::string>& moves, const ClockReading& clocks);
+    void Go(const Position& start, const std::vector<Move>& moves, const ClockReading& clocks);
     // Thinks on the opponent's time about the reply it expected with its last move, when its
     // configuration asks for it and the reply is legal in the game's position.
-    void Ponder(const Position& start, const std::vector<std::string>& moves, const Position& now,
+    void Ponder(const Position& start, const std::vector<Move>& moves, const Position& now,
                 const ClockReading& clocks);
     // The game is over for this engine.
     void StopThinking();
@@ -59,7 +59,7 @@ private:
 
     EngineConfig m_config;
     int m_index = 0;
-    std::unique_ptr<MatchProtocol> m_protocol;
+    std::unique_ptr<MatchEngineSession> m_protocol;
     CEngineProcess m_process;
     QTimer m_replyTimer;
     bool m_bHandshakeDone = false;

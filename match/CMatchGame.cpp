@@ -84,7 +84,7 @@ void CMatchGame::NextTurn() {
     if (tc.kind == TimeControl::Kind::Classical) limit = clocks.ownMs + margin + 1;
     else if (tc.kind == TimeControl::Kind::PerMove) limit = tc.perMoveMs + margin + 1;
     m_moveTimer.start();
-    engine->Go(m_record.Start(), m_record.CoordinateMoves(), clocks);
+    engine->Go(m_record.Start(), m_record.Line(), clocks);
     m_deadline.start(static_cast<int>(std::clamp<std::int64_t>(limit, 1, 2'000'000'000)));
 }
 
@@ -173,7 +173,7 @@ void CMatchGame::OnMove(Color mover, const std::string& text, const std::optiona
         clocks.ownIncrementMs = tc.incrementMs;
         clocks.otherIncrementMs = otherTc.incrementMs;
         if (tc.kind == TimeControl::Kind::Classical && tc.moves > 0) clocks.movesToGo = tc.moves - clock.movesMade % tc.moves;
-        engine->Ponder(m_record.Start(), m_record.CoordinateMoves(), m_record.Current(), clocks);
+        engine->Ponder(m_record.Start(), m_record.Line(), m_record.Current(), clocks);
     }
     NextTurn();
 }

@@ -28,13 +28,6 @@ MatchGameRecord::MatchGameRecord(const Position& start) : m_start(start), m_curr
     m_keys.push_back(start.Key());
 }
 
-std::vector<std::string> MatchGameRecord::CoordinateMoves() const {
-    std::vector<std::string> texts;
-    texts.reserve(m_moves.size());
-    for (const PlayedMove& m : m_moves) texts.push_back(ToCoordinate(m.move));
-    return texts;
-}
-
 std::optional<GameEndText> MatchGameRecord::Play(Move move, std::optional<MoveEvaluation> evaluation,
                                                  std::optional<std::int64_t> timeMs, bool fromBook) {
     PlayedMove played;
@@ -45,6 +38,7 @@ std::optional<GameEndText> MatchGameRecord::Play(Move move, std::optional<MoveEv
     played.fromBook = fromBook;
     m_current.Play(move);
     m_moves.push_back(std::move(played));
+    m_line.push_back(move);
     m_keys.push_back(m_current.Key());
     return EndByRules();
 }

@@ -41,8 +41,8 @@ public:
     const Position& Start() const { return m_start; }
     const Position& Current() const { return m_current; }
     const std::vector<PlayedMove>& Moves() const { return m_moves; }
-    // The moves in coordinates, as the engines are told them.
-    std::vector<std::string> CoordinateMoves() const;
+    // The moves alone, as the engines are told them.
+    const std::vector<Move>& Line() const { return m_line; }
 
     // Plays a legal move (the caller checks it) and returns the end it brings by the rules.
     std::optional<GameEndText> Play(Move move, std::optional<MoveEvaluation> evaluation = std::nullopt,
@@ -54,6 +54,7 @@ private:
     Position m_start;
     Position m_current;
     std::vector<PlayedMove> m_moves;
+    std::vector<Move> m_line;
     std::vector<std::uint64_t> m_keys;  // of the start and of every position after a move
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The arguments of `quendric --match`: the engines and how their games are scheduled, opened,
 // judged, counted and written. Parsing only checks and stores; nothing is started here.
-#include "match/TimeControl.h"
+#include "clock/TimeControl.h"
 
 #include <cstdint>
 #include <optional>

@@ -110,10 +110,7 @@ TEST_F(SettingsWindow, WithTheChessClockTheSideWhoseTimeRunsOutLoses) {
     });
     GameClock& clock = w.View().Clock();
     ASSERT_TRUE(clock.ChessClockOn());
-    ClockControl control;
-    control.kind = ClockControl::Kind::Increment;
-    control.periodMs = 1500;
-    clock.SetClockControl(control);
+    clock.SetClockControl(TimeControl::Classical(0, 1500, 0));
     w.Drag("e2", "e4");
     const std::int64_t white = clock.RemainingMs(kWhite);
     EXPECT_GT(white, 0);
@@ -189,9 +186,7 @@ TEST_F(SettingsWindow, TheTimeControlIsKeptForTheNextRunOnceSet) {
     EXPECT_EQ(kept.wtime, 90);
     GameClock& clock = again.View().Clock();
     EXPECT_EQ(clock.m_nTimeControlMode, TimeControlValues::kIncremental);
-    EXPECT_EQ(clock.Control().kind, ClockControl::Kind::Increment);
-    EXPECT_EQ(clock.Control().periodMs, 3 * 60000);
-    EXPECT_EQ(clock.Control().incrementMs, 2000);
+    EXPECT_EQ(clock.Control(), TimeControl::Classical(0, 3 * 60000, 2000));
 }
 
 // The analysis panel's "Score from" and its previewed line are kept for the next run once chosen.

@@ -149,3 +149,25 @@ TEST(EngineFeatures, ValuesNamesAndQuotedTexts) {
 
 }  // namespace
 }  // namespace quendric
+
+namespace quendric {
+namespace {
+
+// The pairs of one feature line in order, quoted values whole, stray words skipped.
+TEST(EngineFeatures, EachPairOfALineInOrder) {
+    const struct {
+        const char* line;
+        std::vector<FeatureValue> features;
+    } cases[] = {
+        {" ping=1 usermove=1 myname=\"Some Engine 1.0\" done=1",
+         {{"ping", "1"}, {"usermove", "1"}, {"myname", "Some Engine 1.0"}, {"done", "1"}}},
+        {" stray setboard=1", {{"setboard", "1"}}},
+        {" myname=\"no end", {{"myname", "no end"}}},
+        {" =3 name=", {{"", "3"}, {"name", ""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadFeatureValues(c.line), c.features) << c.line;
+}
+
+}  // namespace
+}  // namespace quendric

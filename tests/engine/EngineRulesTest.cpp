@@ -64,11 +64,7 @@ TEST_F(EngineRules, StartPositionSettingFromALoadedPosition) {
 // With the chess clock on, engines are told the clock's times after the mover's increment:
 // a UCI engine in its go line, a WinBoard engine by time and otim before it is to answer.
 TEST_F(EngineRules, WithTheChessClockEnginesAreToldTheRealTimes) {
-    ClockControl control;
-    control.kind = ClockControl::Kind::Increment;
-    control.periodMs = 3 * 60000;
-    control.incrementMs = 2000;
-    t.gameClock.SetClockControl(control);
+    t.gameClock.SetClockControl(TimeControl::Classical(0, 3 * 60000, 2000));
     t.gameClock.SetChessClock(true);
     t.StartEngine(kBlack, kUci2);
     t.wall.Pass(7250);
@@ -82,9 +78,7 @@ TEST_F(EngineRules, WithTheChessClockEnginesAreToldTheRealTimes) {
 
     // Moves in a period: the moves still to make go with them.
     EngineTestGame u;
-    control.kind = ClockControl::Kind::Conventional;
-    control.moves = 40;
-    control.periodMs = 5 * 60000;
+    const TimeControl control = TimeControl::Classical(40, 5 * 60000, 0);
     u.gameClock.SetClockControl(control);
     u.gameClock.SetChessClock(true);
     u.StartEngine(kBlack, kUci2);

@@ -119,11 +119,7 @@ TEST_F(RealEngines, HumanAgainstStockfishOverUci) {
 // to its own clock only.
 TEST_F(RealEngines, StockfishReceivesTheChessClocksTimes) {
     SKIP_WITHOUT("stockfish");
-    ClockControl control;
-    control.kind = ClockControl::Kind::Increment;
-    control.periodMs = 60000;
-    control.incrementMs = 1000;
-    h.clock.SetClockControl(control);
+    h.clock.SetClockControl(TimeControl::Classical(0, 60000, 1000));
     h.clock.SetChessClock(true);
     Start(kBlack, "stockfish");
     ASSERT_EQ(h.Move("e2", "e4"), 0);

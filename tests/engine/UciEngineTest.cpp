@@ -6,6 +6,8 @@
 #include "tests/engine/EngineLineCases.h"
 
 #include "core/PieceCode.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,86 @@ TEST(UciCommands, PositionLinesAreRealUci) {
         {kUciStartPosition, {after, initial, {}, false}, "position fen " + after},
     };
     for (const Case& c : cases) EXPECT_EQ(uci::PositionCommand(c.setting, c.game), c.line);
+}
+
+// The position line from a start position and typed moves: the coordinate texts are made here.
+TEST(UciCommands, PositionLinesFromTypedMoves) {
+    struct Case {
+        const char* startFen;
+        const char* moves;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "", "position startpos"},
+        // Move counters do not make another position.
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 7 12", "g1f3", "position startpos moves g1f3"},
+        // Without castling rights it is not the standard start.
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", "",
+         "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"},
+        {"r3k3/8/8/8/8/8/1p6/4K2R w Kq - 0 1", "e1g1 e8c8 f1f2 b2b1q",
+         "position fen r3k3/8/8/8/8/8/1p6/4K2R w Kq - 0 1 moves e1g1 e8c8 f1f2 b2b1q"},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1", "e8d7 e2e4", "position fen 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1 moves e8d7 e2e4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startFen);
+        const std::optional<Position> start = ReadFen(c.startFen);
+        ASSERT_TRUE(start);
+        EXPECT_EQ(uci::PositionCommand(*start, ReadLine(*start, c.moves)), c.line);
+    }
+}
+
+// Every limit of a search in one "go", in the order engines read them.
+TEST(UciCommands, SearchLimitsInOneLine) {
+    const auto timed = [](std::int64_t w, std::int64_t b, std::int64_t wi, std::int64_t bi, int togo) {
+        uci::SearchLimits limits;
+        limits.timed = true;
+        limits.whiteMs = w;
+        limits.blackMs = b;
+        limits.whiteIncrementMs = wi;
+        limits.blackIncrementMs = bi;
+        limits.movesToGo = togo;
+        return limits;
+    };
+    uci::SearchLimits pondering = timed(1000, 2000, 0, 0, 0);
+    pondering.ponder = true;
+    uci::SearchLimits perMove;
+    perMove.moveTimeMs = 250;
+    uci::SearchLimits depthAndNodes = timed(5, 6, 7, 8, 9);
+    depthAndNodes.depth = 12;
+    depthAndNodes.nodes = 40000;
+    uci::SearchLimits ponderForever;
+    ponderForever.ponder = true;
+    const std::pair<uci::SearchLimits, std::string> cases[] = {
+        {timed(61000, 59000, 500, 1000, 12), "go wtime 61000 btime 59000 winc 500 binc 1000 movestogo 12"},
+        {pondering, "go ponder wtime 1000 btime 2000 winc 0 binc 0"},
+        {perMove, "go movetime 250"},
+        {depthAndNodes, "go wtime 5 btime 6 winc 7 binc 8 movestogo 9 depth 12 nodes 40000"},
+        {uci::SearchLimits{}, "go infinite"},
+        {ponderForever, "go ponder infinite"},
+    };
+    for (const auto& [limits, line] : cases) EXPECT_EQ(uci::GoCommand(limits), line);
+}
+
+// The reply a best move expects is read with it; a bare "bestmove" is a move of no text.
+TEST(UciLines, TheExpectedReplyComesWithTheBestMove) {
+    const struct {
+        const char* line;
+        const char* move;
+        const char* ponder;
+    } cases[] = {
+        {"bestmove e2e4 ponder e7e5", "e2e4", "e7e5"},
+        {"bestmove e7e8q ponder a2a3\r", "e7e8q", "a2a3"},
+        {"bestmove g1f3", "g1f3", ""},
+        {"bestmove", "", ""},
+        {"bestmove (none)", "(none)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const EngineNotice notice = uci::ReadLine(W, c.line);
+        EXPECT_EQ(notice.kind, K::Move);
+        EXPECT_EQ(notice.text, c.move);
+        EXPECT_EQ(notice.ponder, c.ponder);
+    }
 }
 
 // The search line for each Time Control mode: one line a UCI engine reads, in milliseconds.

@@ -6,6 +6,8 @@
 #include "tests/engine/EngineLineCases.h"
 
 #include "core/PieceCode.h"
+#include "notation/PositionFen.h"
+#include "notation/SanMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,40 @@ TEST(XboardCommands, StartupAndLevel) {
     EXPECT_EQ(xboard::StartupCommands(kWinBoard1, level), (Lines{"xboard", "level 40 5 0"}));
     EXPECT_EQ(xboard::StartupCommands(kWinBoard2, level), (Lines{"xboard", "protover 2", "level 40 5 0"}));
     EXPECT_EQ(xboard::LevelCommand(EngineLevel{300, 5000, 100}), "level 300 5000 100");
+}
+
+// Levels and search times in milliseconds: minutes with seconds, seconds with a fraction.
+TEST(XboardCommands, LevelsAndSearchTimesFromMilliseconds) {
+    const struct {
+        int moves;
+        std::int64_t baseMs, incrementMs;
+        const char* line;
+    } levels[] = {
+        {40, 300000, 0, "level 40 5 0"},
+        {40, 90000, 2000, "level 40 1:30 2"},
+        {0, 5000, 500, "level 0 0:05 0.5"},
+        {0, 60000, 125, "level 0 1 0.125"},
+        {1, 600000, 100, "level 1 10 0.1"},
+    };
+    for (const auto& c : levels) EXPECT_EQ(xboard::LevelCommand(c.moves, c.baseMs, c.incrementMs), c.line);
+    EXPECT_EQ(xboard::SearchTimeCommand(250), "st 0.25");
+    EXPECT_EQ(xboard::SearchTimeCommand(1000), "st 1");
+    EXPECT_EQ(xboard::SearchTimeCommand(1500), "st 1.5");
+    EXPECT_EQ(xboard::ClockCommands(12345, -5), (Lines{"time 1234", "otim 0"}));
+}
+
+// Typed moves become the engine's text here; a set-up position in force mode needs no "new".
+TEST(XboardCommands, MovesAndPositionsFromTypedValues) {
+    const Position start = Position::Start();
+    const std::optional<Move> e4 = ParseCoordinate(start, "e2e4");
+    ASSERT_TRUE(e4);
+    EXPECT_EQ(xboard::MoveCommand(*e4, false), "e2e4");
+    EXPECT_EQ(xboard::MoveCommand(*e4, true), "usermove e2e4");
+    const std::optional<Position> custom = ReadFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(xboard::PositionInForceMode(*custom, true), Lines{"setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"});
+    EXPECT_EQ(xboard::PositionInForceMode(*custom, false),
+              (Lines{"a2a3", "edit", "#", "c", "Ke8", "c", "Pe2", "Ke1", "."}));
 }
 
 TEST(XboardCommands, MenuToggles) {

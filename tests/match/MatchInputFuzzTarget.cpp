@@ -2,7 +2,7 @@
 // parts to merge, EPD lines, time controls and option words. The first byte picks the reader.
 #include "match/MatchOptions.h"
 #include "match/MatchOpenings.h"
-#include "match/MatchProtocol.h"
+#include "match/MatchEngineSession.h"
 #include "match/PgnFileGames.h"
 #include "notation/PgnText.h"
 #include "notation/PgnTreeReader.h"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 5) {
     case 0:
     case 1: {
-        auto protocol = MakeMatchProtocol(data[0] % 5 == 0 ? EngineConfig::Protocol::Uci : EngineConfig::Protocol::Xboard);
+        auto protocol = MakeMatchEngineSession(data[0] % 5 == 0 ? EngineConfig::Protocol::Uci : EngineConfig::Protocol::Xboard);
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             const EngineReply reply = protocol->Read(line);

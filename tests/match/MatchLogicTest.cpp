@@ -2,7 +2,7 @@
 #include "match/MatchGameRecord.h"
 #include "match/MatchOpenings.h"
 #include "match/MatchPgn.h"
-#include "match/MatchProtocol.h"
+#include "match/MatchEngineSession.h"
 #include "match/MatchSchedule.h"
 #include "match/MatchTally.h"
 #include "notation/PositionFen.h"
@@ -18,6 +18,7 @@
 
 namespace quendric::test {
 namespace {
+
 
 MatchOptions TwoEngines(int games, int rounds, bool repeat) {
     MatchOptions o;
@@ -138,15 +139,15 @@ TEST(AdjudicatorTest, ScoresInARowEndTheGame) {
     }
 }
 
-TEST(MatchProtocolTest, UciAsksForMovesWithTheClocksAndLimits) {
-    auto uci = MakeMatchProtocol(EngineConfig::Protocol::Uci);
+TEST(MatchEngineSessionTest, UciAsksForMovesWithTheClocksAndLimits) {
+    auto uci = MakeMatchEngineSession(EngineConfig::Protocol::Uci);
     EngineConfig config;
     config.options = {{"Hash", "16"}};
     EXPECT_EQ(uci->Configure(config), (std::vector<std::string>{"setoption name Hash value 16", "isready"}));
     config.timeControl = *ParseTimeControl("40/60+1");
     ClockReading clocks{59000, 61000, 1000, 500, 12};
     // Black to move after one move: its own clock is btime.
-    EXPECT_EQ(uci->Go(config, Position::Start(), {"e2e4"}, clocks),
+    EXPECT_EQ(uci->Go(config, Position::Start(), ReadLine(Position::Start(), "e2e4"), clocks),
               (std::vector<std::string>{"position startpos moves e2e4",
                                         "go wtime 61000 btime 59000 winc 500 binc 1000 movestogo 12"}));
     const Position fromFen = *ReadFen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
@@ -165,8 +166,8 @@ TEST(MatchProtocolTest, UciAsksForMovesWithTheClocksAndLimits) {
     EXPECT_EQ(uci->Go(config, Position::Start(), {}, {})[1], "go infinite");
 }
 
-TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
-    auto xb = MakeMatchProtocol(EngineConfig::Protocol::Xboard);
+TEST(MatchEngineSessionTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
+    auto xb = MakeMatchEngineSession(EngineConfig::Protocol::Xboard);
     EngineConfig config;
     config.timeControl = *ParseTimeControl("40/1:30+2");
     config.depth = 9;
@@ -181,10 +182,10 @@ TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
               (std::vector<std::string>{"new", "force", "post", "easy", "st 1", "nps 4000", "ping 2"}));
     xb->NewGame(config, start);
     // The engine plays Black: the first move in force mode, then go.
-    EXPECT_EQ(xb->Go(config, start, {"e2e4"}, {12345, 9990, 0, 0, 0}),
+    EXPECT_EQ(xb->Go(config, start, ReadLine(start, "e2e4"), {12345, 9990, 0, 0, 0}),
               (std::vector<std::string>{"time 1234", "otim 999", "e2e4", "go"}));
     // After its answer only the opponent's move is sent, which starts its search.
-    EXPECT_EQ(xb->Go(config, start, {"e2e4", "e8d8", "e1d1"}, {1000, 2000, 0, 0, 0}),
+    EXPECT_EQ(xb->Go(config, start, ReadLine(start, "e2e4 e8d8 e1d1"), {1000, 2000, 0, 0, 0}),
               (std::vector<std::string>{"time 100", "otim 200", "e1d1"}));
     // Features: each accepted, usermove used from then on, done ends the handshake.
     const EngineReply reply = xb->Read("feature ping=1 usermove=1 myname=\"Some Engine 1.0\" done=1");
@@ -193,7 +194,7 @@ TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
     // In force mode (after a stop) the moves since its own answer go first, then go.
     xb->Stop();
     config.timeControl = {};
-    EXPECT_EQ(xb->Go(config, start, {"e2e4", "e8d8", "e1d1", "d8e8", "d1c1"}, {}),
+    EXPECT_EQ(xb->Go(config, start, ReadLine(start, "e2e4 e8d8 e1d1 d8e8 d1c1"), {}),
               (std::vector<std::string>{"usermove d1c1", "go"}));
     // An engine that announces setboard is given the position with it.
     xb->Read("feature setboard=1");
@@ -201,12 +202,12 @@ TEST(MatchProtocolTest, XboardTellsOnlyTheMovesTheEngineHasNotSeen) {
     EXPECT_EQ(withSetboard[withSetboard.size() - 2], "setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
 }
 
-TEST(MatchProtocolTest, RepliesOfBothProtocolsAndJunk) {
-    auto uci = MakeMatchProtocol(EngineConfig::Protocol::Uci);
-    auto xb = MakeMatchProtocol(EngineConfig::Protocol::Xboard);
+TEST(MatchEngineSessionTest, RepliesOfBothProtocolsAndJunk) {
+    auto uci = MakeMatchEngineSession(EngineConfig::Protocol::Uci);
+    auto xb = MakeMatchEngineSession(EngineConfig::Protocol::Xboard);
     xb->NewGame(EngineConfig{}, Position::Start());  // sends ping 1
     struct Case {
-        MatchProtocol* protocol;
+        MatchEngineSession* protocol;
         std::string line;
         EngineReply::Kind kind;
         std::string text;
@@ -229,6 +230,13 @@ TEST(MatchProtocolTest, RepliesOfBothProtocolsAndJunk) {
         {xb.get(), "9 -156 12 4000 e2e4 e7e5", EngineReply::Kind::Thinking, ""},
         {xb.get(), "Illegal move: e2e5", EngineReply::Kind::None, ""},
         {xb.get(), "", EngineReply::Kind::None, ""},
+        // Padding is no part of a line; a draw offer is no claim.
+        {uci.get(), "  bestmove g1f3 \t", EngineReply::Kind::Move, "g1f3"},
+        {xb.get(), "\tmove e7e5  ", EngineReply::Kind::Move, "e7e5"},
+        {xb.get(), "1/2-1/2 {Draw by repetition}", EngineReply::Kind::Claim, "1/2-1/2"},
+        {xb.get(), "1-0 {Black resigns}", EngineReply::Kind::Claim, "1-0"},
+        {xb.get(), "offer draw", EngineReply::Kind::None, ""},
+        {xb.get(), "feature done=0", EngineReply::Kind::None, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 60));
@@ -236,6 +244,7 @@ TEST(MatchProtocolTest, RepliesOfBothProtocolsAndJunk) {
         EXPECT_EQ(reply.kind, c.kind);
         EXPECT_EQ(reply.text, c.text);
     }
+    EXPECT_EQ(uci->Read("bestmove e2e4 ponder e7e5").ponder, "e7e5");
     const EngineReply info = uci->Read("info depth 12 score mate -3 pv e2e4");
     ASSERT_TRUE(info.thinking && info.thinking->score);
     EXPECT_EQ(info.thinking->score->kind, AnalysisScore::Kind::Mate);

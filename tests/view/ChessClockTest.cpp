@@ -11,15 +11,6 @@ namespace {
 constexpr ChessClock::Side W = ChessClock::kWhiteSide;
 constexpr ChessClock::Side B = ChessClock::kBlackSide;
 
-ClockControl Control(ClockControl::Kind kind, int moves, std::int64_t periodMs, std::int64_t incrementMs) {
-    ClockControl control;
-    control.kind = kind;
-    control.moves = moves;
-    control.periodMs = periodMs;
-    control.incrementMs = incrementMs;
-    return control;
-}
-
 TEST(ChessClock, TextShowsTenthsOnlyUnderTenSeconds) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "0:0:0.0"},       {99, "0:0:0.0"},     {9999, "0:0:9.9"},        {10000, "0:0:10"},
@@ -33,20 +24,23 @@ TEST(ChessClock, TextShowsTenthsOnlyUnderTenSeconds) {
 TEST(ChessClock, EachControlGivesTimeAfterAMoveAsItsRuleSays) {
     struct Case {
         const char* name;
-        ClockControl control;
+        TimeControl control;
         // White's and Black's time after each of their first three moves, and White's moves to go.
         std::int64_t white[3];
         std::int64_t black[3];
         int whiteToGo[3];
     };
     const Case cases[] = {
-        {"2 moves in 1 minute, then 1 minute more", Control(ClockControl::Kind::Conventional, 2, 60000, 0),
+        {"2 moves in 1 minute, then 1 minute more", TimeControl::Classical(2, 60000, 0),
          {50000, 100000, 90000}, {40000, 80000, 60000}, {1, 2, 1}},
-        {"the whole game in 1 minute", Control(ClockControl::Kind::Conventional, 0, 60000, 0),
+        {"the whole game in 1 minute", TimeControl::Classical(0, 60000, 0),
          {50000, 40000, 30000}, {40000, 20000, 0}, {0, 0, 0}},
-        {"1 minute and 5 s a move", Control(ClockControl::Kind::Increment, 40, 60000, 5000),
+        {"1 minute and 5 s a move", TimeControl::Classical(0, 60000, 5000),
          {55000, 50000, 45000}, {45000, 30000, 15000}, {0, 0, 0}},
-        {"30 s for every move", Control(ClockControl::Kind::PerMove, 40, 30000, 0),
+        // Periods and an increment together, as a match plays "2/60+5".
+        {"2 moves in 1 minute and 5 s a move", TimeControl::Classical(2, 60000, 5000),
+         {55000, 110000, 105000}, {45000, 90000, 75000}, {1, 2, 1}},
+        {"30 s for every move", TimeControl::EveryMove(30000),
          {30000, 30000, 30000}, {30000, 30000, 30000}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -70,7 +64,7 @@ TEST(ChessClock, EachControlGivesTimeAfterAMoveAsItsRuleSays) {
 
 TEST(ChessClock, OnlyTheRunningSideLosesTimeAndItFlagsAtZero) {
     ChessClock clock;
-    clock.SetControl(Control(ClockControl::Kind::Conventional, 40, 1000, 0));
+    clock.SetControl(TimeControl::Classical(40, 1000, 0));
     clock.Reset();
     clock.Run(W, 0);
     EXPECT_EQ(clock.Flagged(999), ChessClock::kNeither);
@@ -119,7 +113,7 @@ TEST(ChessClock, TimeUpIsALossOrADrawWhenTheOtherSideCannotMate) {
 
 // The view with the chess clock on, under a clock the test moves.
 struct ChessClockView {
-    explicit ChessClockView(const ClockControl& control) {
+    explicit ChessClockView(const TimeControl& control) {
         Clock().SetClockControl(control);
         Clock().SetChessClock(true);
     }
@@ -140,7 +134,7 @@ struct ChessClockView {
 };
 
 TEST(ChessClockInTheView, OnlyTheSideToMoveRunsAndNothingRunsWhilePaused) {
-    ChessClockView v(Control(ClockControl::Kind::Increment, 40, 5 * 60000, 2000));
+    ChessClockView v(TimeControl::Classical(0, 5 * 60000, 2000));
     EXPECT_EQ(v.Shown(GameClock::kWhiteClockPane), "0:5:0");
     v.Pass(5000);
     EXPECT_EQ(v.Clock().RemainingMs(kWhite), 300000) << "the game starts paused";
@@ -166,7 +160,7 @@ TEST(ChessClockInTheView, OnlyTheSideToMoveRunsAndNothingRunsWhilePaused) {
 }
 
 TEST(ChessClockInTheView, TheSideWhoseTimeRunsOutLosesAndTheOtherClockStoodStill) {
-    ChessClockView v(Control(ClockControl::Kind::Conventional, 40, 60000, 0));
+    ChessClockView v(TimeControl::Classical(40, 60000, 0));
     v.h.view.PauseClockCommand();
     v.Pass(1500);
     ASSERT_EQ(v.Move("e2", "e4"), 0);
@@ -193,7 +187,7 @@ TEST(ChessClockInTheView, TheSideWhoseTimeRunsOutLosesAndTheOtherClockStoodStill
 // Undo after a flag reopens the game with the flagged side's time as it was at the undone move,
 // and the game goes on with both clocks.
 TEST(ChessClockInTheView, UndoAfterAFlagGivesTheFlaggedSideItsTimeBackAndTheGameGoesOn) {
-    ChessClockView v(Control(ClockControl::Kind::Conventional, 40, 60000, 0));
+    ChessClockView v(TimeControl::Classical(40, 60000, 0));
     v.h.view.PauseClockCommand();
     v.Pass(1500);
     ASSERT_EQ(v.Move("e2", "e4"), 0);
@@ -233,7 +227,7 @@ TEST(ChessClockInTheView, UndoAfterAFlagGivesTheFlaggedSideItsTimeBackAndTheGame
 
 // An Undo with no move to take back leaves the flagged game as it ended.
 TEST(ChessClockInTheView, UndoAtTheStartAfterAFlagChangesNothing) {
-    ChessClockView v(Control(ClockControl::Kind::Conventional, 40, 1000, 0));
+    ChessClockView v(TimeControl::Classical(40, 1000, 0));
     v.h.view.PauseClockCommand();
     v.Pass(1000);
     ASSERT_TRUE(v.h.Game().IsOver());

@@ -1,6 +1,8 @@
 #pragma once
-// The time an engine gets: a classical control ("40/60", "10+0.1", "1:30+1"), a fixed time per
-// move ("st=2"), or none ("inf"). All times are kept in milliseconds.
+// The one time-control value of the program, for the chess clock, the engines' levels and
+// --match: a classical control (moves in a period, then the period again, with an increment
+// after every move: "40/60", "10+0.1", "1:30+1"), a fixed time per move ("st=2"), or none
+// ("inf"). All times are kept in milliseconds.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,22 @@ struct TimeControl {
     std::int64_t baseMs = 0;    // time of a period
     std::int64_t incrementMs = 0;
     std::int64_t perMoveMs = 0; // PerMove
+
+    // moves (0: the whole game) in baseMs, then baseMs again, incrementMs after every move.
+    static TimeControl Classical(int moves, std::int64_t baseMs, std::int64_t incrementMs) {
+        TimeControl control;
+        control.kind = Kind::Classical;
+        control.moves = moves;
+        control.baseMs = baseMs;
+        control.incrementMs = incrementMs;
+        return control;
+    }
+    static TimeControl EveryMove(std::int64_t ms) {
+        TimeControl control;
+        control.kind = Kind::PerMove;
+        control.perMoveMs = ms;
+        return control;
+    }
 
     bool operator==(const TimeControl& o) const {
         return kind == o.kind && moves == o.moves && baseMs == o.baseMs && incrementMs == o.incrementMs &&

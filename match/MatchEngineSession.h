@@ -1,7 +1,9 @@
 #pragma once
-// What a match says to an engine and reads from it, one class per protocol. No process here:
-// the commands come out as lines and the engine's lines go in, so the talk can be tested as
-// text. Any line of any length is safe.
+// What one engine of a match has been told, and what its lines mean to the match: the ready
+// waits, the pondering, and for an xboard engine the moves it has seen. Every command text and
+// every line reader is the program's one implementation of each protocol (engine/UciEngine.h,
+// engine/XboardEngine.h); this adds only what a match needs on top. No process here, so the talk
+// can be tested as text. Any line of any length is safe.
 #include "core/Position.h"
 #include "engine/AnalysisLine.h"
 #include "match/MatchOptions.h"
@@ -31,22 +33,22 @@ struct EngineReply {
     std::optional<AnalysisLine> thinking;  // Thinking
 };
 
-class MatchProtocol {
+class MatchEngineSession {
 public:
-    virtual ~MatchProtocol() = default;
+    virtual ~MatchEngineSession() = default;
     // The first lines after the engine starts.
     virtual std::vector<std::string> Handshake() = 0;
     // The lines after the handshake: the options, then a request the engine answers with Ready.
     virtual std::vector<std::string> Configure(const EngineConfig& config) = 0;
     // A new game from start; the engine answers with Ready.
     virtual std::vector<std::string> NewGame(const EngineConfig& config, const Position& start) = 0;
-    // The engine is to move after the moves (coordinates) played from the game's start.
+    // The engine is to move after the moves played from the game's start.
     virtual std::vector<std::string> Go(const EngineConfig& config, const Position& start,
-                                        const std::vector<std::string>& moves, const ClockReading& clocks) = 0;
+                                        const std::vector<Move>& moves, const ClockReading& clocks) = 0;
     // After its move the engine thinks on the opponent's time about the reply it expects, the
     // last of moves. Empty when the protocol leaves pondering to the engine.
     virtual std::vector<std::string> Ponder(const EngineConfig& config, const Position& start,
-                                            const std::vector<std::string>& moves, const ClockReading& clocks) {
+                                            const std::vector<Move>& moves, const ClockReading& clocks) {
         (void)config, (void)start, (void)moves, (void)clocks;
         return {};
     }
@@ -57,6 +59,6 @@ public:
     virtual std::vector<std::string> TakeAnswers() { return {}; }
 };
 
-std::unique_ptr<MatchProtocol> MakeMatchProtocol(EngineConfig::Protocol protocol);
+std::unique_ptr<MatchEngineSession> MakeMatchEngineSession(EngineConfig::Protocol protocol);
 
 }  // namespace quendric

@@ -1,4 +1,4 @@
-#include "match/TimeControl.h"
+#include "clock/TimeControl.h"
 
 #include <cmath>
 #include <cstdlib>
