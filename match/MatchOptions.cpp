@@ -401,19 +401,4 @@ MergeOptionsRead ParseMergeOptions(const std::vector<std::string>& arguments) {
     return {merge, {}};
 }
 
-const char* MatchUsage() {
-    return "       quendric --match -engine name=N cmd=PATH proto=uci|xboard [KEY=VALUE]... -engine ...\n"
-           "                        [-each KEY=VALUE...] [-games N] [-rounds N] [-repeat] [-concurrency N]\n"
-           "                        [-tournament round-robin|gauntlet] [-srand N]\n"
-           "                        [-openings file=F format=pgn|epd order=sequential|random plies=N start=N]\n"
-           "                        [-book file=F depth=N] [-draw movenumber=N movecount=N score=CP]\n"
-           "                        [-resign movecount=N score=CP [twosided=true]] [-maxmoves N]\n"
-           "                        [-tb PATH [-tbpieces N]] [-sprt elo0=E0 elo1=E1 alpha=A beta=B]\n"
-           "                        [-pgnout FILE [min]] [-epdout FILE] [-recover] [-ratinginterval N]\n"
-           "                        [-wait MS] [-stall MS] [-shard I/N]\n"
-           "         engine keys: dir=D arg=A option.NAME=VALUE tc=MOVES/TIME+INC st=S depth=D nodes=N\n"
-           "                      restart=on|off timemargin=MS ponder\n"
-           "       quendric --match-merge [-repeat] [-sprt ...] A.pgn B.pgn ...\n";
-}
-
 }  // namespace quendric

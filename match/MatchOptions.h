@@ -109,7 +109,5 @@ struct MergeOptionsRead {
 };
 MergeOptionsRead ParseMergeOptions(const std::vector<std::string>& arguments);
 
-// The usage lines of --match, for the help text.
-const char* MatchUsage();
 
 }  // namespace quendric

@@ -53,10 +53,7 @@ TEST(ClocksPanelWindow, TheSideToMoveIsMarkedAndTheFlagShowsWhenItsTimeIsUp) {
 
         GameClock& clock = w.View().Clock();
         clock.SetChessClock(true);
-        ClockControl control;
-        control.kind = ClockControl::Kind::Increment;
-        control.periodMs = 1500;
-        clock.SetClockControl(control);
+        clock.SetClockControl(TimeControl::Classical(0, 1500, 0));
         w.frame.Files().Tags()[GameTag::White] = "Ann";
         w.Drag("e2", "e4");
         panel.Refresh();
