@@ -1,0 +1,59 @@
+#pragma once
+
+// The compact bytes of a game's moves as the database keeps them. A move is one byte: its place
+// among the legal moves of its position, sorted by their bits so that the code does not depend
+// on the order a move generator happens to give. A game with nothing but a main line is those
+// bytes and its result; any other game (variations, comments, glyphs, marks, null moves) is its
+// whole tree, node by node in preorder, each with its texts and the number of its children.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Position.h"
+#include "notation/MoveTree.h"
+
+namespace quendric {
+
+using GameBytes = std::vector<std::uint8_t>;
+
+// The tree's moves, variations, comments, glyphs, marks and result.
+GameBytes EncodeMoveTree(const MoveTree& tree);
+
+// The tree that EncodeMoveTree wrote from start; none when the bytes are not such a tree (a
+// damaged database): a code past the legal moves, a length past the end, bytes left over.
+std::optional<MoveTree> DecodeMoveTree(const Position& start, const std::uint8_t* bytes, std::size_t size);
+
+// Whether the bytes hold a whole tree rather than a bare main line.
+bool HoldsWholeTree(const GameBytes& bytes);
+
+// "*", "1-0", "0-1", "1/2-1/2" as 0..3; -1 for anything else.
+int ResultCodeOf(const std::string& result);
+const char* ResultText(int code);
+
+// Appends n as 7-bit groups, low first, the high bit set on all but the last.
+void AppendVarint(GameBytes& out, std::uint64_t n);
+
+// Reads bytes written by the Append functions of this file, never past their end.
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* bytes, std::size_t size) : m_at(bytes), m_end(bytes + size) {}
+    bool Done() const { return m_at == m_end; }
+    bool Failed() const { return m_failed; }
+    std::uint8_t Byte();
+    std::uint64_t Varint();
+    std::string Text();
+
+private:
+    const std::uint8_t* m_at;
+    const std::uint8_t* m_end;
+    bool m_failed = false;
+};
+
+void AppendText(GameBytes& out, const std::string& text);
+
+// The legal moves of pos sorted by their bits: the table a move byte indexes.
+MoveList SortedLegalMoves(const Position& pos);
+
+}  // namespace quendric
