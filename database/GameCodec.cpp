@@ -31,13 +31,6 @@ bool IsBareMainLine(const MoveTree& tree) {
     return true;
 }
 
-int MoveCode(const Position& pos, Move move) {
-    const MoveList moves = SortedLegalMoves(pos);
-    for (int i = 0; i < moves.size(); ++i)
-        if (moves[i] == move) return i;
-    return -1;
-}
-
 void AppendMarks(GameBytes& out, const MoveMarks& marks) {
     AppendVarint(out, marks.arrows.size());
     for (const BoardArrow& a : marks.arrows) {
@@ -123,7 +116,7 @@ void EncodeWholeTree(const MoveTree& tree, GameBytes& out) {
             out.push_back(kNullMoveCode);
             PlayNullMove(pos);
         } else {
-            out.push_back(static_cast<std::uint8_t>(MoveCode(pos, node.move)));
+            out.push_back(static_cast<std::uint8_t>(MoveCodeOf(pos, node.move)));
             pos.Play(node.move);
         }
         AppendNodeParts(out, node);
@@ -213,6 +206,13 @@ MoveList SortedLegalMoves(const Position& pos) {
     return sorted;
 }
 
+int MoveCodeOf(const Position& pos, Move move) {
+    const MoveList moves = SortedLegalMoves(pos);
+    for (int i = 0; i < moves.size(); ++i)
+        if (moves[i] == move) return i;
+    return -1;
+}
+
 void AppendVarint(GameBytes& out, std::uint64_t n) {
     while (n >= 0x80) {
         out.push_back(static_cast<std::uint8_t>(n | 0x80));
@@ -268,7 +268,7 @@ GameBytes EncodeMoveTree(const MoveTree& tree) {
     for (int index = tree.Node(MoveTree::kRoot).children.empty() ? -1 : tree.Node(MoveTree::kRoot).children[0];
          index >= 0;) {
         const MoveNode& node = tree.Node(index);
-        out.push_back(static_cast<std::uint8_t>(MoveCode(pos, node.move)));
+        out.push_back(static_cast<std::uint8_t>(MoveCodeOf(pos, node.move)));
         pos.Play(node.move);
         index = node.children.empty() ? -1 : node.children[0];
     }

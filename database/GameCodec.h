@@ -53,6 +53,9 @@ private:
 
 void AppendText(GameBytes& out, const std::string& text);
 
+// The byte that codes move on pos: its place in SortedLegalMoves; -1 when it is not legal.
+int MoveCodeOf(const Position& pos, Move move);
+
 // The legal moves of pos sorted by their bits: the table a move byte indexes.
 MoveList SortedLegalMoves(const Position& pos);
 
