@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "database/DatabaseCommandLine.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -66,6 +68,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         ParseMakeBook(arguments, line);
     } else if (first == "--match" || first == "--match-merge") {
         line.mode = first == "--match" ? Mode::Match : Mode::MatchMerge;
+        line.rest.assign(arguments.begin() + 1, arguments.end());
+    } else if (first.rfind("--db-", 0) == 0 && IsDatabaseCommand(first)) {
+        line.mode = Mode::Database;
+        line.input = first;
         line.rest.assign(arguments.begin() + 1, arguments.end());
     } else if (first.size() > 1 && first[0] == '-' && first != "--") {
         line.mode = Mode::Error;

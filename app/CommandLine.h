@@ -8,7 +8,7 @@ namespace quendric {
 // What the program was asked to do by its arguments. Read before any window or display exists,
 // so that the work without a window runs with no display at all.
 struct CommandLine {
-    enum class Mode { Window, Convert, MakeBook, Match, MatchMerge, Help, Error };
+    enum class Mode { Window, Convert, MakeBook, Match, MatchMerge, Database, Help, Error };
     Mode mode = Mode::Window;
     // Window: the game file to open (may be empty). Convert: the collection and the output name.
     // MakeBook: the games, the book to write, and the plies and games it keeps.
@@ -18,6 +18,7 @@ struct CommandLine {
     int maxPly = 1024;
     int minGames = 3;
     // Match and MatchMerge: the arguments after --match or --match-merge, read by match/.
+    // Database: the command (--db-import and the like) in input, its arguments here.
     std::vector<std::string> rest;
     // Error: what was wrong with the arguments.
     std::string error;

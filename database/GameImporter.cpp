@@ -44,7 +44,7 @@ public:
 private:
     void TakeGame(const std::string& path, int line, const std::string& text);
     bool CommitBatch();
-    bool Cancelled() const { return m_options.cancel != nullptr && m_options.cancel->load(); }
+    bool Cancelled() const { return m_options.cancelled && m_options.cancelled(); }
     void Problem(const std::string& path, int line, const std::string& why) {
         ++m_report.unreadable;
         if (m_report.problems.size() < ImportReport::kMaxProblems)

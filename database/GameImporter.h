@@ -26,8 +26,8 @@ struct ImportOptions {
     int batchGames = 20000;
     // Called after each chunk of a file and after each batch committed.
     std::function<void(const ImportProgress&)> progress;
-    // Seen between games: set, the games read so far are committed and the import ends.
-    const std::atomic<bool>* cancel = nullptr;
+    // Asked between games: true, the games read so far are committed and the import ends.
+    std::function<bool()> cancelled;
 };
 
 struct ImportReport {
