@@ -133,9 +133,8 @@ int AddCodedMove(MoveTree& tree, int parent, Position& pos, std::uint8_t code) {
         tree.AddCheckedMove(parent, Move::Null(), true, "--");
         return tree.Size() > index ? index : -1;
     }
-    const MoveList moves = SortedLegalMoves(pos);
-    if (code >= moves.size()) return -1;
-    const Move move = moves[code];
+    const Move move = MoveOfCode(pos, code);
+    if (move == Move::Null()) return -1;
     std::string san = ToSan(pos, move);
     pos.Play(move);
     const int index = tree.Size();
@@ -197,20 +196,34 @@ int ResultCodeOf(const std::string& result) {
 const char* ResultText(int code) { return code >= 0 && code < 4 ? kResults[code] : "*"; }
 
 MoveList SortedLegalMoves(const Position& pos) {
-    MoveList moves = pos.LegalMoves();
-    MoveList sorted;
+    const MoveList moves = pos.LegalMoves();
     std::array<Move, 256> buffer;
     std::copy(moves.begin(), moves.end(), buffer.begin());
     std::sort(buffer.begin(), buffer.begin() + moves.size());
+    MoveList sorted;
     for (int i = 0; i < moves.size(); ++i) sorted.Add(buffer[static_cast<std::size_t>(i)]);
     return sorted;
 }
 
+Move MoveOfCode(const Position& pos, std::uint8_t code) {
+    const MoveList moves = pos.LegalMoves();
+    if (code >= moves.size()) return Move::Null();
+    std::array<Move, 256> buffer;
+    std::copy(moves.begin(), moves.end(), buffer.begin());
+    std::nth_element(buffer.begin(), buffer.begin() + code, buffer.begin() + moves.size());
+    return buffer[code];
+}
+
 int MoveCodeOf(const Position& pos, Move move) {
-    const MoveList moves = SortedLegalMoves(pos);
-    for (int i = 0; i < moves.size(); ++i)
-        if (moves[i] == move) return i;
-    return -1;
+    // The move's place in the sorted list is the number of legal moves below it: no sort needed.
+    const MoveList moves = pos.LegalMoves();
+    int below = 0;
+    bool legal = false;
+    for (const Move m : moves) {
+        below += m < move;
+        legal |= m == move;
+    }
+    return legal ? below : -1;
 }
 
 void AppendVarint(GameBytes& out, std::uint64_t n) {
@@ -256,10 +269,27 @@ std::string ByteReader::Text() {
     return text;
 }
 
-GameBytes EncodeMoveTree(const MoveTree& tree) {
+LinePositions TreeMainLinePositions(const MoveTree& tree) {
+    LinePositions line;
+    Position pos = tree.Start();
+    for (int at = MoveTree::kRoot; line.keys.size() + 1 < kMaxLinePositions;) {
+        const MoveNode& node = tree.Node(at);
+        if (node.children.empty()) break;
+        const MoveNode& next = tree.Node(node.children[0]);
+        line.Add(pos, next.nullMove ? kNoNextMove : static_cast<std::uint8_t>(MoveCodeOf(pos, next.move)));
+        if (next.nullMove) PlayNullMove(pos);
+        else pos.Play(next.move);
+        at = node.children[0];
+    }
+    line.Add(pos, kNoNextMove);
+    return line;
+}
+
+GameBytes EncodeMoveTree(const MoveTree& tree, LinePositions* mainLine) {
     GameBytes out;
     if (!IsBareMainLine(tree)) {
         EncodeWholeTree(tree, out);
+        if (mainLine != nullptr) *mainLine = TreeMainLinePositions(tree);
         return out;
     }
     out.push_back(kMainLineOnly);
@@ -268,10 +298,15 @@ GameBytes EncodeMoveTree(const MoveTree& tree) {
     for (int index = tree.Node(MoveTree::kRoot).children.empty() ? -1 : tree.Node(MoveTree::kRoot).children[0];
          index >= 0;) {
         const MoveNode& node = tree.Node(index);
-        out.push_back(static_cast<std::uint8_t>(MoveCodeOf(pos, node.move)));
+        const auto code = static_cast<std::uint8_t>(MoveCodeOf(pos, node.move));
+        out.push_back(code);
+        if (mainLine != nullptr) mainLine->Add(pos, code);
         pos.Play(node.move);
         index = node.children.empty() ? -1 : node.children[0];
     }
+    if (mainLine != nullptr) mainLine->Add(pos, kNoNextMove);
+    // A main line past the limit is cut where TreeMainLinePositions cuts it.
+    if (mainLine != nullptr && out.size() - 2 + 1 >= kMaxLinePositions) *mainLine = TreeMainLinePositions(tree);
     return out;
 }
 

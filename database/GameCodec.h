@@ -18,12 +18,32 @@ namespace quendric {
 
 using GameBytes = std::vector<std::uint8_t>;
 
-// The tree's moves, variations, comments, glyphs, marks and result.
-GameBytes EncodeMoveTree(const MoveTree& tree);
+struct LinePositions;
+
+// The tree's moves, variations, comments, glyphs, marks and result; with mainLine, also the
+// Polyglot keys of its main line's positions and the codes of the moves played from them.
+GameBytes EncodeMoveTree(const MoveTree& tree, LinePositions* mainLine = nullptr);
 
 // The tree that EncodeMoveTree wrote from start; none when the bytes are not such a tree (a
 // damaged database): a code past the legal moves, a length past the end, bytes left over.
 std::optional<MoveTree> DecodeMoveTree(const Position& start, const std::uint8_t* bytes, std::size_t size);
+
+// The positions of a main line with their next-move codes (255 after the last move and before
+// a null move), for the position index.
+struct LinePositions {
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint8_t> nextMoves;
+    void Add(const Position& pos, std::uint8_t next) {
+        keys.push_back(pos.Key());
+        nextMoves.push_back(next);
+    }
+};
+// Main lines are indexed up to this many positions.
+constexpr std::size_t kMaxLinePositions = 65535;
+constexpr std::uint8_t kNoNextMove = 255;
+
+// The positions of the main line of tree.
+LinePositions TreeMainLinePositions(const MoveTree& tree);
 
 // Whether the bytes hold a whole tree rather than a bare main line.
 bool HoldsWholeTree(const GameBytes& bytes);
@@ -55,6 +75,9 @@ void AppendText(GameBytes& out, const std::string& text);
 
 // The byte that codes move on pos: its place in SortedLegalMoves; -1 when it is not legal.
 int MoveCodeOf(const Position& pos, Move move);
+
+// The legal move that code names on pos; the null move when there is none.
+Move MoveOfCode(const Position& pos, std::uint8_t code);
 
 // The legal moves of pos sorted by their bits: the table a move byte indexes.
 MoveList SortedLegalMoves(const Position& pos);

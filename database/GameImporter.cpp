@@ -5,9 +5,10 @@
 #include <unordered_set>
 
 #include "database/GameFileStream.h"
+#include "database/GameParsePool.h"
+#include "database/PositionIndex.h"
 #include "database/SqliteStatement.h"
 #include "notation/GameCollection.h"
-#include "notation/PgnTreeReader.h"
 
 namespace quendric {
 
@@ -31,7 +32,7 @@ std::unordered_set<std::uint64_t> StoredDigests(GameDatabase& db) {
 // One import: the batch being filled, the counts, and where the text of the file stands.
 class ImportRun {
 public:
-    ImportRun(GameDatabase& db, const ImportOptions& options) : m_db(db), m_options(options) {
+    ImportRun(GameDatabase& db, const ImportOptions& options) : m_db(db), m_options(options), m_pool(2) {
         if (options.skipDuplicates) m_digests = StoredDigests(db);
     }
 
@@ -42,21 +43,27 @@ public:
     bool Stopped() const { return !m_report.error.empty() || m_report.cancelled; }
 
 private:
-    void TakeGame(const std::string& path, int line, const std::string& text);
+    static constexpr std::size_t kJobGames = 256;
+    static constexpr int kJobsInFlight = 6;
+
+    void Submit(std::vector<RawGame>& games);
+    void TakeParsed();
+    void TakeGame(ParsedGame& game);
     bool CommitBatch();
     bool Cancelled() const { return m_options.cancelled && m_options.cancelled(); }
-    void Problem(const std::string& path, int line, const std::string& why) {
+    void Problem(int line, const std::string& why) {
         ++m_report.unreadable;
         if (m_report.problems.size() < ImportReport::kMaxProblems)
-            m_report.problems.push_back(path + ":" + std::to_string(line) + ": " + why);
+            m_report.problems.push_back(m_file + ":" + std::to_string(line) + ": " + why);
     }
 
     GameDatabase& m_db;
     const ImportOptions& m_options;
     ImportReport m_report;
+    GameParsePool m_pool;
     std::unordered_set<std::uint64_t> m_digests;
     std::unique_ptr<ImportBatch> m_batch;
-    std::int64_t m_inBatch = 0;
+    std::vector<IndexGameEntry> m_batchIndex;
     // The file being read and how far, for the progress after a commit.
     std::string m_file;
     std::size_t m_fileBytes = 0;
@@ -67,24 +74,25 @@ bool ImportRun::CommitBatch() {
     if (!m_batch) return m_report.error.empty();
     const bool committed = m_batch->Commit();
     if (committed) {
-        m_report.imported += m_inBatch;
+        m_report.imported += static_cast<std::int64_t>(m_batchIndex.size());
+        std::string error;
+        // The index is put right when next opened should this fail.
+        AppendToIndex(m_db.Path(), m_batchIndex, error);
         if (m_options.progress) m_options.progress(ImportProgress{m_file, m_fileBytes, m_fileSize, m_report.imported});
+    } else if (m_report.error.empty()) {
+        m_report.error = m_db.Path() + ": " + m_batch->Error();
     }
-    else if (m_report.error.empty()) m_report.error = m_db.Path() + ": " + m_batch->Error();
     m_batch.reset();
-    m_inBatch = 0;
+    m_batchIndex.clear();
     return committed;
 }
 
-void ImportRun::TakeGame(const std::string& path, int line, const std::string& text) {
-    PgnTreeGame game = ReadPgnGameTree(text);
-    if (game.read.warningCount > 0) {
-        Problem(path, line, game.read.warnings.empty() ? "not a game" : game.read.warnings.front());
+void ImportRun::TakeGame(ParsedGame& game) {
+    if (!game.problem.empty()) {
+        Problem(game.line, game.problem);
         return;
     }
-    const GameBytes moves = EncodeMoveTree(game.read.tree);
-    const std::uint64_t digest = GameDigest(game.tags, moves);
-    if (m_options.skipDuplicates && !m_digests.insert(digest).second) {
+    if (m_options.skipDuplicates && !m_digests.insert(game.digest).second) {
         ++m_report.duplicates;
         return;
     }
@@ -96,22 +104,48 @@ void ImportRun::TakeGame(const std::string& path, int line, const std::string& t
             return;
         }
     }
-    if (m_batch->Add(game.tags, game.read.tree, moves, digest) == 0) {
+    const std::int64_t id = m_batch->Add(game.tags, game.tree, game.moves, game.digest);
+    if (id == 0) {
         m_report.error = m_db.Path() + ": " + m_batch->Error();
         m_batch.reset();
+        m_batchIndex.clear();
         return;
     }
-    if (++m_inBatch >= m_options.batchGames) CommitBatch();
+    const SplitTags split = SplitGameTags(game.tags);
+    const GameHeader& h = split.header;
+    m_batchIndex.push_back(IndexGameEntry{
+        id, game.digest,
+        IndexRecordOf(h.result.value_or(0), h.whiteElo.value_or(0), h.blackElo.value_or(0), h.date.value_or(""),
+                      HoldsWholeTree(game.moves)),
+        std::move(game.mainLine)});
+    if (static_cast<int>(m_batchIndex.size()) >= m_options.batchGames) CommitBatch();
+}
+
+void ImportRun::TakeParsed() {
+    std::vector<ParsedGame> games = m_pool.Take();
+    for (ParsedGame& game : games) {
+        if (Stopped()) return;
+        TakeGame(game);
+        if (Cancelled()) m_report.cancelled = true;
+    }
+}
+
+void ImportRun::Submit(std::vector<RawGame>& games) {
+    if (games.empty()) return;
+    m_pool.Submit(std::move(games));
+    games.clear();
+    while (m_pool.InFlight() >= kJobsInFlight && !Stopped()) TakeParsed();
 }
 
 void ImportRun::ImportFile(const std::string& path) {
     GameFileStream stream;
     if (!stream.Open(path, m_report.error)) return;
-    GameCollection collection;
-    PgnCollectionSplitter splitter(collection);
     m_file = path;
     m_fileSize = stream.FileSize();
+    GameCollection collection;
+    PgnCollectionSplitter splitter(collection);
     std::string chunk;
+    std::vector<RawGame> pending;
     // Lines are counted up to countedTo, which only moves forward through text still held.
     std::size_t countedTo = 0;
     int line = 1;
@@ -126,13 +160,17 @@ void ImportRun::ImportFile(const std::string& path) {
             const std::string_view skipped = collection.TextFrom(countedTo).substr(0, begin - countedTo);
             line += static_cast<int>(std::count(skipped.begin(), skipped.end(), '\n'));
             countedTo = begin;
-            TakeGame(path, line, collection.Entry(i));
-            if (Cancelled()) m_report.cancelled = true;
+            pending.push_back(RawGame{line, collection.Entry(i)});
+            if (pending.size() >= kJobGames) Submit(pending);
         }
         collection.DropFront(collection.Count(), std::min(splitter.KeepFrom(), countedTo));
         if (m_options.progress)
-            m_options.progress(ImportProgress{path, stream.FileBytesRead(), stream.FileSize(), m_report.imported + m_inBatch});
+            m_options.progress(ImportProgress{path, m_fileBytes, m_fileSize, m_report.imported + static_cast<std::int64_t>(m_batchIndex.size())});
     }
+    Submit(pending);
+    while (m_pool.InFlight() > 0 && !Stopped()) TakeParsed();
+    // What was read but not stored when the import stopped is dropped with the pool's jobs.
+    while (m_pool.InFlight() > 0) m_pool.Take();
     if (!stream.Error().empty() && m_report.error.empty()) m_report.error = path + ": " + stream.Error();
 }
 

@@ -112,65 +112,75 @@ bool MatchesDatabase(const IndexHeader& h, const GameDatabase& db) {
     return s.Step() == SQLITE_ROW && static_cast<std::uint64_t>(s.Int(0)) == h.lastDigest;
 }
 
-// Adds the games after the header's last one, flushing every batch with its header after it.
+// Appends games to the files, flushing every batch with its header after it.
+class IndexAppender {
+public:
+    IndexAppender(IndexFiles& files, IndexHeader& header) : m_files(files), m_header(header) {}
+
+    bool Add(const IndexGameEntry& entry, std::string& error) {
+        IndexedGame g = entry.record;
+        g.firstPosition = m_header.positions;
+        g.gameId = static_cast<std::uint32_t>(entry.id);
+        g.positions = static_cast<std::uint16_t>(entry.line.keys.size());
+        m_games.push_back(g);
+        for (std::size_t i = 0; i < entry.line.keys.size(); ++i) {
+            m_keys.push_back(PositionIndex::KeyHigh(entry.line.keys[i]));
+            const std::uint16_t check = PositionIndex::KeyCheck(entry.line.keys[i]);
+            m_data.push_back(static_cast<std::uint8_t>(check));
+            m_data.push_back(static_cast<std::uint8_t>(check >> 8));
+            m_data.push_back(entry.line.nextMoves[i]);
+        }
+        m_header.games += 1;
+        m_header.positions += entry.line.keys.size();
+        m_header.lastGameId = static_cast<std::uint64_t>(entry.id);
+        m_header.lastDigest = entry.digest;
+        return m_games.size() < 65536 || Flush(error);
+    }
+
+    bool Flush(std::string& error) {
+        if (m_games.empty()) return true;
+        if (!m_files.Append(0, m_games.data(), m_games.size() * sizeof(IndexedGame), error) ||
+            !m_files.Append(1, m_keys.data(), m_keys.size() * 4, error) ||
+            !m_files.Append(2, m_data.data(), m_data.size(), error) || !m_files.WriteHeader(m_header, error))
+            return false;
+        m_games.clear();
+        m_keys.clear();
+        m_data.clear();
+        return true;
+    }
+
+private:
+    IndexFiles& m_files;
+    IndexHeader& m_header;
+    std::vector<IndexedGame> m_games;
+    std::vector<std::uint32_t> m_keys;
+    std::vector<std::uint8_t> m_data;
+};
+
+// Adds the games after the header's last one, read back from the database.
 bool AppendNewGames(IndexFiles& files, IndexHeader& h, const GameDatabase& db, std::string& error) {
     SqliteStatement s(db.Handle(),
                       "SELECT id, result, white_elo, black_elo, date, start_fen, moves, digest FROM games"
                       " WHERE id > ? ORDER BY id");
     s.Bind(1, static_cast<std::int64_t>(h.lastGameId));
-    std::vector<IndexedGame> games;
-    std::vector<std::uint32_t> keys;
-    std::vector<std::uint8_t> data;
-    auto flush = [&]() {
-        if (games.empty()) return true;
-        if (!files.Append(0, games.data(), games.size() * sizeof(IndexedGame), error) ||
-            !files.Append(1, keys.data(), keys.size() * 4, error) || !files.Append(2, data.data(), data.size(), error) ||
-            !files.WriteHeader(h, error))
-            return false;
-        games.clear();
-        keys.clear();
-        data.clear();
-        return true;
-    };
+    IndexAppender appender(files, h);
     int step;
     while ((step = s.Step()) == SQLITE_ROW) {
         std::optional<Position> start = Position::Start();
         if (!s.IsNull(5)) start = ReadFen(s.Text(5));
-        LinePositions line;
-        if (start) line = MainLinePositions(*start, s.Blob(6), s.BlobSize(6));
-        IndexedGame g;
-        g.firstPosition = h.positions;
-        g.gameId = static_cast<std::uint32_t>(s.Int(0));
-        g.positions = static_cast<std::uint16_t>(line.keys.size());
-        g.year = static_cast<std::uint16_t>(YearOf(s.Text(4)));
-        g.whiteElo = static_cast<std::uint16_t>(s.Int(2));
-        g.blackElo = static_cast<std::uint16_t>(s.Int(3));
-        g.result = static_cast<std::uint8_t>(s.IsNull(1) ? 0 : s.Int(1));
-        g.flags = s.BlobSize(6) > 0 && s.Blob(6)[0] != 0 ? PositionIndex::kHasVariations : 0;
-        games.push_back(g);
-        for (std::size_t i = 0; i < line.keys.size(); ++i) {
-            keys.push_back(PositionIndex::KeyHigh(line.keys[i]));
-            const std::uint16_t check = PositionIndex::KeyCheck(line.keys[i]);
-            data.push_back(static_cast<std::uint8_t>(check));
-            data.push_back(static_cast<std::uint8_t>(check >> 8));
-            data.push_back(line.nextMoves[i]);
-        }
-        h.games += 1;
-        h.positions += line.keys.size();
-        h.lastGameId = static_cast<std::uint64_t>(s.Int(0));
-        h.lastDigest = static_cast<std::uint64_t>(s.Int(7));
-        if (games.size() >= 65536 && !flush()) return false;
+        IndexGameEntry entry;
+        if (start) entry.line = MainLinePositions(*start, s.Blob(6), s.BlobSize(6));
+        entry.id = s.Int(0);
+        entry.digest = static_cast<std::uint64_t>(s.Int(7));
+        entry.record = IndexRecordOf(s.IsNull(1) ? 0 : static_cast<int>(s.Int(1)), static_cast<int>(s.Int(2)),
+                                     static_cast<int>(s.Int(3)), s.Text(4), s.BlobSize(6) > 0 && s.Blob(6)[0] != 0);
+        if (!appender.Add(entry, error)) return false;
     }
     if (step != SQLITE_DONE) {
         error = db.Path() + ": " + db.LastError();
         return false;
     }
-    return flush();
-}
-
-void AddPosition(LinePositions& line, const Position& pos, std::uint8_t next) {
-    line.keys.push_back(pos.Key());
-    line.nextMoves.push_back(next);
+    return appender.Flush(error);
 }
 
 }  // namespace
@@ -178,32 +188,53 @@ void AddPosition(LinePositions& line, const Position& pos, std::uint8_t next) {
 LinePositions MainLinePositions(const Position& start, const std::uint8_t* moves, std::size_t size) {
     LinePositions line;
     if (size == 0) return line;
+    if (moves[0] != 0) {
+        const std::optional<MoveTree> tree = DecodeMoveTree(start, moves, size);
+        return tree ? TreeMainLinePositions(*tree) : line;
+    }
+    // A bare main line: its bytes are the codes themselves.
     Position pos = start;
-    if (moves[0] == 0) {
-        // A bare main line: its bytes are the codes themselves.
-        for (std::size_t i = 2; i < size && line.keys.size() + 1 < PositionIndex::kMaxPositions; ++i) {
-            const MoveList legal = SortedLegalMoves(pos);
-            if (moves[i] >= legal.size()) break;
-            AddPosition(line, pos, moves[i]);
-            pos.Play(legal[moves[i]]);
-        }
-        AddPosition(line, pos, PositionIndex::kNoNextMove);
-        return line;
+    for (std::size_t i = 2; i < size && line.keys.size() + 1 < kMaxLinePositions; ++i) {
+        const Move move = MoveOfCode(pos, moves[i]);
+        if (move == Move::Null()) break;
+        line.Add(pos, moves[i]);
+        pos.Play(move);
     }
-    const std::optional<MoveTree> tree = DecodeMoveTree(start, moves, size);
-    if (!tree) return line;
-    for (int at = MoveTree::kRoot; line.keys.size() + 1 < PositionIndex::kMaxPositions;) {
-        const MoveNode& node = tree->Node(at);
-        if (node.children.empty()) break;
-        const MoveNode& next = tree->Node(node.children[0]);
-        AddPosition(line, pos, next.nullMove ? PositionIndex::kNoNextMove
-                                             : static_cast<std::uint8_t>(MoveCodeOf(pos, next.move)));
-        if (next.nullMove) PlayNullMove(pos);
-        else pos.Play(next.move);
-        at = node.children[0];
-    }
-    AddPosition(line, pos, PositionIndex::kNoNextMove);
+    line.Add(pos, kNoNextMove);
     return line;
+}
+
+IndexedGame IndexRecordOf(int result, int whiteElo, int blackElo, const std::string& date, bool wholeTree) {
+    IndexedGame g;
+    g.result = static_cast<std::uint8_t>(result < 0 ? 0 : result);
+    g.whiteElo = static_cast<std::uint16_t>(whiteElo);
+    g.blackElo = static_cast<std::uint16_t>(blackElo);
+    g.year = static_cast<std::uint16_t>(YearOf(date));
+    g.flags = wholeTree ? PositionIndex::kHasVariations : 0;
+    return g;
+}
+
+bool AppendToIndex(const std::string& databasePath, const std::vector<IndexGameEntry>& games, std::string& error) {
+    if (games.empty()) return true;
+    IndexFiles files(databasePath);
+    if (!files.Open(error)) return false;
+    IndexHeader h = files.ReadHeader();
+    const bool whole = files.Size(0) >= kHeaderBytes + h.games * sizeof(IndexedGame) &&
+                       files.Size(1) >= h.positions * 4 && files.Size(2) >= h.positions * 3;
+    // An index that does not end just before these games is put right when it is next opened;
+    // none yet is begun here with the database's first games.
+    const std::uint64_t first = static_cast<std::uint64_t>(games.front().id);
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) {
+        if (first != 1) return true;
+        h = IndexHeader{};
+    } else if (!whole || h.lastGameId + 1 != first) {
+        return true;
+    }
+    if (!files.Truncate(h, error)) return false;
+    IndexAppender appender(files, h);
+    for (const IndexGameEntry& entry : games)
+        if (!appender.Add(entry, error)) return false;
+    return appender.Flush(error);
 }
 
 std::unique_ptr<PositionIndex> PositionIndex::Open(const GameDatabase& db, std::string& error) {

@@ -40,9 +40,7 @@ struct PositionData {
 class PositionIndex {
 public:
     static constexpr std::uint8_t kHasVariations = 1;
-    static constexpr std::uint8_t kNoNextMove = 255;
-    // Longer main lines are indexed up to here; their later positions are found by replaying.
-    static constexpr int kMaxPositions = 65535;
+    static constexpr std::uint8_t kNoNextMove = quendric::kNoNextMove;
 
     // The index of db, brought up to date (built when missing); none with why in error.
     // progress, when given, hears the games indexed so far.
@@ -80,11 +78,20 @@ private:
     std::vector<std::pair<void*, std::size_t>> m_maps;
 };
 
-// The positions of a main line with their next-move codes, for the index and for replaying.
-struct LinePositions {
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint8_t> nextMoves;
-};
+// The positions of the main line that the game's bytes hold.
 LinePositions MainLinePositions(const Position& start, const std::uint8_t* moves, std::size_t size);
+
+// A game as the importer hands it to the index right after committing it.
+struct IndexGameEntry {
+    std::int64_t id = 0;
+    std::uint64_t digest = 0;
+    IndexedGame record;  // what the explorer counts; its place is filled in when appended
+    LinePositions line;
+};
+IndexedGame IndexRecordOf(int result, int whiteElo, int blackElo, const std::string& date, bool wholeTree);
+
+// Appends games just committed to the index of the database at databasePath, when the index
+// ends just before them; otherwise leaves it for PositionIndex::Open to put right.
+bool AppendToIndex(const std::string& databasePath, const std::vector<IndexGameEntry>& games, std::string& error);
 
 }  // namespace quendric

@@ -77,9 +77,9 @@ std::vector<IndexHit> ScanIndex(const PositionIndex& index, const PositionQuery&
 
 std::optional<Move> NextMove(const Position& pos, std::uint8_t code) {
     if (code == PositionIndex::kNoNextMove) return std::nullopt;
-    const MoveList moves = SortedLegalMoves(pos);
-    if (code >= moves.size()) return std::nullopt;
-    return moves[code];
+    const Move move = MoveOfCode(pos, code);
+    if (move == Move::Null()) return std::nullopt;
+    return move;
 }
 
 // The first node off the main line whose position is the query's, replayed from the database.
