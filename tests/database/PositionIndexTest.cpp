@@ -101,5 +101,27 @@ TEST(PositionIndex, GamesImportedLaterAreAdded) {
     ExpectIndexOf(*db, games, "second import");
 }
 
+// The index an import appends as it commits is the one built again from the database alone.
+TEST(PositionIndex, TheImportsIndexIsTheOneBuiltFromTheDatabase) {
+    ScratchFolder folder;
+    std::vector<std::string> games = RandomGameTexts(25, 10);
+    games.push_back("[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e4 {up} (1. e3 Kd7) Kd7 2. -- Ke6 *\n\n");
+    games.push_back("[White \"A\"]\n\n1. d4 (1. e4 e5) d5 $1 2. c4 {gambit} *\n\n");
+    const std::vector<std::string> more = RandomGameTexts(10, 11);
+    games.insert(games.end(), more.begin(), more.end());
+    const std::string path = folder.File("games.qdb");
+    auto db = MakeDatabase(path, folder.File("games.pgn"), games);
+    std::vector<std::string> appended;
+    for (const char* s : {".qpg", ".qpk", ".qpd"}) appended.push_back(ReadFile(path + s));
+    for (const char* s : {".qpg", ".qpk", ".qpd"}) std::filesystem::remove(path + s);
+    std::string error;
+    ASSERT_TRUE(PositionIndex::Open(*db, error)) << error;
+    for (int i = 0; i < 3; ++i) {
+        const char* suffix = i == 0 ? ".qpg" : i == 1 ? ".qpk" : ".qpd";
+        EXPECT_FALSE(appended[static_cast<std::size_t>(i)].empty()) << suffix;
+        EXPECT_EQ(ReadFile(path + suffix), appended[static_cast<std::size_t>(i)]) << suffix;
+    }
+}
+
 }  // namespace
 }  // namespace quendric::test
