@@ -2,6 +2,7 @@
 // in different ways: by transposition, at other plies, only in a variation, with en passant
 // and castling rights that differ; and the header filters alone and together.
 #include "database/GameFilter.h"
+#include "database/GameList.h"
 #include "database/GameImporter.h"
 #include "database/PositionSearch.h"
 #include "tests/database/DatabaseFixtures.h"
@@ -173,6 +174,31 @@ TEST_F(FixtureDatabase, SortingByAColumn) {
     EXPECT_EQ(*SelectGames(*m_db, {}, GameColumn::Date, nullptr, true), (std::vector<std::int64_t>{7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(*SelectGames(*m_db, {}, GameColumn::White), (std::vector<std::int64_t>{1, 7, 2, 3, 4, 5, 6}));
     EXPECT_EQ(*SelectGames(*m_db, {}, GameColumn::WhiteElo), (std::vector<std::int64_t>{3, 5, 6, 4, 2, 1, 7}));
+}
+
+TEST_F(FixtureDatabase, TheGameListReadsRowsByPlace) {
+    GameList list(*m_db);
+    std::string error;
+    ASSERT_TRUE(list.Select(With([](GameFilter& f) { f.site = "Oslo"; }), GameColumn::Date, true, error)) << error;
+    ASSERT_EQ(list.Count(), 4u);
+    const std::optional<GameRow> first = list.Row(0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->id, 5);
+    EXPECT_EQ(first->white, "Dunn, Di");
+    EXPECT_EQ(first->black, "Adams, Ann");
+    EXPECT_EQ(first->result, "0-1");
+    EXPECT_EQ(first->date, "2011.03.03");
+    EXPECT_EQ(first->eco, "B01");
+    EXPECT_EQ(first->plies, 5);
+    EXPECT_EQ(list.Row(3)->whiteElo, 2400);
+    EXPECT_FALSE(list.Row(4).has_value());
+    // A position search narrows the list and keeps its order.
+    PositionQuery query;
+    query.position = After("e4");
+    std::vector<std::int64_t> found;
+    for (const PositionMatch& m : SearchPosition(*m_db, *m_index, query).matches) found.push_back(m.gameId);
+    list.KeepOnly(found);
+    EXPECT_EQ(list.Ids(), (std::vector<std::int64_t>{5, 4, 1}));
 }
 
 TEST_F(FixtureDatabase, TheExplorerTableAfterOneMove) {
