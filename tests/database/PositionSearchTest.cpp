@@ -70,8 +70,8 @@ protected:
 struct Found {
     std::int64_t game;
     int ply;
-    const char* next;  // SAN, "" at the end of the game
-    bool operator==(const Found& o) const { return game == o.game && ply == o.ply && std::string(next) == o.next; }
+    std::string next;  // SAN, "" at the end of the game
+    bool operator==(const Found& o) const { return game == o.game && ply == o.ply && next == o.next; }
 };
 
 std::ostream& operator<<(std::ostream& out, const Found& f) {
@@ -110,13 +110,7 @@ TEST_F(FixtureDatabase, PositionSearchCases) {
         const PositionSearchResult result = SearchPosition(*m_db, *m_index, query);
         std::vector<Found> found;
         for (const PositionMatch& m : result.matches)
-            found.push_back(Found{m.gameId, m.ply, ""});
-        std::vector<std::string> sans;
-        for (std::size_t i = 0; i < result.matches.size(); ++i) {
-            const PositionMatch& m = result.matches[i];
-            sans.push_back(m.next ? ToSan(c.position, *m.next) : "");
-            found[i].next = sans[i].c_str();
-        }
+            found.push_back(Found{m.gameId, m.ply, m.next ? ToSan(c.position, *m.next) : ""});
         EXPECT_EQ(found, c.expected) << c.name;
     }
 }
