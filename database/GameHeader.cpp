@@ -17,6 +17,8 @@ constexpr std::array<const char*, 24> kCommonTags = {
     "WhiteFideId", "BlackFideId", "Board"};
 constexpr std::uint8_t kInlineTag = 0;
 constexpr std::uint8_t kFirstCommonCode = kColumnTags.size() + 1;
+// Code kColumnRun + k: the first k column tags, in their usual order, which most games begin with.
+constexpr std::uint8_t kColumnRun = 64;
 
 int IndexOf(const char* const* names, std::size_t count, const std::string& name) {
     for (std::size_t i = 0; i < count; ++i)
@@ -99,11 +101,24 @@ SplitTags SplitGameTags(const TagList& tags) {
         }
         AppendText(split.tagBytes, value);
     }
+    std::size_t run = 0;
+    while (run < split.tagBytes.size() && run < kColumnTags.size() && split.tagBytes[run] == run + 1) ++run;
+    if (run >= 2) {
+        split.tagBytes.erase(split.tagBytes.begin(), split.tagBytes.begin() + static_cast<std::ptrdiff_t>(run));
+        split.tagBytes.insert(split.tagBytes.begin(), static_cast<std::uint8_t>(kColumnRun + run));
+    }
     return split;
 }
 
 std::optional<TagList> JoinGameTags(const GameHeader& header, const std::uint8_t* bytes, std::size_t size) {
     TagList tags;
+    GameBytes expanded;
+    if (size > 0 && bytes[0] > kColumnRun + 1 && bytes[0] <= kColumnRun + kColumnTags.size()) {
+        for (int code = 1; code <= bytes[0] - kColumnRun; ++code) expanded.push_back(static_cast<std::uint8_t>(code));
+        expanded.insert(expanded.end(), bytes + 1, bytes + size);
+        bytes = expanded.data();
+        size = expanded.size();
+    }
     ByteReader in(bytes, size);
     while (!in.Done()) {
         const std::uint8_t code = in.Byte();

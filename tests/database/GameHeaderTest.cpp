@@ -21,6 +21,8 @@ const TagCase kTagCases[] = {
     {"a tag twice", {{"White", "First"}, {"White", "Second"}, {"Result", "0-1"}, {"Result", "1-0"}}},
     {"values the columns cannot keep", {{"WhiteElo", "02400"}, {"BlackElo", "-"}, {"Result", "won"},
                                         {"WhiteElo", "2500"}}},
+    {"the seven, then others", {{"Event", "e"}, {"Site", "s"}, {"Date", "d"}, {"Round", "r"}, {"White", "w"},
+                                {"Black", "b"}, {"Result", "*"}, {"Annotator", "x"}, {"WhiteElo", "2000"}}},
     {"empty values and odd bytes", {{"White", ""}, {"Event", "caf\xc3\xa9 \"q\""}, {"Annotator", ""}}},
 };
 
@@ -31,6 +33,13 @@ TEST(GameHeader, TagsComeBackInTheirOrder) {
         ASSERT_TRUE(back.has_value()) << c.name;
         EXPECT_EQ(*back, c.tags) << c.name;
     }
+}
+
+TEST(GameHeader, TheUsualTagsTakeOneByte) {
+    EXPECT_EQ(SplitGameTags(kTagCases[0].tags).tagBytes.size(), 1u);
+    const TagList seven = {{"Event", "e"}, {"Site", "s"}, {"Date", "d"}, {"Round", "r"},
+                           {"White", "w"}, {"Black", "b"}, {"Result", "*"}, {"Annotator", "x"}};
+    EXPECT_EQ(SplitGameTags(seven).tagBytes.size(), 1u + 1u + 2u);
 }
 
 TEST(GameHeader, ColumnsHoldTheFirstOfEachTag) {
