@@ -55,14 +55,16 @@ GameHeader HeaderOf(const SqliteStatement& s) {
     return h;
 }
 
-// The first 100 bytes of an SQLite file: its magic and the page size and count it claims.
-std::string CheckFileHeader(const std::string& path) {
+// The first 100 bytes of an SQLite file: its magic and, with checkSize, whether the file holds
+// the pages it claims (asked after SQLite has rolled back what a crash left in its journal).
+std::string CheckFileHeader(const std::string& path, bool checkSize) {
     std::ifstream in(path, std::ios::binary);
     unsigned char header[100] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
     if (in.gcount() < static_cast<std::streamsize>(sizeof header) ||
         std::memcmp(header, "SQLite format 3", 16) != 0)
         return "is not a Quendric database";
+    if (!checkSize) return {};
     std::uint32_t pageSize = (header[16] << 8) | header[17];
     if (pageSize == 1) pageSize = 65536;
     const std::uint32_t pages = (std::uint32_t(header[28]) << 24) | (header[29] << 16) | (header[30] << 8) | header[31];
@@ -88,7 +90,7 @@ std::unique_ptr<GameDatabase> GameDatabase::Open(const std::string& path, OpenMo
         return nullptr;
     }
     if (exists && std::filesystem::file_size(path, ec) > 0) {
-        const std::string problem = CheckFileHeader(path);
+        const std::string problem = CheckFileHeader(path, false);
         if (!problem.empty()) {
             error = path + " " + problem;
             return nullptr;
@@ -109,6 +111,7 @@ std::unique_ptr<GameDatabase> GameDatabase::Open(const std::string& path, OpenMo
         error = path + " " + error;
         return nullptr;
     }
+
     return db;
 }
 
@@ -125,11 +128,17 @@ bool GameDatabase::CreateSchema(std::string& error) {
 bool GameDatabase::CheckSchema(std::string& error) {
     SqliteStatement id(m_db, "PRAGMA application_id");
     if (id.Step() != SQLITE_ROW) {
-        error = "is damaged: " + LastError();
+        const std::string cut = CheckFileHeader(m_path, true);
+        error = cut.empty() ? "is damaged: " + LastError() : cut;
         return false;
     }
     if (id.Int(0) != kApplicationId) {
         error = "is not a Quendric database";
+        return false;
+    }
+    // The first query has rolled back what a crash left in the journal: the file is whole now.
+    if (std::string problem = CheckFileHeader(m_path, true); !problem.empty()) {
+        error = std::move(problem);
         return false;
     }
     SqliteStatement version(m_db, "PRAGMA user_version");
