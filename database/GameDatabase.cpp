@@ -30,6 +30,12 @@ constexpr const char* kGameColumns =
     " LEFT JOIN names w ON w.id = g.white LEFT JOIN names b ON b.id = g.black"
     " LEFT JOIN names e ON e.id = g.event LEFT JOIN names s ON s.id = g.site WHERE g.id = ?";
 
+// A statement kept prepared is reset once read, so that it holds no read lock on the file.
+struct ResetAfterUse {
+    SqliteStatement& statement;
+    ~ResetAfterUse() { statement.Reset(); }
+};
+
 std::optional<std::string> OptionalText(const SqliteStatement& s, int column) {
     if (s.IsNull(column)) return std::nullopt;
     return s.Text(column);
@@ -115,7 +121,19 @@ std::unique_ptr<GameDatabase> GameDatabase::Open(const std::string& path, OpenMo
     return db;
 }
 
-GameDatabase::~GameDatabase() { sqlite3_close(m_db); }
+GameDatabase::GameDatabase(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
+
+GameDatabase::~GameDatabase() {
+    m_readGame.reset();
+    sqlite3_close(m_db);
+}
+
+SqliteStatement& GameDatabase::GameStatement(std::int64_t id) const {
+    if (!m_readGame) m_readGame = std::make_unique<SqliteStatement>(m_db, kGameColumns);
+    m_readGame->Reset();
+    m_readGame->Bind(1, id);
+    return *m_readGame;
+}
 
 bool GameDatabase::CreateSchema(std::string& error) {
     std::string why;
@@ -184,8 +202,8 @@ std::int64_t GameDatabase::LastGameId() const {
 }
 
 std::optional<StoredGame> GameDatabase::ReadGame(std::int64_t id, std::string* error) const {
-    SqliteStatement s(m_db, kGameColumns);
-    s.Bind(1, id);
+    SqliteStatement& s = GameStatement(id);
+    const ResetAfterUse done{s};
     const int step = s.Step();
     if (step != SQLITE_ROW) {
         if (error != nullptr)
@@ -205,8 +223,8 @@ std::optional<StoredGame> GameDatabase::ReadGame(std::int64_t id, std::string* e
 }
 
 std::optional<GameRow> GameDatabase::ReadRow(std::int64_t id) const {
-    SqliteStatement s(m_db, kGameColumns);
-    s.Bind(1, id);
+    SqliteStatement& s = GameStatement(id);
+    const ResetAfterUse done{s};
     if (s.Step() != SQLITE_ROW) return std::nullopt;
     GameRow row;
     row.id = id;

@@ -60,12 +60,15 @@ public:
     std::string LastError() const;
 
 private:
-    GameDatabase(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
+    GameDatabase(sqlite3* db, std::string path);
+    class SqliteStatement& GameStatement(std::int64_t id) const;
     bool CheckSchema(std::string& error);
     bool CreateSchema(std::string& error);
 
     sqlite3* m_db;
     std::string m_path;
+    // Kept prepared: a list reads rows one by one, many times over.
+    mutable std::unique_ptr<class SqliteStatement> m_readGame;
 };
 
 // Adds games in one transaction; Commit makes them stay. Destroyed uncommitted, it rolls back.
