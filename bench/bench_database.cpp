@@ -158,7 +158,8 @@ int main(int argc, char* argv[]) {
     }
     const double sortMs = bench::MedianMs(3, [] {}, [&] { SelectGames(*db, {}, GameColumn::Date); });
     GameFilter byPlayer;
-    byPlayer.player = first.Size() > 0 ? std::string("Ka") : std::string();
+    // The generator's names begin with a few syllables; "Ka" picks about one game in nine.
+    byPlayer.player = "Ka";
     std::size_t playerGames = 0;
     const double filterMs = bench::MedianMs(3, [] {}, [&] { playerGames = SelectGames(*db, byPlayer, GameColumn::Id)->size(); });
     std::printf("sort by date: %.0f ms; filter by player \"Ka\": %.0f ms (%zu games)\n", sortMs, filterMs, playerGames);
