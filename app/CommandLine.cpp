@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "database/DatabaseCommandLine.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -60,6 +62,10 @@ constexpr ModeWord kModeWords[] = {
     {"--make-book", CommandLine::Mode::MakeBook},
     {"--match", CommandLine::Mode::Match},
     {"--match-merge", CommandLine::Mode::MatchMerge},
+    {"--db-import", CommandLine::Mode::Database},
+    {"--db-export", CommandLine::Mode::Database},
+    {"--db-search", CommandLine::Mode::Database},
+    {"--db-tree", CommandLine::Mode::Database},
 };
 
 // "-help" too, as match runners spell it.
@@ -96,6 +102,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     } else if (first == "--match" || first == "--match-merge") {
         line.mode = first == "--match" ? Mode::Match : Mode::MatchMerge;
         line.rest.assign(arguments.begin() + 1, arguments.end());
+    } else if (first.rfind("--db-", 0) == 0 && IsDatabaseCommand(first)) {
+        line.mode = Mode::Database;
+        line.input = first;
+        line.rest.assign(arguments.begin() + 1, arguments.end());
     } else if (first.size() > 1 && first[0] == '-' && first != "--") {
         line.mode = Mode::Error;
         line.error = "unknown option " + first;
@@ -113,6 +123,7 @@ const char* CommandLine::Usage() {
            "       quendric --make-book GAMES BOOK [--max-ply N] [--min-games N]\n"
            "       quendric --match -engine ... -engine ... [OPTIONS]\n"
            "       quendric --match-merge [-repeat] [-sprt ...] PGN...\n"
+           "       quendric --db-import DB FILE... | --db-export DB OUT.pgn | --db-search DB | --db-tree DB\n"
            "       quendric MODE --help\n"
            "       quendric --version\n"
            "       quendric --help\n"
@@ -127,6 +138,11 @@ const char* CommandLine::Usage() {
            "  --match ...          play a match or tournament between engines and print its\n"
            "                       score, Elo difference and SPRT state\n"
            "  --match-merge PGN... the combined score of a match played in parts (-shard I/N)\n"
+           "  --db-import DB FILE... import PGN files (also .pgn.gz, .pgn.zst) into a game database\n"
+           "  --db-export DB OUT.pgn\n"
+           "                       write the database's games, or those a filter keeps, to PGN\n"
+           "  --db-search DB       the games that reach a position or match the filters\n"
+           "  --db-tree DB         the moves played from a position, with their results\n"
            "  MODE --help          the options of one mode, one line each (also -h, -help)\n"
            "  -v, --version        show the version of Quendric\n"
            "  -h, --help           show this help\n"
@@ -163,6 +179,35 @@ const char* CommandLine::ModeUsage(Mode mode) {
                "  --min-games N        keep the moves played in at least N games (3 unless given)\n"
                "\n"
                "Exit status 0 when the book was written.\n";
+    case Mode::Database:
+        return "Usage: quendric --db-import DB FILE... [--skip-duplicates]\n"
+               "       quendric --db-export DB OUT.pgn [FILTER...]\n"
+               "       quendric --db-search DB [FILTER...] [--variations] [--pgnout FILE]\n"
+               "       quendric --db-tree DB [FILTER...] [--json]\n"
+               "\n"
+               "A game database is one file (SQLite) with its position index beside it. No window is\n"
+               "opened.\n"
+               "\n"
+               "  --skip-duplicates    leave out games already in the database (same tags and moves)\n"
+               "  --variations         also find the position inside variations\n"
+               "  --pgnout FILE        write the games found to FILE\n"
+               "  --json               print the explorer's table as JSON\n"
+               "  --fen FEN            the position searched for (for --db-tree: the start position)\n"
+               "  --player NAME        a player as White or Black (the start of the name, any case)\n"
+               "  --white NAME         the player of White\n"
+               "  --black NAME         the player of Black\n"
+               "  --event NAME         the event\n"
+               "  --site NAME          the site\n"
+               "  --date-from DATE     games from DATE on (YYYY.MM.DD)\n"
+               "  --date-to DATE       games until DATE\n"
+               "  --min-elo N          both players rated at least N\n"
+               "  --max-elo N          both players rated at most N\n"
+               "  --result R           1-0, 0-1, 1/2-1/2 or *\n"
+               "  --eco A00-B99        an ECO code or a range of them\n"
+               "  --plies MIN-MAX      games of that many half-moves\n"
+               "\n"
+               "Exit status 0 when done, 1 when the work failed, 2 for arguments that are wrong;\n"
+               "interrupted, an import keeps the games committed and says how many.\n";
     default:
         return Usage();
     }

@@ -8,7 +8,7 @@ namespace quendric {
 // What the program was asked to do by its arguments. Read before any window or display exists,
 // so that the work without a window runs with no display at all.
 struct CommandLine {
-    enum class Mode { Window, Convert, MakeBook, Match, MatchMerge, Help, Version, Error };
+    enum class Mode { Window, Convert, MakeBook, Match, MatchMerge, Database, Help, Version, Error };
     Mode mode = Mode::Window;
     // Help: the mode whose options are asked for ("quendric --match --help"); Window for the
     // summary of every mode.
@@ -21,6 +21,7 @@ struct CommandLine {
     int maxPly = 1024;
     int minGames = 3;
     // Match and MatchMerge: the arguments after --match or --match-merge, read by match/.
+    // Database: the command (--db-import and the like) in input, its arguments here.
     std::vector<std::string> rest;
     // Error: what was wrong with the arguments.
     std::string error;

@@ -4,6 +4,7 @@
 #include "app/SessionBusAutolaunch.h"
 #include "games/ConvertCommandLine.h"
 #include "book/BookMaker.h"
+#include "database/DatabaseCommandLine.h"
 #include "match/MatchCommandLine.h"
 #include "match/MatchHelp.h"
 #include "view/CQuendricView.h"
@@ -82,6 +83,8 @@ int RunProgram(int argc, char* argv[]) {
         return RunMatchCommandLine(argc, argv, line.rest, std::cout, std::cerr);
     case CommandLine::Mode::MatchMerge:
         return RunMatchMergeCommandLine(line.rest, std::cout, std::cerr);
+    case CommandLine::Mode::Database:
+        return RunDatabaseCommandLine(line.input, line.rest, std::cout, std::cerr);
     case CommandLine::Mode::Window:
         break;
     }

@@ -19,6 +19,8 @@ public:
     bool Empty() const { return m_entries.empty(); }
     // The text of entry i (0-based, i < Count()), ending with CR LF.
     std::string Entry(int index) const;
+    // Where entry i begins, counted from the start of the file.
+    std::size_t EntryBegin(int index) const { return m_entries[static_cast<std::size_t>(index)].begin; }
 
     // -1 before anything was loaded from the collection; Load Next may move it one past the end.
     int CurrentIndex() const { return m_currentIndex; }

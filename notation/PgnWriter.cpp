@@ -134,6 +134,10 @@ std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const Game
 }
 
 std::string WritePgnFileWithTree(const ChessGame&, const GameTags& tags, const MoveTree& tree) {
+    return WritePgnFileWithTree(tags, tree);
+}
+
+std::string WritePgnFileWithTree(const GameTags& tags, const MoveTree& tree) {
     std::string out;
     AppendPgnTags(out, tags, tree.Start() == Position::Start() ? std::string() : ToFen(tree.Start()), true);
     out += "\r\n";

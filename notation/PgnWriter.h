@@ -34,6 +34,8 @@ std::string WritePgnFile(const ChessGame& game, const GameTags& tags, const Game
 // WritePgnFile for a game with variations, comments, glyphs or marks: the same tags, then the
 // tree's movetext in export form (its result last).
 std::string WritePgnFileWithTree(const ChessGame& game, const GameTags& tags, const MoveTree& tree);
+// The same for a game that has no ChessGame (one from a database).
+std::string WritePgnFileWithTree(const GameTags& tags, const MoveTree& tree);
 
 // WritePgn mode 1: appends one move-list line per recorded move, up to m_nLastMove.
 void WritePgnMoveList(const ChessGame& game, const GameFileSettings& settings, std::vector<std::string>& lines);

@@ -37,8 +37,11 @@ TEST_P(CommandLineHelp, AnswersWithoutADisplay) {
     }
 }
 
-const QStringList kEveryMode = {"--convert", "--make-book", "--match ", "--match-merge", "MODE --help",
-                                "--version", "--help"};
+const QStringList kEveryMode = {"--convert", "--make-book", "--match ", "--match-merge", "--db-import",
+                                "--db-export", "--db-search", "--db-tree", "MODE --help", "--version", "--help"};
+const QStringList kDatabaseOptions = {"--skip-duplicates", "--variations", "--pgnout", "--json", "--fen", "--player",
+                                      "--white", "--black", "--event", "--site", "--date-from", "--date-to",
+                                      "--min-elo", "--max-elo", "--result", "--eco", "--plies"};
 const QStringList kMatchOptions = {"-engine", "-each", "-games", "-rounds", "-repeat", "-concurrency",
                                    "-tournament", "-srand", "-openings", "-book", "-draw", "-resign",
                                    "-maxmoves", "-tb", "-tbpieces", "-sprt", "-pgnout", "-epdout",
@@ -58,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{{"--match-merge", "--help"}, 0, {"--match-merge", "-repeat", "-sprt", "PGN..."}},
         HelpCase{{"--convert", "--help"}, 0, {"quendric --convert IN OUT", "IN ", "OUT "}},
         HelpCase{{"--make-book", "-help"}, 0, {"--max-ply N", "--min-games N"}},
+        HelpCase{{"--db-import", "--help"}, 0, kDatabaseOptions},
+        HelpCase{{"--db-tree", "-h"}, 0, kDatabaseOptions},
         // A help word in any other place is no help: the mode reads it as its own.
         HelpCase{{"--match", "-engine", "cmd=x", "--help"}, 2, {"unknown option \"--help\" for --match"}},
         HelpCase{{"--version", "extra"}, 0, {"quendric " QUENDRIC_PROJECT_VERSION}},
