@@ -22,6 +22,7 @@ class QToolBar;
 namespace quendric {
 
 class CQuendricView;
+class CMovesDock;
 class CStatusPanes;
 class CTrayNotifier;
 class GameFilesAdapter;
@@ -65,6 +66,10 @@ public:
     // Shows or hides the panel, the window fitted to it, without touching the settings file.
     void ShowAnalysisPanel(bool show);
     QDockWidget* AnalysisDock() const { return m_analysisDock; }
+    // View > Moves: the game's moves beside the board, shown or hidden, and remembered with
+    // the side it is on.
+    void MovesPanelCommand();
+    CMovesDock* MovesDock() const { return m_movesDock; }
     void HideCommand();
     void PrintCommand();
     // A game or position file named on the command line: the board is set up, then the file
@@ -107,6 +112,8 @@ private:
     void RestoreGeometry();
     void BuildAnalysisDock();
     void PutPanelInDock();
+    void BuildMovesDock();
+    void RememberMovesPlace();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
     CCommandRegistry m_commands;
@@ -116,6 +123,7 @@ private:
     CQuendricView* m_view;
     QToolBar* m_toolBar = nullptr;
     QDockWidget* m_analysisDock = nullptr;
+    CMovesDock* m_movesDock = nullptr;
     QMenu* m_recentMenu = nullptr;
     QHash<QString, QAction*> m_actions;
     bool m_bExtended = false;

@@ -49,6 +49,7 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"ScoreFrom", SettingKind::Number, &Settings::scoreFrom, nullptr, 1, true},
         {"PreviewPosition", SettingKind::Text, nullptr, &Settings::previewPosition, 0, true},
         {"PreviewLine", SettingKind::Text, nullptr, &Settings::previewLine, 0, true},
+        {"MovesPanel", SettingKind::Text, nullptr, &Settings::movesPanel, 0, true},
     }};
     return keys;
 }

@@ -62,6 +62,9 @@ struct Settings {
     // empty: no preview.
     std::string previewPosition;
     std::string previewLine;
+    // The Moves panel beside the board: "left", "right", "top", "bottom" or "floating" where it is
+    // shown, "hidden" when the user closed it; empty: never set.
+    std::string movesPanel;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }
