@@ -18,7 +18,8 @@ bool IsFinalResult(const std::string& result) { return result == "1-0" || result
 
 class RowWriter {
 public:
-    RowWriter(const MoveTree& tree, bool pgnMail) : m_tree(tree), m_pgnMail(pgnMail), m_plies(PliesOf(tree)) {
+    RowWriter(const MoveTree& tree, bool pgnMail, const std::string& result)
+        : m_tree(tree), m_pgnMail(pgnMail), m_result(result), m_plies(PliesOf(tree)) {
         const Position& start = tree.Start();
         m_blackStarts = start.SideToMove() == Color::Black;
         m_startFullmove = start.FullmoveNumber() > 0 ? start.FullmoveNumber() : 1;
@@ -27,10 +28,10 @@ public:
     std::vector<MoveListRow> Write() {
         if (!m_tree.GameComment().empty()) AddCommentRow(m_tree.GameComment(), MoveTree::kRoot);
         WriteMainLine();
-        if (IsFinalResult(m_tree.Result())) {
+        if (IsFinalResult(m_result)) {
             MoveListRow result;
             result.kind = MoveListRow::Kind::Result;
-            result.text = m_tree.Result();
+            result.text = m_result;
             result.node = m_lastMainNode;
             m_rows.push_back(std::move(result));
         }
@@ -169,6 +170,7 @@ private:
 
     const MoveTree& m_tree;
     bool m_pgnMail;
+    const std::string& m_result;
     std::vector<int> m_plies;
     bool m_blackStarts = false;
     int m_startFullmove = 1;
@@ -195,7 +197,11 @@ std::string GlyphText(const std::vector<std::uint8_t>& nags) {
 }
 
 std::vector<MoveListRow> MoveListRows(const MoveTree& tree, bool pgnMailFormat) {
-    return RowWriter(tree, pgnMailFormat).Write();
+    return RowWriter(tree, pgnMailFormat, tree.Result()).Write();
+}
+
+std::vector<MoveListRow> MoveListRows(const MoveTree& tree, bool pgnMailFormat, const std::string& result) {
+    return RowWriter(tree, pgnMailFormat, result).Write();
 }
 
 }  // namespace quendric

@@ -43,6 +43,8 @@ struct MoveListRow {
 
 // pgnMailFormat: no space after the move numbers, as the plain list writes them.
 std::vector<MoveListRow> MoveListRows(const MoveTree& tree, bool pgnMailFormat);
+// The same with the result given, in place of the tree's.
+std::vector<MoveListRow> MoveListRows(const MoveTree& tree, bool pgnMailFormat, const std::string& result);
 
 // "!", "?", "!!", "??", "!?", "?!" for $1 to $6; " $n" for the others.
 std::string GlyphText(const std::vector<std::uint8_t>& nags);

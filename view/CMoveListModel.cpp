@@ -28,11 +28,13 @@ void CMoveListModel::Sync() {
     const bool pgnMail = m_pgnMailFormat && m_pgnMailFormat();
     // The rows given anew: their views read them whole, the mark of the move shown included.
     std::pair<int, int> fresh{0, 0};
-    if (!m_synced || m_revision != m_game.Revision() || pgnMail != m_pgnMail) {
+    std::string result = m_game.Result();
+    if (!m_synced || m_revision != m_game.Revision() || pgnMail != m_pgnMail || result != m_result) {
         m_synced = true;
         m_revision = m_game.Revision();
         m_pgnMail = pgnMail;
-        fresh = TakeRows(MoveListRows(m_game.Tree(), pgnMail));
+        m_result = std::move(result);
+        fresh = TakeRows(MoveListRows(m_game.Tree(), pgnMail, m_result));
     }
     const auto stale = [&fresh](int row) { return row >= 0 && (row < fresh.first || row >= fresh.second); };
     const int shown = m_game.ShownNode();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,7 @@ private:
     std::uint64_t m_revision = 0;
     bool m_synced = false;
     bool m_pgnMail = false;
+    std::string m_result;
     int m_shownNode = -1;
     int m_shownRow = -1;
 };

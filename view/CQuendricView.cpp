@@ -370,6 +370,7 @@ void CQuendricView::AddCommentCommand() {
         m_board.Tree().NoteChanged();
     }
     m_comments.AddComment(text);
+    m_moveModel.Sync();
     // The box keeps what was typed: it now is the move's comment.
     if (m_game.HistoryIndex() < 0) return;
     m_nCommentShownFor = m_game.HistoryIndex();

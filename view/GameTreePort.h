@@ -6,6 +6,7 @@
 #include "notation/MoveTree.h"
 
 #include <cstdint>
+#include <string>
 
 namespace quendric {
 
@@ -21,6 +22,8 @@ public:
     virtual bool IsInVariation(int node) const = 0;
     // Shows the position after node; false when it cannot be shown.
     virtual bool ShowNode(int node) = 0;
+    // How the game ended ("1-0", "0-1", "1/2-1/2"), or "*" while it goes on.
+    virtual std::string Result() const = 0;
 };
 
 }  // namespace quendric

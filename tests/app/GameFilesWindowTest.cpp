@@ -179,6 +179,7 @@ TEST_F(GameFilesWindow, FoolsMateByMouseEndsTheGameAndIsSavedWithItsResult) {
     EXPECT_TRUE(w.View().Clock().IsPaused()) << "the clocks stop";
     const std::string lastMove = w.View().MoveListControl()->RowText(1).toStdString();
     EXPECT_NE(lastMove.find("Qh4#"), std::string::npos) << lastMove;
+    EXPECT_EQ(w.View().MoveListControl()->RowText(2), "0-1") << "the result at the end";
     w.Drag("e1", "f2");
     EXPECT_EQ(w.LetterAt("e1"), 'K') << "no move after the end";
 

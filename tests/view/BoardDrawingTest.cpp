@@ -220,7 +220,7 @@ TEST(BoardDrawing, MovesPlayedInTheNormalViewAreInTheExtendedViewsList) {
     late.view.SetExtendedView(true);
     CMoveListView* list = late.view.findChild<CMoveListView*>();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(RowTexts(*list), (std::vector<std::string>{"1. e4 e5", "2. Nf3"}));
+    EXPECT_EQ(RowTexts(*list), (std::vector<std::string>{"1. e4", "Best by test", "1... e5", "2. Nf3"}));
     EXPECT_EQ(list->ShownRow(), 0);
     EXPECT_EQ(list->ShownRow(), early.view.MoveListControl()->ShownRow());
     EXPECT_EQ(list->currentIndex().row(), 0) << "the keyboard starts from the move shown";
@@ -231,7 +231,7 @@ TEST(BoardDrawing, MovesPlayedInTheNormalViewAreInTheExtendedViewsList) {
     late.view.SetExtendedView(false);
     late.view.RedoCommand();
     late.view.RedoCommand();
-    EXPECT_EQ(list->ShownRow(), 1);
+    EXPECT_EQ(list->ShownRow(), 3);
     EXPECT_FALSE(list->isVisibleTo(&late.view));
 }
 
@@ -245,6 +245,8 @@ TEST(BoardDrawing, TheCommentBoxShowsTheCurrentMovesCommentAndAddStoresIt) {
     h.view.AddCommentCommand();
     EXPECT_EQ(h.Game().Record(0).comment, "King's pawn opening again");
     EXPECT_EQ(h.prompts.LastStatus(0), "Comment set to recent played move");
+    EXPECT_EQ(RowTexts(*h.view.MoveListControl()), (std::vector<std::string>{"1. e4", "King's pawn opening again"}))
+        << "the list shows it at once";
     h.Drag("e7", "e5");
     EXPECT_EQ(h.view.CommentBox()->toPlainText(), "") << "the new move has no comment";
     h.view.UndoCommand();

@@ -21,6 +21,7 @@ public:
     int ShownNode() const override { return shown; }
     std::uint64_t Revision() const override { return revision; }
     bool IsInVariation(int) const override { return false; }
+    std::string Result() const override { return result; }
     bool ShowNode(int node) override {
         shown = node;
         return true;
@@ -44,6 +45,7 @@ public:
     MoveTree tree;
     int shown = MoveTree::kRoot;
     std::uint64_t revision = 1;
+    std::string result = "*";
 };
 
 // What the views were told, from the first change on.
@@ -152,6 +154,25 @@ TEST(MoveListModel, TheMarkFollowsTheMoveShownAndANewGameEmptiesTheList) {
     model.Sync();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(Told::Rows(told.removed, false), (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
+// A game ends on the board without a change of its tree: the result is shown, and goes again
+// when the last move is taken back.
+TEST(MoveListModel, TheResultFollowsTheGamesEnd) {
+    FakeGame game;
+    CMoveListModel model(game);
+    const int mate = game.Play(MoveTree::kRoot, "f3 e5 g4 Qh4#");
+    model.Sync();
+    ASSERT_EQ(model.rowCount(), 2);
+    game.result = "0-1";
+    model.Sync();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(2).data().toString(), "0-1");
+    EXPECT_EQ(model.index(2).data(CMoveListModel::KindRole).toInt(), static_cast<int>(MoveListRow::Kind::Result));
+    game.result = "*";
+    game.shown = game.tree.Node(mate).parent;
+    model.Sync();
+    EXPECT_EQ(model.rowCount(), 2);
 }
 
 TEST(MoveListModel, TheNumbersFollowThePgnMailFormat) {
