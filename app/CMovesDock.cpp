@@ -31,6 +31,9 @@ CMovesDock::CMovesDock(CQuendricView& view, QWidget* parent)
     m_list->setMinimumWidth(kSmallestWidth);
     setWidget(m_list);
     connect(m_list, &CMoveListView::nodeClicked, &view, &CQuendricView::GoToNode);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &CMoveListView::customContextMenuRequested, &view,
+            [&view, list = m_list](const QPoint& at) { view.ShowMoveMenu(*list, at); });
     connect(this, &QDockWidget::dockLocationChanged, this, &CMovesDock::placeChanged);
     connect(this, &QDockWidget::topLevelChanged, this, &CMovesDock::placeChanged);
 }

@@ -131,7 +131,8 @@ void CQuendricView::EnsureSideControls() {
     connect(m_addButton, &QPushButton::clicked, this, &CQuendricView::AddCommentCommand);
     connect(m_moveList, &CMoveListView::nodeClicked, this, &CQuendricView::GoToNode);
     m_moveList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_moveList, &CMoveListView::customContextMenuRequested, this, &CQuendricView::ShowMoveListMenu);
+    connect(m_moveList, &CMoveListView::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMoveMenu(*m_moveList, at); });
     LayoutSideControls();
 }
 
@@ -524,9 +525,9 @@ bool CQuendricView::EnterVariation(int step) {
     return true;
 }
 
-void CQuendricView::ShowMoveListMenu(const QPoint& at) {
+void CQuendricView::ShowMoveMenu(CMoveListView& list, const QPoint& at) {
     quendric::GameTreeKeeper& tree = m_board.Tree();
-    const int node = m_moveList->NodeAt(at);
+    const int node = list.NodeAt(at);
     if (node <= quendric::MoveTree::kRoot || !tree.IsActive()) return;
     const bool mayEdit = m_game.IsEditing() && !m_game.PeerConnected();
     const bool inVariation = tree.IsInVariation(node);
@@ -539,7 +540,7 @@ void CQuendricView::ShowMoveListMenu(const QPoint& at) {
     mainLine->setEnabled(mayEdit && inVariation);
     deleteVariation->setEnabled(mayEdit && inVariation);
     deleteFrom->setEnabled(mayEdit);
-    QAction* chosen = menu.exec(m_moveList->viewport()->mapToGlobal(at));
+    QAction* chosen = menu.exec(list.viewport()->mapToGlobal(at));
     if (chosen == promote) tree.PromoteVariation(node);
     else if (chosen == mainLine) tree.MakeMainLine(node);
     else if (chosen == deleteVariation) tree.DeleteVariation(m_game, node);

@@ -171,6 +171,9 @@ public slots:
     // A move clicked in a move list: shown, as Undo and Redo would, while the board is open to
     // moves.
     void GoToNode(int node);
+    // The menu of a move list's move at a point of its viewport: Promote variation, Make main
+    // line, Delete variation, Delete from here.
+    void ShowMoveMenu(CMoveListView& list, const QPoint& at);
 
 signals:
     // The board was drawn anew: menu and toolbar states may have changed.
@@ -208,7 +211,6 @@ private:
     // The move list, the comment box and the button take a font scaled with the board.
     void ScaleSideFonts(qreal scale);
     void ShowCurrentComment();
-    void ShowMoveListMenu(const QPoint& at);
     // Down and Up: into the next or previous variation that starts at the shown move.
     bool EnterVariation(int step);
 

@@ -23,25 +23,6 @@ const char* const kStudy =
     "[Event \"Study\"]\r\n[White \"Ann\"]\r\n[Black \"Bob\"]\r\n[Result \"*\"]\r\n\r\n"
     "{Open games} 1. e4 e5 $1 (1... c5 {Sicilian} 2. Nf3 d6) 2. Nf3 {[%cal Gb8c6]} Nc6 *\r\n";
 
-// Opens the list's menu on a move and chooses the entry with that text, as a user does.
-void ChooseFromMoveMenu(CMoveListView& list, int node, const QString& entry) {
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) return;
-        for (QAction* action : menu->actions())
-            if (action->text() == entry && action->isEnabled()) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                chosen = true;
-                return;
-            }
-        menu->close();
-    });
-    emit list.customContextMenuRequested(list.MoveRect(node).center());
-    EXPECT_TRUE(chosen) << entry.toStdString();
-}
-
 TEST(GameTreeWindow, AStudyExploredPlayedOnPromotedAndSavedKeepsItsTree) {
     QTemporaryDir dir;
     Window w;
@@ -62,7 +43,7 @@ TEST(GameTreeWindow, AStudyExploredPlayedOnPromotedAndSavedKeepsItsTree) {
     ASSERT_GE(nc3, 0);
     EXPECT_EQ(list.RowText(list.ShownRow()), "(1... c5 Sicilian 2. Nc3 (2. Nf3 d6))");
     EXPECT_EQ(list.MoveModel()->ShownNode(), nc3);
-    ChooseFromMoveMenu(list, nc3, "Promote variation");
+    EXPECT_TRUE(ChooseFromMoveMenu(list, nc3, "Promote variation"));
     EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"Open games", "1. e4 c5", "Sicilian", "(1... e5! 2. Nf3 Nc6)",
                                                          "2. Nc3", "(2. Nf3 d6)"}))
         << "the line is the main line now";

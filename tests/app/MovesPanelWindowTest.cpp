@@ -96,6 +96,11 @@ TEST(MovesPanelWindow, AStudyShowsItsVariationAndItsCommentsWrapped) {
     ASSERT_TRUE(ClickMove(list, NodeNamed(list, "c5")));
     EXPECT_EQ(w.Placement(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
     EXPECT_TRUE(Highlighted(list, NodeNamed(list, "c5")));
+
+    // The panel's menu edits the tree as the extended view's list does.
+    EXPECT_TRUE(ChooseFromMoveMenu(list, NodeNamed(list, "c5"), "Make main line"));
+    EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"1. e4 c5", "Sicilian", "(1... e5 2. Nf3 " + story + " 2... Nc6)",
+                                                         "2. Nf3"}));
 }
 
 TEST(MovesPanelWindow, TheSettingsFileRemembersWhereThePanelIs) {

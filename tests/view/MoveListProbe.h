@@ -4,7 +4,11 @@
 
 #include "view/CMoveListView.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -39,6 +43,26 @@ inline bool ClickMove(CMoveListView& list, int node) {
     if (at.isEmpty()) return false;
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at.center());
     return true;
+}
+
+// Opens the list's menu on a move and chooses the entry with that text, as a user does.
+// Returns whether an enabled entry of that text was there.
+inline bool ChooseFromMoveMenu(CMoveListView& list, int node, const QString& entry) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions())
+            if (action->text() == entry && action->isEnabled()) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+                return;
+            }
+        menu->close();
+    });
+    emit list.customContextMenuRequested(list.MoveRect(node).center());
+    return chosen;
 }
 
 }  // namespace quendric::test
