@@ -4,7 +4,10 @@
 #include "notation/SanMoves.h"
 #include "tests/notation/MoveTreeChecks.h"
 #include "view/CMoveListModel.h"
+#include "view/CMoveListView.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -173,6 +176,33 @@ TEST(MoveListModel, TheResultFollowsTheGamesEnd) {
     game.shown = game.tree.Node(mate).parent;
     model.Sync();
     EXPECT_EQ(model.rowCount(), 2);
+}
+
+// A row whose text grows takes the lines it needs at once, inside the list's width.
+TEST(MoveListModel, TheListWrapsARowThatGrows) {
+    FakeGame game;
+    CMoveListModel model(game);
+    CMoveListView list;
+    list.resize(200, 400);
+    list.SetMoveModel(&model);
+    list.show();
+    const int e4 = game.Play(MoveTree::kRoot, "e4");
+    game.tree.Node(e4).commentAfter = "Best";
+    game.Play(e4, "e5");
+    model.Sync();
+    ASSERT_EQ(model.index(1).data().toString(), "Best");
+    const int oneLine = list.visualRect(model.index(1)).height();
+    std::string story;
+    while (story.size() < 300) story += "White takes the centre. ";
+    game.tree.Node(e4).commentAfter = story;
+    ++game.revision;
+    model.Sync();
+    QApplication::processEvents();
+    const QRect grown = list.visualRect(model.index(1));
+    EXPECT_GT(grown.height(), 4 * oneLine);
+    EXPECT_LE(grown.width(), list.viewport()->width());
+    EXPECT_EQ(list.visualRect(model.index(2)).top(), grown.bottom() + 1) << "the next row moves down";
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
 
 TEST(MoveListModel, TheNumbersFollowThePgnMailFormat) {
