@@ -7,6 +7,7 @@
 #include "app/AnalysisAdapter.h"
 #include "app/AppIcons.h"
 #include "app/CCompactStyle.h"
+#include "app/CMovesDock.h"
 #include "app/CStatusPanes.h"
 #include "app/CTrayNotifier.h"
 #include "app/GameSession.h"
@@ -112,6 +113,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     });
     BuildAnalysisDock();
     BuildClocksDock();
+    BuildMovesDock();
     setAcceptDrops(true);
     m_session->Settings().SetOnRecentFilesChanged([this] { ShowRecentFiles(); });
     ShowRecentFiles();
@@ -282,6 +284,8 @@ void CMainFrame::RegisterWindowCommands() {
     m_commands.SetCommand("ExtendedView", [this] { ExtendedViewCommand(); }, {}, [this] { return m_bExtended; });
     m_commands.SetCommand("Analysis", [this] { AnalysisCommand(); }, {},
                           [this] { return m_analysisDock != nullptr && !m_analysisDock->isHidden(); });
+    m_commands.SetCommand("MovesPanel", [this] { MovesPanelCommand(); }, {},
+                          [this] { return m_movesDock != nullptr && !m_movesDock->isHidden(); });
     m_commands.SetCommand("ContextHelp", [] { QWhatsThis::enterWhatsThisMode(); });
 }
 
@@ -347,6 +351,29 @@ void CMainFrame::ShowAnalysisPanel(bool show) {
     if (show) m_session->Analysis().Panel()->Redraw();
     FitToView();
     UpdateCommandStates();
+}
+
+void CMainFrame::BuildMovesDock() {
+    m_movesDock = new CMovesDock(*m_view, this);
+    const std::string place = m_session->Settings().Values().movesPanel;
+    addDockWidget(CMovesDock::AreaOf(place), m_movesDock);
+    m_movesDock->setFloating(place == "floating");
+    m_movesDock->setVisible(CMovesDock::IsShownAt(place));
+    connect(m_movesDock, &CMovesDock::placeChanged, this, [this] {
+        RememberMovesPlace();
+        UpdateCommandStates();
+    });
+}
+
+void CMainFrame::MovesPanelCommand() {
+    m_movesDock->setVisible(m_movesDock->isHidden());
+    RememberMovesPlace();
+    FitToView();
+    UpdateCommandStates();
+}
+
+void CMainFrame::RememberMovesPlace() {
+    m_session->Settings().RememberMovesPanel(m_movesDock->Place(dockWidgetArea(m_movesDock)));
 }
 
 void CMainFrame::FitToView() {

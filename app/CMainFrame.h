@@ -23,6 +23,7 @@ namespace quendric {
 
 class CClocksDock;
 class CQuendricView;
+class CMovesDock;
 class CStatusPanes;
 class CTrayNotifier;
 class GameFilesAdapter;
@@ -67,6 +68,10 @@ public:
     void ShowAnalysisPanel(bool show);
     QDockWidget* AnalysisDock() const { return m_analysisDock; }
     CClocksDock* ClocksDock() const { return m_clocksDock; }
+    // View > Moves: the game's moves beside the board, shown or hidden, and remembered with
+    // the side it is on.
+    void MovesPanelCommand();
+    CMovesDock* MovesDock() const { return m_movesDock; }
     void HideCommand();
     void PrintCommand();
     // A game or position file named on the command line: the board is set up, then the file
@@ -110,6 +115,8 @@ private:
     void BuildAnalysisDock();
     void BuildClocksDock();
     void PutPanelInDock();
+    void BuildMovesDock();
+    void RememberMovesPlace();
     QAction* MakeAction(const QString& command, const QString& text, const QString& keys);
 
     CCommandRegistry m_commands;
@@ -120,6 +127,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QDockWidget* m_analysisDock = nullptr;
     CClocksDock* m_clocksDock = nullptr;
+    CMovesDock* m_movesDock = nullptr;
     QMenu* m_recentMenu = nullptr;
     QHash<QString, QAction*> m_actions;
     bool m_bExtended = false;

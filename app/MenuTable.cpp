@@ -132,6 +132,7 @@ std::vector<MenuRow> IcsToolsViewHelp() {
         Item("LostPieces", "&Lost Pieces", "Ctrl+L", "Show the pieces each side has lost", "Lost Pieces"),
         Item("ObserversList", "&Observers List", "", "Displays list of observers connected to server", "Observers List"),
         Item("Analysis", "&Analysis", "", "Show what the engines think, the book's moves and the endgame tables", "Analysis"),
+        Item("MovesPanel", "&Moves", "", "Show the moves of the game beside the board", "Moves"),
         Item("ClocksPanel", "&Clocks", "", "Show both clocks large beside the board", "Clocks"),
         Menu("&Replay"),
         Item("ReplayStart", "&Start", "", "Start the Replay", "Start"),

@@ -85,6 +85,11 @@ void SettingsAdapter::RememberAnalysisPanel(bool shown) {
     Remember([shown](quendric::Settings& values) { values.analysisPanel = shown ? 1 : 0; });
 }
 
+void SettingsAdapter::RememberMovesPanel(const std::string& place) {
+    if (place == m_values.movesPanel) return;
+    Remember([&place](quendric::Settings& values) { values.movesPanel = place; });
+}
+
 void SettingsAdapter::RememberWindowGeometry(const std::string& geometry) {
     if (geometry == m_values.windowGeometry) return;
     Remember([&geometry](quendric::Settings& values) { values.windowGeometry = geometry; });

@@ -48,6 +48,8 @@ public:
     void Remember(const SettingsChange& change);
     // View > Analysis: the panel's being shown goes into the file at once, alone.
     void RememberAnalysisPanel(bool shown);
+    // Where the Moves panel is, as Settings::movesPanel names it.
+    void RememberMovesPanel(const std::string& place);
     // The window closes: its place ("x,y,width,height") goes into the file alone, as the
     // analysis panel's key does, and only when it moved or changed size.
     void RememberWindowGeometry(const std::string& geometry);

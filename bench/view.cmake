@@ -6,3 +6,7 @@ if(QUENDRIC_BUILD_APP)
   target_compile_definitions(bench_view PRIVATE QUENDRIC_PROGRAM="$<TARGET_FILE:quendric>")
   add_dependencies(bench_view quendric)
 endif()
+
+# The move list: one move added to a long game, for the list model and its view.
+add_executable(bench_move_list bench_move_list.cpp)
+target_link_libraries(bench_move_list PRIVATE quendric_view)

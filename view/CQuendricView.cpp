@@ -1,17 +1,16 @@
 #include "view/CQuendricView.h"
 
 #include "core/LostPieces.h"
-#include "games/MoveListRows.h"
 #include "notation/MoveTextPlayer.h"
 #include "view/BoardDescription.h"
 #include "view/BoardPrinter.h"
 #include "view/BoardRenderer.h"
+#include "view/CMoveListView.h"
 #include "view/SidePanelRenderer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -71,7 +70,10 @@ CQuendricView::CQuendricView(quendric::BoardGame& board, QWidget* parent)
       m_ownTextDialogs(this, m_promptRelay),
       m_textDialogs(m_ownTextDialogs),
       m_input(m_game, m_clock, m_promptRelay, *this),
-      m_comments(m_game, m_promptRelay, m_textDialogs) {
+      m_comments(m_game, m_promptRelay, m_textDialogs),
+      m_treeSource(board),
+      m_moveModel(m_treeSource) {
+    m_moveModel.SetNumberSpacing([this] { return m_board.MoveWriter().PgnMailFormat(); });
     m_promptRelay.SetTarget(m_ownPrompts);
     m_board.Display().SetTarget(this);
     m_hooks.SetRestartClockTimers([this] { RestartClockTimers(); });
@@ -122,24 +124,21 @@ void CQuendricView::EnsureSideControls() {
     m_commentBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_commentBox->setAcceptRichText(false);
     m_addButton = new QPushButton(QStringLiteral("Add"), this);
-    m_moveList = new QListWidget(this);
-    m_moveList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_moveList = new CMoveListView(this);
     m_moveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_moveModel.Sync();
+    m_moveList->SetMoveModel(&m_moveModel);
     connect(m_addButton, &QPushButton::clicked, this, &CQuendricView::AddCommentCommand);
-    connect(m_moveList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { GoToRow(m_moveList->row(item)); });
-    connect(m_moveList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { GoToRow(m_moveList->row(item)); });
+    connect(m_moveList, &CMoveListView::nodeClicked, this, &CQuendricView::GoToNode);
     m_moveList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_moveList, &QListWidget::customContextMenuRequested, this, &CQuendricView::ShowMoveListMenu);
-    m_moveList->addItems(m_pendingMoveLines);
-    if (m_pendingMoveRow >= 0) m_moveList->setCurrentRow(m_pendingMoveRow);
-    m_pendingMoveLines.clear();
-    m_pendingMoveRow = -1;
+    connect(m_moveList, &CMoveListView::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMoveMenu(*m_moveList, at); });
     LayoutSideControls();
 }
 
 void CQuendricView::LayoutSideControls() {
     // The normal view shows none of them, so they are made when the extended view first needs
-    // them; until then the move list's lines wait in a plain list.
+    // them.
     if (m_commentBox == nullptr) {
         if (!m_bExtended) return;
         EnsureSideControls();
@@ -170,13 +169,6 @@ void CQuendricView::ScaleSideFonts(qreal scale) {
     for (QWidget* control : {static_cast<QWidget*>(m_commentBox), static_cast<QWidget*>(m_addButton),
                              static_cast<QWidget*>(m_moveList)})
         control->setFont(font);
-    // The comment rows of a tree carry a font of their own, the list's in italics.
-    QFont commentFont = m_moveList->font();
-    commentFont.setItalic(true);
-    for (int row = 0; row < m_moveList->count(); ++row) {
-        QListWidgetItem* item = m_moveList->item(row);
-        if (item->data(Qt::UserRole + 1).isValid() && !item->data(Qt::UserRole + 1).toBool()) item->setFont(commentFont);
-    }
 }
 
 quendric::BoardGeometry CQuendricView::Geometry() const {
@@ -286,6 +278,7 @@ void CQuendricView::DrawCanvas() {
             renderer.DrawCanvas();
     }
     LayoutSideControls();
+    if (!m_bConverting) m_moveModel.Sync();
     if (m_bExtended && !m_bConverting) {
         if (m_playerNames) {
             const auto names = m_playerNames();
@@ -299,7 +292,6 @@ void CQuendricView::DrawCanvas() {
                                                             {layout.header.size(), layout.Scale(), ratio});
         m_lostPanel = quendric::SidePanelRenderer::LostPieces(quendric::LostPieces(m_game), m_bTurned, m_style,
                                                               {layout.lostPieces.size(), layout.Scale(), ratio});
-        SyncMoveList();
         ShowCurrentComment();
     }
     if (!m_bConverting) UpdateAccessibleDescription();
@@ -379,6 +371,7 @@ void CQuendricView::AddCommentCommand() {
         m_board.Tree().NoteChanged();
     }
     m_comments.AddComment(text);
+    m_moveModel.Sync();
     // The box keeps what was typed: it now is the move's comment.
     if (m_game.HistoryIndex() < 0) return;
     m_nCommentShownFor = m_game.HistoryIndex();
@@ -386,32 +379,18 @@ void CQuendricView::AddCommentCommand() {
 }
 
 void CQuendricView::ClearMoveList() {
-    if (m_treeRows) return;
-    if (m_moveList != nullptr) m_moveList->clear();
-    m_pendingMoveLines.clear();
-    m_pendingMoveRow = -1;
+    m_nMoveListLines = 0;
+    m_treeSource.NoteRecordsChanged();
 }
 
-int CQuendricView::MoveListCount() const {
-    return m_moveList != nullptr ? m_moveList->count() : static_cast<int>(m_pendingMoveLines.size());
+int CQuendricView::MoveListCount() const { return m_nMoveListLines; }
+
+void CQuendricView::AppendMoveListLine(const std::string&) {
+    ++m_nMoveListLines;
+    m_treeSource.NoteRecordsChanged();
 }
 
-void CQuendricView::AppendMoveListLine(const std::string& line) {
-    if (m_treeRows) return;
-    if (m_moveList != nullptr)
-        m_moveList->addItem(QString::fromLatin1(line.c_str()));
-    else
-        m_pendingMoveLines.append(QString::fromLatin1(line.c_str()));
-}
-
-void CQuendricView::SelectMoveListEntry(int index) {
-    if (m_treeRows) return;
-    if (index < 0 || index >= MoveListCount()) return;
-    if (m_moveList != nullptr)
-        m_moveList->setCurrentRow(index);
-    else
-        m_pendingMoveRow = index;
-}
+void CQuendricView::SelectMoveListEntry(int) {}
 
 void CQuendricView::mousePressEvent(QMouseEvent* event) {
     FollowSize();
@@ -529,69 +508,10 @@ bool CQuendricView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CQuendricView::SyncMoveList() {
-    if (m_moveList == nullptr) return;
-    const quendric::GameTreeKeeper& tree = m_board.Tree();
-    if (tree.HasExtras()) {
-        if (!m_treeRows || tree.Revision() != m_treeRowsRevision) FillTreeRows();
-        const int shown = tree.ShownNode(m_game);
-        for (int row = 0; row < m_moveList->count(); ++row) {
-            const QListWidgetItem* item = m_moveList->item(row);
-            if (item->data(Qt::UserRole + 1).toBool() && item->data(Qt::UserRole).toInt() == shown) {
-                if (m_moveList->currentRow() != row) m_moveList->setCurrentRow(row);
-                return;
-            }
-        }
-        m_moveList->setCurrentRow(-1);
-    } else if (m_treeRows) {
-        FillRecordRows();
-    }
-}
-
-void CQuendricView::FillTreeRows() {
-    const quendric::GameTreeKeeper& tree = m_board.Tree();
-    m_treeRows = true;
-    m_treeRowsRevision = tree.Revision();
-    m_moveList->clear();
-    QFont commentFont = m_moveList->font();
-    commentFont.setItalic(true);
-    for (const quendric::MoveListRow& row : quendric::MoveListRows(tree.Tree(), m_board.MoveWriter().PgnMailFormat())) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(row.text.c_str()));
-        item->setData(Qt::UserRole, row.node);
-        const bool move = row.kind == quendric::MoveListRow::Kind::Move;
-        item->setData(Qt::UserRole + 1, move);
-        if (!move) {
-            item->setFont(commentFont);
-            item->setToolTip(QString::fromLatin1(row.text.c_str()).trimmed());
-        }
-        m_moveList->addItem(item);
-    }
-}
-
-void CQuendricView::FillRecordRows() {
-    m_treeRows = false;
-    m_moveList->clear();
-    for (int i = 0; i <= m_game.HistoryIndex(); ++i)
-        m_moveList->addItem(QString::fromLatin1(m_moveWriter.MoveListLine(i).c_str()));
-    m_moveList->setCurrentRow(m_game.HistoryIndex());
-}
-
-int CQuendricView::NodeOfRow(int row) const {
-    if (m_moveList == nullptr || row < 0 || row >= m_moveList->count()) return -1;
-    if (m_treeRows) return m_moveList->item(row)->data(Qt::UserRole).toInt();
-    const std::vector<int>& line = m_board.Tree().LineNodes();
-    return row < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(row)] : -1;
-}
-
-void CQuendricView::GoToRow(int row) {
+void CQuendricView::GoToNode(int node) {
     // As Undo and Redo: only while the board is open to moves.
-    if (!m_game.IsEditing() || row < 0) return;
-    const int node = NodeOfRow(row);
-    if (node >= 0 && m_board.Tree().IsActive()) {
-        m_board.Tree().ShowNode(m_game, node);
-    } else if (!m_treeRows) {
-        m_game.GoToMove(row + 1);
-    }
+    if (!m_game.IsEditing() || node < 0) return;
+    m_treeSource.ShowNode(node);
     Redraw();
 }
 
@@ -605,9 +525,9 @@ bool CQuendricView::EnterVariation(int step) {
     return true;
 }
 
-void CQuendricView::ShowMoveListMenu(const QPoint& at) {
+void CQuendricView::ShowMoveMenu(CMoveListView& list, const QPoint& at) {
     quendric::GameTreeKeeper& tree = m_board.Tree();
-    const int node = NodeOfRow(m_moveList->indexAt(at).row());
+    const int node = list.NodeAt(at);
     if (node <= quendric::MoveTree::kRoot || !tree.IsActive()) return;
     const bool mayEdit = m_game.IsEditing() && !m_game.PeerConnected();
     const bool inVariation = tree.IsInVariation(node);
@@ -620,7 +540,7 @@ void CQuendricView::ShowMoveListMenu(const QPoint& at) {
     mainLine->setEnabled(mayEdit && inVariation);
     deleteVariation->setEnabled(mayEdit && inVariation);
     deleteFrom->setEnabled(mayEdit);
-    QAction* chosen = menu.exec(m_moveList->viewport()->mapToGlobal(at));
+    QAction* chosen = menu.exec(list.viewport()->mapToGlobal(at));
     if (chosen == promote) tree.PromoteVariation(node);
     else if (chosen == mainLine) tree.MakeMainLine(node);
     else if (chosen == deleteVariation) tree.DeleteVariation(m_game, node);

@@ -6,10 +6,13 @@
 #include "view/BoardInput.h"
 #include "view/BoardStyle.h"
 #include "view/CGameTextDialogs.h"
+#include "view/CMoveListModel.h"
+#include "view/CMoveListView.h"
 #include "view/CViewDialogs.h"
 #include "view/CWindowPrompts.h"
 #include "view/NotificationPort.h"
 #include "view/ExtendedLayout.h"
+#include "view/GameTreeKeeperAdapter.h"
 #include "view/TextDialogsRelay.h"
 
 #include <QImage>
@@ -25,7 +28,6 @@
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
 class QPrinter;
 class QPushButton;
 class QTextEdit;
@@ -113,8 +115,10 @@ public:
     void TurnBoard(bool turned) override { m_bTurned = turned; }
     bool IsBoardTurned() const override { return m_bTurned; }
 
+    // The game's moves as the move lists show them (the extended view's, the Moves panel).
+    quendric::CMoveListModel& MoveListModel() { return m_moveModel; }
     // The extended view's controls, made on first use.
-    QListWidget* MoveListControl() {
+    CMoveListView* MoveListControl() {
         EnsureSideControls();
         return m_moveList;
     }
@@ -164,6 +168,12 @@ public slots:
         m_comments.Comment();
         Redraw();
     }
+    // A move clicked in a move list: shown, as Undo and Redo would, while the board is open to
+    // moves.
+    void GoToNode(int node);
+    // The menu of a move list's move at a point of its viewport: Promote variation, Make main
+    // line, Delete variation, Delete from here.
+    void ShowMoveMenu(CMoveListView& list, const QPoint& at);
 
 signals:
     // The board was drawn anew: menu and toolbar states may have changed.
@@ -201,15 +211,6 @@ private:
     // The move list, the comment box and the button take a font scaled with the board.
     void ScaleSideFonts(qreal scale);
     void ShowCurrentComment();
-    // The move list follows the game's tree when it has variations or comments, and the
-    // records one a row when it has none.
-    void SyncMoveList();
-    void FillTreeRows();
-    void FillRecordRows();
-    // The node a row of the move list stands for (-1 for none).
-    int NodeOfRow(int row) const;
-    void GoToRow(int row);
-    void ShowMoveListMenu(const QPoint& at);
     // Down and Up: into the next or previous variation that starts at the shown move.
     bool EnterVariation(int step);
 
@@ -256,13 +257,13 @@ private:
     QTimer m_chessClockTimer;
     QTextEdit* m_commentBox = nullptr;
     QPushButton* m_addButton = nullptr;
-    QListWidget* m_moveList = nullptr;
+    CMoveListView* m_moveList = nullptr;
     QLineEdit* m_moveEntry = nullptr;
-    QStringList m_pendingMoveLines;
-    int m_pendingMoveRow = -1;
-    // The move list shows the tree's rows, drawn at that revision of the tree.
-    bool m_treeRows = false;
-    std::uint64_t m_treeRowsRevision = 0;
+    quendric::GameTreeKeeperAdapter m_treeSource;
+    quendric::CMoveListModel m_moveModel;
+    // The lines the game has put in its move list (it asks how many there are); the lists
+    // themselves show the model.
+    int m_nMoveListLines = 0;
     int m_nCommentShownFor = -2;
     std::string m_strCommentShown;
 };

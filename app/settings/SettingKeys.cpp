@@ -52,6 +52,7 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"ClocksPanel", SettingKind::Flag, &Settings::clocksPanel, nullptr, 1, true},
         {"Sounds", SettingKind::Flag, &Settings::sounds, nullptr, 1, true},
         {"SoundVolume", SettingKind::Number, &Settings::soundVolume, nullptr, 100, true},
+        {"MovesPanel", SettingKind::Text, nullptr, &Settings::movesPanel, 0, true},
     }};
     return keys;
 }

@@ -67,6 +67,9 @@ struct Settings {
     // A sound for each move, capture, check, the end of the game and low time; its volume, 0..100.
     int sounds = 1;
     int soundVolume = 70;
+    // The Moves panel beside the board: "left", "right", "top", "bottom" or "floating" where it is
+    // shown, "hidden" when the user closed it; empty: never set.
+    std::string movesPanel;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

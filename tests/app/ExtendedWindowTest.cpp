@@ -71,7 +71,7 @@ TEST(ExtendedWindow, TheWindowGrowsAndTheBoardAndSideColumnWithIt) {
     w.Drag("e2", "e4");
     w.Drag("c7", "c5");
     EXPECT_EQ(w.Placement(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
-    EXPECT_EQ(view.MoveListControl()->count(), 2);
+    EXPECT_EQ(view.MoveListControl()->RowText(0), "1. e4 c5");
 
     // Wider than the height makes use of: the view keeps the width it uses, in the middle.
     w.frame.resize(smallest + QSize(500, 170));

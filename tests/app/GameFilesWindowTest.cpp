@@ -64,8 +64,9 @@ TEST_F(GameFilesWindow, OpenPlaysTheGameInToItsLastMove) {
     EXPECT_EQ(Files().Tags()[GameTag::Result], "1-0");
     EXPECT_FALSE(Files().Loader().IsLoading());
     EXPECT_FALSE(Files().LoadTimer().ShowsWaitCursor());
-    ASSERT_EQ(w.View().MoveListControl()->count(), 10);
-    EXPECT_EQ(w.View().MoveListControl()->item(8)->text(), "5. O-O");
+    ASSERT_EQ(w.View().MoveListControl()->RowCount(), 6);
+    EXPECT_EQ(w.View().MoveListControl()->RowText(4), "5. O-O Be7");
+    EXPECT_EQ(w.View().MoveListControl()->RowText(5), "1-0") << "the result at the end";
     EXPECT_GT(BlackInNamesPanel(w.View()), withoutNames) << "the players' names from the tags";
 }
 
@@ -73,7 +74,7 @@ TEST_F(GameFilesWindow, TheMoveListAndSaveFollowThePgnMailFormat) {
     Files().Settings().pgnMailFormat = true;
     Files().ApplySettings();
     w.Drag("e2", "e4");
-    EXPECT_EQ(w.View().MoveListControl()->item(0)->text(), "1.e4");
+    EXPECT_EQ(w.View().MoveListControl()->RowText(0), "1.e4");
     w.Run("Copy");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.e4");
 }
@@ -176,8 +177,9 @@ TEST_F(GameFilesWindow, FoolsMateByMouseEndsTheGameAndIsSavedWithItsResult) {
     EXPECT_TRUE(w.HasMessage("Checkmate: Black wins"));
     ASSERT_TRUE(w.Game().IsOver());
     EXPECT_TRUE(w.View().Clock().IsPaused()) << "the clocks stop";
-    const std::string lastMove = w.View().MoveListControl()->item(3)->text().toStdString();
+    const std::string lastMove = w.View().MoveListControl()->RowText(1).toStdString();
     EXPECT_NE(lastMove.find("Qh4#"), std::string::npos) << lastMove;
+    EXPECT_EQ(w.View().MoveListControl()->RowText(2), "0-1") << "the result at the end";
     w.Drag("e1", "f2");
     EXPECT_EQ(w.LetterAt("e1"), 'K') << "no move after the end";
 
@@ -396,7 +398,7 @@ TEST_F(GameFilesWindow, InputThatIsNoGameOrPositionIsRefusedAndLeavesTheGame) {
         EXPECT_EQ(Files().Tags()[GameTag::White], "Ann") << what;
         EXPECT_TRUE(w.View().IsBoardTurned()) << what;
         EXPECT_EQ(Files().Saving().CurrentFileName(), PathOf("club.pgn")) << what;
-        EXPECT_EQ(w.View().MoveListControl()->count(), 10) << what;
+        EXPECT_EQ(w.View().MoveListControl()->RowCount(), 6) << what;
     };
     const std::pair<const char*, std::string> files[] = {
         {"binary.pgn", std::string(kBinary, sizeof kBinary - 1)},

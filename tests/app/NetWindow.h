@@ -61,8 +61,8 @@ struct NetWindow : Window {
     std::string Transcript() { return frame.Network().ChatWindow().Transcript().toStdString(); }
     std::vector<std::string> MoveList() const {
         std::vector<std::string> lines;
-        QListWidget* list = View().MoveListControl();
-        for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+        const CMoveListView* list = View().MoveListControl();
+        for (int i = 0; i < list->RowCount(); ++i) lines.push_back(list->RowText(i).toStdString());
         return lines;
     }
 

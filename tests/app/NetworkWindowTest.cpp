@@ -100,8 +100,7 @@ TEST_F(TwoWindows, MovesMadeWithTheMouseAppearOnTheOtherBoard) {
     Play(server, "f1", "b5", {&client});
     Play(client, "c8", "d7", {&server});
     EXPECT_EQ(client.LetterAt("d7"), 'b');
-    EXPECT_EQ(server.MoveList(), (std::vector<std::string>{"1. e4", "            c5", "2. Nf3", "            d6",
-                                                            "3. Bb5+", "            Bd7"}));
+    EXPECT_EQ(server.MoveList(), (std::vector<std::string>{"1. e4 c5", "2. Nf3 d6", "3. Bb5+ Bd7"}));
     EXPECT_EQ(client.MoveList(), server.MoveList());
     // Whose turn it is holds on both sides: the server may move, the client waits.
     EXPECT_TRUE(server.Game().MayMove());

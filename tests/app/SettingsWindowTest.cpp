@@ -234,7 +234,7 @@ TEST_F(SettingsWindow, TheIntervalAndTheMailFormatReachTheGameFiles) {
     });
     EXPECT_EQ(w.frame.Files().Settings().intervalSeconds, 1);
     w.Drag("e2", "e4");
-    EXPECT_EQ(w.View().MoveListControl()->item(0)->text(), "1.e4");
+    EXPECT_EQ(w.View().MoveListControl()->RowText(0), "1.e4");
 
     // A game opened now plays in at one move per second.
     const std::string path = QDir(QDir::currentPath()).filePath("slow.pgn").toStdString();

@@ -196,12 +196,9 @@ TEST(GameTree, MoveListRowsShowVariationsUnderTheirMove) {
     std::vector<std::string> texts;
     for (const MoveListRow& row : MoveListRows(tree, false))
         texts.push_back((row.kind == MoveListRow::Kind::Comment ? "{" : "") + row.text);
-    const std::vector<std::string> wanted = {
-        "{Start",        "1. e4",        "            e5", "   1... c5!", "   2. Nf3", "{   Open",
-        "2. Nf3",
-    };
+    const std::vector<std::string> wanted = {"{Start", "1. e4 e5", "(1... c5! 2. Nf3 Open)", "2. Nf3"};
     EXPECT_EQ(texts, wanted);
-    EXPECT_EQ(MoveListRows(tree, true)[1].text, "1.e4");
+    EXPECT_EQ(MoveListRows(tree, true)[1].text, "1.e4 e5");
     EXPECT_EQ(GlyphText({1, 2, 3, 4, 5, 6, 14}), "!?!!??!??! $14");
 }
 

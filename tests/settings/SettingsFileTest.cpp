@@ -214,9 +214,10 @@ TEST(SettingsFileWrite, TheTimeControlAndThePanelChoicesAreWrittenOnceSetAndRead
     Settings values;
     ASSERT_TRUE(file.Write(values));
     const std::string untouched = ReadBytes(file.Path());
-    for (const char* name : {"TimeControl", "ScoreFrom", "PreviewPosition", "PreviewLine"})
+    for (const char* name : {"TimeControl", "ScoreFrom", "PreviewPosition", "PreviewLine", "MovesPanel"})
         EXPECT_EQ(untouched.find(name), std::string::npos) << name;
 
+    values.movesPanel = "left";
     values.timeControl = "3,40,5,2,12,20,300,300,12,12,20,0";
     values.scoreFrom = 1;
     values.previewPosition = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
@@ -225,7 +226,7 @@ TEST(SettingsFileWrite, TheTimeControlAndThePanelChoicesAreWrittenOnceSetAndRead
     const std::string written = ReadBytes(file.Path());
     for (const char* line : {"TimeControl=3,40,5,2,12,20,300,300,12,12,20,0\r\n", "ScoreFrom=1\r\n",
                              "PreviewPosition=rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\r\n",
-                             "PreviewLine=1. e4 e5 2. Nf3 Nc6\r\n"})
+                             "PreviewLine=1. e4 e5 2. Nf3 Nc6\r\n", "MovesPanel=left\r\n"})
         EXPECT_NE(written.find(line), std::string::npos) << line;
     EXPECT_EQ(SettingsFile(folder.Path()).Read(), values);
 

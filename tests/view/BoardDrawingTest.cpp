@@ -1,8 +1,8 @@
 // What the board view draws, checked on the grabbed pixels.
+#include "tests/view/MoveListProbe.h"
 #include "tests/view/ViewHarness.h"
 #include "view/BoardStyle.h"
 
-#include <QListWidget>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -190,8 +190,7 @@ TEST(BoardDrawing, TheExtendedViewShowsNamesLostPiecesCommentAndMoveList) {
     EXPECT_TRUE(HasColor(image, rowTwo, Qt::black));
     EXPECT_FALSE(HasColor(image, rowZero, Qt::black));
     EXPECT_TRUE(HasColor(image, QRect(378, 1, 220, 77), Qt::black)) << "names over the move list";
-    EXPECT_EQ(h.view.MoveListControl()->count(), 3);
-    EXPECT_EQ(h.view.MoveListControl()->item(2)->text(), "2. exd5");
+    EXPECT_EQ(RowTexts(*h.view.MoveListControl()), (std::vector<std::string>{"1. e4 d5", "2. exd5"}));
 
     // On a turned board the rows of the two colours change places.
     h.view.FlipBoardCommand();
@@ -216,23 +215,23 @@ TEST(BoardDrawing, MovesPlayedInTheNormalViewAreInTheExtendedViewsList) {
         h->view.UndoCommand();
     }
     EXPECT_EQ(late.view.MoveListCount(), 3);
-    EXPECT_EQ(late.view.findChild<QListWidget*>(), nullptr) << "made before it was needed";
+    EXPECT_EQ(late.view.findChild<CMoveListView*>(), nullptr) << "made before it was needed";
 
     late.view.SetExtendedView(true);
-    QListWidget* list = late.view.findChild<QListWidget*>();
+    CMoveListView* list = late.view.findChild<CMoveListView*>();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), "1. e4");
-    EXPECT_EQ(list->item(2)->text(), "2. Nf3");
-    EXPECT_EQ(list->currentRow(), early.view.MoveListControl()->currentRow());
+    EXPECT_EQ(RowTexts(*list), (std::vector<std::string>{"1. e4", "Best by test", "1... e5", "2. Nf3"}));
+    EXPECT_EQ(list->ShownRow(), 0);
+    EXPECT_EQ(list->ShownRow(), early.view.MoveListControl()->ShownRow());
+    EXPECT_EQ(list->currentIndex().row(), 0) << "the keyboard starts from the move shown";
     EXPECT_EQ(late.view.CommentBox()->toPlainText(), "Best by test");
     EXPECT_EQ(early.view.CommentBox()->toPlainText(), "Best by test");
 
-    // Back to the normal view and on: the list made stays the list.
+    // Back to the normal view and on: the list made stays the list, and follows the game.
     late.view.SetExtendedView(false);
-    late.view.ClearMoveList();
-    late.view.AppendMoveListLine("1. d4");
-    EXPECT_EQ(list->count(), 1);
+    late.view.RedoCommand();
+    late.view.RedoCommand();
+    EXPECT_EQ(list->ShownRow(), 3);
     EXPECT_FALSE(list->isVisibleTo(&late.view));
 }
 
@@ -246,6 +245,8 @@ TEST(BoardDrawing, TheCommentBoxShowsTheCurrentMovesCommentAndAddStoresIt) {
     h.view.AddCommentCommand();
     EXPECT_EQ(h.Game().Record(0).comment, "King's pawn opening again");
     EXPECT_EQ(h.prompts.LastStatus(0), "Comment set to recent played move");
+    EXPECT_EQ(RowTexts(*h.view.MoveListControl()), (std::vector<std::string>{"1. e4", "King's pawn opening again"}))
+        << "the list shows it at once";
     h.Drag("e7", "e5");
     EXPECT_EQ(h.view.CommentBox()->toPlainText(), "") << "the new move has no comment";
     h.view.UndoCommand();

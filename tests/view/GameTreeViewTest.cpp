@@ -1,11 +1,11 @@
 // The tree in the board view: the move list's rows and clicks, Down and Up into variations, and
 // marks drawn with the right button.
 #include "tests/notation/MoveTreeChecks.h"
+#include "tests/view/MoveListProbe.h"
 #include "tests/view/ViewHarness.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -23,18 +23,6 @@ void PlayWithAVariation(ViewHarness& h) {
     h.Drag("c7", "c5");
 }
 
-std::vector<std::string> Rows(QListWidget* list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
-    return rows;
-}
-
-int RowWithText(QListWidget* list, const std::string& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().toStdString() == text) return i;
-    return -1;
-}
-
 void SendRightButton(QWidget& view, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton;
     QMouseEvent event(type, at, view.mapToGlobal(at), Qt::RightButton, held, modifiers);
@@ -45,23 +33,48 @@ TEST(GameTreeView, TheMoveListShowsVariationsAndGoesWhereItIsClicked) {
     ViewHarness h;
     h.view.SetExtendedView(true);
     PlayWithAVariation(h);
-    QListWidget* list = h.view.MoveListControl();
-    const std::vector<std::string> wanted = {"1. e4", "            c5", "   1... e5", "   2. Nf3"};
-    EXPECT_EQ(Rows(list), wanted);
-    EXPECT_EQ(list->currentRow(), 1);
+    CMoveListView& list = *h.view.MoveListControl();
+    const std::vector<std::string> wanted = {"1. e4 c5", "(1... e5 2. Nf3)"};
+    EXPECT_EQ(RowTexts(list), wanted);
+    EXPECT_EQ(list.ShownRow(), 0);
+    EXPECT_EQ(list.MoveModel()->ShownNode(), NodeNamed(list, "c5"));
 
-    const int nf3 = RowWithText(list, "   2. Nf3");
-    emit list->itemClicked(list->item(nf3));
+    const int nf3 = NodeNamed(list, "Nf3");
+    ASSERT_TRUE(ClickMove(list, nf3));
     EXPECT_EQ(h.LetterAt("f3"), 'N');
     EXPECT_EQ(h.LetterAt("e5"), 'p');
     EXPECT_EQ(h.LetterAt("c5"), '.');
-    EXPECT_EQ(list->currentRow(), nf3);
+    EXPECT_EQ(list.ShownRow(), 1);
+    EXPECT_EQ(list.MoveModel()->ShownNode(), nf3);
     EXPECT_EQ(h.Game().HistoryIndex(), 2);
 
     // Back on the main line by a click, the records follow it again.
-    emit list->itemClicked(list->item(RowWithText(list, "            c5")));
+    ASSERT_TRUE(ClickMove(list, NodeNamed(list, "c5")));
     EXPECT_EQ(h.LetterAt("c5"), 'p');
     EXPECT_EQ(h.Game().LastMoveIndex(), 1);
+}
+
+// A move the rules refuse, made with Check Legal Move off, is no move of the tree: the list
+// still shows every move played, and goes to them.
+TEST(GameTreeView, TheMoveListKeepsEveryMoveAfterOneTheRulesRefuse) {
+    ViewHarness h;
+    h.view.SetExtendedView(true);
+    h.Drag("e2", "e4");
+    h.view.CheckLegalMoveCommand();
+    ASSERT_FALSE(h.Game().ChecksLegalMoves());
+    h.Drag("d7", "d4");
+    h.Drag("g1", "f3");
+    ASSERT_FALSE(h.board.Tree().IsActive());
+    CMoveListView& list = *h.view.MoveListControl();
+    EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"1. e4 d4", "2. Nf3"}));
+    EXPECT_EQ(list.ShownRow(), 1);
+    ASSERT_TRUE(ClickMove(list, NodeNamed(list, "e4")));
+    EXPECT_EQ(h.Game().HistoryIndex(), 0);
+    EXPECT_EQ(h.LetterAt("d4"), '.');
+    EXPECT_EQ(list.ShownRow(), 0);
+    ASSERT_TRUE(ClickMove(list, NodeNamed(list, "Nf3")));
+    EXPECT_EQ(h.LetterAt("f3"), 'N');
+    EXPECT_EQ(h.LetterAt("d4"), 'p');
 }
 
 TEST(GameTreeView, DownAndUpEnterTheVariationsThatStartAtTheShownMove) {

@@ -1,5 +1,6 @@
 // Playing on the board with the mouse and the keys, as a user does.
 #include "tests/view/ViewHarness.h"
+#include "view/CMoveListView.h"
 #include "view/CPickPieceDialog.h"
 #include "view/CWindowPrompts.h"
 
@@ -122,13 +123,12 @@ TEST(MousePlay, AShortGameWithCastlingEnPassantAndAPromotionChosenInTheDialog) {
     EXPECT_EQ(prompts.LastStatus(0), "MOVE: gxh8=Q");
     EXPECT_EQ(h.events.records.back(), (PeerRecord{0, 0, 1, 6, 0, 7, 1, 'Q', 0, 0, 0, 2, 5}));
 
-    QListWidget* list = h.view.MoveListControl();
-    ASSERT_EQ(list->count(), 15);
-    EXPECT_EQ(list->item(0)->text(), "1. e4");
-    EXPECT_EQ(list->item(1)->text(), "            d5");
-    EXPECT_EQ(list->item(11)->text(), "            O-O-O");
-    EXPECT_EQ(list->item(14)->text(), "8. gxh8=Q");
-    EXPECT_EQ(list->currentRow(), 14);
+    const CMoveListView& list = *h.view.MoveListControl();
+    ASSERT_EQ(list.RowCount(), 8);
+    EXPECT_EQ(list.RowText(0), "1. e4 d5");
+    EXPECT_EQ(list.RowText(5), "6. Bc4 O-O-O");
+    EXPECT_EQ(list.RowText(7), "8. gxh8=Q");
+    EXPECT_EQ(list.ShownRow(), 7);
 }
 
 TEST(MousePlay, ARefusedMoveShowsItsMessageAndChangesNothing) {

@@ -1,5 +1,6 @@
 // The board commands of the menus, through the view.
 #include "tests/view/ViewHarness.h"
+#include "view/CMoveListView.h"
 
 #include <QListWidget>
 
@@ -11,7 +12,7 @@ namespace {
 TEST(ViewCommands, NewGameAsksToSaveThenEmptiesTheMoveListAndTheBoard) {
     ViewHarness h;
     h.Drag("e2", "e4");
-    ASSERT_EQ(h.view.MoveListControl()->count(), 1);
+    ASSERT_EQ(h.view.MoveListControl()->RowCount(), 1);
     h.prompts.answers = {Answer::Cancel};
     h.view.NewGameCommand();
     EXPECT_EQ(h.prompts.questions.back(), "Do you want to save the playing game");
@@ -19,7 +20,7 @@ TEST(ViewCommands, NewGameAsksToSaveThenEmptiesTheMoveListAndTheBoard) {
     h.prompts.answers = {Answer::No};
     h.view.NewGameCommand();
     EXPECT_EQ(h.LetterAt("e2"), 'P');
-    EXPECT_EQ(h.view.MoveListControl()->count(), 0);
+    EXPECT_EQ(h.view.MoveListControl()->RowCount(), 0);
     EXPECT_FALSE(h.Game().HasLastMoveMarkers());
     EXPECT_EQ(h.events.records.back(), (PeerRecord{EventNewGame}));
 }
