@@ -81,7 +81,16 @@ QIcon Drawn(const QString& command) {
     QPen pen(ink, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(paper);
-    if (command == QLatin1String("SendMessage")) {
+    if (command == QLatin1String("StartGame")) {
+        // A play triangle on a board corner: start a game.
+        painter.setBrush(paper);
+        painter.drawRect(QRectF(3, 3, 26, 26));
+        painter.fillRect(QRectF(4.5, 4.5, 11.5, 11.5), ink);
+        painter.fillRect(QRectF(16, 16, 11.5, 11.5), ink);
+        painter.setBrush(accent);
+        painter.setPen(QPen(paper, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolygon(QPolygonF({QPointF(11, 8), QPointF(25, 16), QPointF(11, 24)}));
+    } else if (command == QLatin1String("SendMessage")) {
         painter.drawRect(QRectF(3, 8, 26, 17));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(16, 18), QPointF(29, 8)}));

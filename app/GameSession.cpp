@@ -14,6 +14,7 @@
 #include "app/SessionHooksAdapter.h"
 #include "app/SettingsAdapter.h"
 #include "app/SoundAdapter.h"
+#include "app/StartGameAdapter.h"
 #include "app/settings/SettingsFile.h"
 #include "app/settings/TimeControlText.h"
 #include "engine/CEngines.h"
@@ -72,6 +73,8 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
         commands, window, settingsFolder.empty() ? std::string() : settingsFolder + "/" + SettingsFile::kFileName);
     // Engines installed since the last start join the list in the background.
     m_engineList->SearchSoon();
+    m_startGame = std::make_unique<StartGameAdapter>(commands, window, m_board, *m_files, *m_settings, *m_engines,
+                                                     *m_engineList);
 }
 
 namespace {

@@ -25,6 +25,7 @@ class ReplayAdapter;
 class SessionHooksAdapter;
 class SettingsAdapter;
 class SoundAdapter;
+class StartGameAdapter;
 
 // The one owner of a running session: it builds the game with its clock, the board view that
 // shows it, and each subsystem through one adapter (game files, settings, the engines, network
@@ -53,6 +54,7 @@ public:
     AnalysisAdapter& Analysis() { return *m_analysis; }
     EngineListAdapter& EngineList() { return *m_engineList; }
     SoundAdapter& Sounds() { return *m_sounds; }
+    StartGameAdapter& StartGame() { return *m_startGame; }
 
     RecoveryAdapter& Recovery() { return *m_recovery; }
 
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<CollectionAdapter> m_collections;
     std::unique_ptr<EngineListAdapter> m_engineList;
     std::unique_ptr<SoundAdapter> m_sounds;
+    std::unique_ptr<StartGameAdapter> m_startGame;
 };
 
 }  // namespace quendric

@@ -15,6 +15,8 @@ std::vector<MenuRow> FileAndEdit() {
     return {
         Menu("&File"),
         Item("NewGame", "&New game", "Ctrl+N", "Start new game in the same session", "New game"),
+        Item("StartGame", "Start a &game...", "Ctrl+Shift+N", "Choose the players, the start and the time, and play",
+             "Start a game"),
         Item("Open", "&Open...", "Ctrl+O", "Open a saved game or position", "Open"),
         Line(),
         Item("Save", "&Save", "Ctrl+S", "Save the game", "Save"),
@@ -170,7 +172,7 @@ const std::vector<MenuRow>& MenuBarRows() {
 
 const std::vector<const char*>& NormalToolbar() {
     static const std::vector<const char*> buttons = {
-        "NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo", "MoveLast", "|",
+        "NewGame", "StartGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo", "MoveLast", "|",
         "Hide", "Preferences", "Server", "Client", "FlipBoard", "History", "Disconnect",
         "", "", "", "", "", "", "", ""};
     return buttons;
@@ -178,7 +180,7 @@ const std::vector<const char*>& NormalToolbar() {
 
 const std::vector<const char*>& ExtendedToolbar() {
     static const std::vector<const char*> buttons = {
-        "NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo", "MoveLast", "|",
+        "NewGame", "StartGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo", "MoveLast", "|",
         "LoadFirstGame", "LoadPrevGame", "LoadNextGame", "LoadLastGame", "ReloadGame", "|",
         "Hide", "Preferences", "Server", "Client", "FlipBoard", "History", "Disconnect", "PauseClock", "About",
         "ContextHelp"};

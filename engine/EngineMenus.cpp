@@ -118,7 +118,7 @@ bool EngineMenus::ChooseProtocol(EngineSide& side) {
     return ok && chosen;
 }
 
-void EngineMenus::StartEngine(EngineSide& side) {
+void EngineMenus::StartEngine(EngineSide& side, bool announce) {
     side.State().m_nSide = side.Color();
     side.OnStarted();
     side.Link().StartReading();
@@ -127,7 +127,7 @@ void EngineMenus::StartEngine(EngineSide& side) {
         ReleaseSide(side);
         return;
     }
-    m_prompts.MessageBox("Engine started");
+    if (announce) m_prompts.MessageBox("Engine started");
     // The box may have stayed open long enough for the engine to end.
     if (side.IsReading()) side.SendStartup(m_engines.Level());
 }
@@ -147,6 +147,30 @@ void EngineMenus::StartCommand(int color) {
     }
     if (!ChooseProtocol(side)) return;
     StartEngine(side);
+}
+
+bool EngineMenus::StartQuietly(int color, const std::string& command, int protocol,
+                               const std::vector<std::string>& options) {
+    EngineSide& side = m_engines.Side(color);
+    EngineGamePort& game = m_engines.Game();
+    if (!game.IsEngineSide(color)) game.SetEngineSide(color, true);
+    if (!LoadEngine(side, command)) {
+        ReleaseSide(side);
+        return false;
+    }
+    m_path[Index(color)] = command;
+    side.SetProtocol(protocol);
+    m_protocolOf[command] = protocol;
+    side.State().m_bQuiet = true;
+    side.State().m_presetOptions = options;
+    StartEngine(side, false);
+    return side.IsReading();
+}
+
+void EngineMenus::ReleaseQuietly(int color) {
+    EngineSide& side = m_engines.Side(color);
+    if (!m_engines.Game().IsEngineSide(color) && !side.Link().IsLoaded()) return;
+    ReleaseSide(side);
 }
 
 void EngineMenus::ReloadCommand(int color) {

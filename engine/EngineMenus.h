@@ -49,6 +49,12 @@ public:
     bool IsLoaded(int color) const;
     bool IsReading(int color) const;
     bool IsLoadedOrDefault(int color) const;
+    // The side is played by the engine of command (File > Start a game): loaded, started with
+    // protocol and the option commands given, with no dialog or box on the way. False, with the
+    // side given back to the human, when it could not be started (that is said).
+    bool StartQuietly(int color, const std::string& command, int protocol, const std::vector<std::string>& options);
+    // The side is played by the human: its engine, if any, quits.
+    void ReleaseQuietly(int color);
 
     // --- Edit menu
     void LevelsCommand();
@@ -75,7 +81,7 @@ private:
     // preselected; false when it was cancelled or no protocol was chosen.
     bool ChooseProtocol(EngineSide& side);
     // Start and Reload after the protocol is known: reading, "Engine started", start-up commands.
-    void StartEngine(EngineSide& side);
+    void StartEngine(EngineSide& side, bool announce = true);
     bool LoadEngine(EngineSide& side, const std::string& commandLine);
     void QuitEngine(EngineSide& side);
     // The engine is gone or could not start: it is quit and its colour is played by the human,

@@ -203,6 +203,7 @@ void EnginePair::HandleEngineNotice(const EngineNotice& notice) {
             ShowUciOptions(side);
             break;
         case EngineLineKind::ReadyOk:
+            if (state.m_bQuiet) break;
             m_prompts.MessageBox(white ? "White UCI engine is ready to play the game"
                                        : "Black UCI engine is ready to play the game");
             break;
@@ -266,6 +267,11 @@ void EnginePair::CommentWithEvaluation(const EngineSide& side, const std::string
 
 void EnginePair::ShowUciOptions(EngineSide& side) {
     EngineState& state = side.State();
+    if (state.m_bQuiet) {
+        for (const std::string& command : state.m_presetOptions) side.Write(command);
+        side.Write("isready");
+        return;
+    }
     if (state.m_options.empty()) return;
     const std::vector<std::string> commands = m_dialogs.EngineOptions(Joined(state.m_options));
     // Each command is followed by an empty line, as the options dialog always did.
@@ -277,7 +283,12 @@ void EnginePair::ShowFeatures(EngineSide& side) {
     EngineState& state = side.State();
     const std::string joined = Joined(state.m_features);
     if (joined.find("done=1") == std::string::npos) return;
-    m_prompts.MessageBox(joined);
+    if (state.m_bQuiet) {
+        for (const std::string& command : state.m_presetOptions) side.Write(command);
+        state.m_presetOptions.clear();
+    } else {
+        m_prompts.MessageBox(joined);
+    }
     state.m_nNameFeature = NameFeature(state.m_features);
     state.m_strMyName = MyNameFeature(state.m_features);
     if (state.m_nNameFeature == 1) m_game.SetPlayerName(side.Color(), state.m_strMyName);

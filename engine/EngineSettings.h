@@ -50,6 +50,8 @@ struct TimeControlValues {
     int binc = 12;
     int movetime = 20;
     bool infinite = false;
+    // A fixed search depth for the engines, beside the time (0: none).
+    int depth = 0;
 };
 
 // The one time-control value of the dialog's mode: moves in minutes, seconds for every move,

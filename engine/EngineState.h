@@ -26,6 +26,10 @@ struct EngineState {
     std::string m_strLastMessage;
     int m_nNameFeature = 0;
     std::string m_strMyName;
+    // Started from the engine list (File > Start a game): no boxes along the way; the chosen
+    // option commands are sent once the engine has listed its options or features.
+    bool m_bQuiet = false;
+    std::vector<std::string> m_presetOptions;
 
     // Quit: lists, flags, names and the last message go; side and protocol stay.
     void ClearForQuit() {
@@ -35,6 +39,8 @@ struct EngineState {
         m_strName.clear();
         m_strAuthor.clear();
         m_strLastMessage.clear();
+        m_bQuiet = false;
+        m_presetOptions.clear();
     }
 };
 

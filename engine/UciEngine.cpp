@@ -75,6 +75,10 @@ std::string GoCommand(const SearchLimits& limits) {
 std::string GoCommand(const TimeControlValues& v) {
     if (v.infinite) return AnalyzeCommand();
     SearchLimits limits;
+    if (v.depth > 0) {
+        limits.depth = v.depth;
+        return GoCommand(limits);
+    }
     if (v.mode == TimeControlValues::kExactSeconds) {
         limits.moveTimeMs = ScaledTime(v.movetime, 1000);
         // A zero time is still a time, not a search without end.

@@ -143,7 +143,11 @@ CommandLines PonderCommands(bool on) {
 
 CommandLines AnalyzeCommands(bool on) { return {on ? "analyze" : "exit"}; }
 
-CommandLines TimeControlCommands(const TimeControlValues& v) { return TimeControlCommands(TimeControlOf(v)); }
+CommandLines TimeControlCommands(const TimeControlValues& v) {
+    CommandLines lines = TimeControlCommands(TimeControlOf(v));
+    if (v.depth > 0) lines.push_back(DepthCommand(v.depth));
+    return lines;
+}
 
 CommandLines ClockTimeCommands(int ownSeconds, int otherSeconds) {
     return {CommandText("time %d", ScaledTime(ownSeconds, 100)), CommandText("otim %d", ScaledTime(otherSeconds, 100))};

@@ -53,6 +53,11 @@ const std::array<SettingKey, kSettingKeyCount>& SettingKeys() {
         {"Sounds", SettingKind::Flag, &Settings::sounds, nullptr, 1, true},
         {"SoundVolume", SettingKind::Number, &Settings::soundVolume, nullptr, 100, true},
         {"MovesPanel", SettingKind::Text, nullptr, &Settings::movesPanel, 0, true},
+        {"StartWhite", SettingKind::Text, nullptr, &Settings::startWhite, 0, true},
+        {"StartBlack", SettingKind::Text, nullptr, &Settings::startBlack, 0, true},
+        {"StartFrom", SettingKind::Text, nullptr, &Settings::startFrom, 0, true},
+        {"StartFen", SettingKind::Text, nullptr, &Settings::startFen, 0, true},
+        {"StartTime", SettingKind::Text, nullptr, &Settings::startTime, 0, true},
     }};
     return keys;
 }

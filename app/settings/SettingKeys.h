@@ -27,7 +27,7 @@ struct SettingKey {
     bool SameValue(const Settings& a, const Settings& b) const;
 };
 
-constexpr std::size_t kSettingKeyCount = 37;
+constexpr std::size_t kSettingKeyCount = 42;
 // Book moves above this are not taken from the file.
 constexpr int kMaxBookMoves = 200;
 // Point sizes above this are not taken from the file or the dialog.

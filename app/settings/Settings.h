@@ -70,6 +70,13 @@ struct Settings {
     // The Moves panel beside the board: "left", "right", "top", "bottom" or "floating" where it is
     // shown, "hidden" when the user closed it; empty: never set.
     std::string movesPanel;
+    // File > Start a game: the last choice (the players, "initial", "board" or "fen", the FEN,
+    // the time as "3+2", "depth 12" or "movetime 5"); empty: never chosen.
+    std::string startWhite;
+    std::string startBlack;
+    std::string startFrom;
+    std::string startFen;
+    std::string startTime;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

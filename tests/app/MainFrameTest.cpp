@@ -47,7 +47,7 @@ std::vector<std::string> ToolbarCommands(CMainFrame& frame) {
             continue;
         }
         std::string name;
-        for (const char* command : {"NewGame", "Open", "Save", "SendMessage", "MoveFirst", "Undo", "Redo", "MoveLast",
+        for (const char* command : {"NewGame", "StartGame", "Open", "Save", "SendMessage", "MoveFirst", "Undo", "Redo", "MoveLast",
                                     "LoadFirstGame", "LoadPrevGame", "LoadNextGame", "LoadLastGame", "ReloadGame", "Hide",
                                     "Preferences", "Server", "Client", "FlipBoard", "History", "Disconnect", "PauseClock",
                                     "About", "ContextHelp"})
@@ -66,7 +66,7 @@ TEST(MainFrame, TheMenuBarInOrderWithItsItems) {
     // The engine list has a menu of its own beside the two engines'.
     EXPECT_EQ(Texts(MenuNamed(frame, "E&ngines")->actions()), std::vector<std::string>{"&Manage engines..."});
     EXPECT_EQ(Texts(MenuNamed(frame, "&File")->actions()),
-              (std::vector<std::string>{"&New game", "&Open...", "Rec&ent files", "-", "&Save", "S&ave As..",
+              (std::vector<std::string>{"&New game", "Start a &game...", "&Open...", "Rec&ent files", "-", "&Save", "S&ave As..",
                                         "Save Positio&n", "Save &History", "-", "&Print",
                                         "-", "&Load games", "Load &First Game", "&Reload the game", "Load Pre&v Game",
                                         "Load Ne&xt Game", "Load Las&t Game", "&Goto Game", "&Convert", "-", "E&xit"}));
@@ -219,11 +219,11 @@ TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
     EXPECT_EQ(frame.View()->size(), QSize(380, 380));
     const int normalHeight = frame.height();
     std::vector<std::string> normal = ToolbarCommands(frame);
-    EXPECT_EQ(std::vector<std::string>(normal.begin(), normal.begin() + 17),
-              (std::vector<std::string>{"NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo",
-                                        "MoveLast", "|", "Hide", "Preferences", "Server", "Client", "FlipBoard", "History",
+    EXPECT_EQ(std::vector<std::string>(normal.begin(), normal.begin() + 18),
+              (std::vector<std::string>{"NewGame", "StartGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo",
+                                        "Redo", "MoveLast", "|", "Hide", "Preferences", "Server", "Client", "FlipBoard", "History",
                                         "Disconnect"}));
-    EXPECT_EQ(normal.size(), 17u) << "the places bound to no command show no blank button";
+    EXPECT_EQ(normal.size(), 18u) << "the places bound to no command show no blank button";
     for (int pane = 0; pane < 6; ++pane)
         EXPECT_EQ(frame.Panes().PaneWidth(pane), CMainFrame::kNormalWidthsAtStart[static_cast<std::size_t>(pane)]);
 
@@ -236,8 +236,8 @@ TEST(MainFrame, ExtendedViewSwitchesSizeToolbarAndPanes) {
     EXPECT_GT(frame.height(), normalHeight);
     EXPECT_EQ(frame.pos(), QPoint(40, 10));
     EXPECT_EQ(ToolbarCommands(frame),
-              (std::vector<std::string>{"NewGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo", "Redo",
-                                        "MoveLast", "|", "LoadFirstGame", "LoadPrevGame", "LoadNextGame", "LoadLastGame",
+              (std::vector<std::string>{"NewGame", "StartGame", "Open", "Save", "SendMessage", "|", "MoveFirst", "Undo",
+                                        "Redo", "MoveLast", "|", "LoadFirstGame", "LoadPrevGame", "LoadNextGame", "LoadLastGame",
                                         "ReloadGame", "|", "Hide", "Preferences", "Server", "Client", "FlipBoard",
                                         "History", "Disconnect", "PauseClock", "About", "ContextHelp"}));
     EXPECT_EQ(frame.Panes().PaneText(3), "0:0:0");
