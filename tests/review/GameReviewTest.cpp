@@ -128,6 +128,11 @@ TEST(GameReview, MissingFiguresAndBadEngineMovesAreHandled) {
     request = TrapRequest();
     request.analyses[8]->line.push_back(Move(Square(0), Square(63)));
     EXPECT_EQ(ReviewGame(request).moves[8].betterLine.size(), 2u);
+    // The better line is cut to the length asked for.
+    request = TrapRequest();
+    request.options.variationPlies = 2;
+    EXPECT_EQ(LineText(request.start, ReviewGame(request), 6, ReviewGame(request).moves[6].betterLine),
+              "4. Nxd4 exd4");
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ TEST(ReviewFormulas, WinPercentOfCentipawnsAndMates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(EvalValueText(c.score));
         EXPECT_NEAR(WinPercent(c.score), c.winPercent, 1e-9);
+        if (!c.score.IsMate()) {
+            EXPECT_NEAR(WinPercentFromCentipawns(c.score.value), c.winPercent, 1e-9);
+        }
     }
 }
 
@@ -81,6 +84,8 @@ TEST(ReviewFormulas, JudgementByDropOfWinningChancesAndByMates) {
         {Cp(300), Cp(100), Color::White, MoveVerdict{J::Blunder, R::WinningChances}},   // 0.320
         {Cp(800), Cp(500), Color::White, MoveVerdict{J::Inaccuracy, R::WinningChances}},  // 0.174
         {Cp(1500), Cp(900), Color::White, std::nullopt},  // still winning: 0.062
+        // The judgement takes the figures past the ceiling as they are: 0.140 (0.092 if cut).
+        {Cp(2000), Cp(700), Color::White, MoveVerdict{J::Inaccuracy, R::WinningChances}},
         // Black's drop is White's gain.
         {Cp(0), Cp(200), Color::Black, MoveVerdict{J::Blunder, R::WinningChances}},
         {Cp(0), Cp(-200), Color::Black, std::nullopt},
@@ -89,11 +94,19 @@ TEST(ReviewFormulas, JudgementByDropOfWinningChancesAndByMates) {
         {Cp(-300), Mate(-4), Color::White, MoveVerdict{J::Blunder, R::MateCreated}},
         {Cp(-800), Mate(-4), Color::White, MoveVerdict{J::Mistake, R::MateCreated}},
         {Cp(-1200), Mate(-4), Color::White, MoveVerdict{J::Inaccuracy, R::MateCreated}},
+        {Cp(-700), Mate(-4), Color::White, MoveVerdict{J::Blunder, R::MateCreated}},
+        {Cp(-701), Mate(-4), Color::White, MoveVerdict{J::Mistake, R::MateCreated}},
+        {Cp(-999), Mate(-4), Color::White, MoveVerdict{J::Mistake, R::MateCreated}},
+        {Cp(-1000), Mate(-4), Color::White, MoveVerdict{J::Inaccuracy, R::MateCreated}},
         {Cp(300), Mate(5), Color::Black, MoveVerdict{J::Blunder, R::MateCreated}},
         // The mover's own mate goes: judged by what is left.
         {Mate(3), Cp(200), Color::White, MoveVerdict{J::Blunder, R::MateLost}},
         {Mate(3), Cp(800), Color::White, MoveVerdict{J::Mistake, R::MateLost}},
         {Mate(3), Cp(1200), Color::White, MoveVerdict{J::Inaccuracy, R::MateLost}},
+        {Mate(3), Cp(700), Color::White, MoveVerdict{J::Blunder, R::MateLost}},
+        {Mate(3), Cp(701), Color::White, MoveVerdict{J::Mistake, R::MateLost}},
+        {Mate(3), Cp(999), Color::White, MoveVerdict{J::Mistake, R::MateLost}},
+        {Mate(3), Cp(1000), Color::White, MoveVerdict{J::Inaccuracy, R::MateLost}},
         {Mate(3), Mate(-2), Color::White, MoveVerdict{J::Blunder, R::MateLost}},
         {Mate(-2), Cp(-1500), Color::Black, MoveVerdict{J::Inaccuracy, R::MateLost}},
         // A mate kept, even a slower one, and a mate the mover finds are no fault.
@@ -140,6 +153,13 @@ std::vector<int> Repeated(std::vector<int> pattern, int times) {
     return out;
 }
 
+// Swings of a few pawns, and at moves 31 and 32 each side losing a won game.
+std::vector<int> LongGame() {
+    return {0,   169, 262, 240,  116,  -48, -170, -190, -94, 76,  244, 335, 310, 184,
+            20,  -100, -117, -19, 152, 319,  408,  379,  252, 88,  -30, -44, 57,  229,
+            394, 480, -1000, 1000, 157, 40,  29,   132,  305, 470, 553, 519};
+}
+
 TEST(ReviewFormulas, GameAccuracyMatchesLichessFigures) {
     struct Case {
         const char* name;
@@ -161,6 +181,8 @@ TEST(ReviewFormulas, GameAccuracyMatchesLichessFigures) {
         {"five average moves each", Repeated({-50, 15}, 5), Color::White, 77.38304879688927, 77.38304879688927, 1e-9},
         {"a mixed game", {20, 30, -40, -35, 250, 240, -300, -310, -290, -600}, Color::White, 49.57994984554871,
          99.48089597189035, 1e-9},
+        // Forty moves: a window of four, and a move from each side that throws a won game away.
+        {"a long game", LongGame(), Color::White, 47.49690218436133, 46.589818563068654, 1e-9},
         // The bands of Lichess's own tests.
         {"two good moves", {15, 15}, Color::White, 100, 100, 1},
         {"both blunder", {-900, 0}, Color::White, 10, 10, 5},
@@ -199,6 +221,11 @@ TEST(ReviewFormulas, AverageCentipawnLossCountsDropsWithTheCeiling) {
     const std::vector<EngineScore> scores = FromStart(cps);
     EXPECT_EQ(AverageCentipawnLoss(scores, Alternating(cps.size()), Color::White), 122);
     EXPECT_EQ(AverageCentipawnLoss(scores, Alternating(cps.size()), Color::Black), 3);
+    const std::vector<EngineScore> longScores = FromStart(LongGame());
+    EXPECT_EQ(AverageCentipawnLoss(longScores, Alternating(40), Color::White), 152);
+    EXPECT_EQ(AverageCentipawnLoss(longScores, Alternating(40), Color::Black), 161);
+    // Halves round up, as Lichess rounds: (10 + 15) / 2.
+    EXPECT_EQ(AverageCentipawnLoss(FromStart({5, 5, -10}), Alternating(3), Color::White), 13);
     // A mate counts as the ceiling: from +9 to being mated costs 19 pawns, not more.
     const std::vector<EngineScore> mated = {Cp(900), Mate(-2)};
     EXPECT_EQ(AverageCentipawnLoss(mated, Alternating(1), Color::White), 1900);

@@ -134,6 +134,18 @@ TEST(ReviewMarks, RerunOnTheSameFiguresChangesNothing) {
     EXPECT_TRUE(tree == first) << WritePgnMovetext(tree);
 }
 
+TEST(ReviewMarks, UserLineStartingWithTheBetterMoveIsLeftAsItIs) {
+    const ReviewRequest request = TrapRequest();
+    MoveTree tree = TreeOf(request);
+    const int beforeNxf7 = tree.Node(MainNode(tree, 8)).parent;
+    const int ng4 = tree.AddMove(beforeNxf7, *ParseSan(tree.PositionAt(beforeNxf7), "Ng4"));
+    tree.AddMove(ng4, *ParseSan(tree.PositionAt(ng4), "Qf5"));
+    ASSERT_TRUE(ApplyReview(tree, ReviewGame(request)));
+    EXPECT_EQ(VariationsAt(tree, 8), std::vector<std::string>{"Ng4 Qf5"});
+    EXPECT_EQ(tree.Node(ng4).children.size(), 1u);  // no engine move grafted on
+    EXPECT_EQ(tree.Node(MainNode(tree, 8)).commentAfter, "[%eval -9.00] Blunder. Ng4 was best.");
+}
+
 TEST(ReviewMarks, ReviewOfOtherMovesIsRefused) {
     const ReviewRequest request = TrapRequest();
     MoveTree tree = TreeOf(request);
