@@ -3,6 +3,7 @@
 // An engine's figure for a position, always from White's point of view, and its text in the
 // [%eval] command that other programs read.
 
+#include <climits>
 #include <string>
 
 namespace quendric {
@@ -23,8 +24,8 @@ struct EngineScore {
     bool IsMate() const { return kind != Kind::Centipawns; }
     // +1 when the mate is White's, -1 when it is Black's; 0 for a centipawn figure.
     int MateSign() const { return IsMate() ? (value > 0 ? 1 : -1) : 0; }
-    // The same figure from the other side's point of view.
-    EngineScore Inverted() const { return {kind, -value}; }
+    // The same figure from the other side's point of view (an engine's INT_MIN becomes INT_MAX).
+    EngineScore Inverted() const { return {kind, value == INT_MIN ? INT_MAX : -value}; }
 
     bool operator==(const EngineScore& o) const { return kind == o.kind && value == o.value; }
     bool operator!=(const EngineScore& o) const { return !(*this == o); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -114,6 +115,12 @@ TEST(ReviewFormulas, JudgementByDropOfWinningChancesAndByMates) {
         {Cp(50), Mate(3), Color::White, std::nullopt},
         {Mate(-2), Mate(-1), Color::White, std::nullopt},
         {Mate(1), EngineScore::MatedOnBoard(true), Color::White, std::nullopt},
+        // Figures at the ends of what an engine can send are taken as they come.
+        {Cp(INT_MIN), Cp(INT_MAX), Color::Black, MoveVerdict{J::Blunder, R::WinningChances}},
+        {Cp(INT_MIN), Cp(INT_MIN), Color::Black, std::nullopt},
+        {Cp(INT_MAX), Cp(INT_MIN), Color::White, MoveVerdict{J::Blunder, R::WinningChances}},
+        {Cp(INT_MIN), Mate(INT_MIN), Color::White, MoveVerdict{J::Inaccuracy, R::MateCreated}},
+        {Mate(INT_MIN), Cp(INT_MIN), Color::Black, MoveVerdict{J::Inaccuracy, R::MateLost}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EvalValueText(c.before) + " -> " + EvalValueText(c.after) +
@@ -130,6 +137,7 @@ TEST(ReviewFormulas, GlyphsAndEvalTexts) {
         {Cp(35), "[%eval 0.35]"},   {Cp(-120), "[%eval -1.20]"}, {Cp(0), "[%eval 0.00]"},
         {Cp(-5), "[%eval -0.05]"},  {Cp(1234), "[%eval 12.34]"}, {Mate(3), "[%eval #3]"},
         {Mate(-3), "[%eval #-3]"},  {EngineScore::MatedOnBoard(true), ""},
+        {Cp(INT_MIN), "[%eval -21474836.48]"},
     };
     for (const auto& [score, text] : texts) EXPECT_EQ(EvalCommandText(score), text);
 }
