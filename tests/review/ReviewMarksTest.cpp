@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "notation/PgnTreeReader.h"
 #include "notation/PgnTreeWriter.h"
@@ -97,6 +101,42 @@ TEST(ReviewMarks, ReviewedGameReadsBackFromPgn) {
     const PgnTreeRead read = ReadPgnMovetext(request.start, movetext);
     EXPECT_EQ(read.warningCount, 0);
     EXPECT_TRUE(read.tree == tree) << movetext << "\n---\n" << WritePgnMovetext(read.tree);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ReviewMarks, PgnExtractAcceptsTheReviewedGame) {
+    const std::string pgnExtract = QUENDRIC_PGN_EXTRACT;
+    if (pgnExtract.empty() || !std::filesystem::exists(pgnExtract)) GTEST_SKIP() << "pgn-extract is not installed";
+    char pattern[] = "/tmp/quendric-review-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+
+    const ReviewRequest request = TrapRequest();
+    MoveTree tree = TreeOf(request);
+    AddUserMarks(tree);
+    tree.SetResult("0-1");
+    ASSERT_TRUE(ApplyReview(tree, ReviewGame(request)));
+    {
+        std::ofstream file(dir / "in.pgn", std::ios::binary);
+        file << "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n"
+                "[Black \"?\"]\n[Result \"0-1\"]\n\n"
+             << WritePgnMovetext(tree) << "\n";
+    }
+    const std::string command = "'" + pgnExtract + "' -s -w 100000 -o '" + (dir / "out.pgn").string() + "' '" +
+                                (dir / "in.pgn").string() + "' 2> '" + (dir / "err.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string out = ReadAll(dir / "out.pgn");
+    EXPECT_EQ(ReadAll(dir / "err.txt"), "");
+    EXPECT_NE(out.find("{ [%eval -2.50] Blunder. Nxd4 was best. Greedy! }"), std::string::npos) << out;
+    EXPECT_NE(out.find("(4. Nxd4 exd4 5. O-O)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Nf3#"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ReviewMarks, RerunReplacesItsOwnMarksAndKeepsTheUsers) {
