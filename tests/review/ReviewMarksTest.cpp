@@ -145,6 +145,8 @@ TEST(ReviewMarks, RerunReplacesItsOwnMarksAndKeepsTheUsers) {
     MoveTree twice = once;
     ASSERT_TRUE(ApplyReview(once, ReviewGame(TrapRequest(DeeperFigures()))));
     ASSERT_TRUE(ApplyReview(twice, ReviewGame(TrapRequest())));
+    // Saved and opened again between the two reviews.
+    twice = ReadPgnMovetext(twice.Start(), WritePgnMovetext(twice)).tree;
     ASSERT_TRUE(ApplyReview(twice, ReviewGame(TrapRequest(DeeperFigures()))));
     EXPECT_TRUE(twice == once) << WritePgnMovetext(twice) << "\n---\n" << WritePgnMovetext(once);
 
