@@ -531,7 +531,7 @@ bool CQuendricView::eventFilter(QObject* watched, QEvent* event) {
 
 void CQuendricView::SyncMoveList() {
     if (m_moveList == nullptr) return;
-    const quendric::GameTreeKeeper& tree = m_board.Tree();
+    const quendric::GameTree& tree = m_board.Tree();
     if (tree.HasExtras()) {
         if (!m_treeRows || tree.Revision() != m_treeRowsRevision) FillTreeRows();
         const int shown = tree.ShownNode(m_game);
@@ -549,7 +549,7 @@ void CQuendricView::SyncMoveList() {
 }
 
 void CQuendricView::FillTreeRows() {
-    const quendric::GameTreeKeeper& tree = m_board.Tree();
+    const quendric::GameTree& tree = m_board.Tree();
     m_treeRows = true;
     m_treeRowsRevision = tree.Revision();
     m_moveList->clear();
@@ -579,8 +579,7 @@ void CQuendricView::FillRecordRows() {
 int CQuendricView::NodeOfRow(int row) const {
     if (m_moveList == nullptr || row < 0 || row >= m_moveList->count()) return -1;
     if (m_treeRows) return m_moveList->item(row)->data(Qt::UserRole).toInt();
-    const std::vector<int>& line = m_board.Tree().LineNodes();
-    return row < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(row)] : -1;
+    return m_board.Tree().NodeOfRecord(row);
 }
 
 void CQuendricView::GoToRow(int row) {
@@ -596,7 +595,7 @@ void CQuendricView::GoToRow(int row) {
 }
 
 bool CQuendricView::EnterVariation(int step) {
-    quendric::GameTreeKeeper& tree = m_board.Tree();
+    quendric::GameTree& tree = m_board.Tree();
     if (!m_game.IsEditing() || !tree.HasExtras()) return false;
     const int target = tree.AlternativeAtShown(m_game, step);
     if (target < 0) return false;
@@ -606,7 +605,7 @@ bool CQuendricView::EnterVariation(int step) {
 }
 
 void CQuendricView::ShowMoveListMenu(const QPoint& at) {
-    quendric::GameTreeKeeper& tree = m_board.Tree();
+    quendric::GameTree& tree = m_board.Tree();
     const int node = NodeOfRow(m_moveList->indexAt(at).row());
     if (node <= quendric::MoveTree::kRoot || !tree.IsActive()) return;
     const bool mayEdit = m_game.IsEditing() && !m_game.PeerConnected();
