@@ -127,6 +127,7 @@ void GameTree::MoveRecorded(const ChessGame& game, int index, const Origin& orig
     if (node >= 0 && m_tree.Node(node).after) {
         // A refused move leads where the board now stands, which may differ from last time.
         m_lastPosition = game.MoveTextWriter()->PositionOf(game);
+        m_lastPlayable = m_lastPosition.Problem().empty();
         m_tree.Node(node).after = std::make_shared<const Position>(m_lastPosition);
         m_lastNode = node;
     }
@@ -171,9 +172,14 @@ void GameTree::KeepOnlyTheLine() {
 int GameTree::AddMove(const ChessGame& game, int parent, Move move, int index) {
     // A game played on move after move adds each move after the one before: its position is
     // kept, so that a long game is not replayed from the start for every move.
-    Position pos = parent == m_lastNode && m_lastNode >= 0 ? m_lastPosition : m_tree.PositionAt(parent);
+    if (parent != m_lastNode || m_lastNode < 0) {
+        m_lastPosition = m_tree.PositionAt(parent);
+        m_lastPlayable = m_lastPosition.Problem().empty();
+    }
+    Position& pos = m_lastPosition;
     int node = -1;
-    if (pos.Problem().empty() && pos.IsLegal(move)) {
+    // A legal move from a position that can be played from leads to one that can.
+    if (m_lastPlayable && pos.IsLegal(move)) {
         node = m_tree.AddCheckedMove(parent, move, false, game.MoveTextWriter()->San(pos, move));
         pos.Play(move);
     } else {
@@ -182,8 +188,8 @@ int GameTree::AddMove(const ChessGame& game, int parent, Move move, int index) {
         pos = game.MoveTextWriter()->PositionOf(game);
         node = m_tree.AddCheckedMove(parent, move, false, game.MoveTextWriter()->MoveText(index));
         m_tree.Node(node).after = std::make_shared<const Position>(pos);
+        m_lastPlayable = pos.Problem().empty();
     }
-    m_lastPosition = std::move(pos);
     m_lastNode = node;
     return node;
 }

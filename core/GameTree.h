@@ -108,6 +108,7 @@ private:
     // The position after the node added last, for the next move added after it.
     int m_lastNode = -1;
     Position m_lastPosition;
+    bool m_lastPlayable = false;
     std::uint64_t m_revision = 1;
     mutable std::uint64_t m_extrasRevision = 0;
     mutable bool m_extras = false;
