@@ -98,7 +98,8 @@ void GameTree::BeforeMove(const ChessGame& game, int index) {
         return;
     }
     // A move over records the tree does not hold (Undo back past a placement) starts it again.
-    if (index < m_base || !m_active) Restart(index);
+    // So does a move where the tree never learnt its start (the board emptied, then Redo).
+    if (index < m_base || !m_active || (!m_startKnown && index > m_base)) Restart(index);
     if (index != m_base) return;
     // The first move: the tree starts from the position it is played from.
     Position start = writer->PositionOf(game);

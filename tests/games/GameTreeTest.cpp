@@ -200,6 +200,26 @@ TEST(GameTree, APlacementStartsTheTreeFromTheBoardSetUp) {
     EXPECT_EQ(MainLineSan(t.tree.Tree()), "d4");
 }
 
+// Undo back over a placement leaves the tree's start behind; a move there starts the tree again
+// from that position, and marks go on the position shown whichever start the tree has.
+TEST(GameTree, AMoveBeforeThePlacementStartsTheTreeThere) {
+    TreeGame t;
+    PlayMoves(t, "e4");
+    t.game.SetEditing(true);
+    t.game.PlaceChosenPiece(1, 3, kEmptyPiece);
+    t.game.PlaceChosenPiece(1, 4, kEmptyPiece);
+    ASSERT_TRUE(t.tree.ToggleMark(t.game, 'R', Square::At(3, 3), Square::At(3, 3)));
+    EXPECT_EQ(t.tree.Tree().Node(MoveTree::kRoot).marks.squares.size(), 1u);
+    t.game.TakeBack(false);
+    t.game.TakeBack(false);
+    EXPECT_EQ(t.tree.ShownNode(t.game), -1);
+    EXPECT_FALSE(t.tree.ToggleMark(t.game, 'R', Square::At(3, 3), Square::At(3, 3)));
+    PlayMoves(t, "c5");
+    EXPECT_EQ(t.tree.FirstRecord(), 1);
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "c5");
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(t.tree.ShownNode(t.game))));
+}
+
 // With legal-move checking off, a move the rules refuse is a node that keeps the board it
 // leads to; the line goes on from there, and going back to it shows that board again.
 TEST(GameTree, ARefusedMoveIsKeptWithThePositionItLeadsTo) {
