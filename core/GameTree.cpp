@@ -132,7 +132,8 @@ void GameTree::MoveRecorded(const ChessGame& game, int index, const Origin& orig
         m_tree.Node(node).after = std::make_shared<const Position>(m_lastPosition);
         m_lastNode = node;
     }
-    if (node < 0) {
+    const bool added = node < 0;
+    if (added) {
         const bool oneLine = KeepsOneLine(game, origin);
         // The nodes before oldNext keep their numbers when it goes: parents come first.
         if (oneLine && oldNext >= 0) {
@@ -150,9 +151,9 @@ void GameTree::MoveRecorded(const ChessGame& game, int index, const Origin& orig
     }
     m_line.push_back(node);
     ++m_revision;
-    // A file's move the rules refuse: the file's variations and comments no longer fit the
-    // line played, so the tree keeps just the line.
-    if (origin.source == Origin::Source::File && m_tree.Node(node).after) KeepOnlyTheLine();
+    // A file's move the rules refuse, new to the tree: the file's variations and comments no
+    // longer fit the line played, so the tree keeps just the line.
+    if (added && origin.source == Origin::Source::File && m_tree.Node(node).after) KeepOnlyTheLine();
 }
 
 void GameTree::KeepOnlyTheLine() {
@@ -276,7 +277,7 @@ bool GameTree::ShowNode(ChessGame& game, int node) {
     std::size_t played = common;
     for (std::size_t i = common; i < path.size(); ++i) {
         const MoveNode& step = m_tree.Node(path[i]);
-        if (step.nullMove || game.PlayMove(ToBoardMove(step.move), Origin::File) != 0) break;
+        if (step.nullMove || PlayStep(game, step) != 0) break;
         if (m_line.size() != i + 1 || m_line.back() != path[i]) break;
         ++played;
     }
@@ -287,6 +288,15 @@ bool GameTree::ShowNode(ChessGame& game, int node) {
     const int at = ShownNode(game);
     game.Prompts().ShowStatus(0, at > MoveTree::kRoot ? "MOVE: " + m_tree.Node(at).san : std::string(), true);
     return shown;
+}
+
+int GameTree::PlayStep(ChessGame& game, const MoveNode& step) {
+    // A move the rules refuse was made with legal-move checking off, and is played again so.
+    const bool checking = game.ChecksLegalMoves();
+    if (step.after) game.SetCheckLegalMoves(false);
+    const int played = game.PlayMove(ToBoardMove(step.move), Origin::File);
+    game.SetCheckLegalMoves(checking);
+    return played;
 }
 
 bool GameTree::IsInVariation(int node) const {

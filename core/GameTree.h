@@ -95,6 +95,8 @@ private:
     void Rematch(ChessGame& game, int showNode);
     // The tree becomes the recorded line alone, without variations, comments or marks.
     void KeepOnlyTheLine();
+    // Plays a node's move into the game's records as a file's move; 0 when it was made.
+    static int PlayStep(ChessGame& game, const MoveNode& step);
     std::vector<int> LineOfRecords(const MoveTree& tree, const ChessGame& game) const;
 
     MoveTree m_tree;

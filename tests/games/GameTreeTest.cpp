@@ -239,6 +239,16 @@ TEST(GameTree, ARefusedMoveIsKeptWithThePositionItLeadsTo) {
     EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(t.tree.ShownNode(t.game))));
     ASSERT_TRUE(t.tree.ShowNode(t.game, refused));
     EXPECT_EQ(t.Fen(), afterRefused);
+
+    // Replaced by another move, the refused one is a variation that can still be gone into.
+    const int nc6 = t.tree.Tree().Node(refused).children.at(0);
+    t.game.TakeBack(false);
+    PlayMoves(t, "d4");
+    ASSERT_TRUE(t.tree.IsInVariation(nc6));
+    ASSERT_TRUE(t.tree.ShowNode(t.game, nc6));
+    EXPECT_EQ(t.Moves(), "e4 e5 Qd5 Nc6");
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(nc6)));
+    EXPECT_TRUE(t.game.ChecksLegalMoves());
 }
 
 TEST(GameTree, MoveListRowsShowVariationsUnderTheirMove) {
