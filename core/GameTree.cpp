@@ -145,8 +145,8 @@ void GameTree::MoveRecorded(const ChessGame& game, int index, const Origin& orig
             // The new move takes the place of the one it replaces, which stays as its variation.
             std::vector<int>& siblings = m_tree.Node(parent).children;
             const auto old = std::find(siblings.begin(), siblings.end(), oldNext);
-            const auto added = std::find(siblings.begin(), siblings.end(), node);
-            if (old != siblings.end() && added != siblings.end() && added > old) std::rotate(old, added, added + 1);
+            const auto made = std::find(siblings.begin(), siblings.end(), node);
+            if (old != siblings.end() && made != siblings.end() && made > old) std::rotate(old, made, made + 1);
         }
     }
     m_line.push_back(node);
