@@ -250,8 +250,8 @@ bool PrintReplayBesidePosition(int halfMoves) {
     const double windowGame = plies * TimesPerSecond([&] { count(ReplayThroughGame(window.game, moves)); });
     const double position = plies * TimesPerSecond([&] { count(ReplayOnPosition(moves)); });
     std::printf("replay of a random %d-half-move game, move by move:\n", plies);
-    std::printf("  through ChessGame::PlayMove:                          %12.0f half-moves per second\n", game);
-    std::printf("  the same with the window's end judge and move tree:   %12.0f half-moves per second\n", windowGame);
+    std::printf("  through ChessGame::PlayMove (its tree follows):       %12.0f half-moves per second\n", game);
+    std::printf("  the same with the window's end judge:                 %12.0f half-moves per second\n", windowGame);
     std::printf("  on a Position (IsLegal, Play):                        %12.0f half-moves per second\n", position);
     PrintSpeedRatio(game, position);
     if (refused != 0) std::printf("WARNING: %d replays stopped at a refused move\n", refused);
