@@ -1,6 +1,7 @@
 // Figures for the move list: the time to follow one move added to a game of n half-moves, for
 // the list model alone and with a list view that lays out and paints it (off screen unless
 // $DISPLAY is set).
+#include "notation/TreeMoves.h"
 #include "bench/MedianTime.h"
 #include "notation/SanMoves.h"
 #include "view/CMoveListModel.h"
@@ -31,7 +32,7 @@ public:
     void AddMove() {
         static const char* const kSans[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
         const Position pos = m_tree.PositionAt(m_shown);
-        m_shown = m_tree.AddMove(m_shown, *ParseSan(pos, kSans[m_plies++ % 4]));
+        m_shown = AddLegalMove(m_tree, m_shown, *ParseSan(pos, kSans[m_plies++ % 4]));
         ++m_revision;
     }
     int Plies() const { return m_plies; }

@@ -5,7 +5,6 @@
 // Position's speed). Last, perft(6) on a Position beside Debian's stockfish counting the same tree.
 #include "core/ChessGame.h"
 #include "core/Position.h"
-#include "games/GameTreeKeeper.h"
 #include "notation/GameEndJudge.h"
 #include "notation/GamePosition.h"
 #include "notation/MoveTextPlayer.h"
@@ -160,16 +159,14 @@ void PrintStockfishPerft(int depth) {
                 depth, nodes, seconds, nodes / seconds / 1e6);
 }
 
-// The game as the window has it: its move text, the judge of every rule of the game's end and
-// the keeper of the move tree listen to each move.
+// The game as the window has it: its move text and the judge of every rule of the game's end
+// listen to each move (its tree follows every game with a move text).
 class WindowWiring : public NullWiring {
 public:
     WindowWiring() {
         game.SetGameEndJudge(&judge);
-        game.SetLineListener(&tree);
     }
     GameEndJudge judge;
-    GameTreeKeeper tree;
 };
 
 // A seeded random game of exactly halfMoves legal moves on a Position (a game that ends sooner
@@ -253,8 +250,8 @@ bool PrintReplayBesidePosition(int halfMoves) {
     const double windowGame = plies * TimesPerSecond([&] { count(ReplayThroughGame(window.game, moves)); });
     const double position = plies * TimesPerSecond([&] { count(ReplayOnPosition(moves)); });
     std::printf("replay of a random %d-half-move game, move by move:\n", plies);
-    std::printf("  through ChessGame::PlayMove:                          %12.0f half-moves per second\n", game);
-    std::printf("  the same with the window's end judge and move tree:   %12.0f half-moves per second\n", windowGame);
+    std::printf("  through ChessGame::PlayMove (its tree follows):       %12.0f half-moves per second\n", game);
+    std::printf("  the same with the window's end judge:                 %12.0f half-moves per second\n", windowGame);
     std::printf("  on a Position (IsLegal, Play):                        %12.0f half-moves per second\n", position);
     PrintSpeedRatio(game, position);
     if (refused != 0) std::printf("WARNING: %d replays stopped at a refused move\n", refused);

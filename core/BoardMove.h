@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ChessValues.h"
 #include "core/PieceCode.h"
 
 namespace quendric {
@@ -23,5 +24,10 @@ struct BoardMove {
 
 // What a move is under the rules of moving, before the king's safety is asked.
 enum class MoveKind { Illegal, Normal, EnPassant, Castling };
+
+// A move given as squares (rows from rank 8) as a Move, and back. A promotion without a piece
+// stays without one.
+Move ToMove(const BoardMove& move);
+BoardMove ToBoardMove(Move move);
 
 }  // namespace quendric

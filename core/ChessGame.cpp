@@ -26,7 +26,6 @@ ChessGame::ChessGame(const ChessGame& other, GamePromptsPort& prompts, GameEvent
     m_display = &display;
     m_hooks = &hooks;
     m_endJudge = nullptr;
-    m_line = nullptr;
 }
 
 void ChessGame::ClearMoveFlags() {
@@ -37,7 +36,7 @@ void ChessGame::ResetBoard() {
     m_end.reset();
     m_bLifted = false;
     m_nLastMove = -1;
-    if (m_line != nullptr) m_line->LineCleared();
+    m_tree.LineCleared();
     m_nHistoryIndex = -1;
     m_nStartFlags = 0;
     m_nStartColor = kWhite;

@@ -2,6 +2,7 @@
 
 #include "core/GameEvent.h"
 #include "core/GamePorts.h"
+#include "core/GameTree.h"
 #include "core/BoardMove.h"
 #include "core/MoveRecord.h"
 #include "core/PieceCode.h"
@@ -31,17 +32,28 @@ struct HomeMoves {
 class ChessGame {
 public:
     ChessGame(GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display, GameHooksPort& hooks);
-    // A copy of other's board and history that reports to its own ports, with no judge and no
-    // line listener: stepping it back or forward leaves the game it came from untouched.
+    // A copy of other's board, history and tree that reports to its own ports, with no judge:
+    // stepping it back or forward leaves the game it came from untouched.
     ChessGame(const ChessGame& other, GamePromptsPort& prompts, GameEventPort& events, GameDisplayPort& display,
               GameHooksPort& hooks);
 
+    // Who writes the moves' texts and positions; without one the game keeps no tree of moves.
     void SetMoveTextWriter(const MoveTextWriterPort* writer) { m_moveText = writer; }
+    const MoveTextWriterPort* MoveTextWriter() const { return m_moveText; }
     // Who decides that a move ended the game; with none, games never end by the rules.
     void SetGameEndJudge(GameEndJudgePort* judge) { m_endJudge = judge; }
-    // Who follows the recorded line (the keeper of variations); none by default.
-    void SetLineListener(GameLinePort* listener) { m_line = listener; }
-    GameLinePort* LineListener() const { return m_line; }
+    // The game's tree of moves (variations, comments, glyphs, marks), which follows every
+    // change of the records; the editing of variations and marks goes through it.
+    GameTree& Moves() { return m_tree; }
+    const GameTree& Moves() const { return m_tree; }
+    const MoveTree& Tree() const { return m_tree.Tree(); }
+    // The node of the position shown; -1 when it comes before the tree's start.
+    int ShownNode() const { return m_tree.ShownNode(*this); }
+    // Counts every change of the tree or of the line shown.
+    std::uint64_t Revision() const { return m_tree.Revision(); }
+    bool IsInVariation(int node) const { return m_tree.IsInVariation(node); }
+    // Shows node, playing its line in; false when it cannot be shown.
+    bool ShowNode(int node) { return m_tree.ShowNode(*this, node); }
     // Redo no longer reaches beyond index (the line was cut there); the position shown stays.
     void ForgetMovesAfter(int index);
     // How the game ended by the rules, until a move is taken back or a new game starts. Moves
@@ -280,7 +292,6 @@ private:
     GameHooksPort* m_hooks;
     const MoveTextWriterPort* m_moveText = nullptr;
     GameEndJudgePort* m_endJudge = nullptr;
-    GameLinePort* m_line = nullptr;
     std::optional<GameEnd> m_end;
 
     int m_nTurnColor = kWhite;
@@ -319,6 +330,7 @@ private:
     // Where the game keeps its pieces.
     Position m_board;
     std::vector<MoveRecord> m_history;
+    GameTree m_tree;
     std::uint32_t m_nStartFlags = 0;
     std::string m_strPlayerName;
 };

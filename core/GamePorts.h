@@ -4,6 +4,7 @@
 // layer implements them with real widgets; tests implement them with scripts and records.
 
 #include "core/PieceCode.h"
+#include "core/Position.h"
 
 #include <cstdint>
 #include <optional>
@@ -84,21 +85,6 @@ struct ReplayState {
     int step = 0;
 };
 
-// Follows the recorded line as it changes, for a keeper of variations and comments beside it.
-// The game calls it on every change of its records; the listener only reads the game.
-class GameLinePort {
-public:
-    virtual ~GameLinePort() = default;
-    // A move is about to be tried as record index; the position before it is on the board.
-    virtual void BeforeMove(const ChessGame& game, int index) = 0;
-    // The move tried is now record index (everything after it is no longer on the line).
-    virtual void MoveRecorded(const ChessGame& game, int index, const Origin& origin) = 0;
-    // The records are gone: a reset, a new game, an emptied board.
-    virtual void LineCleared() = 0;
-    // Manual editing put a piece on the board as record index.
-    virtual void PlacementRecorded(int index) = 0;
-};
-
 // The other subsystems' part in a reset and a new game, and what the game asks of them.
 class GameHooksPort {
 public:
@@ -166,6 +152,11 @@ public:
     virtual std::string MoveText(int index) const = 0;
     // Line index of the move list: "%d. " and the SAN for White, twelve spaces and the SAN for Black.
     virtual std::string MoveListLine(int index) const = 0;
+    // The position game stands at, as its FEN line gives it, also when it cannot be played
+    // from (ask Problem()): where the game's tree starts, and what a refused move leads to.
+    virtual Position PositionOf(const ChessGame& game) const = 0;
+    // SAN of move, which is legal on before.
+    virtual std::string San(const Position& before, Move move) const = 0;
 };
 
 }  // namespace quendric

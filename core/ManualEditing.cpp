@@ -26,8 +26,8 @@ void ChessGame::PlacePieceOn(int r, int c, PieceCode choice, Origin origin) {
     ++m_nHistoryIndex;
     RecordForWrite(m_nHistoryIndex).Write(choice, r, c, old, r, c);
     m_nLastMove = m_nHistoryIndex;
-    if (m_line != nullptr) m_line->PlacementRecorded(m_nHistoryIndex);
     PutOn(r, c, choice);
+    m_tree.PlacementRecorded(*this, m_nHistoryIndex);
     // The squares are the game's own, so the sender's board is never turned.
     m_events->Dispatch(MoveEvent{false, r, c, r, c, MoveEvent::Kind::Placement, choice}, origin);
     PackStateFlags();
@@ -69,7 +69,7 @@ void ChessGame::ClearBoard() {
     m_end.reset();
     m_board = Position();
     m_nHistoryIndex = -1;
-    if (m_line != nullptr) m_line->LineCleared();
+    m_tree.LineCleared();
 }
 
 void ChessGame::PlayerTurn() {

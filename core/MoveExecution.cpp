@@ -183,7 +183,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
         return -1;
     }
     if (m_endJudge != nullptr) m_endJudge->NotePosition(*this);
-    if (m_line != nullptr) m_line->BeforeMove(*this, m_nHistoryIndex + 1);
+    m_tree.BeforeMove(*this, m_nHistoryIndex + 1);
     ClearMoveFlags();
     m_nFromRow = fr;
     m_nFromCol = fc;
@@ -240,7 +240,7 @@ int ChessGame::MakeMove(int fr, int fc, int tr, int tc, const std::optional<Piec
     PackStateFlags();
     JudgeMove(origin);
     PackStateFlags();
-    if (m_line != nullptr) m_line->MoveRecorded(*this, index, origin);
+    m_tree.MoveRecorded(*this, index, origin);
     if (promoted)
         m_events->Dispatch(MoveEvent{false, fr, fc, tr, tc, MoveEvent::Kind::Promotion, Record(index).destination}, origin);
     else

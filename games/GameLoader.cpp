@@ -2,7 +2,6 @@
 
 #include "notation/FenPosition.h"
 #include "notation/FenSequenceScript.h"
-#include "games/GameTreeKeeper.h"
 #include "notation/PgnGameScript.h"
 #include "notation/PgnTreeReader.h"
 
@@ -177,7 +176,7 @@ void GameLoader::ReadPgnThen(const SharedText& text, std::function<void()> next)
         m_events.Dispatch(FenEvent{fen}, Origin::File);
     }
     // The variations, comments and glyphs go beside the moves; the script plays the main line.
-    if (GameTreeKeeper* keeper = GameTreeKeeper::Of(m_game); keeper != nullptr && m_readsTree) keeper->Adopt(ReadPgnGameTree(FirstGameText(*text)).read.tree);
+    if (m_readsTree) m_game.Moves().Adopt(ReadPgnGameTree(FirstGameText(*text)).read.tree);
     std::unique_ptr<GameLoadScript> moves;
     if (hasMoves) moves = std::move(script);
     else moves = std::make_unique<EmptyScript>();

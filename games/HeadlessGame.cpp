@@ -10,7 +10,6 @@ HeadlessGame::HeadlessGame(std::ostream* messages)
       save(game, tags, settings, prompts, display, dialogs, files) {
     game.SetMoveTextWriter(&writer);
     game.SetGameEndJudge(&judge);
-    game.SetLineListener(&tree);
     game.ResetBoard();
 }
 

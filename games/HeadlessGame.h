@@ -7,7 +7,6 @@
 #include "games/GameFilePorts.h"
 #include "games/GameLoader.h"
 #include "games/GameSaveCommands.h"
-#include "games/GameTreeKeeper.h"
 #include "notation/GameFileSettings.h"
 #include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
@@ -59,8 +58,6 @@ public:
     NullHooks hooks;
     ChessGame game;
     GameMoveWriter writer;
-    // Keeps a game's variations and comments, so that converting to PGN keeps them.
-    GameTreeKeeper tree;
     // Marks mates, so that a converted game keeps its "#".
     GameEndJudge judge{GameEndJudge::Rules::MateOnly};
     GameTags tags;

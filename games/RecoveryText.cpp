@@ -1,6 +1,5 @@
 #include "games/RecoveryText.h"
 
-#include "games/GameTreeKeeper.h"
 #include "games/HeadlessGame.h"
 #include "notation/FenPosition.h"
 #include "notation/MoveWriter.h"
@@ -245,8 +244,7 @@ std::string WriteRecoveryText(const ChessGame& game, const GameTags& tags) {
     }
     AppendPgnTag(out, kCurrentPlyTag, std::to_string(game.HistoryIndex() + 1));
     // Variations and comments from a file ride along as one line of movetext.
-    if (const GameTreeKeeper* keeper = GameTreeKeeper::Of(game); keeper != nullptr && keeper->HasExtras())
-        AppendPgnTag(out, kTreeTag, WritePgnMovetext(keeper->Tree()));
+    if (game.Moves().HasExtras()) AppendPgnTag(out, kTreeTag, WritePgnMovetext(game.Tree()));
     std::vector<std::string> moves, comments;
     for (int i = 0; i < game.RecordedMoves(); ++i) {
         moves.push_back(WriteSan(game, i));
@@ -277,11 +275,11 @@ bool RestoreRecoveredGame(const std::string& text, GameLoader& loader, ChessGame
     for (std::size_t i = 0; i < recovered.comments.size(); ++i)
         game.Record(static_cast<int>(i)).comment = recovered.comments[i];
     if (recovered.currentPly < game.RecordedMoves()) game.GoToMove(recovered.currentPly);
-    if (GameTreeKeeper* keeper = GameTreeKeeper::Of(game); keeper != nullptr && !recovered.tree.empty()) {
+    if (!recovered.tree.empty()) {
         // A tree that does not hold the recorded moves is left out; the game itself is whole.
         const std::optional<Position> start =
             recovered.startFen.empty() ? std::optional<Position>(Position::Start()) : ReadFen(recovered.startFen);
-        if (start) keeper->Rejoin(game, ReadPgnMovetext(*start, recovered.tree).tree);
+        if (start) game.Moves().Rejoin(game, ReadPgnMovetext(*start, recovered.tree).tree);
     }
     return true;
 }

@@ -18,9 +18,8 @@ namespace quendric {
 // board cannot be played from, as after manual editing without a king.
 std::optional<Position> CurrentPosition(const ChessGame& game, std::string* problem = nullptr);
 
-// A move given as squares (rows from rank 8) as a Move, and back. A promotion without a piece
-// stays without one.
-Move ToMove(const BoardMove& move);
-BoardMove ToBoardMove(Move move);
+// The same fields put together even when the board cannot be played from (ask Problem()), with
+// the counters as the game has them.
+Position PositionAsSetUp(const ChessGame& game);
 
 }  // namespace quendric

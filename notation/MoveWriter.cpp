@@ -1,5 +1,8 @@
 #include "notation/MoveWriter.h"
 
+#include "notation/GamePosition.h"
+#include "notation/SanMoves.h"
+
 namespace quendric {
 
 namespace {
@@ -88,5 +91,12 @@ std::string GameMoveWriter::MoveListLine(int index) const {
     if (!IsBlackMove(m_game, index)) return MoveNumberText(m_game, index, m_bPgnMailFormat) + WriteSan(m_game, index);
     return std::string(12, ' ') + WriteSan(m_game, index);
 }
+
+Position GameMoveWriter::PositionOf(const ChessGame& game) const {
+    if (std::optional<Position> pos = CurrentPosition(game)) return *pos;
+    return PositionAsSetUp(game);
+}
+
+std::string GameMoveWriter::San(const Position& before, Move move) const { return ToSan(before, move); }
 
 }  // namespace quendric

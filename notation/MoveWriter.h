@@ -27,6 +27,8 @@ public:
     bool PgnMailFormat() const { return m_bPgnMailFormat; }
     std::string MoveText(int index) const override { return WriteSan(m_game, index); }
     std::string MoveListLine(int index) const override;
+    Position PositionOf(const ChessGame& game) const override;
+    std::string San(const Position& before, Move move) const override;
 
 private:
     const ChessGame& m_game;

@@ -1,5 +1,7 @@
 #include "review/ReviewMarks.h"
 
+#include "notation/TreeMoves.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -117,7 +119,7 @@ void AddLine(MoveTree& tree, int parent, const std::vector<Move>& line) {
     }
     int at = parent;
     for (const Move move : line) {
-        at = tree.AddMove(at, move);
+        at = AddLegalMove(tree, at, move);
         if (at < 0) return;
     }
 }

@@ -9,7 +9,6 @@ BoardGame::BoardGame()
       m_clock(m_game, m_prompts, m_events) {
     m_game.SetMoveTextWriter(&m_moveWriter);
     m_game.SetGameEndJudge(&m_endJudge);
-    m_game.SetLineListener(&m_tree);
     // First of the listeners: the chess clock has handed over before an engine is asked to move.
     m_events.Add(m_clock);
 }

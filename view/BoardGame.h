@@ -3,7 +3,6 @@
 #include "clock/GameClock.h"
 #include "core/ChessGame.h"
 #include "core/GameEvent.h"
-#include "games/GameTreeKeeper.h"
 #include "notation/GameEndJudge.h"
 #include "notation/MoveWriter.h"
 #include "view/DisplayRelay.h"
@@ -29,8 +28,8 @@ public:
     GameEventHub& Events() { return m_events; }
     DisplayRelay& Display() { return m_display; }
     ViewGameHooks& Hooks() { return m_hooks; }
-    // The variations, comments and marks beside the recorded line.
-    GameTreeKeeper& Tree() { return m_tree; }
+    // The game's tree of moves: variations, comments and marks.
+    GameTree& Tree() { return m_game.Moves(); }
     // The view is going: prompts, display and its part in a reset go nowhere from now on.
     void DetachView();
 
@@ -41,7 +40,6 @@ private:
     DisplayRelay m_display;
     ViewGameHooks m_hooks;
     ChessGame m_game;
-    GameTreeKeeper m_tree;
     GameMoveWriter m_moveWriter;
     GameEndJudge m_endJudge;
     GameClock m_clock;

@@ -1,6 +1,5 @@
 #include "view/BoardInput.h"
 
-#include "games/GameTreeKeeper.h"
 
 #include <algorithm>
 #include <utility>
@@ -164,9 +163,8 @@ void BoardInput::RightButtonUp(int x, int y) {
     int r = 0;
     int c = 0;
     if (color == 0 || !GameSquareAt(x, y, r, c)) return;
-    GameTreeKeeper* tree = GameTreeKeeper::Of(m_game);
     const auto square = [](int row, int col) { return Square::At(col, 7 - row); };
-    if (tree == nullptr || !tree->ToggleMark(m_game, color, square(m_markRow, m_markCol), square(r, c))) {
+    if (!m_game.Moves().ToggleMark(m_game, color, square(m_markRow, m_markCol), square(r, c))) {
         m_prompts.ShowStatus(0, "No marks here: the board was set up by hand", false);
         return;
     }

@@ -516,7 +516,7 @@ void CQuendricView::GoToNode(int node) {
 }
 
 bool CQuendricView::EnterVariation(int step) {
-    quendric::GameTreeKeeper& tree = m_board.Tree();
+    quendric::GameTree& tree = m_board.Tree();
     if (!m_game.IsEditing() || !tree.HasExtras()) return false;
     const int target = tree.AlternativeAtShown(m_game, step);
     if (target < 0) return false;
@@ -526,7 +526,7 @@ bool CQuendricView::EnterVariation(int step) {
 }
 
 void CQuendricView::ShowMoveMenu(CMoveListView& list, const QPoint& at) {
-    quendric::GameTreeKeeper& tree = m_board.Tree();
+    quendric::GameTree& tree = m_board.Tree();
     const int node = list.NodeAt(at);
     if (node <= quendric::MoveTree::kRoot || !tree.IsActive()) return;
     const bool mayEdit = m_game.IsEditing() && !m_game.PeerConnected();

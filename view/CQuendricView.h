@@ -12,7 +12,7 @@
 #include "view/CWindowPrompts.h"
 #include "view/NotificationPort.h"
 #include "view/ExtendedLayout.h"
-#include "view/GameTreeKeeperAdapter.h"
+#include "view/GameTreeAdapter.h"
 #include "view/TextDialogsRelay.h"
 
 #include <QImage>
@@ -259,7 +259,7 @@ private:
     QPushButton* m_addButton = nullptr;
     CMoveListView* m_moveList = nullptr;
     QLineEdit* m_moveEntry = nullptr;
-    quendric::GameTreeKeeperAdapter m_treeSource;
+    quendric::GameTreeAdapter m_treeSource;
     quendric::CMoveListModel m_moveModel;
     // The lines the game has put in its move list (it asks how many there are); the lists
     // themselves show the model.

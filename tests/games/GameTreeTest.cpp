@@ -3,9 +3,9 @@
 #include "games/ConvertCommandLine.h"
 #include "games/GameText.h"
 #include "games/RecoveryText.h"
-#include "games/GameTreeKeeper.h"
 #include "games/MoveListRows.h"
 #include "notation/GamePosition.h"
+#include "notation/MoveWriter.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/PositionFen.h"
 #include "tests/games/GameFileFakes.h"
@@ -23,7 +23,7 @@ namespace quendric::test {
 namespace {
 
 struct TreeGame : FileTestGame {
-    TreeGame() { game.SetLineListener(&tree); }
+    TreeGame() : tree(game.Moves()) {}
 
     void Load(const std::string& text) { ASSERT_TRUE(loader.LoadGameText(text).Accepted()) << text; }
     std::string Saved() { return WriteGameText(game, tags, settings, GameFileFormat::Pgn); }
@@ -31,7 +31,7 @@ struct TreeGame : FileTestGame {
     // The node a line of SANs from the start leads to.
     int Node(const std::string& sans) const { return FindLine(tree.Tree(), sans); }
 
-    GameTreeKeeper tree;
+    GameTree& tree;
 };
 
 // Files with every kind of annotation: each is read, saved and read again to the same tree.
@@ -178,17 +178,77 @@ TEST(GameTree, TypedCommentsFollowTheSaveWithCommentsSetting) {
     EXPECT_EQ(again.Node(FindLine(again, "e4 e5 Nf3")).marks.squares.size(), 1u) << saved;
 }
 
-TEST(GameTree, ManualEditingStopsTheTreeUntilTheNextGame) {
+// A placement is a new start, as a game from a FEN line is: the tree goes on from the board
+// set up, and a new game starts it from the initial position again.
+TEST(GameTree, APlacementStartsTheTreeFromTheBoardSetUp) {
     TreeGame t;
     PlayMoves(t, "e4");
     t.game.SetEditing(true);
-    t.game.PlaceChosenPiece(4, 4, PieceFromLetter('Q'));
-    EXPECT_FALSE(t.tree.IsActive());
-    EXPECT_EQ(t.tree.ShownNode(t.game), -1);
+    t.game.PlaceChosenPiece(1, 3, kEmptyPiece);           // the pawn on d7 goes
+    t.game.PlaceChosenPiece(4, 4, PieceFromLetter('Q'));  // a white queen on e4, over the pawn
+    ASSERT_TRUE(t.tree.IsActive());
+    EXPECT_EQ(t.tree.ShownNode(t.game), MoveTree::kRoot);
+    EXPECT_EQ(t.tree.FirstRecord(), 3);
+    EXPECT_EQ(ToFen(t.tree.Tree().Start()), ToFen(*CurrentPosition(t.game)));
+    PlayMoves(t, "Nf6 Qxe7+");
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "Nf6 Qxe7+");
+    EXPECT_EQ(t.tree.ShownNode(t.game), t.Node("Nf6 Qxe7+"));
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(t.tree.ShownNode(t.game))));
     t.game.ResetBoard();
     PlayMoves(t, "d4");
-    EXPECT_TRUE(t.tree.IsActive());
+    EXPECT_EQ(t.tree.FirstRecord(), 0);
     EXPECT_EQ(MainLineSan(t.tree.Tree()), "d4");
+}
+
+// Undo back over a placement leaves the tree's start behind; a move there starts the tree again
+// from that position, and marks go on the position shown whichever start the tree has.
+TEST(GameTree, AMoveBeforeThePlacementStartsTheTreeThere) {
+    TreeGame t;
+    PlayMoves(t, "e4");
+    t.game.SetEditing(true);
+    t.game.PlaceChosenPiece(1, 3, kEmptyPiece);
+    t.game.PlaceChosenPiece(1, 4, kEmptyPiece);
+    ASSERT_TRUE(t.tree.ToggleMark(t.game, 'R', Square::At(3, 3), Square::At(3, 3)));
+    EXPECT_EQ(t.tree.Tree().Node(MoveTree::kRoot).marks.squares.size(), 1u);
+    t.game.TakeBack(false);
+    t.game.TakeBack(false);
+    EXPECT_EQ(t.tree.ShownNode(t.game), -1);
+    EXPECT_FALSE(t.tree.ToggleMark(t.game, 'R', Square::At(3, 3), Square::At(3, 3)));
+    PlayMoves(t, "c5");
+    EXPECT_EQ(t.tree.FirstRecord(), 1);
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), "c5");
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(t.tree.ShownNode(t.game))));
+}
+
+// With legal-move checking off, a move the rules refuse is a node that keeps the board it
+// leads to; the line goes on from there, and going back to it shows that board again.
+TEST(GameTree, ARefusedMoveIsKeptWithThePositionItLeadsTo) {
+    TreeGame t;
+    PlayMoves(t, "e4 e5");
+    t.game.SetCheckLegalMoves(false);
+    ASSERT_EQ(t.game.PlayMove(BoardMove{7, 3, 3, 3}), 0);  // Qd1-d5 through the pawn on d2
+    t.game.SetCheckLegalMoves(true);
+    const int refused = t.tree.ShownNode(t.game);
+    ASSERT_GT(refused, MoveTree::kRoot);
+    ASSERT_TRUE(t.tree.Tree().Node(refused).after != nullptr);
+    EXPECT_EQ(t.tree.Tree().Node(refused).san, WriteSan(t.game, 2));
+    const std::string afterRefused = t.Fen();
+    EXPECT_EQ(ToFen(t.tree.Tree().PositionAt(refused)), afterRefused);
+    PlayMoves(t, "Nc6");
+    EXPECT_EQ(t.tree.Tree().Node(t.tree.ShownNode(t.game)).parent, refused);
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(t.tree.ShownNode(t.game))));
+    ASSERT_TRUE(t.tree.ShowNode(t.game, refused));
+    EXPECT_EQ(t.Fen(), afterRefused);
+
+    // Replaced by another move, the refused one is a variation that can still be gone into.
+    const int nc6 = t.tree.Tree().Node(refused).children.at(0);
+    t.game.TakeBack(false);
+    PlayMoves(t, "d4");
+    ASSERT_TRUE(t.tree.IsInVariation(nc6));
+    ASSERT_TRUE(t.tree.ShowNode(t.game, nc6));
+    EXPECT_EQ(t.Moves(), "e4 e5 Qd5 Nc6");
+    EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(nc6)));
+    EXPECT_TRUE(t.game.ChecksLegalMoves());
 }
 
 TEST(GameTree, MoveListRowsShowVariationsUnderTheirMove) {

@@ -1,6 +1,5 @@
 // A game far larger than any real one (a comment of many megabytes) opens whole; a file or
 // clipboard text beyond the bound is refused with its size, never opened cut.
-#include "games/GameTreeKeeper.h"
 #include "tests/games/GameFileFakes.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +27,6 @@ std::size_t Count(const std::string& text, const std::string& word) {
 TEST(LargeGameText, AGameOfMoreThanSixteenMegabytesOpensWholeAndSavesWhole) {
     const std::string text = HugeGame();
     FileTestGame t;
-    GameTreeKeeper keeper;
-    t.game.SetLineListener(&keeper);
     t.files.files["big.pgn"] = text;
     t.dialogs.opens = {"big.pgn"};
     t.load.Open();

@@ -1,5 +1,6 @@
 // The move tree on its own: adding moves, the lines, editing, and the marks in comments.
 #include "notation/MoveTree.h"
+#include "notation/TreeMoves.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/PgnTreeWriter.h"
 #include "notation/SanMoves.h"
@@ -84,18 +85,18 @@ TEST(MoveTree, AddMoveReusesAChildAndRefusesIllegalMoves) {
     MoveTree tree;
     const Move e4(*Square::Parse("e2"), *Square::Parse("e4"));
     const Move d4(*Square::Parse("d2"), *Square::Parse("d4"));
-    const int first = tree.AddMove(MoveTree::kRoot, e4);
+    const int first = AddLegalMove(tree, MoveTree::kRoot, e4);
     ASSERT_GT(first, 0);
     EXPECT_EQ(tree.Node(first).san, "e4");
-    EXPECT_EQ(tree.AddMove(MoveTree::kRoot, e4), first);
-    const int second = tree.AddMove(MoveTree::kRoot, d4);
+    EXPECT_EQ(AddLegalMove(tree, MoveTree::kRoot, e4), first);
+    const int second = AddLegalMove(tree, MoveTree::kRoot, d4);
     EXPECT_EQ(tree.Node(MoveTree::kRoot).children, (std::vector<int>{first, second}));
-    EXPECT_EQ(tree.AddMove(first, e4), -1);  // White's move again, after White's
-    EXPECT_EQ(tree.AddMove(99, e4), -1);
+    EXPECT_EQ(AddLegalMove(tree, first, e4), -1);  // White's move again, after White's
+    EXPECT_EQ(AddLegalMove(tree, 99, e4), -1);
     const int pass = tree.AddNullMove(first);
     ASSERT_GT(pass, 0);
     EXPECT_TRUE(tree.Node(pass).nullMove);
-    const int after = tree.AddMove(pass, d4);
+    const int after = AddLegalMove(tree, pass, d4);
     ASSERT_GT(after, 0);
     EXPECT_EQ(tree.Node(pass).children, std::vector<int>{after});
     EXPECT_EQ(tree.MainLineMoves(), (std::vector<Move>{e4, Move::Null(), d4}));
@@ -104,7 +105,7 @@ TEST(MoveTree, AddMoveReusesAChildAndRefusesIllegalMoves) {
     // Black in check cannot pass.
     MoveTree check;
     int n = MoveTree::kRoot;
-    for (const char* san : {"e4", "f5", "Qh5+"}) n = check.AddMove(n, *ParseSan(check.PositionAt(n), san));
+    for (const char* san : {"e4", "f5", "Qh5+"}) n = AddLegalMove(check, n, *ParseSan(check.PositionAt(n), san));
     EXPECT_EQ(check.AddNullMove(n), -1);
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "notation/TreeMoves.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/PgnTreeWriter.h"
 #include "review/ReviewMarks.h"
@@ -20,7 +21,7 @@ namespace {
 MoveTree TreeOf(const ReviewRequest& request) {
     MoveTree tree(request.start);
     int at = MoveTree::kRoot;
-    for (const Move move : request.moves) at = tree.AddMove(at, move);
+    for (const Move move : request.moves) at = AddLegalMove(tree, at, move);
     return tree;
 }
 
@@ -58,7 +59,7 @@ void AddUserMarks(MoveTree& tree) {
     tree.Node(MainNode(tree, 7)).nags.push_back(1);
     tree.Node(MainNode(tree, 8)).nags.push_back(2);  // the user's own verdict on Nxf7
     const int beforeNxf7 = tree.Node(MainNode(tree, 8)).parent;
-    const int user = tree.AddMove(beforeNxf7, *ParseSan(tree.PositionAt(beforeNxf7), "O-O"));
+    const int user = AddLegalMove(tree, beforeNxf7, *ParseSan(tree.PositionAt(beforeNxf7), "O-O"));
     tree.Node(user).commentAfter = "Keeps the centre.";
 }
 
@@ -180,8 +181,8 @@ TEST(ReviewMarks, UserLineStartingWithTheBetterMoveIsLeftAsItIs) {
     const ReviewRequest request = TrapRequest();
     MoveTree tree = TreeOf(request);
     const int beforeNxf7 = tree.Node(MainNode(tree, 8)).parent;
-    const int ng4 = tree.AddMove(beforeNxf7, *ParseSan(tree.PositionAt(beforeNxf7), "Ng4"));
-    tree.AddMove(ng4, *ParseSan(tree.PositionAt(ng4), "Qf5"));
+    const int ng4 = AddLegalMove(tree, beforeNxf7, *ParseSan(tree.PositionAt(beforeNxf7), "Ng4"));
+    AddLegalMove(tree, ng4, *ParseSan(tree.PositionAt(ng4), "Qf5"));
     ASSERT_TRUE(ApplyReview(tree, ReviewGame(request)));
     EXPECT_EQ(VariationsAt(tree, 8), std::vector<std::string>{"Ng4 Qf5"});
     EXPECT_EQ(tree.Node(ng4).children.size(), 1u);  // no engine move grafted on
@@ -193,7 +194,7 @@ TEST(ReviewMarks, ReviewOfOtherMovesIsRefused) {
     MoveTree tree = TreeOf(request);
     tree.DeleteFrom(MainNode(tree, 9));
     const int parent = MainNode(tree, 8);
-    tree.AddMove(parent, *ParseSan(tree.PositionAt(parent), "Qxe5"));
+    AddLegalMove(tree, parent, *ParseSan(tree.PositionAt(parent), "Qxe5"));
     const MoveTree before = tree;
     EXPECT_FALSE(ApplyReview(tree, ReviewGame(request)));
     EXPECT_TRUE(tree == before);

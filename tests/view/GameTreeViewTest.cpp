@@ -64,7 +64,8 @@ TEST(GameTreeView, TheMoveListKeepsEveryMoveAfterOneTheRulesRefuse) {
     ASSERT_FALSE(h.Game().ChecksLegalMoves());
     h.Drag("d7", "d4");
     h.Drag("g1", "f3");
-    ASSERT_FALSE(h.board.Tree().IsActive());
+    // The game's tree keeps the refused move with the position it leads to.
+    ASSERT_TRUE(h.board.Tree().IsActive());
     CMoveListView& list = *h.view.MoveListControl();
     EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"1. e4 d4", "2. Nf3"}));
     EXPECT_EQ(list.ShownRow(), 1);

@@ -1,5 +1,6 @@
 // The move list model over a game's tree: its rows follow the tree, only the rows that changed
 // are told to the views, and the mark of the move shown moves with it.
+#include "notation/TreeMoves.h"
 #include "notation/PgnTreeReader.h"
 #include "notation/SanMoves.h"
 #include "tests/notation/MoveTreeChecks.h"
@@ -38,7 +39,7 @@ public:
             const std::optional<Move> move = ParseSan(pos, san);
             EXPECT_TRUE(move.has_value()) << san;
             if (!move) break;
-            parent = tree.AddMove(parent, *move);
+            parent = AddLegalMove(tree, parent, *move);
         }
         ++revision;
         shown = parent;

@@ -1,19 +1,17 @@
 #pragma once
 
-// The move list's view of the game today: the tree that GameTreeKeeper keeps beside the records,
-// with the comments typed on the records (the comment box, an engine's evaluation) on their
-// moves. Where the keeper does not follow the records (after a placement, or a move made with
-// Check Legal Move off), the recorded line stands in as a tree of one line, so the list still
-// shows every move.
+// The move list's view of the game: the game's own tree, with the comments typed on the records
+// (the comment box, an engine's evaluation) on their moves. A game whose tree does not follow
+// its records (one with no move writer) shows its recorded line as a tree of one line.
 
 #include "view/BoardGame.h"
 #include "view/GameTreePort.h"
 
 namespace quendric {
 
-class GameTreeKeeperAdapter : public GameTreePort {
+class GameTreeAdapter : public GameTreePort {
 public:
-    explicit GameTreeKeeperAdapter(BoardGame& board) : m_board(board) {}
+    explicit GameTreeAdapter(BoardGame& board) : m_board(board) {}
 
     const MoveTree& Tree() const override;
     int ShownNode() const override;
@@ -22,8 +20,8 @@ public:
     bool ShowNode(int node) override;
     std::string Result() const override;
 
-    // The records changed (a move recorded, the list cleared): the keeper does not count those
-    // once it has stopped following them.
+    // The records changed (a move recorded, the list cleared): a tree that does not follow them
+    // does not count those.
     void NoteRecordsChanged() { ++m_recordChanges; }
 
 private:
@@ -36,8 +34,8 @@ private:
     std::uint64_t m_recordChanges = 0;
     mutable std::uint64_t m_commentChanges = 0;
     mutable std::uint64_t m_typedComments = 0;
-    // The tree shown when it is not the keeper's own: the keeper's with the typed comments, or
-    // the recorded line; made again when the revision changed.
+    // The tree shown when it is not the game's own: the game's with the typed comments, or the
+    // recorded line; made again when the revision changed.
     mutable MoveTree m_made;
     mutable bool m_usesMade = false;
     mutable std::uint64_t m_madeRevision = ~std::uint64_t{0};

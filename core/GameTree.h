@@ -1,45 +1,52 @@
 #pragma once
 
-// The game's variations, comments, glyphs and marks, kept as a move tree beside its records.
-// The records are the line shown: everything else in the program (peer, engines, clocks, replay,
-// Copy FEN) keeps working on them. The keeper follows every change of the records and maps each
-// record to its node; going to a node off the line plays that line into the records.
+// The game's tree of moves: its variations, comments, glyphs and marks, with the recorded line
+// as one path through it. The game owns it and tells it of every change of its records; the
+// records from FirstRecord() on are the moves from the tree's root. A placement in manual
+// editing starts the tree again from the position it sets up; a move the rules refuse is kept
+// as a node with the position it leads to.
 
-#include "core/ChessGame.h"
-#include "notation/GameFileSettings.h"
-#include "notation/MoveTree.h"
+#include "core/GameEvent.h"
+#include "core/MoveTree.h"
+#include "core/Position.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace quendric {
 
-class GameTreeKeeper : public GameLinePort {
-public:
-    // The keeper listening to game's line, if any.
-    static GameTreeKeeper* Of(const ChessGame& game);
+class ChessGame;
 
-    // --- GameLinePort
-    void BeforeMove(const ChessGame& game, int index) override;
-    void MoveRecorded(const ChessGame& game, int index, const Origin& origin) override;
-    void LineCleared() override;
-    void PlacementRecorded(int index) override;
+class GameTree {
+public:
+    // --- what the game tells the tree (the tree only reads the game)
+    // A move is about to be tried as record index; the position before it is on the board.
+    void BeforeMove(const ChessGame& game, int index);
+    // The move tried is now record index (everything after it is no longer on the line).
+    void MoveRecorded(const ChessGame& game, int index, const Origin& origin);
+    // The records are gone: a reset, a new game, an emptied board.
+    void LineCleared();
+    // Manual editing put a piece on the board as record index: the tree starts from there.
+    void PlacementRecorded(const ChessGame& game, int index);
 
     // The tree of a game read from a file, whose main line the loader is about to play in.
     // Kept when its start is the position the first move is played from.
     void Adopt(MoveTree tree);
-
     // A tree kept elsewhere (the recovery file) put back beside records that were played in
     // without it. False, and nothing changed, when it does not hold every recorded move.
     bool Rejoin(const ChessGame& game, MoveTree tree);
 
-    // Whether the tree follows the records: not after manual editing, or a move the tree
-    // cannot hold (one played with legal-move checking off).
+    // Whether the tree follows the records: not in a game that has no move writer.
     bool IsActive() const { return m_active; }
     const MoveTree& Tree() const { return m_tree; }
-    // The node of record i; the nodes of the whole recorded line.
+    // The record the tree's first move is (0, or the one after the last placement).
+    int FirstRecord() const { return m_base; }
+    // The nodes of the recorded line from FirstRecord() on.
     const std::vector<int>& LineNodes() const { return m_line; }
-    // The node of the position shown: the root at the start; -1 when the tree does not follow.
+    // The node of record index; -1 when the tree does not hold it.
+    int NodeOfRecord(int index) const;
+    // The node of the position shown: the root at the tree's start; -1 when that position comes
+    // before the tree's start.
     int ShownNode(const ChessGame& game) const;
     // Whether the tree holds anything the records do not: variations, comments or marks read
     // from a file, glyphs, a null move.
@@ -70,29 +77,32 @@ public:
 
     // The node of the move shown, whose comment the comment box edits; null at the start.
     MoveNode* ShownMoveNode(const ChessGame& game);
-    // The marks of the position shown (the root's before the first move); null when the tree
-    // does not follow the records.
+    // The marks of the position shown (the root's before the first move); null when the
+    // position shown comes before the tree's start.
     const MoveMarks* ShownMarks(const ChessGame& game) const;
     // An arrow (from != to) or a coloured square (from == to) on the position shown; one that is
     // there already in that colour is taken off. False when there is nothing to mark.
     bool ToggleMark(const ChessGame& game, char color, Square from, Square to);
 
-    // The tree as a file gets it: the comments of the records (typed in the comment box, or an
-    // engine's evaluation) where the settings let them be saved, beside what the file held.
-    MoveTree TreeForSaving(const ChessGame& game, const GameFileSettings& settings, const std::string& result) const;
-
 private:
-    void Restart();
-    void Stop();
-    // A new child of parent for a legal move; -1 for an illegal one.
-    int AddMove(int parent, Move move);
+    // A new tree whose root is the position before record first; start unknown until then.
+    void Restart(int first);
+    // A new child of parent for record index's move; the position it leads to is kept where
+    // the rules refuse the move.
+    int AddMove(const ChessGame& game, int parent, Move move, int index);
     // Records and line nodes are matched again after the tree changed shape, and the records
     // cut where the tree no longer has their moves.
     void Rematch(ChessGame& game, int showNode);
+    // The tree becomes the recorded line alone, without variations, comments or marks.
+    void KeepOnlyTheLine();
+    // Plays a node's move into the game's records as a file's move; 0 when it was made.
+    static int PlayStep(ChessGame& game, const MoveNode& step);
+    std::vector<int> LineOfRecords(const MoveTree& tree, const ChessGame& game) const;
 
     MoveTree m_tree;
-    // m_line[i] is the node of record i.
+    // m_line[i] is the node of record m_base + i.
     std::vector<int> m_line;
+    int m_base = 0;
     bool m_active = true;
     bool m_startKnown = false;
     // A tree read from a file, waiting for the first move to show it starts where the game does.
@@ -100,6 +110,7 @@ private:
     // The position after the node added last, for the next move added after it.
     int m_lastNode = -1;
     Position m_lastPosition;
+    bool m_lastPlayable = false;
     std::uint64_t m_revision = 1;
     mutable std::uint64_t m_extrasRevision = 0;
     mutable bool m_extras = false;

@@ -1,4 +1,4 @@
-#include "view/GameTreeKeeperAdapter.h"
+#include "view/GameTreeAdapter.h"
 
 #include "notation/MoveWriter.h"
 
@@ -17,7 +17,7 @@ std::string ShownComment(std::string text) {
 
 }  // namespace
 
-std::uint64_t GameTreeKeeperAdapter::TypedComments() const {
+std::uint64_t GameTreeAdapter::TypedComments() const {
     const ChessGame& game = m_board.Game();
     std::uint64_t digest = 0;
     for (int i = 0; i <= game.LastMoveIndex(); ++i) {
@@ -27,8 +27,8 @@ std::uint64_t GameTreeKeeperAdapter::TypedComments() const {
     return digest;
 }
 
-std::uint64_t GameTreeKeeperAdapter::Revision() const {
-    // A comment is typed without the keeper knowing: a new digest counts as a change.
+std::uint64_t GameTreeAdapter::Revision() const {
+    // A comment is typed without the tree knowing: a new digest counts as a change.
     const std::uint64_t typed = TypedComments();
     if (typed != m_typedComments) {
         m_typedComments = typed;
@@ -37,7 +37,7 @@ std::uint64_t GameTreeKeeperAdapter::Revision() const {
     return m_board.Tree().Revision() + m_recordChanges + m_commentChanges;
 }
 
-const MoveTree& GameTreeKeeperAdapter::Tree() const {
+const MoveTree& GameTreeAdapter::Tree() const {
     const std::uint64_t revision = Revision();
     if (FollowsRecords() && m_typedComments == 0) return m_board.Tree().Tree();
     if (m_madeRevision != revision || !m_usesMade) MakeTree();
@@ -46,12 +46,15 @@ const MoveTree& GameTreeKeeperAdapter::Tree() const {
     return m_made;
 }
 
-void GameTreeKeeperAdapter::MakeTree() const {
+void GameTreeAdapter::MakeTree() const {
     const ChessGame& game = m_board.Game();
     std::vector<int> line;
+    // The record of the line's first node: the tree starts after the last placement.
+    int first = 0;
     if (FollowsRecords()) {
         m_made = m_board.Tree().Tree();
         line = m_board.Tree().LineNodes();
+        first = m_board.Tree().FirstRecord();
     } else {
         // Only the numbering is read from the start here: the moves are the records' own texts.
         Position start = Position::Start();
@@ -66,30 +69,30 @@ void GameTreeKeeperAdapter::MakeTree() const {
             line.push_back(parent);
         }
     }
-    for (std::size_t i = 0; i < line.size() && static_cast<int>(i) <= game.LastMoveIndex(); ++i) {
-        const std::string& typed = game.Record(static_cast<int>(i)).comment;
+    for (std::size_t i = 0; i < line.size() && first + static_cast<int>(i) <= game.LastMoveIndex(); ++i) {
+        const std::string& typed = game.Record(first + static_cast<int>(i)).comment;
         if (!typed.empty()) m_made.Node(line[i]).commentAfter = ShownComment(typed);
     }
 }
 
-int GameTreeKeeperAdapter::ShownNode() const {
+int GameTreeAdapter::ShownNode() const {
     if (FollowsRecords()) return m_board.Tree().ShownNode(m_board.Game());
     // Record i is node i + 1 of the recorded line.
     return m_board.Game().HistoryIndex() + 1;
 }
 
-bool GameTreeKeeperAdapter::IsInVariation(int node) const {
+bool GameTreeAdapter::IsInVariation(int node) const {
     return FollowsRecords() && m_board.Tree().IsInVariation(node);
 }
 
-bool GameTreeKeeperAdapter::ShowNode(int node) {
+bool GameTreeAdapter::ShowNode(int node) {
     if (FollowsRecords()) return m_board.Tree().ShowNode(m_board.Game(), node);
     if (node < 0 || node > m_board.Game().LastMoveIndex() + 1) return false;
     m_board.Game().GoToMove(node);
     return true;
 }
 
-std::string GameTreeKeeperAdapter::Result() const {
+std::string GameTreeAdapter::Result() const {
     // A game ended on the board, or the result its file gave.
     const std::optional<GameEnd>& end = m_board.Game().End();
     if (end && !end->result.empty()) return end->result;

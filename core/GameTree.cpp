@@ -1,11 +1,10 @@
-#include "games/GameTreeKeeper.h"
+#include "core/GameTree.h"
 
-#include "core/GameEvent.h"
-#include "notation/EvalComment.h"
-#include "notation/GamePosition.h"
-#include "notation/SanMoves.h"
+#include "core/BoardMove.h"
+#include "core/ChessGame.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace quendric {
@@ -28,19 +27,6 @@ int ChildWithMove(const MoveTree& tree, int parent, Move move) {
     return -1;
 }
 
-// The nodes of the records' moves, down from the tree's root for as long as it has them.
-std::vector<int> LineOfRecords(const MoveTree& tree, const ChessGame& game) {
-    std::vector<int> line;
-    int parent = MoveTree::kRoot;
-    for (int i = 0; i <= game.LastMoveIndex(); ++i) {
-        const int child = ChildWithMove(tree, parent, RecordMove(game, i));
-        if (child < 0) break;
-        line.push_back(child);
-        parent = child;
-    }
-    return line;
-}
-
 // A peer or the chess server expects the history as one line: no variations are made there.
 bool KeepsOneLine(const ChessGame& game, const Origin& origin) {
     return game.PeerConnected() || game.IcsEchoPending() || origin.source == Origin::Source::Peer ||
@@ -49,48 +35,53 @@ bool KeepsOneLine(const ChessGame& game, const Origin& origin) {
 
 }  // namespace
 
-GameTreeKeeper* GameTreeKeeper::Of(const ChessGame& game) { return dynamic_cast<GameTreeKeeper*>(game.LineListener()); }
+std::vector<int> GameTree::LineOfRecords(const MoveTree& tree, const ChessGame& game) const {
+    std::vector<int> line;
+    int parent = MoveTree::kRoot;
+    for (int i = m_base; i <= game.LastMoveIndex(); ++i) {
+        const int child = ChildWithMove(tree, parent, RecordMove(game, i));
+        if (child < 0) break;
+        line.push_back(child);
+        parent = child;
+    }
+    return line;
+}
 
-void GameTreeKeeper::Restart() {
+void GameTree::Restart(int first) {
     ++m_revision;
     m_lastNode = -1;
     m_tree = MoveTree();
     m_line.clear();
+    m_base = first;
     m_active = true;
     m_startKnown = false;
     m_adopted = false;
 }
 
-void GameTreeKeeper::Stop() {
-    ++m_revision;
-    m_lastNode = -1;
-    m_active = false;
-    m_line.clear();
-    m_tree = MoveTree();
-    m_adopted = false;
+void GameTree::LineCleared() { Restart(0); }
+
+void GameTree::PlacementRecorded(const ChessGame& game, int index) {
+    // The board set up by hand is a new start, as a game from a FEN line is.
+    Restart(index + 1);
+    if (game.MoveTextWriter() == nullptr) return;
+    m_tree = MoveTree(game.MoveTextWriter()->PositionOf(game));
+    m_startKnown = true;
 }
 
-void GameTreeKeeper::LineCleared() { Restart(); }
-
-void GameTreeKeeper::PlacementRecorded(int) {
-    // A board set up by hand has no moves to hang variations on; a move from the start
-    // position (after Undo to it) begins a tree again.
-    Stop();
-}
-
-void GameTreeKeeper::Adopt(MoveTree tree) {
+void GameTree::Adopt(MoveTree tree) {
     ++m_revision;
     m_lastNode = -1;
     m_tree = std::move(tree);
     m_line.clear();
+    m_base = 0;
     m_active = true;
     m_startKnown = true;
     m_adopted = true;
 }
 
-bool GameTreeKeeper::Rejoin(const ChessGame& game, MoveTree tree) {
+bool GameTree::Rejoin(const ChessGame& game, MoveTree tree) {
     std::vector<int> line = LineOfRecords(tree, game);
-    if (static_cast<int>(line.size()) != game.LastMoveIndex() + 1) return false;
+    if (static_cast<int>(line.size()) != game.LastMoveIndex() + 1 - m_base) return false;
     m_tree = std::move(tree);
     m_line = std::move(line);
     m_active = m_startKnown = true;
@@ -100,89 +91,131 @@ bool GameTreeKeeper::Rejoin(const ChessGame& game, MoveTree tree) {
     return true;
 }
 
-void GameTreeKeeper::BeforeMove(const ChessGame& game, int index) {
-    if (index != 0) return;
-    // The first move: the tree starts from the position it is played from.
-    const std::optional<Position> start = CurrentPosition(game);
-    if (!start) {
-        Stop();
+void GameTree::BeforeMove(const ChessGame& game, int index) {
+    const MoveTextWriterPort* writer = game.MoveTextWriter();
+    if (writer == nullptr) {
+        m_active = false;
         return;
     }
-    const bool sameStart = m_active && m_startKnown && m_tree.Start() == *start;
-    if (!sameStart) {
+    // A move over records the tree does not hold (Undo back past a placement) starts it again.
+    // So does a move where the tree never learnt its start (the board emptied, then Redo).
+    if (index < m_base || !m_active || (!m_startKnown && index > m_base)) Restart(index);
+    if (index != m_base) return;
+    // The first move: the tree starts from the position it is played from.
+    Position start = writer->PositionOf(game);
+    if (!(m_startKnown && m_tree.Start() == start)) {
         ++m_revision;
         m_lastNode = -1;
-        m_tree = MoveTree(*start);
-        m_active = true;
+        m_line.clear();
+        m_tree = MoveTree(std::move(start));
         m_startKnown = true;
     }
     m_adopted = false;
 }
 
-void GameTreeKeeper::MoveRecorded(const ChessGame& game, int index, const Origin& origin) {
+void GameTree::MoveRecorded(const ChessGame& game, int index, const Origin& origin) {
     if (!m_active || !m_startKnown) return;
-    if (index < 0 || index > static_cast<int>(m_line.size())) {
-        Stop();
+    const int at = index - m_base;
+    if (at < 0 || at > static_cast<int>(m_line.size())) {
+        Restart(index + 1);
         return;
     }
-    int parent = index == 0 ? MoveTree::kRoot : m_line[static_cast<std::size_t>(index - 1)];
-    const int oldNext = index < static_cast<int>(m_line.size()) ? m_line[static_cast<std::size_t>(index)] : -1;
-    m_line.resize(static_cast<std::size_t>(index));
+    int parent = at == 0 ? MoveTree::kRoot : m_line[static_cast<std::size_t>(at - 1)];
+    const int oldNext = at < static_cast<int>(m_line.size()) ? m_line[static_cast<std::size_t>(at)] : -1;
+    m_line.resize(static_cast<std::size_t>(at));
     const Move move = RecordMove(game, index);
     int node = ChildWithMove(m_tree, parent, move);
-    if (node < 0) {
+    if (node >= 0 && m_tree.Node(node).after) {
+        // A refused move leads where the board now stands, which may differ from last time.
+        m_lastPosition = game.MoveTextWriter()->PositionOf(game);
+        m_lastPlayable = m_lastPosition.Problem().empty();
+        m_tree.Node(node).after = std::make_shared<const Position>(m_lastPosition);
+        m_lastNode = node;
+    }
+    const bool added = node < 0;
+    if (added) {
         const bool oneLine = KeepsOneLine(game, origin);
         // The nodes before oldNext keep their numbers when it goes: parents come first.
         if (oneLine && oldNext >= 0) {
             parent = m_tree.DeleteFrom(oldNext);
             m_lastNode = -1;
         }
-        node = AddMove(parent, move);
-        if (node < 0) {
-            Stop();
-            return;
-        }
-        if (!oneLine && oldNext >= 0) {
+        node = AddMove(game, parent, move, index);
+        if (!oneLine && oldNext >= 0 && node != oldNext) {
             // The new move takes the place of the one it replaces, which stays as its variation.
             std::vector<int>& siblings = m_tree.Node(parent).children;
-            const auto at = std::find(siblings.begin(), siblings.end(), oldNext);
-            if (at != siblings.end()) std::rotate(at, siblings.end() - 1, siblings.end());
+            const auto old = std::find(siblings.begin(), siblings.end(), oldNext);
+            const auto made = std::find(siblings.begin(), siblings.end(), node);
+            if (old != siblings.end() && made != siblings.end() && made > old) std::rotate(old, made, made + 1);
         }
     }
     m_line.push_back(node);
     ++m_revision;
+    // A file's move the rules refuse, new to the tree: the file's variations and comments no
+    // longer fit the line played, so the tree keeps just the line.
+    if (added && origin.source == Origin::Source::File && m_tree.Node(node).after) KeepOnlyTheLine();
 }
 
-int GameTreeKeeper::AddMove(int parent, Move move) {
+void GameTree::KeepOnlyTheLine() {
+    const std::vector<int> line = m_line;
+    MoveTree old = std::move(m_tree);
+    m_tree = MoveTree(old.Start());
+    m_line.clear();
+    m_lastNode = -1;
+    int parent = MoveTree::kRoot;
+    for (int node : line) {
+        const MoveNode& was = old.Node(node);
+        parent = m_tree.AddCheckedMove(parent, was.move, was.nullMove, was.san);
+        m_tree.Node(parent).after = was.after;
+        m_line.push_back(parent);
+    }
+}
+
+int GameTree::AddMove(const ChessGame& game, int parent, Move move, int index) {
     // A game played on move after move adds each move after the one before: its position is
     // kept, so that a long game is not replayed from the start for every move.
-    Position pos = parent == m_lastNode && m_lastNode >= 0 ? m_lastPosition : m_tree.PositionAt(parent);
-    if (!pos.Problem().empty() || !pos.IsLegal(move)) return -1;
-    const int node = m_tree.AddCheckedMove(parent, move, false, ToSan(pos, move));
-    pos.Play(move);
-    m_lastPosition = std::move(pos);
+    if (parent != m_lastNode || m_lastNode < 0) {
+        m_lastPosition = m_tree.PositionAt(parent);
+        m_lastPlayable = m_lastPosition.Problem().empty();
+    }
+    Position& pos = m_lastPosition;
+    int node = -1;
+    // A legal move from a position that can be played from leads to one that can.
+    if (m_lastPlayable && pos.IsLegal(move)) {
+        node = m_tree.AddCheckedMove(parent, move, false, game.MoveTextWriter()->San(pos, move));
+        pos.Play(move);
+    } else {
+        // The rules refuse it (legal-move checking off, or a board no rules can play from): the
+        // node keeps the board the game made of it, and the text the records give it.
+        pos = game.MoveTextWriter()->PositionOf(game);
+        node = m_tree.AddCheckedMove(parent, move, false, game.MoveTextWriter()->MoveText(index));
+        m_tree.Node(node).after = std::make_shared<const Position>(pos);
+        m_lastPlayable = pos.Problem().empty();
+    }
     m_lastNode = node;
     return node;
 }
 
-int GameTreeKeeper::ShownNode(const ChessGame& game) const {
+int GameTree::NodeOfRecord(int index) const {
     if (!m_active) return -1;
-    const int index = game.HistoryIndex();
-    if (index < 0) return MoveTree::kRoot;
-    return index < static_cast<int>(m_line.size()) ? m_line[static_cast<std::size_t>(index)] : -1;
+    const int at = index - m_base;
+    if (at == -1) return MoveTree::kRoot;
+    return at >= 0 && at < static_cast<int>(m_line.size()) ? m_line[static_cast<std::size_t>(at)] : -1;
 }
 
-MoveNode* GameTreeKeeper::ShownMoveNode(const ChessGame& game) {
+int GameTree::ShownNode(const ChessGame& game) const { return NodeOfRecord(game.HistoryIndex()); }
+
+MoveNode* GameTree::ShownMoveNode(const ChessGame& game) {
     const int node = ShownNode(game);
     return node > MoveTree::kRoot ? &m_tree.Node(node) : nullptr;
 }
 
-const MoveMarks* GameTreeKeeper::ShownMarks(const ChessGame& game) const {
+const MoveMarks* GameTree::ShownMarks(const ChessGame& game) const {
     const int node = ShownNode(game);
     return node >= 0 ? &m_tree.Node(node).marks : nullptr;
 }
 
-bool GameTreeKeeper::ToggleMark(const ChessGame& game, char color, Square from, Square to) {
+bool GameTree::ToggleMark(const ChessGame& game, char color, Square from, Square to) {
     const int node = ShownNode(game);
     if (node < 0 || !from.IsValid() || !to.IsValid()) return false;
     MoveMarks& marks = m_tree.Node(node).marks;
@@ -204,7 +237,7 @@ bool GameTreeKeeper::ToggleMark(const ChessGame& game, char color, Square from, 
     return true;
 }
 
-bool GameTreeKeeper::HasExtras() const {
+bool GameTree::HasExtras() const {
     if (!m_active) return false;
     if (m_extrasRevision == m_revision) return m_extras;
     m_extrasRevision = m_revision;
@@ -218,15 +251,15 @@ bool GameTreeKeeper::HasExtras() const {
     return m_extras;
 }
 
-bool GameTreeKeeper::ShowNode(ChessGame& game, int node) {
+bool GameTree::ShowNode(ChessGame& game, int node) {
     if (!m_active || !m_tree.IsValid(node)) return false;
     if (node == MoveTree::kRoot) {
-        game.GoToMove(0);
+        game.GoToMove(m_base);
         return true;
     }
     const auto onLine = std::find(m_line.begin(), m_line.end(), node);
     if (onLine != m_line.end()) {
-        game.GoToMove(static_cast<int>(onLine - m_line.begin()) + 1);
+        game.GoToMove(m_base + static_cast<int>(onLine - m_line.begin()) + 1);
         return true;
     }
     std::vector<int> path = m_tree.LineTo(node);
@@ -237,19 +270,19 @@ bool GameTreeKeeper::ShowNode(ChessGame& game, int node) {
     }
     std::size_t common = 0;
     while (common < path.size() && common < m_line.size() && path[common] == m_line[common]) ++common;
-    game.GoToMove(static_cast<int>(common));
-    game.ForgetMovesAfter(static_cast<int>(common) - 1);
+    game.GoToMove(m_base + static_cast<int>(common));
+    game.ForgetMovesAfter(m_base + static_cast<int>(common) - 1);
     m_line.resize(common);
     // The moves play in as a file's moves do: no clock runs, no engine is asked to answer.
     std::size_t played = common;
     for (std::size_t i = common; i < path.size(); ++i) {
         const MoveNode& step = m_tree.Node(path[i]);
-        if (step.nullMove || game.PlayMove(ToBoardMove(step.move), Origin::File) != 0) break;
+        if (step.nullMove || PlayStep(game, step) != 0) break;
         if (m_line.size() != i + 1 || m_line.back() != path[i]) break;
         ++played;
     }
     const bool shown = played > target;
-    game.GoToMove(static_cast<int>(shown ? target + 1 : played));
+    game.GoToMove(m_base + static_cast<int>(shown ? target + 1 : played));
     // The moves played in were not the user's: no frame or status line names the last of them.
     game.ClearLastMoveMarkers();
     const int at = ShownNode(game);
@@ -257,19 +290,28 @@ bool GameTreeKeeper::ShowNode(ChessGame& game, int node) {
     return shown;
 }
 
-bool GameTreeKeeper::IsInVariation(int node) const {
+int GameTree::PlayStep(ChessGame& game, const MoveNode& step) {
+    // A move the rules refuse was made with legal-move checking off, and is played again so.
+    const bool checking = game.ChecksLegalMoves();
+    if (step.after) game.SetCheckLegalMoves(false);
+    const int played = game.PlayMove(ToBoardMove(step.move), Origin::File);
+    game.SetCheckLegalMoves(checking);
+    return played;
+}
+
+bool GameTree::IsInVariation(int node) const {
     if (!m_tree.IsValid(node)) return false;
     for (int n = node; n != MoveTree::kRoot; n = m_tree.Node(n).parent)
         if (m_tree.Node(m_tree.Node(n).parent).children[0] != n) return true;
     return false;
 }
 
-int GameTreeKeeper::AlternativeAtShown(const ChessGame& game, int step) const {
+int GameTree::AlternativeAtShown(const ChessGame& game, int step) const {
     const int shown = ShownNode(game);
     if (shown < 0) return -1;
     const std::vector<int>& moves = m_tree.Node(shown).children;
     if (moves.size() < 2) return -1;
-    const std::size_t nextIndex = static_cast<std::size_t>(game.HistoryIndex() + 1);
+    const std::size_t nextIndex = static_cast<std::size_t>(game.HistoryIndex() + 1 - m_base);
     const int next = nextIndex < m_line.size() ? m_line[nextIndex] : moves[0];
     const auto at = std::find(moves.begin(), moves.end(), next);
     const long wanted = (at == moves.end() ? 0 : at - moves.begin()) + step;
@@ -277,18 +319,18 @@ int GameTreeKeeper::AlternativeAtShown(const ChessGame& game, int step) const {
     return moves[static_cast<std::size_t>(wanted)];
 }
 
-void GameTreeKeeper::Rematch(ChessGame& game, int showNode) {
+void GameTree::Rematch(ChessGame& game, int showNode) {
     m_lastNode = -1;
     // Every record whose move the tree still has keeps its place; the rest of the line goes.
     m_line = LineOfRecords(m_tree, game);
     ++m_revision;
-    const int kept = static_cast<int>(m_line.size());
+    const int kept = m_base + static_cast<int>(m_line.size());
     if (game.HistoryIndex() >= kept) game.GoToMove(kept);
     game.ForgetMovesAfter(kept - 1);
     ShowNode(game, m_tree.IsValid(showNode) ? showNode : MoveTree::kRoot);
 }
 
-bool GameTreeKeeper::PromoteVariation(int node) {
+bool GameTree::PromoteVariation(int node) {
     if (!m_active || !m_tree.IsValid(node) || node == MoveTree::kRoot) return false;
     // The variation's first move: the first node up the line that is not its parent's
     // continuation.
@@ -301,13 +343,13 @@ bool GameTreeKeeper::PromoteVariation(int node) {
     return true;
 }
 
-void GameTreeKeeper::MakeMainLine(int node) {
+void GameTree::MakeMainLine(int node) {
     if (!m_active || !m_tree.IsValid(node)) return;
     m_tree.MakeMainLine(node);
     ++m_revision;
 }
 
-bool GameTreeKeeper::DeleteVariation(ChessGame& game, int node) {
+bool GameTree::DeleteVariation(ChessGame& game, int node) {
     if (!m_active) return false;
     const int shown = m_tree.DeleteVariation(node);
     if (shown < 0) return false;
@@ -315,30 +357,12 @@ bool GameTreeKeeper::DeleteVariation(ChessGame& game, int node) {
     return true;
 }
 
-bool GameTreeKeeper::DeleteFrom(ChessGame& game, int node) {
+bool GameTree::DeleteFrom(ChessGame& game, int node) {
     if (!m_active) return false;
     const int shown = m_tree.DeleteFrom(node);
     if (shown < 0) return false;
     Rematch(game, shown);
     return true;
-}
-
-MoveTree GameTreeKeeper::TreeForSaving(const ChessGame& game, const GameFileSettings& settings,
-                                       const std::string& result) const {
-    MoveTree tree = m_tree;
-    for (std::size_t i = 0; i < m_line.size() && static_cast<int>(i) <= game.LastMoveIndex(); ++i) {
-        const std::string& typed = game.Record(static_cast<int>(i)).comment;
-        if (typed.empty()) continue;
-        const bool saved = settings.saveWithComments || (settings.saveEvaluations && ReadEvaluationComment(typed));
-        if (!saved) continue;
-        std::string text = typed;
-        MoveNode& node = tree.Node(m_line[i]);
-        // Marks typed into the comment box become marks; those already on the move stay.
-        TakeMarks(text, node.marks);
-        node.commentAfter = text;
-    }
-    tree.SetResult(result.empty() ? "*" : result);
-    return tree;
 }
 
 }  // namespace quendric
