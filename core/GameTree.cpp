@@ -140,14 +140,10 @@ void GameTree::MoveRecorded(const ChessGame& game, int index, const Origin& orig
             parent = m_tree.DeleteFrom(oldNext);
             m_lastNode = -1;
         }
+        // A move other than the next recorded one is tried: it becomes a new variation after
+        // the moves there, and the line it differs from stays where it was (Make main line
+        // promotes it).
         node = AddMove(game, parent, move, index);
-        if (!oneLine && oldNext >= 0 && node != oldNext) {
-            // The new move takes the place of the one it replaces, which stays as its variation.
-            std::vector<int>& siblings = m_tree.Node(parent).children;
-            const auto old = std::find(siblings.begin(), siblings.end(), oldNext);
-            const auto made = std::find(siblings.begin(), siblings.end(), node);
-            if (old != siblings.end() && made != siblings.end() && made > old) std::rotate(old, made, made + 1);
-        }
     }
     m_line.push_back(node);
     ++m_revision;

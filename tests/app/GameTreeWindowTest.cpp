@@ -35,15 +35,18 @@ TEST(GameTreeWindow, AStudyExploredPlayedOnPromotedAndSavedKeepsItsTree) {
     EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"Open games", "1. e4 e5!", "(1... c5 Sicilian 2. Nf3 d6)", "2. Nf3 Nc6"}));
     EXPECT_EQ(list.MoveModel()->Row(0).kind, MoveListRow::Kind::Comment);
 
-    // Into the variation, and a new move there: the variation's old moves stay under it.
+    // Into the variation, and a new move there: it is a variation inside it, the variation's own
+    // moves stay its line.
     ASSERT_TRUE(ClickMove(list, NodeNamed(list, "c5")));
     EXPECT_EQ(w.Placement(), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR");
     w.Drag("b1", "c3");
     const int nc3 = NodeNamed(list, "Nc3");
     ASSERT_GE(nc3, 0);
-    EXPECT_EQ(list.RowText(list.ShownRow()), "(1... c5 Sicilian 2. Nc3 (2. Nf3 d6))");
+    EXPECT_EQ(list.RowText(list.ShownRow()), "(1... c5 Sicilian 2. Nf3 (2. Nc3) 2... d6)");
     EXPECT_EQ(list.MoveModel()->ShownNode(), nc3);
     EXPECT_TRUE(ChooseFromMoveMenu(list, nc3, "Promote variation"));
+    EXPECT_EQ(list.RowText(list.ShownRow()), "(1... c5 Sicilian 2. Nc3 (2. Nf3 d6))");
+    EXPECT_TRUE(ChooseFromMoveMenu(list, nc3, "Make main line"));
     EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"Open games", "1. e4 c5", "Sicilian", "(1... e5! 2. Nf3 Nc6)",
                                                          "2. Nc3", "(2. Nf3 d6)"}))
         << "the line is the main line now";

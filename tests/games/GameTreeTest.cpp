@@ -68,25 +68,31 @@ TEST(GameTree, AGameWithoutAnnotationsIsSavedAsBefore) {
     EXPECT_EQ(t.Saved(), WriteGameText(plain.game, plain.tags, plain.settings, GameFileFormat::Pgn));
 }
 
-TEST(GameTree, ANewMoveKeepsTheOldOnesAsAVariation) {
+// A move tried where the game goes on otherwise becomes a variation after it: the main line
+// stays the main line (a study's own solution is never pushed aside).
+TEST(GameTree, ATriedMoveBecomesAVariationAndTheMainLineStays) {
     TreeGame t;
     PlayMoves(t, "e4 e5 Nf3 Nc6");
     t.game.TakeBack(false);
     t.game.TakeBack(false);
     PlayMoves(t, "Bc4");
     const MoveTree& tree = t.tree.Tree();
-    EXPECT_EQ(MainLineSan(tree), "e4 e5 Bc4");
-    EXPECT_EQ(t.Moves(), "e4 e5 Bc4");
-    ASSERT_GE(t.Node("e4 e5 Nf3 Nc6"), 0) << DumpTree(tree);
-    EXPECT_TRUE(t.tree.IsInVariation(t.Node("e4 e5 Nf3")));
+    EXPECT_EQ(MainLineSan(tree), "e4 e5 Nf3 Nc6");
+    EXPECT_EQ(t.Moves(), "e4 e5 Bc4") << "the board shows the move tried";
+    ASSERT_GE(t.Node("e4 e5 Bc4"), 0) << DumpTree(tree);
+    EXPECT_TRUE(t.tree.IsInVariation(t.Node("e4 e5 Bc4")));
+    EXPECT_FALSE(t.tree.IsInVariation(t.Node("e4 e5 Nf3")));
     EXPECT_TRUE(t.tree.HasExtras());
 
-    // Back again and the same move as a variation's: the variation is followed, nothing is added.
+    // Back again and the main line's move: it is followed, nothing is added.
     t.game.TakeBack(false);
     const int nodes = tree.Size();
     PlayMoves(t, "Nf3");
     EXPECT_EQ(tree.Size(), nodes);
     EXPECT_EQ(t.tree.ShownNode(t.game), t.Node("e4 e5 Nf3"));
+    EXPECT_EQ(MainLineSan(tree), "e4 e5 Nf3 Nc6");
+    // Make main line is the way to promote the tried move.
+    t.tree.MakeMainLine(t.Node("e4 e5 Bc4"));
     EXPECT_EQ(MainLineSan(tree), "e4 e5 Bc4");
 }
 
@@ -118,12 +124,15 @@ TEST(GameTree, GoingIntoAVariationPlaysItsLineIntoTheRecords) {
     EXPECT_EQ(t.tree.AlternativeAtShown(t.game, -1), t.Node("e4 e5"));
     EXPECT_EQ(t.tree.AlternativeAtShown(t.game, 1), -1);
 
-    // A new move inside the variation, then promoted: it is the main line's own alternative now.
+    // A new move inside the variation is a variation of its own; made the main line, it is.
     t.tree.ShowNode(t.game, t.Node("e4 c5 Nf3"));
+    const std::string mainLine = MainLineSan(t.tree.Tree());
     PlayMoves(t, "Nc6");
     const int nc6 = t.Node("e4 c5 Nf3 Nc6");
     ASSERT_GE(nc6, 0);
-    EXPECT_TRUE(t.tree.PromoteVariation(nc6));
+    EXPECT_TRUE(t.tree.IsInVariation(nc6));
+    EXPECT_EQ(MainLineSan(t.tree.Tree()), mainLine) << "trying a move leaves the main line";
+    t.tree.MakeMainLine(nc6);
     EXPECT_EQ(MainLineSan(t.tree.Tree()), "e4 c5 Nf3 Nc6");
     EXPECT_FALSE(t.tree.IsInVariation(nc6));
     EXPECT_EQ(t.Moves(), "e4 c5 Nf3 Nc6") << "promoting changes the order only";
@@ -240,11 +249,12 @@ TEST(GameTree, ARefusedMoveIsKeptWithThePositionItLeadsTo) {
     ASSERT_TRUE(t.tree.ShowNode(t.game, refused));
     EXPECT_EQ(t.Fen(), afterRefused);
 
-    // Replaced by another move, the refused one is a variation that can still be gone into.
+    // Another move tried after it is a variation; the refused move's line can still be gone into.
     const int nc6 = t.tree.Tree().Node(refused).children.at(0);
     t.game.TakeBack(false);
     PlayMoves(t, "d4");
-    ASSERT_TRUE(t.tree.IsInVariation(nc6));
+    ASSERT_TRUE(t.tree.IsInVariation(t.tree.ShownNode(t.game)));
+    ASSERT_FALSE(t.tree.IsInVariation(nc6));
     ASSERT_TRUE(t.tree.ShowNode(t.game, nc6));
     EXPECT_EQ(t.Moves(), "e4 e5 Qd5 Nc6");
     EXPECT_EQ(t.Fen(), ToFen(t.tree.Tree().PositionAt(nc6)));

@@ -34,9 +34,10 @@ TEST(GameTreeView, TheMoveListShowsVariationsAndGoesWhereItIsClicked) {
     h.view.SetExtendedView(true);
     PlayWithAVariation(h);
     CMoveListView& list = *h.view.MoveListControl();
-    const std::vector<std::string> wanted = {"1. e4 c5", "(1... e5 2. Nf3)"};
+    // The move tried is a variation; the line played first stays the main line.
+    const std::vector<std::string> wanted = {"1. e4 e5", "(1... c5)", "2. Nf3"};
     EXPECT_EQ(RowTexts(list), wanted);
-    EXPECT_EQ(list.ShownRow(), 0);
+    EXPECT_EQ(list.ShownRow(), 1);
     EXPECT_EQ(list.MoveModel()->ShownNode(), NodeNamed(list, "c5"));
 
     const int nf3 = NodeNamed(list, "Nf3");
@@ -44,11 +45,11 @@ TEST(GameTreeView, TheMoveListShowsVariationsAndGoesWhereItIsClicked) {
     EXPECT_EQ(h.LetterAt("f3"), 'N');
     EXPECT_EQ(h.LetterAt("e5"), 'p');
     EXPECT_EQ(h.LetterAt("c5"), '.');
-    EXPECT_EQ(list.ShownRow(), 1);
+    EXPECT_EQ(list.ShownRow(), 2);
     EXPECT_EQ(list.MoveModel()->ShownNode(), nf3);
     EXPECT_EQ(h.Game().HistoryIndex(), 2);
 
-    // Back on the main line by a click, the records follow it again.
+    // Back in the variation by a click, the records follow it again.
     ASSERT_TRUE(ClickMove(list, NodeNamed(list, "c5")));
     EXPECT_EQ(h.LetterAt("c5"), 'p');
     EXPECT_EQ(h.Game().LastMoveIndex(), 1);
@@ -83,14 +84,15 @@ TEST(GameTreeView, DownAndUpEnterTheVariationsThatStartAtTheShownMove) {
     h.view.SetExtendedView(true);
     PlayWithAVariation(h);
     h.Game().UndoCommand();
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(&h.view, &down);
-    EXPECT_EQ(h.LetterAt("e5"), 'p');
-    EXPECT_EQ(h.LetterAt("c5"), '.');
-    // Back at e4 the line goes on with the variation's move; Up takes the one before it.
-    h.Game().UndoCommand();
+    // At e4 the line shown goes on with the variation's c5; Up takes the main line's e5 before it.
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QCoreApplication::sendEvent(&h.view, &up);
+    EXPECT_EQ(h.LetterAt("e5"), 'p');
+    EXPECT_EQ(h.LetterAt("c5"), '.');
+    // Back at e4 the line goes on with e5; Down takes the variation after it.
+    h.Game().UndoCommand();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&h.view, &down);
     EXPECT_EQ(h.LetterAt("c5"), 'p');
     EXPECT_EQ(h.LetterAt("e5"), '.');
 }
