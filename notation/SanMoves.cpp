@@ -147,8 +147,13 @@ std::optional<Move> ParseCoordinate(const Position& pos, std::string_view text) 
         promotion = TypeFromLetter(text[4]);
     }
     const Move move(*from, *to, promotion);
-    if (!pos.IsLegal(move)) return std::nullopt;
-    return move;
+    if (pos.IsLegal(move)) return move;
+    // A Chess960 castling also as the king's move to its square after castling ("b1g1"), where
+    // that is not an ordinary king move.
+    if (pos.IsChess960() && promotion == PieceType::None && pos.At(*from).type() == PieceType::King)
+        for (Move m : pos.LegalMoves())
+            if (m.from() == *from && pos.IsCastling(m) && pos.CastlingKingTarget(m) == *to) return m;
+    return std::nullopt;
 }
 
 std::string ToCoordinate(Move move) {

@@ -305,6 +305,27 @@ TEST(Chess960Castling, RightsGoWithTheKingAndTheirOwnRooks) {
     }
 }
 
+// Movers that write castling as the king's move to its square after castling are read too,
+// where that is no ordinary king move.
+TEST(Chess960Castling, TheKingsTargetSquareNamesTheCastlingToo) {
+    struct TargetCase {
+        const char* fen;
+        const char* text;
+        const char* move;  // "" when nothing is legal
+    };
+    const TargetCase cases[] = {
+        {"4k3/8/8/8/8/8/8/R5K1 w A - 0 1", "g1c1", "g1a1"},
+        {"4k3/8/8/8/8/8/8/1K5R w H - 0 1", "b1g1", "b1h1"},
+        {"4k3/8/8/8/8/8/8/RK6 w A - 0 1", "b1c1", "b1c1"},    // an ordinary king move comes first
+        {"4k3/8/8/8/8/8/8/1K4NR w H - 0 1", "b1g1", ""},      // no castling: g1 is taken
+        {"4k3/8/8/8/8/8/8/R5K1 w A - 0 1", "g1b1", ""},      // not where castling puts the king
+    };
+    for (const TargetCase& c : cases) {
+        const std::optional<Move> move = ParseCoordinate(*ReadChess960Fen(c.fen), c.text);
+        EXPECT_EQ(move ? ToCoordinate(*move) : "", c.move) << c.fen << " " << c.text;
+    }
+}
+
 // A standard position castles as before: the king two squares, "e1g1", the rook beside it.
 TEST(Chess960Castling, AStandardPositionKeepsTheKingsTwoSquareMove) {
     const Position pos = *ReadFen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
