@@ -34,6 +34,12 @@ std::string PgnVariantTag(const std::vector<std::pair<std::string, std::string>>
     return "";
 }
 
+std::string PgnVariantTag(const GameTags& tags) {
+    for (const OtherTag& tag : tags.ReadOrder())
+        if (tag.name == "Variant") return tag.value;
+    return "";
+}
+
 std::string NotStandardGameMessage(std::string_view variant) {
     return "Not a standard chess game: Variant " + std::string(variant);
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameTags.h"
+
 namespace quendric {
 
 enum class PgnVariant { Standard, Chess960, Other };
@@ -18,6 +20,7 @@ PgnVariant ClassifyPgnVariant(std::string_view value);
 
 // The value of a game's Variant tag, "" without one.
 std::string PgnVariantTag(const std::vector<std::pair<std::string, std::string>>& tags);
+std::string PgnVariantTag(const GameTags& tags);
 
 // "Not a standard chess game: Variant <value>".
 std::string NotStandardGameMessage(std::string_view variant);

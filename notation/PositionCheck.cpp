@@ -5,7 +5,6 @@
 #include "core/Position.h"
 #include "notation/PgnGameScript.h"
 #include "notation/PgnText.h"
-#include "notation/PgnTreeReader.h"
 #include "notation/PgnVariant.h"
 
 #include <algorithm>
@@ -276,7 +275,7 @@ GameTextCheck CheckGameText(const std::string& text, bool positionLine) {
     // to the first move, so a FEN tag further down is checked too.
     GameTags tags;
     PgnGameScript(text.substr(from)).ReadTags(tags);
-    const std::string variant = PgnVariantTag(SplitPgnGame(text.substr(from)).tags);
+    const std::string variant = PgnVariantTag(tags);
     if (ClassifyPgnVariant(variant) == PgnVariant::Other) {
         refused.otherVariant = variant;
         return refused;

@@ -77,6 +77,13 @@ TEST(PgnVariant, AGameOfAnotherVariantIsRefused) {
     EXPECT_EQ(game.tags.size(), 2u);
 }
 
+// The tags are the ones the game reader takes, past a broken tag and its junk: a game
+// written back after loading keeps its Variant tag, and must not be refused only then.
+TEST(PgnVariant, AVariantTagAfterABrokenTagIsSeenAsTheGameReaderSeesIt) {
+    const std::string text = "[Event \"x\"]junk\"]\n[Variant \"Crazyhouse\"]\n\n1. e4 *\n";
+    EXPECT_EQ(RefusalMessage(CheckGameText(text), "x.pgn"), "Not a standard chess game: Variant Crazyhouse");
+}
+
 TEST(PgnVariant, TheFenTagOfAChess960GameIsCheckedAsChess960) {
     // The rooks' files pass only in a Chess960 game; a bad field is refused in either.
     const std::string shredder = "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1";
