@@ -83,6 +83,8 @@ std::optional<Move> ParseSan(const Position& pos, std::string_view text) {
 
     std::optional<Move> found;
     for (Move m : pos.LegalMovesTo(*to)) {
+        // A Chess960 castling ends on the king's own rook: only O-O and O-O-O name it.
+        if (pos.IsChess960() && pos.IsCastling(m)) continue;
         if (m.promotion() != promotion) continue;
         if (pos.At(m.from()).type() != type) continue;
         if (fromFile >= 0 && m.from().file() != fromFile) continue;

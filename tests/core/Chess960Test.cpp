@@ -324,6 +324,10 @@ TEST(Chess960Castling, TheKingsTargetSquareNamesTheCastlingToo) {
         const std::optional<Move> move = ParseCoordinate(*ReadChess960Fen(c.fen), c.text);
         EXPECT_EQ(move ? ToCoordinate(*move) : "", c.move) << c.fen << " " << c.text;
     }
+    // In SAN only O-O and O-O-O name it: not the king "taking" its rook.
+    const Position pos = *ReadChess960Fen("4k3/8/8/8/8/8/8/1K5R w H - 0 1");
+    for (const char* san : {"Kh1", "Kxh1", "Kg1"}) EXPECT_FALSE(ParseSan(pos, san).has_value()) << san;
+    EXPECT_EQ(ToCoordinate(*ParseSan(pos, "O-O")), "b1h1");
 }
 
 // A standard position castles as before: the king two squares, "e1g1", the rook beside it.
