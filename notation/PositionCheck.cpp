@@ -289,6 +289,7 @@ GameTextCheck CheckGameText(const std::string& text, bool positionLine) {
     }
     GameTextCheck game;
     game.kind = GameTextKind::Pgn;
+    game.chess960 = ClassifyPgnVariant(variant) == PgnVariant::Chess960;
     return game;
 }
 

@@ -46,6 +46,8 @@ struct GameTextCheck {
     std::string invalidPosition;
     // None: the Variant tag of a game of some other variant than standard chess or Chess960.
     std::string otherVariant;
+    // Pgn: a Chess960 game by its Variant tag, to be played on a Chess960 position.
+    bool chess960 = false;
 
     bool Accepted() const { return kind != GameTextKind::None; }
 };

@@ -42,6 +42,7 @@ TEST(PgnVariant, AChess960GameReadsAndWritesBackTheSame) {
                                        std::pair{"chess 960", shredder}}) {
         const std::string text = Game(variant, fen);
         EXPECT_TRUE(CheckGameText(text).Accepted()) << variant;
+        EXPECT_TRUE(CheckGameText(text).chess960) << variant;
         const PgnTreeGame game = ReadPgnGameTree(text);
         EXPECT_EQ(game.refusal, "");
         EXPECT_EQ(game.read.warningCount, 0) << variant;
@@ -62,6 +63,7 @@ TEST(PgnVariant, AChess960GameWithoutAFenStartsFrom518CastlingOntoTheRook) {
     EXPECT_EQ(ToCoordinate(moves.back()), "e1h1");
     // The same game as standard chess castles the king two squares.
     const PgnTreeGame standard = ReadPgnGameTree("1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O *\n");
+    EXPECT_FALSE(CheckGameText("1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O *\n").chess960);
     ASSERT_EQ(standard.read.tree.MainLineMoves().size(), 7u);
     EXPECT_EQ(ToCoordinate(standard.read.tree.MainLineMoves().back()), "e1g1");
 }
