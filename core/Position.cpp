@@ -352,8 +352,9 @@ bool Position::IsLegal(Move m) const {
     const Piece piece = board_[from];
     if (piece.IsNone() || piece.color() != side_) return false;
     // Castling and en passant are rare and have their own tests: the generator answers them.
+    // Only a Chess960 castling ends on a piece of the side that moves.
+    if (Pieces(side_) & bb::Bit(to)) return chess960_ && IsCastling(m) && LegalMovesTo(m.to()).Contains(m);
     if (IsCastling(m) || IsEnPassantCapture(m)) return LegalMovesTo(m.to()).Contains(m);
-    if (Pieces(side_) & bb::Bit(to)) return false;
 
     const bool promotes = piece.type() == PieceType::Pawn && (to >= 56 || to < 8);
     const PieceType promotion = m.promotion();
@@ -413,14 +414,6 @@ bool Position::IsInsufficientMaterial() const {
     return knights == 0 && ((bishops & kDarkSquares) == 0 || (bishops & ~kDarkSquares) == 0);
 }
 
-bool Position::IsCastling(Move m) const {
-    if (!m.from().IsValid() || !m.to().IsValid()) return false;
-    const Piece piece = board_[m.from().index()];
-    if (piece.type() != PieceType::King) return false;
-    if (chess960_) return board_[m.to().index()] == Piece(piece.color(), PieceType::Rook);
-    return std::abs(m.to().index() - m.from().index()) == 2;
-}
-
 Square Position::CastlingKingTarget(Move castling) const {
     if (!chess960_) return castling.to();
     const bool kingSide = castling.to().index() > castling.from().index();
@@ -444,22 +437,16 @@ Piece Position::Captured(Move m) const {
 }
 
 void Position::Play(Move m) {
+    if (__builtin_expect(chess960_, 0)) {
+        PlayChess960(m);
+        return;
+    }
     const int from = m.from().index();
     const int to = m.to().index();
     const Piece piece = board_[from];
     const bool pawn = piece.type() == PieceType::Pawn;
 
     ++halfmove_;
-    if (chess960_) {
-        SetCastling(castling_ & Chess960RightsKept(from, to));
-        if (piece.type() == PieceType::King && board_[to] == Piece(side_, PieceType::Rook)) {
-            PlayChess960Castling(from, to);
-            epSquare_ = Square();
-            if (side_ == Color::Black) ++fullmove_;
-            SetSideToMove(~side_);
-            return;
-        }
-    }
     if (pawn) {
         halfmove_ = 0;
         if (IsEnPassantCapture(m)) RemovePiece(to - Forward(side_));
@@ -473,28 +460,42 @@ void Position::Play(Move m) {
         RemovePiece(to);
         AddPiece(to, Piece(side_, m.promotion()));
     }
-    // A Chess960 position settled its rights before the board changed.
-    if (!chess960_) {
-        if (piece.type() == PieceType::King && std::abs(to - from) == 2) {
-            if (to > from)
-                MovePiece(from + 3, from + 1);
-            else
-                MovePiece(from - 4, from - 1);
-        }
-        SetCastling(castling_ & kCastlingMasks.keep[from] & kCastlingMasks.keep[to]);
+    if (piece.type() == PieceType::King && std::abs(to - from) == 2) {
+        if (to > from)
+            MovePiece(from + 3, from + 1);
+        else
+            MovePiece(from - 4, from - 1);
     }
+    SetCastling(castling_ & kCastlingMasks.keep[from] & kCastlingMasks.keep[to]);
     epSquare_ = (pawn && std::abs(to - from) == 16) ? Square((from + to) / 2) : Square();
     if (side_ == Color::Black) ++fullmove_;
     SetSideToMove(~side_);
 }
 
-void Position::PlayChess960Castling(int king, int rook) {
-    const bool kingSide = rook > king;
-    const int backRank = king & ~7;
-    RemovePiece(king);
-    RemovePiece(rook);
-    AddPiece(backRank + (kingSide ? 6 : 2), Piece(side_, PieceType::King));
-    AddPiece(backRank + (kingSide ? 5 : 3), Piece(side_, PieceType::Rook));
+void Position::PlayChess960(Move m) {
+    const int from = m.from().index();
+    const int to = m.to().index();
+    const std::uint8_t kept = castling_ & Chess960RightsKept(from, to);
+    if (IsCastling(m)) {
+        const bool kingSide = to > from;
+        const int backRank = from & ~7;
+        RemovePiece(from);
+        RemovePiece(to);
+        AddPiece(backRank + (kingSide ? 6 : 2), Piece(side_, PieceType::King));
+        AddPiece(backRank + (kingSide ? 5 : 3), Piece(side_, PieceType::Rook));
+        ++halfmove_;
+        epSquare_ = Square();
+        if (side_ == Color::Black) ++fullmove_;
+        SetSideToMove(~side_);
+    } else {
+        // Any other move plays as in standard chess, with the rights held aside: the corner
+        // squares that lose them there are not this position's rooks.
+        SetCastling(0);
+        chess960_ = false;
+        Play(m);
+        chess960_ = true;
+    }
+    SetCastling(kept);
 }
 
 std::uint8_t Position::Chess960RightsKept(int from, int to) const {

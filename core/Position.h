@@ -115,7 +115,12 @@ public:
     Piece Captured(Move m) const;
     // A castling move in this position's form: the king two squares (standard) or the king onto
     // its own rook (Chess960).
-    bool IsCastling(Move m) const;
+    bool IsCastling(Move m) const {
+        const Piece piece = board_[m.from().index()];
+        if (piece.type() != PieceType::King) return false;
+        if (!chess960_) return m.to().index() - m.from().index() == 2 || m.from().index() - m.to().index() == 2;
+        return board_[m.to().index()] == Piece(piece.color(), PieceType::Rook);
+    }
     // Where a castling move puts the king and the rook (g1 and f1, c1 and d1, ...).
     Square CastlingKingTarget(Move castling) const;
     Square CastlingRookTarget(Move castling) const;
@@ -137,7 +142,8 @@ private:
     void RemovePiece(int square);
     void AddPiece(int square, Piece piece);
     void AddChess960Castling(MoveList& list, int king, bitboards::Bitboard only) const;
-    void PlayChess960Castling(int king, int rook);
+    // Play for a Chess960 position, kept out of line: standard positions never come here.
+    [[gnu::noinline]] void PlayChess960(Move m);
     std::uint8_t Chess960RightsKept(int from, int to) const;
 
     bitboards::Bitboard byType_[kPieceTypeCount] = {};
