@@ -324,11 +324,16 @@ void Position::AddChess960Castling(MoveList& list, int king, Bitboard only) cons
     const Bitboard theirs = Pieces(~us);
     const Bitboard occupied = Occupied();
     const int backRank = us == Color::White ? 0 : 56;
+    // Rights set by hand may not fit the board: the king must stand on its back rank, the
+    // rook on the same rank on the right's wing.
+    if ((king & ~7) != backRank) return;
     const CastlingRight wings[2][2] = {{kWhiteShort, kWhiteLong}, {kBlackShort, kBlackLong}};
     for (CastlingRight right : wings[ColorIndex(us)]) {
         const int rook = castlingRook_[CastlingIndex(right)];
-        if (!(castling_ & right) || !(only & bb::Bit(rook)) || board_[rook] != Piece(us, PieceType::Rook)) continue;
         const bool kingSide = right == kWhiteShort || right == kBlackShort;
+        if (!(castling_ & right) || !(only & bb::Bit(rook)) || board_[rook] != Piece(us, PieceType::Rook) ||
+            (rook & ~7) != backRank || (rook > king) != kingSide)
+            continue;
         const int kingTo = backRank + (kingSide ? 6 : 2);
         const int rookTo = backRank + (kingSide ? 5 : 3);
         const Bitboard kingPath = bb::Between(king, kingTo) | bb::Bit(kingTo);

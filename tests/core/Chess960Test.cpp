@@ -330,6 +330,36 @@ TEST(Chess960Castling, TheKingsTargetSquareNamesTheCastlingToo) {
     EXPECT_EQ(ToCoordinate(*ParseSan(pos, "O-O")), "b1h1");
 }
 
+// Rights given by hand that do not fit the board castle nowhere: a king off its back rank, a
+// rook on the other wing or on another rank.
+TEST(Chess960Castling, RightsThatDoNotFitTheBoardGiveNoCastling) {
+    struct HandCase {
+        const char* name;
+        const char* king;
+        const char* rook;
+        CastlingRight right;
+    };
+    const HandCase cases[] = {
+        {"king_off_its_rank", "b2", "h1", kWhiteShort},
+        {"rook_on_the_other_wing", "e1", "a1", kWhiteShort},
+        {"rook_on_another_rank", "b1", "h2", kWhiteShort},
+        {"black_rook_for_the_long_wing_right_of_the_king", "c8", "h8", kBlackLong},
+    };
+    for (const HandCase& c : cases) {
+        Position pos;
+        pos.SetChess960(true);
+        const Color side = c.right == kBlackLong || c.right == kBlackShort ? Color::Black : Color::White;
+        pos.Put(*Square::Parse(c.king), Piece(side, PieceType::King));
+        pos.Put(*Square::Parse(side == Color::White ? "e8" : "e1"), Piece(~side, PieceType::King));
+        pos.Put(*Square::Parse(c.rook), Piece(side, PieceType::Rook));
+        pos.SetSideToMove(side);
+        pos.SetCastlingRook(c.right, *Square::Parse(c.rook));
+        pos.SetCastling(c.right);
+        ASSERT_EQ(pos.Problem(), "") << c.name;
+        for (Move m : pos.LegalMoves()) EXPECT_FALSE(pos.IsCastling(m)) << c.name << " " << ToCoordinate(m);
+    }
+}
+
 // A standard position castles as before: the king two squares, "e1g1", the rook beside it.
 TEST(Chess960Castling, AStandardPositionKeepsTheKingsTwoSquareMove) {
     const Position pos = *ReadFen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
