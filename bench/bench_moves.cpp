@@ -2,13 +2,16 @@
 // against Position on the same work: a 200-half-move game replayed move by move through
 // ChessGame::PlayMove and through Position::IsLegal and Play, and perft(4) through the game's
 // PlayMove and TakeBack beside Position::Perft(4) (goal: the game at no less than a third of
-// Position's speed). Last, perft(6) on a Position beside Debian's stockfish counting the same tree.
+// Position's speed). Last, perft(6) on a Position beside Debian's stockfish counting the same tree,
+// and perft from Chess960 positions.
 #include "core/ChessGame.h"
+#include "core/Chess960.h"
 #include "core/Position.h"
 #include "notation/GameEndJudge.h"
 #include "notation/GamePosition.h"
 #include "notation/MoveTextPlayer.h"
 #include "notation/MoveWriter.h"
+#include "notation/PositionFen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -124,9 +127,8 @@ double ReplaySeconds(NullWiring& w, const std::vector<std::string>& moves, int r
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Leaf counts from the start position on a Position value, one core; best of three runs.
-void PrintPositionPerft(int depth) {
-    const Position start = Position::Start();
+// Leaf counts from a position on a Position value, one core; best of three runs.
+void PrintPositionPerft(int depth, const Position& start = Position::Start(), const char* from = "the initial position") {
     double best = 1e9;
     std::uint64_t nodes = 0;
     for (int run = 0; run < 3; ++run) {
@@ -134,8 +136,8 @@ void PrintPositionPerft(int depth) {
         nodes = start.Perft(depth);
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::printf("Position perft(%d) from the initial position: %llu nodes in %.3f s: %.1f million nodes per second\n",
-                depth, static_cast<unsigned long long>(nodes), best, nodes / best / 1e6);
+    std::printf("Position perft(%d) from %s: %llu nodes in %.3f s: %.1f million nodes per second\n",
+                depth, from, static_cast<unsigned long long>(nodes), best, nodes / best / 1e6);
 }
 
 // The same count from Debian's stockfish, timed around the whole process (its start-up included).
@@ -343,6 +345,11 @@ int main(int argc, char** argv) {
     const bool replayed = PrintReplayBesidePosition(200);
     const bool counted = PrintPerftBesidePosition(4);
     PrintPositionPerft(6);
+    // Chess960 beside it: a start with the king on g1 and a game's position where both sides
+    // may still castle on both wings.
+    PrintPositionPerft(6, *Chess960Start(0), "Chess960 start 0");
+    if (const std::optional<Position> game = ReadFen("bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9"))
+        PrintPositionPerft(5, *game, "a Chess960 game's position");
     PrintStockfishPerft(6);
     return played == halfMoves && replayed && counted ? 0 : 1;
 }

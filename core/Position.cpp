@@ -146,6 +146,10 @@ void Position::SetCastling(std::uint8_t rights) {
     castling_ = rights;
 }
 
+void Position::SetCastlingRook(CastlingRight right, Square rook) {
+    if (rook.IsValid()) castlingRook_[CastlingIndex(right)] = static_cast<std::uint8_t>(rook.index());
+}
+
 void Position::SetEnPassant(Square square) { epSquare_ = square.IsValid() ? square : Square(); }
 
 std::uint64_t Position::EnPassantKeyPart() const {
@@ -293,7 +297,11 @@ MoveList Position::Generate(Bitboard only) const {
         }
     }
 
-    if (!checkers) {
+    const std::uint8_t ourRights = us == Color::White ? (kWhiteShort | kWhiteLong) : (kBlackShort | kBlackLong);
+    if (checkers || !(castling_ & ourRights)) return list;
+    if (chess960_) {
+        AddChess960Castling(list, king, only);
+    } else {
         const int home = us == Color::White ? kE1 : kE8;
         const std::uint8_t shortRight = us == Color::White ? kWhiteShort : kBlackShort;
         const std::uint8_t longRight = us == Color::White ? kWhiteLong : kBlackLong;
@@ -311,13 +319,46 @@ MoveList Position::Generate(Bitboard only) const {
     return list;
 }
 
+void Position::AddChess960Castling(MoveList& list, int king, Bitboard only) const {
+    const Color us = side_;
+    const Bitboard theirs = Pieces(~us);
+    const Bitboard occupied = Occupied();
+    const int backRank = us == Color::White ? 0 : 56;
+    // Rights set by hand may not fit the board: the king must stand on its back rank, the
+    // rook on the same rank on the right's wing.
+    if ((king & ~7) != backRank) return;
+    const CastlingRight wings[2][2] = {{kWhiteShort, kWhiteLong}, {kBlackShort, kBlackLong}};
+    for (CastlingRight right : wings[ColorIndex(us)]) {
+        const int rook = castlingRook_[CastlingIndex(right)];
+        const bool kingSide = right == kWhiteShort || right == kBlackShort;
+        if (!(castling_ & right) || !(only & bb::Bit(rook)) || board_[rook] != Piece(us, PieceType::Rook) ||
+            (rook & ~7) != backRank || (rook > king) != kingSide)
+            continue;
+        const int kingTo = backRank + (kingSide ? 6 : 2);
+        const int rookTo = backRank + (kingSide ? 5 : 3);
+        const Bitboard kingPath = bb::Between(king, kingTo) | bb::Bit(kingTo);
+        const Bitboard rookPath = bb::Between(rook, rookTo) | bb::Bit(rookTo);
+        const Bitboard movers = bb::Bit(king) | bb::Bit(rook);
+        if ((kingPath | rookPath) & occupied & ~movers) continue;
+        // Looked at without the king and the rook: a rook that shields the king's square from
+        // a slider on the back rank no longer does once it has moved.
+        const Bitboard without = occupied & ~movers;
+        bool safe = true;
+        for (Bitboard squares = kingPath; squares && safe;)
+            safe = !(AttackersTo(bb::PopLsb(squares), without) & theirs);
+        if (safe) list.Add(Move(Square(king), Square(rook)));
+    }
+}
+
 bool Position::IsLegal(Move m) const {
     if (!m.from().IsValid() || !m.to().IsValid()) return false;
     const int from = m.from().index();
     const int to = m.to().index();
     const Piece piece = board_[from];
-    if (piece.IsNone() || piece.color() != side_ || (Pieces(side_) & bb::Bit(to))) return false;
+    if (piece.IsNone() || piece.color() != side_) return false;
     // Castling and en passant are rare and have their own tests: the generator answers them.
+    // Only a Chess960 castling ends on a piece of the side that moves.
+    if (Pieces(side_) & bb::Bit(to)) return chess960_ && IsCastling(m) && LegalMovesTo(m.to()).Contains(m);
     if (IsCastling(m) || IsEnPassantCapture(m)) return LegalMovesTo(m.to()).Contains(m);
 
     const bool promotes = piece.type() == PieceType::Pawn && (to >= 56 || to < 8);
@@ -378,9 +419,15 @@ bool Position::IsInsufficientMaterial() const {
     return knights == 0 && ((bishops & kDarkSquares) == 0 || (bishops & ~kDarkSquares) == 0);
 }
 
-bool Position::IsCastling(Move m) const {
-    const Piece piece = board_[m.from().index()];
-    return piece.type() == PieceType::King && std::abs(m.to().index() - m.from().index()) == 2;
+Square Position::CastlingKingTarget(Move castling) const {
+    if (!chess960_) return castling.to();
+    const bool kingSide = castling.to().index() > castling.from().index();
+    return Square::At(kingSide ? 6 : 2, castling.from().rank());
+}
+
+Square Position::CastlingRookTarget(Move castling) const {
+    const bool kingSide = castling.to().index() > castling.from().index();
+    return Square::At(kingSide ? 5 : 3, castling.from().rank());
 }
 
 bool Position::IsEnPassantCapture(Move m) const {
@@ -395,6 +442,10 @@ Piece Position::Captured(Move m) const {
 }
 
 void Position::Play(Move m) {
+    if (__builtin_expect(chess960_, 0)) {
+        PlayChess960(m);
+        return;
+    }
     const int from = m.from().index();
     const int to = m.to().index();
     const Piece piece = board_[from];
@@ -426,9 +477,50 @@ void Position::Play(Move m) {
     SetSideToMove(~side_);
 }
 
+void Position::PlayChess960(Move m) {
+    const int from = m.from().index();
+    const int to = m.to().index();
+    const std::uint8_t kept = castling_ & Chess960RightsKept(from, to);
+    if (IsCastling(m)) {
+        const bool kingSide = to > from;
+        const int backRank = from & ~7;
+        RemovePiece(from);
+        RemovePiece(to);
+        AddPiece(backRank + (kingSide ? 6 : 2), Piece(side_, PieceType::King));
+        AddPiece(backRank + (kingSide ? 5 : 3), Piece(side_, PieceType::Rook));
+        ++halfmove_;
+        epSquare_ = Square();
+        if (side_ == Color::Black) ++fullmove_;
+        SetSideToMove(~side_);
+    } else {
+        // Any other move plays as in standard chess, with the rights held aside: the corner
+        // squares that lose them there are not this position's rooks.
+        SetCastling(0);
+        chess960_ = false;
+        Play(m);
+        chess960_ = true;
+    }
+    SetCastling(kept);
+}
+
+std::uint8_t Position::Chess960RightsKept(int from, int to) const {
+    std::uint8_t keep = kAllCastling;
+    if (board_[from].type() == PieceType::King)
+        keep &= side_ == Color::White ? ~(kWhiteShort | kWhiteLong) : ~(kBlackShort | kBlackLong);
+    for (int right = 0; right < 4; ++right)
+        if (castlingRook_[right] == from || castlingRook_[right] == to) keep &= ~(1 << right);
+    return keep;
+}
+
 bool Position::operator==(const Position& o) const {
-    return board_ == o.board_ && side_ == o.side_ && castling_ == o.castling_ &&
-           epSquare_ == o.epSquare_ && halfmove_ == o.halfmove_ && fullmove_ == o.fullmove_;
+    if (!(board_ == o.board_ && side_ == o.side_ && castling_ == o.castling_ && epSquare_ == o.epSquare_ &&
+          halfmove_ == o.halfmove_ && fullmove_ == o.fullmove_))
+        return false;
+    // Without a right left, the two forms of castling play the same game.
+    if (castling_ && chess960_ != o.chess960_) return false;
+    for (int right = 0; right < 4; ++right)
+        if ((castling_ >> right & 1) && castlingRook_[right] != o.castlingRook_[right]) return false;
+    return true;
 }
 
 std::uint64_t Position::Perft(int depth) const {

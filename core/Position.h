@@ -3,6 +3,11 @@
 // A chess position as a small value: the pieces, the side to move, the castling rights, the en
 // passant square, the move counters and the Polyglot key. It asks and plays moves; it never
 // prompts, redraws or tells anyone. Copy it to look ahead.
+//
+// Castling has two forms. A standard position castles with the king's two-square move (e1g1),
+// as every standard reader, writer, book and engine has it. A Chess960 position castles by the
+// king moving onto its own rook (b1a1, e1h1): the rooks start on any file there, and the king
+// may not move at all when it castles, so only the rook's square names the move.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +26,9 @@ enum CastlingRight : std::uint8_t {
     kBlackLong = 8,
     kAllCastling = 15,
 };
+
+// The index of a right's bit (0 White short .. 3 Black long), as the castling keys count them.
+constexpr int CastlingIndex(CastlingRight right) { return __builtin_ctz(right); }
 
 // The legal moves of a position. No position has more than 218, so a fixed array is enough.
 class MoveList {
@@ -51,6 +59,10 @@ public:
     void Clear(Square square) { Put(square, Piece::None()); }
     void SetSideToMove(Color side);
     void SetCastling(std::uint8_t rights);
+    // Chess960 castling (the king onto its own rook) instead of the king's two-square move.
+    void SetChess960(bool on) { chess960_ = on; }
+    // The square of the rook a right castles with; a1, h1, a8 and h8 unless set.
+    void SetCastlingRook(CastlingRight right, Square rook);
     void SetEnPassant(Square square);
     void SetHalfmoveClock(int plies) { halfmove_ = plies; }
     void SetFullmoveNumber(int number) { fullmove_ = number; }
@@ -62,6 +74,8 @@ public:
     Piece At(Square square) const { return board_[square.index()]; }
     Color SideToMove() const { return side_; }
     std::uint8_t Castling() const { return castling_; }
+    bool IsChess960() const { return chess960_; }
+    Square CastlingRook(CastlingRight right) const { return Square(castlingRook_[CastlingIndex(right)]); }
     // The square behind a pawn that has just moved two squares, or None.
     Square EnPassant() const { return epSquare_; }
     int HalfmoveClock() const { return halfmove_; }
@@ -99,7 +113,17 @@ public:
     void Play(Move m);
     // The piece a move takes (a pawn for en passant), or none.
     Piece Captured(Move m) const;
-    bool IsCastling(Move m) const;
+    // A castling move in this position's form: the king two squares (standard) or the king onto
+    // its own rook (Chess960).
+    bool IsCastling(Move m) const {
+        const Piece piece = board_[m.from().index()];
+        if (piece.type() != PieceType::King) return false;
+        if (!chess960_) return m.to().index() - m.from().index() == 2 || m.from().index() - m.to().index() == 2;
+        return board_[m.to().index()] == Piece(piece.color(), PieceType::Rook);
+    }
+    // Where a castling move puts the king and the rook (g1 and f1, c1 and d1, ...).
+    Square CastlingKingTarget(Move castling) const;
+    Square CastlingRookTarget(Move castling) const;
     bool IsEnPassantCapture(Move m) const;
 
     bool operator==(const Position& o) const;
@@ -117,12 +141,18 @@ private:
     void MovePiece(int from, int to);
     void RemovePiece(int square);
     void AddPiece(int square, Piece piece);
+    void AddChess960Castling(MoveList& list, int king, bitboards::Bitboard only) const;
+    // Play for a Chess960 position, kept out of line: standard positions never come here.
+    [[gnu::noinline]] void PlayChess960(Move m);
+    std::uint8_t Chess960RightsKept(int from, int to) const;
 
     bitboards::Bitboard byType_[kPieceTypeCount] = {};
     bitboards::Bitboard byColor_[2] = {};
     std::array<Piece, 64> board_{};
     Color side_ = Color::White;
     std::uint8_t castling_ = 0;
+    bool chess960_ = false;
+    std::array<std::uint8_t, 4> castlingRook_{7, 0, 63, 56};  // by CastlingIndex
     Square epSquare_;
     int halfmove_ = 0;
     int fullmove_ = 1;

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "core/Chess960.h"
 #include "notation/PgnText.h"
+#include "notation/PgnVariant.h"
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
 
@@ -423,18 +425,27 @@ PgnGameParts SplitPgnGame(std::string_view text) {
 
 PgnTreeGame ReadPgnGameTree(std::string_view text) {
     PgnGameParts parts = SplitPgnGame(text);
-    Position start = Position::Start();
+    PgnTreeGame game;
+    const std::string variantTag = PgnVariantTag(parts.tags);
+    const PgnVariant variant = ClassifyPgnVariant(variantTag);
+    if (variant == PgnVariant::Other) {
+        game.tags = std::move(parts.tags);
+        game.refusal = NotStandardGameMessage(variantTag);
+        return game;
+    }
+    const bool chess960 = variant == PgnVariant::Chess960;
+    const auto readFen = [chess960](const std::string& fen) { return chess960 ? ReadChess960Fen(fen) : ReadFen(fen); };
+    Position start = chess960 ? *Chess960Start(kChess960StandardNumber) : Position::Start();
     bool badFen = false;
     for (const auto& [name, value] : parts.tags) {
         if (name != "FEN") continue;
-        std::optional<Position> pos = ReadFen(value);
+        std::optional<Position> pos = readFen(value);
         // Some programs write a fullmove number of 0; it is read as 1.
         if (!pos && value.size() > 2 && value.compare(value.size() - 2, 2, " 0") == 0)
-            pos = ReadFen(value.substr(0, value.size() - 1) + "1");
+            pos = readFen(value.substr(0, value.size() - 1) + "1");
         if (pos && pos->Problem().empty()) start = *pos;
         else badFen = true;
     }
-    PgnTreeGame game;
     game.tags = std::move(parts.tags);
     game.read = ReadPgnMovetext(start, parts.movetext);
     if (badFen) {

@@ -36,10 +36,13 @@ struct PgnGameParts {
 PgnGameParts SplitPgnGame(std::string_view text);
 
 // A whole game: its tags, and its moves from the position of its FEN tag (the standard start
-// without one, or when the tag does not read, which counts as a warning).
+// without one, or when the tag does not read, which counts as a warning). A Chess960 game
+// (its Variant tag) starts from its FEN read as Chess960; a game of any other variant is not
+// read: its moves stay unread and `refusal` says why.
 struct PgnTreeGame {
     std::vector<std::pair<std::string, std::string>> tags;
     PgnTreeRead read;
+    std::string refusal;
 };
 PgnTreeGame ReadPgnGameTree(std::string_view text);
 

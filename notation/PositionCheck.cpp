@@ -5,6 +5,7 @@
 #include "core/Position.h"
 #include "notation/PgnGameScript.h"
 #include "notation/PgnText.h"
+#include "notation/PgnVariant.h"
 
 #include <algorithm>
 #include <vector>
@@ -66,6 +67,18 @@ std::optional<std::string> ReadPlacement(const std::string& field, Position& pos
     if (squares != 8) return "rank " + std::to_string(9 - ranks) + " has " + Squares(squares) + ", not 8";
     if (ranks != 8) return "the placement has " + std::to_string(ranks) + " ranks, not 8";
     return std::nullopt;
+}
+
+// Chess960: K, Q, k, q and the files, each at most once and at most four of them.
+bool IsChess960CastlingField(const std::string& field) {
+    if (field == "-") return true;
+    if (field.empty() || field.size() > 4) return false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char lower = static_cast<char>(field[i] | 0x20);
+        if (!IsLetter(field[i]) || (lower != 'k' && lower != 'q' && (lower < 'a' || lower > 'h'))) return false;
+        if (field.find(field[i], i + 1) != std::string::npos) return false;
+    }
+    return true;
 }
 
 bool IsCastlingField(const std::string& field) {
@@ -202,7 +215,7 @@ GameTextCheck CheckPosition(const std::string& line) {
 
 }  // namespace
 
-std::optional<std::string> ValidatePosition(const std::string& line) {
+std::optional<std::string> ValidatePosition(const std::string& line, bool chess960) {
     const std::vector<std::string> fields = SplitFields(line);
     if (fields.empty()) return std::string("the text is empty");
     Position pos;
@@ -211,7 +224,9 @@ std::optional<std::string> ValidatePosition(const std::string& line) {
     if (fields[1] != "w" && fields[1] != "b") return "the side to move " + Shown(fields[1]) + " is not w or b";
     const bool white = fields[1] == "w";
     pos.SetSideToMove(white ? Color::White : Color::Black);
-    if (fields.size() > 2 && !IsCastlingField(fields[2]))
+    if (chess960 && fields.size() > 2 && !IsChess960CastlingField(fields[2]))
+        return "the castling field " + Shown(fields[2]) + " is not - or some of KQkq and the rooks' files";
+    if (!chess960 && fields.size() > 2 && !IsCastlingField(fields[2]))
         return "the castling field " + Shown(fields[2]) + " is not - or some of KQkq in that order";
     if (fields.size() > 3 && fields[3] != "-") {
         const std::string& ep = fields[3];
@@ -260,20 +275,27 @@ GameTextCheck CheckGameText(const std::string& text, bool positionLine) {
     // to the first move, so a FEN tag further down is checked too.
     GameTags tags;
     PgnGameScript(text.substr(from)).ReadTags(tags);
+    const std::string variant = PgnVariantTag(tags);
+    if (ClassifyPgnVariant(variant) == PgnVariant::Other) {
+        refused.otherVariant = variant;
+        return refused;
+    }
     const std::string& fen = tags[GameTag::Fen];
     if (!fen.empty()) {
-        if (const std::optional<std::string> problem = ValidatePosition(fen)) {
+        if (const std::optional<std::string> problem = ValidatePosition(fen, ClassifyPgnVariant(variant) == PgnVariant::Chess960)) {
             refused.invalidPosition = *problem;
             return refused;
         }
     }
     GameTextCheck game;
     game.kind = GameTextKind::Pgn;
+    game.chess960 = ClassifyPgnVariant(variant) == PgnVariant::Chess960;
     return game;
 }
 
 std::string RefusalMessage(const GameTextCheck& check, const std::string& source) {
     if (!check.invalidPosition.empty()) return InvalidPositionMessage(check.invalidPosition);
+    if (!check.otherVariant.empty()) return NotStandardGameMessage(check.otherVariant);
     return "No chess game found in " + source;
 }
 

@@ -24,7 +24,9 @@ namespace quendric {
 //   not in check;
 // - no side with more than 16 men or 8 pawns, nor with more pieces beyond the starting set
 //   (queens beyond 1, rooks, bishops and knights beyond 2) than it has pawns missing.
-std::optional<std::string> ValidatePosition(const std::string& line);
+// In a Chess960 game's FEN the castling field may also name the rooks by their files (X-FEN,
+// Shredder-FEN: "HAha"), each letter at most once.
+std::optional<std::string> ValidatePosition(const std::string& line, bool chess960 = false);
 
 // "Not a valid position: <reason>".
 std::string InvalidPositionMessage(const std::string& reason);
@@ -42,6 +44,10 @@ struct GameTextCheck {
     // None: the reason when the text was a position (or a FEN tag) that is not valid; empty
     // when it held nothing that looks like chess.
     std::string invalidPosition;
+    // None: the Variant tag of a game of some other variant than standard chess or Chess960.
+    std::string otherVariant;
+    // Pgn: a Chess960 game by its Variant tag, to be played on a Chess960 position.
+    bool chess960 = false;
 
     bool Accepted() const { return kind != GameTextKind::None; }
 };
@@ -52,8 +58,8 @@ struct GameTextCheck {
 // of a FEN or EPD file, never read as PGN.
 GameTextCheck CheckGameText(const std::string& text, bool positionLine = false);
 
-// The message of a refused text: "Not a valid position: <reason>", or "No chess game found in
-// <source>" when there was nothing like a position.
+// The message of a refused text: "Not a valid position: <reason>", "Not a standard chess game:
+// Variant <value>", or "No chess game found in <source>" when there was nothing like a position.
 std::string RefusalMessage(const GameTextCheck& check, const std::string& source);
 
 }  // namespace quendric

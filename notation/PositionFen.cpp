@@ -50,19 +50,77 @@ bool ReadPlacement(std::string_view field, Position& pos, std::string* error) {
     return true;
 }
 
-bool ReadCastling(std::string_view field, Position& pos, std::string* error) {
-    if (field == "-") return true;
+constexpr CastlingRight kRights[4] = {kWhiteShort, kWhiteLong, kBlackShort, kBlackLong};
+
+Color RightColor(CastlingRight right) { return right & (kWhiteShort | kWhiteLong) ? Color::White : Color::Black; }
+bool IsKingSide(CastlingRight right) { return right == kWhiteShort || right == kBlackShort; }
+CastlingRight RightOf(Color color, bool kingSide) {
+    if (color == Color::White) return kingSide ? kWhiteShort : kWhiteLong;
+    return kingSide ? kBlackShort : kBlackLong;
+}
+int BackRank(Color color) { return color == Color::White ? 0 : 7; }
+
+// The file of the rook furthest from the king on one wing of its back rank, or -1.
+int OutermostRookFile(const Position& pos, CastlingRight right) {
+    const Color color = RightColor(right);
+    const Square king = pos.KingSquare(color);
+    const int step = IsKingSide(right) ? -1 : 1;
+    for (int file = IsKingSide(right) ? 7 : 0; file != king.file(); file += step)
+        if (pos.At(Square::At(file, BackRank(color))) == Piece(color, PieceType::Rook)) return file;
+    return -1;
+}
+
+// The rights a castling field claims and, for each, the file of its rook: a letter's own file,
+// or -1 for K, Q, k and q (the rook is looked for once the king is known).
+struct CastlingClaims {
     std::uint8_t rights = 0;
+    int rookFile[4] = {-1, -1, -1, -1};
+};
+
+// The file letters of Shredder-FEN and X-FEN need the king's file to tell the wing.
+bool ReadCastlingClaims(std::string_view field, const Position& pos, CastlingClaims& claims) {
     for (char c : field) {
-        switch (c) {
-        case 'K': rights |= kWhiteShort; break;
-        case 'Q': rights |= kWhiteLong; break;
-        case 'k': rights |= kBlackShort; break;
-        case 'q': rights |= kBlackLong; break;
-        default: return Fail(error, "castling field '" + std::string(field) + "' is not valid");
+        const Color color = std::isupper(static_cast<unsigned char>(c)) ? Color::White : Color::Black;
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == 'k' || lower == 'q') {
+            claims.rights |= RightOf(color, lower == 'k');
+            continue;
         }
+        if (lower < 'a' || lower > 'h') return false;
+        const Square king = pos.KingSquare(color);
+        const int file = lower - 'a';
+        // A letter with no king on its back rank, or on the king's own file, claims nothing.
+        if (!king.IsValid() || king.rank() != BackRank(color) || file == king.file()) continue;
+        const CastlingRight right = RightOf(color, file > king.file());
+        claims.rights |= right;
+        claims.rookFile[CastlingIndex(right)] = file;
     }
-    SetStandingCastling(pos, rights);
+    return true;
+}
+
+bool ReadCastling(std::string_view field, Position& pos, bool chess960, std::string* error) {
+    if (field == "-") return true;
+    CastlingClaims claims;
+    if (!ReadCastlingClaims(field, pos, claims))
+        return Fail(error, "castling field '" + std::string(field) + "' is not valid");
+    bool standard = true;
+    std::uint8_t kept = 0;
+    for (CastlingRight right : kRights) {
+        if (!(claims.rights & right)) continue;
+        const Color color = RightColor(right);
+        const Square king = pos.KingSquare(color);
+        if (!king.IsValid() || king.rank() != BackRank(color)) continue;
+        int file = claims.rookFile[CastlingIndex(right)];
+        // K and Q with the king on e1 are the corner rooks of standard chess, unless the game
+        // is known to be Chess960: there they mean the outermost rook, as everywhere else.
+        if (file < 0) file = !chess960 && king.file() == 4 ? (IsKingSide(right) ? 7 : 0) : OutermostRookFile(pos, right);
+        if (file < 0 || pos.At(Square::At(file, BackRank(color))) != Piece(color, PieceType::Rook)) continue;
+        kept |= right;
+        pos.SetCastlingRook(right, Square::At(file, BackRank(color)));
+        standard &= king.file() == 4 && file == (IsKingSide(right) ? 7 : 0);
+    }
+    pos.SetChess960(chess960 || !standard);
+    pos.SetCastling(kept);
     return true;
 }
 
@@ -86,9 +144,7 @@ bool ReadCounter(std::string_view field, int low, int& value) {
     return true;
 }
 
-}  // namespace
-
-std::optional<Position> ReadFen(std::string_view text, std::string* error) {
+std::optional<Position> ReadFenIn(std::string_view text, bool chess960, std::string* error) {
     const std::vector<std::string_view> fields = SplitFields(text);
     if (fields.empty()) {
         Fail(error, "the FEN is empty");
@@ -110,7 +166,8 @@ std::optional<Position> ReadFen(std::string_view text, std::string* error) {
             return std::nullopt;
         }
     }
-    if (fields.size() > 2 && !ReadCastling(fields[2], pos, error)) return std::nullopt;
+    pos.SetChess960(chess960);
+    if (fields.size() > 2 && !ReadCastling(fields[2], pos, chess960, error)) return std::nullopt;
     if (fields.size() > 3 && !ReadEnPassant(fields[3], pos, error)) return std::nullopt;
     int halfmove = 0;
     int fullmove = 1;
@@ -132,7 +189,27 @@ std::optional<Position> ReadFen(std::string_view text, std::string* error) {
     return pos;
 }
 
+}  // namespace
+
+std::optional<Position> ReadFen(std::string_view text, std::string* error) { return ReadFenIn(text, false, error); }
+
+std::optional<Position> ReadChess960Fen(std::string_view text, std::string* error) {
+    return ReadFenIn(text, true, error);
+}
+
 void SetStandingCastling(Position& pos, std::uint8_t rights) {
+    if (pos.IsChess960()) {
+        for (CastlingRight right : kRights) {
+            const Color color = RightColor(right);
+            const Square rook = pos.CastlingRook(right);
+            const Square king = pos.KingSquare(color);
+            const bool onItsWing = king.IsValid() && king.rank() == rook.rank() &&
+                                   (rook.file() > king.file()) == IsKingSide(right);
+            if (!onItsWing || pos.At(rook) != Piece(color, PieceType::Rook)) rights &= ~right;
+        }
+        pos.SetCastling(rights);
+        return;
+    }
     auto at = [&](const char* name, Piece piece) { return pos.At(*Square::Parse(name)) == piece; };
     const Piece wk(Color::White, PieceType::King), wr(Color::White, PieceType::Rook);
     const Piece bk(Color::Black, PieceType::King), br(Color::Black, PieceType::Rook);
@@ -154,13 +231,66 @@ void SetPassedEnPassant(Position& pos, Square square) {
     pos.SetEnPassant(passed ? square : Square());
 }
 
-std::string ToFen(const Position& pos) {
-    std::string out;
-    AppendFen(out, pos);
-    return out;
+namespace {
+
+// The castling letter of one right of a Chess960 position. X-FEN writes K, Q, k or q for the
+// outermost rook and the file letter for any other; Shredder-FEN always the file. A rook that
+// is not in the corner while the king stands on the e-file takes its file letter too, so that
+// the line does not read back as a standard position's corner rights.
+char Chess960CastlingLetter(const Position& pos, CastlingRight right, bool shredder) {
+    const Color color = RightColor(right);
+    const int file = pos.CastlingRook(right).file();
+    const bool outermost = OutermostRookFile(pos, right) == file;
+    const bool corner = file == (IsKingSide(right) ? 7 : 0);
+    const bool named = !shredder && outermost && (corner || pos.KingSquare(color).file() != 4);
+    const char letter = named ? (IsKingSide(right) ? 'k' : 'q') : static_cast<char>('a' + file);
+    return color == Color::White ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
 }
 
-void AppendFen(std::string& out, const Position& pos) {
+char* WriteCastling(char* at, const Position& pos, bool shredder) {
+    const std::uint8_t rights = pos.Castling();
+    if (!rights) {
+        *at++ = '-';
+    } else if (!pos.IsChess960() && !shredder) {
+        if (rights & kWhiteShort) *at++ = 'K';
+        if (rights & kWhiteLong) *at++ = 'Q';
+        if (rights & kBlackShort) *at++ = 'k';
+        if (rights & kBlackLong) *at++ = 'q';
+    } else {
+        for (CastlingRight right : kRights)
+            if (rights & right) *at++ = Chess960CastlingLetter(pos, right, shredder);
+    }
+    return at;
+}
+
+// An int's digits as "%d" writes them (at most 11 characters).
+char* WriteNumber(char* at, int value) {
+    char digits[12];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    for (const char* from = digits; from < written.ptr; ++from) *at++ = *from;
+    return at;
+}
+
+char* WriteFields(char* at, const Position& pos, bool shredder) {
+    *at++ = ' ';
+    *at++ = pos.SideToMove() == Color::White ? 'w' : 'b';
+    *at++ = ' ';
+    at = WriteCastling(at, pos, shredder);
+    *at++ = ' ';
+    const Square ep = pos.EnPassant();
+    if (ep.IsValid()) {
+        *at++ = static_cast<char>('a' + ep.file());
+        *at++ = static_cast<char>('1' + ep.rank());
+    } else {
+        *at++ = '-';
+    }
+    *at++ = ' ';
+    at = WriteNumber(at, pos.HalfmoveClock());
+    *at++ = ' ';
+    return WriteNumber(at, pos.FullmoveNumber());
+}
+
+void AppendFenIn(std::string& out, const Position& pos, bool shredder) {
     // Built in a buffer first: a file of a million positions is written through here.
     char buffer[128];
     char* at = buffer;
@@ -168,9 +298,25 @@ void AppendFen(std::string& out, const Position& pos) {
         at = WriteFenRank(at, pos, rank);
         if (rank) *at++ = '/';
     }
-    at = WriteFenFieldsAfterPlacement(at, pos);
+    at = WriteFields(at, pos, shredder);
     out.append(buffer, static_cast<std::size_t>(at - buffer));
 }
+
+}  // namespace
+
+std::string ToFen(const Position& pos) {
+    std::string out;
+    AppendFen(out, pos);
+    return out;
+}
+
+std::string ToShredderFen(const Position& pos) {
+    std::string out;
+    AppendFenIn(out, pos, true);
+    return out;
+}
+
+void AppendFen(std::string& out, const Position& pos) { AppendFenIn(out, pos, false); }
 
 char* WriteFenRank(char* at, const Position& pos, int rank) {
     int empty = 0;
@@ -188,40 +334,6 @@ char* WriteFenRank(char* at, const Position& pos, int rank) {
     return at;
 }
 
-namespace {
-
-// An int's digits as "%d" writes them (at most 11 characters).
-char* WriteNumber(char* at, int value) {
-    char digits[12];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-    for (const char* from = digits; from < written.ptr; ++from) *at++ = *from;
-    return at;
-}
-
-}  // namespace
-
-char* WriteFenFieldsAfterPlacement(char* at, const Position& pos) {
-    *at++ = ' ';
-    *at++ = pos.SideToMove() == Color::White ? 'w' : 'b';
-    *at++ = ' ';
-    const std::uint8_t rights = pos.Castling();
-    if (rights & kWhiteShort) *at++ = 'K';
-    if (rights & kWhiteLong) *at++ = 'Q';
-    if (rights & kBlackShort) *at++ = 'k';
-    if (rights & kBlackLong) *at++ = 'q';
-    if (!rights) *at++ = '-';
-    *at++ = ' ';
-    const Square ep = pos.EnPassant();
-    if (ep.IsValid()) {
-        *at++ = static_cast<char>('a' + ep.file());
-        *at++ = static_cast<char>('1' + ep.rank());
-    } else {
-        *at++ = '-';
-    }
-    *at++ = ' ';
-    at = WriteNumber(at, pos.HalfmoveClock());
-    *at++ = ' ';
-    return WriteNumber(at, pos.FullmoveNumber());
-}
+char* WriteFenFieldsAfterPlacement(char* at, const Position& pos) { return WriteFields(at, pos, false); }
 
 }  // namespace quendric

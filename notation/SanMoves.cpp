@@ -83,6 +83,8 @@ std::optional<Move> ParseSan(const Position& pos, std::string_view text) {
 
     std::optional<Move> found;
     for (Move m : pos.LegalMovesTo(*to)) {
+        // A Chess960 castling ends on the king's own rook: only O-O and O-O-O name it.
+        if (pos.IsChess960() && pos.IsCastling(m)) continue;
         if (m.promotion() != promotion) continue;
         if (pos.At(m.from()).type() != type) continue;
         if (fromFile >= 0 && m.from().file() != fromFile) continue;
@@ -147,8 +149,13 @@ std::optional<Move> ParseCoordinate(const Position& pos, std::string_view text) 
         promotion = TypeFromLetter(text[4]);
     }
     const Move move(*from, *to, promotion);
-    if (!pos.IsLegal(move)) return std::nullopt;
-    return move;
+    if (pos.IsLegal(move)) return move;
+    // A Chess960 castling also as the king's move to its square after castling ("b1g1"), where
+    // that is not an ordinary king move.
+    if (pos.IsChess960() && promotion == PieceType::None && pos.At(*from).type() == PieceType::King)
+        for (Move m : pos.LegalMoves())
+            if (m.from() == *from && pos.IsCastling(m) && pos.CastlingKingTarget(m) == *to) return m;
+    return std::nullopt;
 }
 
 std::string ToCoordinate(Move move) {

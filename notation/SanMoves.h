@@ -20,7 +20,9 @@ std::optional<Move> ParseSan(const Position& pos, std::string_view text);
 // The SAN of a legal move, with "+" or "#" when it gives check or mate.
 std::string ToSan(const Position& pos, Move move);
 
-// The legal move a coordinate text names ("e2e4", "e7e8q", "e1g1"), or nothing.
+// The legal move a coordinate text names ("e2e4", "e7e8q", "e1g1"), or nothing. In a Chess960
+// position castling is the king onto its rook ("b1h1"); the king's move to where castling puts
+// it ("b1g1") is read as that castling too when it is no ordinary king move.
 std::optional<Move> ParseCoordinate(const Position& pos, std::string_view text);
 
 // "e2e4", "e7e8q".

@@ -61,6 +61,14 @@ const PerftCase kPerftCases[] = {
     {"self_stalemate", "K1k5/8/P7/8/8/8/8/8 w - - 0 1", {2, 6, 13, 63, 382, 2217}},
     {"stalemate_and_mate", "8/k1P5/8/1K6/8/8/8/8 w - - 0 1", {10, 25, 268, 926, 10857, 43261, 567584}},
     {"stalemate_and_mate_2", "8/8/2k5/5q2/5n2/8/5K2/8 b - - 0 1", {37, 183, 6559, 23527}},
+    // Chess960 positions of games with castling rights on both wings (counts from stockfish):
+    // the key, IsLegal and LegalMovesTo are walked through their castling moves too.
+    {"chess960_both_wings", "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9",
+     {21, 528, 12189, 326672}},
+    {"chess960_rook_beside_king", "qnbnr1kr/ppp1b1pp/4p3/3p1p2/8/2NPP3/PPP1BPPP/QNB1R1KR w HEhe - 1 9",
+     {29, 899, 26578, 824055}},
+    {"chess960_black_only", "q1bnrkr1/ppppp2p/2n2p2/4b1p1/2NP4/8/PPP1PPPP/QNB1RRKB w ge - 1 9",
+     {30, 860, 24566, 732757}},
 };
 
 TEST(PositionPerft, CountsMatchTheReferenceAtEveryDepth) {

@@ -1,7 +1,8 @@
 // Fuzz target: arbitrary bytes as a FEN line for a Position followed by move text. A position
 // that reads must write back to a FEN that reads to the same position and key; every word of the
 // move text is tried as SAN and as coordinates, and a move it yields must be legal, must write
-// as SAN that reads back to it, and is played. The whole text is also read as one line.
+// as SAN that reads back to it, and is played. The whole text is also read as one line. The FEN
+// is read once more as a Chess960 game's, with the same checks.
 #include "notation/PositionFen.h"
 #include "notation/SanMoves.h"
 
@@ -15,6 +16,22 @@ namespace {
 
 void Check(bool condition) {
     if (!condition) std::abort();
+}
+
+// The words of the move text tried in turn on the position; the moves they yield are played.
+void PlayWords(quendric::Position pos, const std::string& moves) {
+    using namespace quendric;
+    std::istringstream words(moves);
+    std::string word;
+    while (words >> word) {
+        const std::optional<Move> move = ParseMove(pos, word);
+        if (!move) continue;
+        Check(pos.LegalMoves().Contains(*move));
+        const std::string san = ToSan(pos, *move);
+        Check(ParseSan(pos, san) == move);
+        pos.Play(*move);
+        Check(pos.Problem().empty());
+    }
 }
 
 }  // namespace
@@ -32,23 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!error.empty());
         read = Position::Start();
     } else {
-        const std::optional<Position> again = ReadFen(ToFen(*read));
-        Check(again && *again == *read && again->Key() == read->Key());
+        for (const std::string& written : {ToFen(*read), ToShredderFen(*read)}) {
+            const std::optional<Position> again = ReadFen(written);
+            Check(again && *again == *read && again->Key() == read->Key());
+        }
     }
-
-    Position pos = *read;
-    std::istringstream words(moves);
-    std::string word;
-    while (words >> word) {
-        const std::optional<Move> move = ParseMove(pos, word);
-        if (!move) continue;
-        Check(pos.LegalMoves().Contains(*move));
-        const std::string san = ToSan(pos, *move);
-        Check(ParseSan(pos, san) == move);
-        pos.Play(*move);
-        Check(pos.Problem().empty());
-    }
+    PlayWords(*read, moves);
     const std::vector<Move> line = ReadLine(*read, moves);
     Check(LineToSan(*read, line).size() >= line.size());
+
+    // The same line as a Chess960 game's FEN: both written forms read back the same.
+    if (const std::optional<Position> chess960 = ReadChess960Fen(fen)) {
+        Check(chess960->IsChess960());
+        for (const std::string& written : {ToFen(*chess960), ToShredderFen(*chess960)}) {
+            const std::optional<Position> again = ReadChess960Fen(written);
+            Check(again && *again == *chess960 && again->Key() == chess960->Key());
+        }
+        PlayWords(*chess960, moves);
+    }
     return 0;
 }
