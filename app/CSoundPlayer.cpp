@@ -1,70 +1,53 @@
 #include "app/CSoundPlayer.h"
 
+#include "app/SoundOutputPort.h"
+#include "games/ProgramModule.h"
 #include "games/SafeFileWriter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <fstream>
+#include <iterator>
 
 namespace quendric {
 
-namespace {
+CSoundPlayer::CSoundPlayer(std::string folder) : m_folder(std::move(folder)) {}
 
-QtMessageHandler g_previousHandler = nullptr;
+void CSoundPlayer::SetVolume(int percent) { m_volume = std::max(0, std::min(100, percent)) / 100.0; }
 
-// The sound system's own complaint that there is no sound server is not the user's business:
-// a machine without sound just plays nothing.
-void QuietAboutMissingSound(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QLatin1String("PulseAudioService:"))) return;
-    if (g_previousHandler != nullptr) g_previousHandler(type, context, text);
+bool CSoundPlayer::HasOutput() const { return m_output != nullptr && m_output->HasOutput(); }
+
+void CSoundPlayer::Prepare() {
+    if (m_prepared) return;
+    m_prepared = true;
+    const ModulePlaces places{"libquendric_sound.so", QUENDRIC_SOUND_MODULE_FROM_PROGRAM,
+                              QUENDRIC_SOUND_MODULE_IN_BUILD_TREE, QUENDRIC_BUILD_TREE};
+    const LoadedModule module = LoadProgramModule(places, "quendric_sound_output");
+    if (module.entry == nullptr) return;
+    using Entry = SoundOutputPort* (*)();
+    m_output = reinterpret_cast<Entry>(module.entry)();
+    if (!HasOutput()) return;
+    for (GameSound sound : kAllGameSounds) FileOf(sound);
 }
 
-bool FindSoundOutput() {
-    g_previousHandler = qInstallMessageHandler(QuietAboutMissingSound);
-    const bool found = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(g_previousHandler);
-    return found;
-}
-
-}  // namespace
-
-CSoundPlayer::CSoundPlayer(QString folder, QObject* parent)
-    : QObject(parent), m_folder(std::move(folder)), m_hasOutput(FindSoundOutput()) {}
-
-void CSoundPlayer::SetVolume(int percent) {
-    m_volume = std::max(0, std::min(100, percent)) / 100.0;
-    for (auto& [sound, effect] : m_effects) effect->setVolume(m_volume);
-}
-
-QSoundEffect* CSoundPlayer::Effect(GameSound sound) {
-    const auto found = m_effects.find(sound);
-    if (found != m_effects.end()) return found->second;
-    const QString path = m_folder + QLatin1Char('/') + QString::fromLatin1(SoundFileName(sound));
+std::string CSoundPlayer::FileOf(GameSound sound) {
+    const std::string path = m_folder + "/" + SoundFileName(sound);
     const std::string bytes = SoundWav(sound);
     // Written again when it is not the program's own (another version's, or damaged).
-    QFile existing(path);
-    const bool current = existing.open(QIODevice::ReadOnly) && existing.readAll() == QByteArray::fromStdString(bytes);
-    if (!current) {
-        QDir().mkpath(m_folder);
-        SafeWriteOptions options;
-        options.createFolders = true;
-        if (!WriteFileSafely(path.toStdString(), bytes, options).Ok()) return nullptr;
-    }
-    auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->setVolume(m_volume);
-    m_effects[sound] = effect;
-    return effect;
+    std::ifstream existing(path, std::ios::binary);
+    const std::string there((std::istreambuf_iterator<char>(existing)), std::istreambuf_iterator<char>());
+    if (there == bytes) return path;
+    SafeWriteOptions options;
+    options.createFolders = true;
+    return WriteFileSafely(path, bytes, options).Ok() ? path : std::string();
 }
 
 void CSoundPlayer::Play(GameSound sound) {
     ++m_requests;
     m_last = sound;
-    if (!m_hasOutput || m_volume <= 0) return;
-    if (QSoundEffect* effect = Effect(sound)) effect->play();
+    if (m_volume <= 0) return;
+    Prepare();
+    if (!HasOutput()) return;
+    const std::string path = FileOf(sound);
+    if (!path.empty()) m_output->Play(path, m_volume);
 }
 
 }  // namespace quendric

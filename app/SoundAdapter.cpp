@@ -11,11 +11,18 @@ namespace quendric {
 
 SoundAdapter::SoundAdapter(BoardGame& board)
     : m_board(board),
-      m_player(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sounds")),
+      m_player((QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sounds")).toStdString()),
       m_sounds(board.Game(), m_player) {
     m_clockLook.setInterval(kClockLookMs);
     QObject::connect(&m_clockLook, &QTimer::timeout, [this] { LookAtClock(); });
     m_clockLook.start();
+    // The sound module is loaded once the window is up, not while it starts.
+    m_prepare.setSingleShot(true);
+    m_prepare.setInterval(kPrepareAfterMs);
+    QObject::connect(&m_prepare, &QTimer::timeout, [this] {
+        if (m_sounds.Enabled()) m_player.Prepare();
+    });
+    m_prepare.start();
 }
 
 void SoundAdapter::ApplySettings(const Settings& values) {

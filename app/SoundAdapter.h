@@ -16,6 +16,7 @@ struct Settings;
 class SoundAdapter {
 public:
     static constexpr int kClockLookMs = 200;
+    static constexpr int kPrepareAfterMs = 1500;
 
     explicit SoundAdapter(BoardGame& board);
 
@@ -30,6 +31,7 @@ private:
     CSoundPlayer m_player;
     GameSounds m_sounds;
     QTimer m_clockLook;
+    QTimer m_prepare;
 };
 
 }  // namespace quendric

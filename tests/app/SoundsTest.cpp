@@ -103,6 +103,16 @@ TEST_F(SoundWindow, AGameReadFromAFileIsSilent) {
     EXPECT_EQ(Player().Requests(), before);
 }
 
+TEST_F(SoundWindow, TheSoundModuleLoadsOnceAskedAndAMachineWithoutSoundStaysQuiet) {
+    EXPECT_FALSE(Player().ModuleLoaded()) << "not at start";
+    Player().Prepare();
+    EXPECT_TRUE(Player().ModuleLoaded());
+    // This machine may have no sound output at all: a sound is then asked for and nothing breaks.
+    const int before = Player().Requests();
+    w.Drag("e2", "e4");
+    EXPECT_EQ(Player().Requests(), before + 1);
+}
+
 TEST_F(SoundWindow, LowTimeSoundsOnceEachTimeASideFallsUnderTenSeconds) {
     GameSounds& sounds = w.frame.Session().Sounds().Listener();
     CSoundPlayer& player = Player();
