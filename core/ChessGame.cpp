@@ -85,7 +85,10 @@ int ChessGame::StartNewGame() {
 }
 
 void ChessGame::NewGameCommand() {
-    if (StartNewGame() == 0) m_events->Dispatch(NewGameEvent{}, Origin::Local);
+    if (StartNewGame() != 0) return;
+    // Nothing the old game's status line said holds for the new one.
+    m_prompts->ShowStatus(0, "", false);
+    m_events->Dispatch(NewGameEvent{}, Origin::Local);
 }
 
 std::uint32_t ChessGame::CurrentStateFlags() const {

@@ -283,6 +283,8 @@ private:
     void UpdateMoveList();
     void UpdateHalfmoveCount(const PieceCode& moved, const PieceCode& dest);
     void SetLastMoveMarkers(int fr, int fc, int tr, int tc);
+    // The last-move frames on the move that led to the position shown.
+    void MarkShownMove();
     void SwitchTurn();
 
     // Never null; pointers so that a copy can be given ports of its own.

@@ -35,6 +35,7 @@ void ChessGame::TakeBack(bool redraw) {
     }
     --m_nHistoryIndex;
     UnpackStateFlags();
+    MarkShownMove();
     if (redraw) m_display->Redraw();
 }
 
@@ -60,7 +61,20 @@ void ChessGame::StepForward(bool redraw) {
     } else if (rec.Has(kFlagPromotion)) {
         PutOn(rec.toRow, rec.toCol, rec.destination);
     }
+    MarkShownMove();
     if (redraw) m_display->Redraw();
+}
+
+void ChessGame::MarkShownMove() {
+    // The last-move frames follow the move shown: the one that led here, none at the start or
+    // after a placement.
+    if (m_nHistoryIndex < 0) {
+        ClearLastMoveMarkers();
+        return;
+    }
+    const MoveRecord& rec = Record(m_nHistoryIndex);
+    if (rec.fromRow == rec.toRow && rec.fromCol == rec.toCol) ClearLastMoveMarkers();
+    else SetLastMoveMarkers(rec.fromRow, rec.fromCol, rec.toRow, rec.toCol);
 }
 
 void ChessGame::UndoCommand() {

@@ -351,11 +351,15 @@ void CQuendricView::paintEvent(QPaintEvent*) {
 
 void CQuendricView::ShowCurrentComment() {
     const int index = m_game.HistoryIndex();
-    if (index < 0 || m_commentBox == nullptr) return;
-    // A comment typed here is the record's; one read from a file is the move's in the tree.
-    const quendric::MoveNode* node = m_board.Tree().ShownMoveNode(m_game);
-    const std::string& typed = m_game.Record(index).comment;
-    const std::string& comment = typed.empty() && node != nullptr ? node->commentAfter : typed;
+    if (m_commentBox == nullptr) return;
+    // A comment typed here is the record's; one read from a file is the move's in the tree. At
+    // the start there is no move, and no comment to edit: the box is empty (a new game's too).
+    std::string comment;
+    if (index >= 0) {
+        const quendric::MoveNode* node = m_board.Tree().ShownMoveNode(m_game);
+        const std::string& typed = m_game.Record(index).comment;
+        comment = typed.empty() && node != nullptr ? node->commentAfter : typed;
+    }
     // Only a change of move or comment replaces the box's text, so typing survives a redraw.
     if (index == m_nCommentShownFor && comment == m_strCommentShown) return;
     m_nCommentShownFor = index;
