@@ -73,6 +73,12 @@ GameSession::GameSession(CCommandRegistry& commands, QWidget* window, const std:
         commands, window, settingsFolder.empty() ? std::string() : settingsFolder + "/" + SettingsFile::kFileName);
     // Engines installed since the last start join the list in the background.
     m_engineList->SearchSoon();
+    m_engines->SetEngineList([this] {
+        std::vector<CEngineDialogs::ListedEngine> listed;
+        for (const EngineEntry& entry : m_engineList->Catalog().Entries())
+            listed.push_back({entry.name, entry.command, entry.protocol});
+        return listed;
+    });
     m_startGame = std::make_unique<StartGameAdapter>(commands, window, m_board, *m_files, *m_settings, *m_engines,
                                                      *m_engineList);
 }

@@ -1,5 +1,6 @@
 #include "engine/CEngineDialogs.h"
 
+#include "engine/CChooseEngineDialog.h"
 #include "engine/CEngineLevelDialog.h"
 #include "engine/CEngineOptionsDialog.h"
 #include "engine/CProtocolDialog.h"
@@ -18,6 +19,21 @@ bool PathFrom(const QString& chosen, std::string& path) {
 }
 
 }  // namespace
+
+EngineDialogsPort::ListChoice CEngineDialogs::ChooseListedEngine(std::string& command, int& protocol) {
+    const std::vector<ListedEngine> engines = m_engineList ? m_engineList() : std::vector<ListedEngine>();
+    if (engines.empty()) return ListChoice::NoList;
+    QStringList names;
+    for (const ListedEngine& engine : engines) names << QString::fromStdString(engine.name);
+    CChooseEngineDialog dialog(names, m_parent);
+    if (dialog.exec() != QDialog::Accepted) return ListChoice::Cancelled;
+    if (dialog.WantsOtherFile()) return ListChoice::OtherFile;
+    const int row = dialog.ChosenRow();
+    if (row < 0 || row >= static_cast<int>(engines.size())) return ListChoice::Cancelled;
+    command = engines[static_cast<std::size_t>(row)].command;
+    protocol = engines[static_cast<std::size_t>(row)].protocol;
+    return ListChoice::Listed;
+}
 
 bool CEngineDialogs::ChooseEngineFile(std::string& path) {
     return PathFrom(QFileDialog::getOpenFileName(m_parent, QStringLiteral("Open")), path);

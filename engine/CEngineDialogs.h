@@ -13,6 +13,16 @@ class CEngineDialogs : public quendric::EngineDialogsPort {
 public:
     CEngineDialogs(quendric::GamePromptsPort& prompts, QWidget* parent) : m_prompts(prompts), m_parent(parent) {}
 
+    // One engine of the engine list, as Load offers them.
+    struct ListedEngine {
+        std::string name;
+        std::string command;
+        int protocol;
+    };
+    using EngineListSource = std::function<std::vector<ListedEngine>()>;
+    void SetEngineList(EngineListSource source) { m_engineList = std::move(source); }
+
+    ListChoice ChooseListedEngine(std::string& command, int& protocol) override;
     bool ChooseEngineFile(std::string& path) override;
     bool ChooseProtocol(int color, int& protocol) override;
     std::vector<std::string> EngineOptions(const std::string& optionsText) override;
@@ -24,6 +34,7 @@ public:
 private:
     quendric::GamePromptsPort& m_prompts;
     QWidget* m_parent;
+    EngineListSource m_engineList;
 };
 
 }  // namespace quendric

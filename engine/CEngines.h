@@ -63,6 +63,8 @@ public:
     void SetObserving(std::function<bool()> observing) { m_view.SetObserving(std::move(observing)); }
     // A test's scripted dialogs; nullptr puts back the real ones.
     void SetDialogs(quendric::EngineDialogsPort* dialogs) { m_dialogs.SetTarget(dialogs); }
+    // The engine list that Load offers before its file dialog.
+    void SetEngineList(CEngineDialogs::EngineListSource source) { m_ownDialogs.SetEngineList(std::move(source)); }
     // The console's save dialog; by default the platform's.
     void SetConsoleSaveDialog(std::function<bool(std::string&)> choose) { m_chooseSaveFile = std::move(choose); }
 

@@ -11,6 +11,9 @@ public:
     // nullptr puts back the window's own.
     void SetTarget(EngineDialogsPort* target) { m_target = target != nullptr ? target : m_own; }
 
+    ListChoice ChooseListedEngine(std::string& command, int& protocol) override {
+        return m_target->ChooseListedEngine(command, protocol);
+    }
     bool ChooseEngineFile(std::string& path) override { return m_target->ChooseEngineFile(path); }
     bool ChooseProtocol(int color, int& protocol) override { return m_target->ChooseProtocol(color, protocol); }
     std::vector<std::string> EngineOptions(const std::string& text) override { return m_target->EngineOptions(text); }

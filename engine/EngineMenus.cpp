@@ -94,6 +94,20 @@ void EngineMenus::LoadCommand(int color) {
         return;
     }
     std::string picked;
+    int protocol = kProtocolNotChosen;
+    switch (m_dialogs.ChooseListedEngine(picked, protocol)) {
+        case EngineDialogsPort::ListChoice::Cancelled:
+            return;
+        case EngineDialogsPort::ListChoice::Listed:
+            // The list knows the protocol: Start's protocol dialog offers it first.
+            if (IsWinBoard(protocol) || IsUci(protocol)) m_protocolOf[picked] = protocol;
+            path = picked;
+            LoadEngine(side, path);
+            return;
+        case EngineDialogsPort::ListChoice::OtherFile:
+        case EngineDialogsPort::ListChoice::NoList:
+            break;
+    }
     if (!m_dialogs.ChooseEngineFile(picked)) return;
     if (!IsEngineFile(picked)) {
         m_prompts.MessageBox("Invalid Engine");

@@ -125,6 +125,15 @@ public:
 class EngineDialogsPort {
 public:
     virtual ~EngineDialogsPort() = default;
+    // What Load offers before its file dialog: the engine list. Listed: an engine was chosen
+    // (its command and protocol are given); OtherFile: the file dialog is wanted; Cancelled;
+    // NoList: there is no list to offer.
+    enum class ListChoice { Listed, OtherFile, Cancelled, NoList };
+    virtual ListChoice ChooseListedEngine(std::string& command, int& protocol) {
+        (void)command;
+        (void)protocol;
+        return ListChoice::NoList;
+    }
     // The open-file dialog (no filter). False on Cancel.
     virtual bool ChooseEngineFile(std::string& path) = 0;
     // "Engine configuration": protocol comes in as the one to preselect (kProtocolNotChosen for

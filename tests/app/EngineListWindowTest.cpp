@@ -5,6 +5,8 @@
 #include "app/EngineListAdapter.h"
 #include "app/GameSession.h"
 #include "app/settings/EngineListFile.h"
+#include "engine/CChooseEngineDialog.h"
+#include "engine/CEngines.h"
 #include "engine/CManageEnginesDialog.h"
 #include "tests/app/WindowDriver.h"
 
@@ -118,6 +120,28 @@ TEST(EngineListWindow, ManageEnginesRefusesAProgramThatIsNoEngineAndKeepsTheChos
     const EngineCatalog kept = EngineListFile(settings.Path().toStdString() + "/Quendric/Quendric.ini").Read();
     ASSERT_NE(kept.Find("My Stockfish"), nullptr);
     EXPECT_EQ(*kept.Find("My Stockfish"), *mine);
+}
+
+TEST(EngineListWindow, TheEngineMenusLoadOffersTheListBeforeTheFileDialog) {
+    if (::access("/usr/games/stockfish", X_OK) != 0) GTEST_SKIP() << "stockfish is not installed";
+    PrivateSettingsFolder settings;
+    EngineEntry entry;
+    entry.name = "Stockfish";
+    entry.command = "/usr/games/stockfish";
+    EngineCatalog catalog;
+    catalog.Add(entry);
+    ASSERT_TRUE(EngineListFile(settings.Path().toStdString() + "/Quendric/Quendric.ini").Write(catalog).Ok());
+    Window w;
+    w.Run("WhiteAsEngine");
+    auto chosen = WhenDialogOpens<CChooseEngineDialog>([](CChooseEngineDialog& dialog) {
+        EXPECT_EQ(dialog.EngineList()->count(), 1);
+        EXPECT_EQ(dialog.EngineList()->item(0)->text(), QStringLiteral("Stockfish"));
+        dialog.LoadButton()->click();
+    });
+    w.Run("WhiteLoad");
+    ASSERT_TRUE(*chosen);
+    EXPECT_TRUE(w.frame.Session().Engines().Menus().IsLoaded(kWhite));
+    EXPECT_EQ(w.frame.Session().Engines().Process(kWhite).CommandLine(), "/usr/games/stockfish");
 }
 
 }  // namespace

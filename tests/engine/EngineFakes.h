@@ -47,12 +47,26 @@ public:
 
 class ScriptedEngineDialogs : public EngineDialogsPort {
 public:
+    ListChoice ChooseListedEngine(std::string& command, int& protocol) override {
+        if (listed.empty()) return ListChoice::NoList;
+        const ListChoice choice = listed.front().choice;
+        command = listed.front().command;
+        protocol = listed.front().protocol;
+        listed.pop_front();
+        return choice;
+    }
     bool ChooseEngineFile(std::string& path) override;
     bool ChooseProtocol(int color, int& protocol) override;
     std::vector<std::string> EngineOptions(const std::string& optionsText) override;
     bool EditLevel(EngineLevel& level) override;
     bool EditTimeControl(TimeControlValues& values, const std::function<void(int)>& modeClicked) override;
 
+    struct ListAnswer {
+        ListChoice choice;
+        std::string command;
+        int protocol;
+    };
+    std::deque<ListAnswer> listed;              // no list offered when empty
     std::deque<std::string> files;              // Cancel when empty
     std::deque<int> protocols;                  // clicked protocol, 0 = no click
     bool protocolOk = true;

@@ -145,6 +145,34 @@ TEST_F(EngineMenusTest, LoadTakesOnlyExecutableRegularFiles) {
     EXPECT_EQ(t.prompts.messages.size(), shown);
 }
 
+// Load offers the engine list before its file dialog: a listed engine is loaded with its
+// arguments and Start's protocol dialog opens on the protocol the list knows; "Other file..."
+// goes on to the file dialog, and Cancel loads nothing.
+TEST_F(EngineMenusTest, LoadOffersTheEngineListFirst) {
+    using Choice = EngineDialogsPort::ListChoice;
+    t.view.SetEngineSide(kWhite, true);
+    t.dialogs.listed.push_back({Choice::Cancelled, "", 0});
+    t.menus.LoadCommand(kWhite);
+    EXPECT_FALSE(t.white.loaded);
+
+    t.dialogs.listed.push_back({Choice::Listed, "/usr/games/gnuchess --uci", kUci2});
+    t.menus.LoadCommand(kWhite);
+    EXPECT_TRUE(t.white.loaded);
+    EXPECT_EQ(t.white.commandLine, "/usr/games/gnuchess --uci") << "a command with arguments is no file, and is taken";
+    t.dialogs.protocols.push_back(0);  // OK on what is preselected
+    t.menus.StartCommand(kWhite);
+    ASSERT_EQ(t.dialogs.protocolsPreselected.size(), 1u);
+    EXPECT_EQ(t.dialogs.protocolsPreselected[0], kUci2);
+    EXPECT_EQ(t.white.written, Lines{"uci"});
+
+    t.view.SetEngineSide(kBlack, true);
+    t.dialogs.listed.push_back({Choice::OtherFile, "", 0});
+    t.dialogs.files.push_back(engineFile);
+    t.menus.LoadCommand(kBlack);
+    EXPECT_TRUE(t.black.loaded);
+    EXPECT_EQ(t.black.commandLine, engineFile);
+}
+
 TEST_F(EngineMenusTest, LoadWhileReadingIsRefusedDifferentlyPerSide) {
     t.StartEngine(kWhite, kWinBoard1);
     t.StartEngine(kBlack, kWinBoard1);
