@@ -58,6 +58,14 @@ public:
         (void)color;
         return PickPiece();
     }
+    // The same for a pawn dropped by the mouse: a window offers the pieces over the promotion
+    // square (x, y: its top-left corner in the board view, size: its side); the same answers.
+    virtual PieceCode PickPromotionPieceOnBoard(int color, int x, int y, int size) {
+        (void)x;
+        (void)y;
+        (void)size;
+        return PickPromotionPiece(color);
+    }
 };
 
 // What is shown of the game: the redraw request and the move-list control.

@@ -78,17 +78,25 @@ void BoardInput::LeftButtonUp(int x, int y) {
     int r = -1;
     int c = -1;
     if (!GameSquareAt(x, y, r, c)) r = c = -1;
-    DropAt(r, c);
+    DropAt(r, c, true);
 }
 
-void BoardInput::DropAt(int r, int c) {
+void BoardInput::DropAt(int r, int c, bool byMouse) {
     if (!m_game.DropWouldPromote(r, c)) {
         m_game.DropPiece(r, c);
         return;
     }
     // The piece a pawn becomes is chosen before the move is made; Cancel puts the pawn back.
     const int mover = m_game.At(m_game.LiftedRow(), m_game.LiftedCol()).m_nColor;
-    const PieceCode choice = m_prompts.PickPromotionPiece(mover);
+    // A mouse drop chooses over the square as shown; the keyboard keeps the Pick piece dialog.
+    PieceCode choice;
+    if (byMouse) {
+        const bool turned = m_display.IsBoardTurned();
+        const Rect square = m_geometry.SquareRect(turned ? 7 - r : r, turned ? 7 - c : c);
+        choice = m_prompts.PickPromotionPieceOnBoard(mover, square.left, square.top, m_geometry.SquareSize());
+    } else {
+        choice = m_prompts.PickPromotionPiece(mover);
+    }
     if (!m_game.IsPromotionChoice(choice, mover)) {
         m_game.PutLiftedPieceBack();
         return;

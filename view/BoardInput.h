@@ -24,6 +24,7 @@ public:
     // Up and Down browse the loaded games (the game-collection commands).
     void SetGameBrowsing(std::function<void()> loadNext, std::function<void()> loadPrev);
 
+
     // Where the view draws the squares; the mouse is read with it.
     void SetGeometry(const BoardGeometry& geometry) { m_geometry = geometry; }
     const BoardGeometry& Geometry() const { return m_geometry; }
@@ -62,7 +63,7 @@ private:
     bool MayLift();
     void LiftAt(int row, int col);
     // Drops the lifted piece on a game square (-1 for off the board), asking for a promotion piece.
-    void DropAt(int row, int col);
+    void DropAt(int row, int col, bool byMouse = false);
     // The game's square under a point of the view, whichever way the board is shown.
     bool GameSquareAt(int x, int y, int& row, int& col) const;
 

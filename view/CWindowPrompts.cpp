@@ -1,6 +1,7 @@
 #include "view/CWindowPrompts.h"
 
 #include "view/CPickPieceDialog.h"
+#include "view/CPromotionMenu.h"
 
 #include <QMessageBox>
 
@@ -34,6 +35,12 @@ quendric::Answer CWindowPrompts::Ask(const std::string& question, quendric::Butt
     case QMessageBox::Ok: return quendric::Answer::Ok;
     default: return quendric::Answer::Cancel;
     }
+}
+
+quendric::PieceCode CWindowPrompts::PickPromotionPieceOnBoard(int color, int x, int y, int size) {
+    quendric::CPromotionMenu menu(color, m_parent);
+    // Over the square, a little in, so that the pointer rests on the queen.
+    return menu.ChooseAt(m_parent->mapToGlobal(QPoint(x + size / 4, y + size / 4)));
 }
 
 quendric::PieceCode CWindowPrompts::PickPiece() { return PickPromotionPiece(quendric::kNoColor); }

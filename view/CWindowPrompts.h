@@ -21,6 +21,8 @@ public:
     void MessageBox(const std::string& text) override;
     quendric::Answer Ask(const std::string& question, quendric::Buttons buttons) override;
     quendric::PieceCode PickPiece() override;
+    // The four pieces open over the square, queen first.
+    quendric::PieceCode PickPromotionPieceOnBoard(int color, int x, int y, int size) override;
     quendric::PieceCode PickPromotionPiece(int color) override;
 
 private:

@@ -17,6 +17,9 @@ public:
     Answer Ask(const std::string& question, Buttons buttons) override { return m_target->Ask(question, buttons); }
     PieceCode PickPiece() override { return m_target->PickPiece(); }
     PieceCode PickPromotionPiece(int color) override { return m_target->PickPromotionPiece(color); }
+    PieceCode PickPromotionPieceOnBoard(int color, int x, int y, int size) override {
+        return m_target->PickPromotionPieceOnBoard(color, x, y, size);
+    }
 
 private:
     GamePromptsPort* m_target;
