@@ -5,12 +5,15 @@
 #include "app/EngineListAdapter.h"
 #include "app/GameSession.h"
 #include "app/SettingsAdapter.h"
+#include "app/CStartGameDialog.h"
 #include "app/StartGameAdapter.h"
 #include "app/settings/EngineListFile.h"
 #include "clock/GameClock.h"
 #include "engine/CEngines.h"
 #include "tests/app/WindowDriver.h"
 #include "view/CQuendricView.h"
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -49,15 +52,20 @@ struct StartGameWindow : ::testing::Test {
     }
 };
 
+// As a new user does it: File > Start a game, Black: the engine, 3+2, OK (three choices in the
+// dialog), then the first move by mouse.
 TEST_F(StartGameWindow, HumanAgainstAnEngineStartsAtOnceWithTheChessClock) {
     WriteEngineList("e7e5,g8f6");
     w = std::make_unique<Window>();
-    Answer([](StartGameChoice& choice) {
-        choice.black = "Test Engine";
-        choice.time = *GameTimeChoice::FromText("3+2");
+    auto answered = WhenDialogOpens<CStartGameDialog>([](CStartGameDialog& dialog) {
+        EXPECT_EQ(dialog.PlayerBox(kWhite)->currentText(), QStringLiteral("Human"));
+        dialog.PlayerBox(kBlack)->setCurrentText(QStringLiteral("Test Engine"));
+        dialog.TimeBox()->setCurrentText(QStringLiteral("3+2"));
+        dialog.accept();
     });
     const std::size_t messagesBefore = w->prompts.messages.size();
     w->Run("StartGame");
+    ASSERT_TRUE(*answered);
     EXPECT_EQ(w->prompts.messages.size(), messagesBefore) << "no box on the way";
     GameClock& clock = w->View().Clock();
     EXPECT_TRUE(clock.ChessClockOn());
