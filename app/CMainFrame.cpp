@@ -121,6 +121,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     move(kWindowPosition);
     m_placedGeometry = GeometryText();
     RestoreGeometry();
+    if (m_session->Settings().IsFirstStart()) ArrangeFirstWindow();
     m_view->setFocus();
     UpdateCommandStates();
 }
@@ -440,6 +441,28 @@ bool CMainFrame::event(QEvent* event) {
 
 std::string CMainFrame::GeometryText() const {
     return QStringLiteral("%1,%2,%3,%4").arg(x()).arg(y()).arg(width()).arg(height()).toStdString();
+}
+
+void CMainFrame::ArrangeFirstWindow() {
+    // The first start: the moves and the clocks beside the board, and the window about two thirds
+    // of the screen's height, the board as large as that allows. Later starts keep what the user
+    // left.
+    m_movesDock->setVisible(true);
+    m_clocksDock->setVisible(true);
+    // Kept, so that the next start shows them as this one does.
+    m_session->Settings().RememberMovesPanel(m_movesDock->Place(dockWidgetArea(m_movesDock)));
+    m_session->Settings().Remember([](quendric::Settings& values) { values.clocksPanel = 1; });
+    FitToView();
+    const QScreen* shown = screen();
+    if (shown == nullptr) return;
+    const QRect area = shown->availableGeometry();
+    const int height = std::max(minimumHeight(), area.height() * 2 / 3);
+    // The board takes the height left by the menus, the toolbar and the status line, square; the
+    // panels keep their own width beside it.
+    const int board = height - (this->height() - m_view->height());
+    const int width = std::min(area.width(), std::max(minimumWidth(), board + kFirstPanelsWidth));
+    resize(width, height);
+    move(area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 3);
 }
 
 void CMainFrame::RestoreGeometry() {

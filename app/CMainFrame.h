@@ -38,6 +38,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The Moves and Clocks panels' width beside the board at the first start.
+    static constexpr int kFirstPanelsWidth = 320;
     using PaneWidths = std::array<int, 6>;
     static const PaneWidths kNormalWidthsAtStart;
     static const PaneWidths kNormalWidths;
@@ -114,6 +116,7 @@ private:
     void RestoreGeometry();
     void BuildAnalysisDock();
     void BuildClocksDock();
+    void ArrangeFirstWindow();
     void PutPanelInDock();
     void BuildMovesDock();
     void RememberMovesPlace();

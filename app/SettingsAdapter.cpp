@@ -1,5 +1,7 @@
 #include "app/SettingsAdapter.h"
 
+#include <unistd.h>
+
 #include "app/AppIcons.h"
 #include "app/CCommandRegistry.h"
 #include "app/GameFilesAdapter.h"
@@ -27,6 +29,7 @@ SettingsAdapter::SettingsAdapter(CCommandRegistry& commands, QWidget* window, CQ
     QObject::connect(&m_autoSave, &QTimer::timeout, [this] { AutoSaveTick(); });
     // Read once, before the first drawing; a value of AutoSave read from the file does not start
     // the timer by itself.
+    m_firstStart = !m_file.Path().empty() && access(m_file.Path().c_str(), F_OK) != 0;
     m_values = m_file.Read();
     // No drawing yet: the view draws itself when it is first shown.
     ApplyValues(m_values);

@@ -33,6 +33,8 @@ public:
                     const std::string& folder);
 
     const quendric::Settings& Values() const { return m_values; }
+    // No settings file was there at start: the program runs for the first time for this user.
+    bool IsFirstStart() const { return m_firstStart; }
     // Takes the values into every part that reads them and redraws.
     void Apply(const quendric::Settings& values);
     // Parts outside the window that read the settings (the engines) are told of each Apply.
@@ -92,6 +94,7 @@ private:
     QTimer m_autoSave;
     // The autosave's last try failed and the status line has said so.
     bool m_autoSaveFailing = false;
+    bool m_firstStart = false;
     std::function<void(const quendric::Settings&)> m_onApply;
     std::function<void()> m_onRecentChanged;
 };

@@ -4,7 +4,10 @@
 #include "app/CCommandRegistry.h"
 #include "app/GameSession.h"
 #include "app/MenuTable.h"
+#include "app/CClocksDock.h"
+#include "app/CMovesDock.h"
 #include "app/NetworkAdapter.h"
+#include "tests/app/WindowDriver.h"
 #include "tests/view/ViewHarness.h"
 #include "view/CQuendricView.h"
 
@@ -12,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
@@ -407,6 +411,32 @@ TEST(MainFrame, TheStatusPanesShowTheBoardsMessagesAndClocks) {
     frame.View()->Clock().CountdownTick();
     EXPECT_EQ(frame.Panes().PaneText(3), "0:4:59");
     EXPECT_EQ(frame.Panes().PaneText(5), "0:4:59");
+}
+
+// A user's first start (no settings file yet): the Moves and Clocks panels beside the board and
+// the window about two thirds of the screen high, the board as large as that allows; the next
+// start shows the panels again.
+TEST(MainFrame, TheFirstWindowShowsTheMovesAndClocksBesideALargeBoard) {
+    PrivateSettingsFolder settings(true);
+    {
+        CMainFrame frame;
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        QCoreApplication::processEvents();
+        const QRect area = frame.screen()->availableGeometry();
+        EXPECT_NEAR(frame.height(), area.height() * 2 / 3, 2);
+        EXPECT_LE(frame.width(), area.width());
+        ASSERT_NE(frame.MovesDock(), nullptr);
+        for (QWidget* dock : {static_cast<QWidget*>(frame.MovesDock()), static_cast<QWidget*>(frame.ClocksDock())}) {
+            EXPECT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
+            EXPECT_TRUE(frame.rect().contains(dock->geometry())) << dock->objectName().toStdString();
+        }
+        EXPECT_GT(frame.View()->height(), 380) << "the board grew with the window";
+        EXPECT_TRUE(frame.rect().contains(frame.View()->geometry()));
+    }
+    CMainFrame again;
+    EXPECT_FALSE(again.MovesDock()->isHidden());
+    EXPECT_FALSE(again.ClocksDock()->isHidden());
 }
 
 }  // namespace

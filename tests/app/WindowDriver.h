@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -68,10 +70,18 @@ std::shared_ptr<bool> WhenDialogOpens(std::function<void(Dialog&)> answer) {
 }
 
 // The window tests share one settings folder and may run at the same time: a test that writes
-// the settings file and reads it back keeps a folder of its own while this lives.
+// the settings file and reads it back keeps a folder of its own while this lives. It holds an
+// empty settings file, as after an earlier run; firstStart leaves it empty, as at a user's first
+// start.
 class PrivateSettingsFolder {
 public:
-    PrivateSettingsFolder() : m_old(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8()); }
+    explicit PrivateSettingsFolder(bool firstStart = false) : m_old(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        if (firstStart) return;
+        QDir().mkpath(m_dir.path() + QStringLiteral("/Quendric"));
+        QFile file(m_dir.path() + QStringLiteral("/Quendric/Quendric.ini"));
+        file.open(QIODevice::WriteOnly);
+    }
     ~PrivateSettingsFolder() { qputenv("XDG_CONFIG_HOME", m_old); }
     QString Path() const { return m_dir.path(); }
 
