@@ -143,7 +143,8 @@ bool StartGameAdapter::SetUpEngines(const StartGameChoice& choice) {
             menus.ReleaseQuietly(color);
             continue;
         }
-        if (!menus.StartQuietly(color, entry->command, entry->protocol, entry->OptionCommands())) return false;
+        if (!menus.StartQuietly(color, entry->command, entry->folder, entry->protocol, entry->OptionCommands()))
+            return false;
     }
     return true;
 }

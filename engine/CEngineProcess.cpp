@@ -57,7 +57,9 @@ bool CEngineProcess::Load(const std::string& commandLine) {
 
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setWorkingDirectory(QFileInfo(path).absolutePath());
+    // The engine's own folder unless the engine list names another (where its book or nets are).
+    process->setWorkingDirectory(m_workingFolder.empty() ? QFileInfo(path).absolutePath()
+                                                         : QString::fromLocal8Bit(m_workingFolder.c_str()));
     // A group of its own: the terminal's Ctrl+C is for this program, which ends its engines
     // itself. Should this program die without ending them, the kernel ends the engine.
     process->setChildProcessModifier([] {

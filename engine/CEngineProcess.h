@@ -41,6 +41,7 @@ public:
     ~CEngineProcess() override;
 
     bool Load(const std::string& commandLine) override;
+    void SetWorkingFolder(const std::string& folder) override { m_workingFolder = folder; }
     std::string LoadError() const override { return m_strLoadError; }
     void StartReading() override;
     bool IsLoaded() const override { return m_bLoaded; }
@@ -94,6 +95,7 @@ private:
     bool m_bLoaded = false;
     bool m_bReading = false;
     std::string m_strCommandLine;
+    std::string m_workingFolder;
     std::string m_strLoadError;
     std::string m_strLog;
     QElapsedTimer m_sinceOutput;

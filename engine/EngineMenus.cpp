@@ -163,12 +163,16 @@ void EngineMenus::StartCommand(int color) {
     StartEngine(side);
 }
 
-bool EngineMenus::StartQuietly(int color, const std::string& command, int protocol,
+bool EngineMenus::StartQuietly(int color, const std::string& command, const std::string& folder, int protocol,
                                const std::vector<std::string>& options) {
     EngineSide& side = m_engines.Side(color);
     EngineGamePort& game = m_engines.Game();
     if (!game.IsEngineSide(color)) game.SetEngineSide(color, true);
-    if (!LoadEngine(side, command)) {
+    side.Link().SetWorkingFolder(folder);
+    const bool loaded = LoadEngine(side, command);
+    // The menus' own Load starts an engine in its own folder again.
+    side.Link().SetWorkingFolder({});
+    if (!loaded) {
         ReleaseSide(side);
         return false;
     }

@@ -52,7 +52,8 @@ public:
     // The side is played by the engine of command (File > Start a game): loaded, started with
     // protocol and the option commands given, with no dialog or box on the way. False, with the
     // side given back to the human, when it could not be started (that is said).
-    bool StartQuietly(int color, const std::string& command, int protocol, const std::vector<std::string>& options);
+    bool StartQuietly(int color, const std::string& command, const std::string& folder, int protocol,
+                      const std::vector<std::string>& options);
     // The side is played by the human: its engine, if any, quits.
     void ReleaseQuietly(int color);
 

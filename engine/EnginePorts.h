@@ -28,6 +28,8 @@ public:
     // Starts the engine of a command line (an executable file, or such a file followed by its
     // arguments) in the engine's own folder. False when it could not be started.
     virtual bool Load(const std::string& commandLine) = 0;
+    // The folder the next Load starts the engine in; empty: the program's own folder.
+    virtual void SetWorkingFolder(const std::string& folder) { (void)folder; }
     // Why the last Load failed, in words for the user ("" after a Load that worked).
     virtual std::string LoadError() const = 0;
     // Output from here on is delivered as lines (output that came before is delivered first).

@@ -5,19 +5,26 @@
 #include "app/EngineListAdapter.h"
 #include "app/GameSession.h"
 #include "app/SettingsAdapter.h"
+#include "app/CMovesDock.h"
 #include "app/CStartGameDialog.h"
 #include "app/StartGameAdapter.h"
 #include "app/settings/EngineListFile.h"
 #include "clock/GameClock.h"
 #include "engine/CEngines.h"
 #include "tests/app/WindowDriver.h"
+#include "tests/view/MoveListProbe.h"
 #include "view/CQuendricView.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace quendric::test {
 namespace {
@@ -76,6 +83,9 @@ TEST_F(StartGameWindow, HumanAgainstAnEngineStartsAtOnceWithTheChessClock) {
     w->Drag("e2", "e4");
     ASSERT_TRUE(WaitUntil([&] { return w->Game().LastMoveIndex() == 1; }, 10000)) << "the engine answered";
     EXPECT_EQ(w->LetterAt("e5"), 'p');
+    w->Run("MovesPanel");
+    ASSERT_FALSE(w->frame.MovesDock()->isHidden());
+    EXPECT_EQ(RowTexts(*w->frame.MovesDock()->List()), std::vector<std::string>{"1. e4 e5"});
     // White to move: only White's clock runs.
     const std::int64_t black = clock.RemainingMs(kBlack);
     const std::int64_t white = clock.RemainingMs(kWhite);
@@ -108,6 +118,32 @@ TEST_F(StartGameWindow, AnEnginePlayingWhiteMovesFirstAndAFenStartIsKept) {
     EXPECT_FALSE(w->View().Clock().ChessClockOn()) << "a time per move runs no clock";
     EXPECT_NE(EngineLog().find("go movetime 1000"), std::string::npos) << EngineLog();
     EXPECT_EQ(w->frame.Session().Settings().Values().startFrom, "fen");
+}
+
+// An engine of the list with a working folder of its own is started there.
+TEST_F(StartGameWindow, TheEngineRunsInTheFolderTheListNames) {
+    QTemporaryDir folder;
+    // The script lives elsewhere: an engine runs in its own file's folder unless told otherwise.
+    const std::string script = log + ".sh";
+    WriteFile(script, "#!/bin/sh\npwd > " + log + ".pwd\nexec " + QUENDRIC_TEST_ENGINE + " --uci --moves e7e5\n");
+    ::chmod(script.c_str(), 0755);
+    EngineEntry entry;
+    entry.name = "In Its Folder";
+    entry.command = script;
+    entry.folder = folder.path().toStdString();
+    EngineCatalog catalog;
+    catalog.Add(entry);
+    ASSERT_TRUE(EngineListFile(settings.Path().toStdString() + "/Quendric/Quendric.ini").Write(catalog).Ok());
+    // The folder the program itself runs in is another.
+    ASSERT_NE(QDir::currentPath(), folder.path());
+    w = std::make_unique<Window>();
+    Answer([](StartGameChoice& choice) { choice.black = "In Its Folder"; });
+    w->Run("StartGame");
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(log + ".pwd").empty(); }, 10000));
+    EXPECT_EQ(QDir(QString::fromStdString(ReadFile(log + ".pwd")).trimmed()).canonicalPath(),
+              QDir(folder.path()).canonicalPath());
+    std::remove((log + ".pwd").c_str());
+    std::remove(script.c_str());
 }
 
 TEST_F(StartGameWindow, CancellingTheSaveQuestionStartsNothing) {
