@@ -1,15 +1,17 @@
 // Writes the program's icons into a folder: quendric.svg and hicolor/SIZExSIZE/apps/ID.png for
 // each size, painted from the same shapes. Run at build time; needs no display.
 #include "dist/ProgramIconShapes.h"
+#include "games/SafeFileWriter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -30,6 +32,15 @@ QImage Paint(const std::vector<quendric::IconRect>& shapes, int size) {
     return size == kPaintedSize ? image : image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Written as the program writes its files: whole or not at all, with the reason when not.
+bool WriteIcon(const std::string& path, const std::string& bytes) {
+    quendric::SafeWriteOptions options;
+    options.createFolders = true;
+    const quendric::FileWriteResult result = quendric::WriteFileSafely(path, bytes, options);
+    if (!result.Ok()) std::fprintf(stderr, "quendric_icon_maker: %s\n", quendric::CouldNotSaveMessage(path, result).c_str());
+    return result.Ok();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,27 +48,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quendric_icon_maker FOLDER ID SIZE...\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString id = QString::fromLocal8Bit(argv[2]);
+    const std::string folder = argv[1];
+    const std::string id = argv[2];
     const std::vector<quendric::IconRect> shapes = quendric::ProgramIconShapes();
-    QFile svg(folder + QStringLiteral("/hicolor/scalable/apps/") + id + QStringLiteral(".svg"));
-    if (!QDir().mkpath(folder + QStringLiteral("/hicolor/scalable/apps")) || !svg.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "quendric_icon_maker: cannot write %s\n", qPrintable(svg.fileName()));
-        return 1;
-    }
-    const std::string text = quendric::ProgramIconSvg(shapes);
-    if (svg.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) return 1;
+    if (!WriteIcon(folder + "/hicolor/scalable/apps/" + id + ".svg", quendric::ProgramIconSvg(shapes))) return 1;
     for (int i = 3; i < argc; ++i) {
         const int size = QString::fromLatin1(argv[i]).toInt();
         if (size < 8 || size > kPaintedSize) {
             std::fprintf(stderr, "quendric_icon_maker: bad size %s\n", argv[i]);
             return 2;
         }
-        const QString sized = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
-        if (!QDir().mkpath(sized) || !Paint(shapes, size).save(sized + QLatin1Char('/') + id + QStringLiteral(".png"))) {
-            std::fprintf(stderr, "quendric_icon_maker: cannot write the %d pixel icon\n", size);
-            return 1;
-        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        const std::string path =
+            folder + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" + id + ".png";
+        if (!Paint(shapes, size).save(&buffer, "PNG") || !WriteIcon(path, png.toStdString())) return 1;
     }
     return 0;
 }

@@ -15,7 +15,7 @@ packages=(
   libfathom-dev libgaviotatb-dev gaviotatb
   libsqlite3-dev zlib1g-dev libzstd-dev scid
   qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  desktop-file-utils appstream xdg-utils
+  desktop-file-utils appstream xdg-utils man-db
 )
 
 missing=()
