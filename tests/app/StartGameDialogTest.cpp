@@ -3,10 +3,12 @@
 
 #include "app/CStartGameDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,24 @@ TEST(StartGameDialog, OkRefusesABadFenAFixedDepthForHumansAndNoTime) {
     dialog.IncrementBox()->setValue(5);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The keyboard reaches every choice by its label's letter; Enter is OK.
+TEST(StartGameDialog, TheKeyboardChoosesThePlayersAndTheTimeAndStarts) {
+    CStartGameDialog dialog({"Stockfish 15.1"}, StartGameChoice(), NoProblem);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.PlayerBox(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.TimeBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // from 5+0 to 3+2
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Choice().black, "Stockfish 15.1");
+    EXPECT_EQ(dialog.Choice().time.Text(), "3+2");
 }
 
 }  // namespace

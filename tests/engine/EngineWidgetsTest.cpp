@@ -1,4 +1,5 @@
 // The engine dialogs and consoles as widgets, and CEngines driving the scripted test engine.
+#include "engine/CChooseEngineDialog.h"
 #include "engine/CEngineConsoleDialog.h"
 #include "engine/CEngineLevelDialog.h"
 #include "engine/CEngineOptionsDialog.h"
@@ -7,6 +8,7 @@
 #include "tests/engine/EnginesHarness.h"
 #include "tests/engine/QtWait.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +358,33 @@ TEST_F(TestEngineGame, ConsoleSendsClearsSavesCopiesAndRefreshes) {
     ExpectLabelsTied(*first);
     first->Button("OK")->click();
     EXPECT_FALSE(first->isVisible());
+}
+
+// Load's engine list by keyboard: the list by its label's letter, the arrows, Enter loads.
+TEST(ChooseEngineDialog, TheKeyboardPicksAnEngine) {
+    CChooseEngineDialog dialog({QStringLiteral("Stockfish 15.1"), QStringLiteral("Fairy-Max 5.0b")});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.EngineList());
+    QTest::keyClick(dialog.EngineList(), Qt::Key_Down);
+    QTest::keyClick(dialog.EngineList(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenRow(), 1);
+    EXPECT_FALSE(dialog.WantsOtherFile());
+}
+
+TEST(ChooseEngineDialog, TheKeyboardAsksForAnotherFile) {
+    CChooseEngineDialog other({QStringLiteral("Stockfish 15.1")});
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // Alt+O asks for another file.
+    QTest::keyClick(&other, Qt::Key_O, Qt::AltModifier);
+    // A button's letter clicks it a moment later, as it shows itself pressed.
+    EXPECT_TRUE(WaitUntil([&] { return other.result() == QDialog::Accepted; }, 2000));
+    EXPECT_TRUE(other.WantsOtherFile());
 }
 
 }  // namespace
